@@ -1,0 +1,29 @@
+#include "app/hintergrund.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include "app/titelbild.h"
+#include "platform/modal.h"
+
+namespace zw {
+
+TBackGr::TBackGr(Programm& programm) : QWidget(nullptr), p_(programm) {
+  setWindowTitle(QStringLiteral("BackGround"));
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, kDesktopFarbe);
+  setPalette(pal);
+  setAutoFillBackground(true);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
+}
+
+void TBackGr::FormActivate() {
+  if (aktiviert_) return;
+  aktiviert_ = true;
+  if (p_.Titelbild) modal::run(p_.Titelbild);
+  close();
+}
+
+}  // namespace zw

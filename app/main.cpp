@@ -1,0 +1,20 @@
+// Zahlenwabe: arithmetic practice on a hexagonal board.
+#include <QApplication>
+#include <cstdio>
+#include <memory>
+
+#include "app/programm.h"
+#include "app/start.h"
+#include "platform/anwendung.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const QString fehler = zw::anwendungEinrichten(app);
+  if (!fehler.isEmpty()) std::fprintf(stderr, "%s", fehler.toLocal8Bit().constData());
+  auto programm = std::make_unique<zw::Programm>();
+  programm->argumente = app.arguments().mid(1);
+  zw::fensterErzeugen(*programm);
+  const int rc = zw::programmAusfuehren(app, *programm);
+  zw::fensterFreigeben(*programm);
+  return rc;
+}

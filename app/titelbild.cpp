@@ -1,0 +1,153 @@
+#include "app/titelbild.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "board/zeichnen.h"
+#include "platform/anwendung.h"
+#include "platform/modal.h"
+#include "platform/schrift.h"
+#include "platform/uhr.h"
+
+namespace zw {
+
+namespace {
+constexpr int kTitelFeldgroesse = 15;
+}
+
+TTitelbild::TTitelbild(Programm& programm, QWidget* parent) : QMainWindow(parent), p_(programm) {
+  setWindowTitle(QStringLiteral("Zahlenwabe v0.1"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, farbe::kGrund);
+  setPalette(pal);
+
+  TitelBrett.Feldgroesse = kTitelFeldgroesse;
+  TitelBrett.UrsprungX = -19;
+  TitelBrett.UrsprungY = 5;
+  BrettAufbauen(TitelBrett);
+
+  flaeche_ = new PaintBox(this, farbe::kGrund);
+  const int breite = (kTitelFeldgroesse + 2) * 2 * 13 + 65;  // 507
+  const int hoehe = (kTitelFeldgroesse + 2) * 13 + 50;       // 271
+  flaeche_->setSize(breite, hoehe);
+  setCentralWidget(flaeche_);
+  menueAufbauen();
+  setFixedSize(breite, menuBar()->sizeHint().height() + hoehe);
+
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect s = screen->geometry();
+    move(s.width() / 2 - width() / 2, s.height() / 2 - height() / 2);
+  }
+  modal::onExposed(this, [this] { FormPaint(); });
+}
+
+void TTitelbild::menueAufbauen() {
+  QMenuBar* leiste = menuBar();
+  Spielstart1 = leiste->addMenu(QStringLiteral("&Spielstart"));
+  struct Eintrag {
+    QAction** ziel;
+    const char* menue;
+    const char* titel;
+    int32_t code;
+  };
+  auto untermenue = [this](const QString& name, std::initializer_list<Eintrag> eintraege) {
+    QMenu* m = Spielstart1->addMenu(name);
+    for (const Eintrag& e : eintraege) {
+      QAction* a = m->addAction(QString::fromUtf8(e.menue));
+      const QString titel = QString::fromUtf8(e.titel);
+      const int32_t code = e.code;
+      connect(a, &QAction::triggered, this, [this, titel, code] { StartIt(titel, code); });
+      *e.ziel = a;
+    }
+  };
+  untermenue(QStringLiteral("&Plus"),
+             {{&Additionbis100, "&Addition bis 100", "Zahlenwabe V0.1 - Addition bis 100", 100},
+              {&ganzeZehneraddieren1, "&ganze Zehner addieren",
+               "Zahlenwabe V0.1 - ganze Zehner addieren", 110},
+              {&Aufgabenbis1000, "Aufgaben bis 1000", "Zahlenwabe V0.1 - Addition bis 1000", 120}});
+  untermenue(QStringLiteral("M&inus"),
+             {{&Subtraktionbis100, "&Subtraktion bis 100", "Zahlenwabe V0.1 - Subtraktion bis 100",
+               200},
+              {&ganzeZehnersubtrahieren1, "&ganze Zehner subtrahieren",
+               "Zahlenwabe V0.1 - ganze Zehner subtrahieren", 210}});
+  untermenue(QStringLiteral("&Mal"),
+             {{&Kleines1x1, "&Kleines 1 x 1", "Zahlenwabe V0.1 - Kleines 1x1", 300},
+              {&bis20, "1 x 1 bis &20", "Zahlenwabe V0.1 - 1x1 bis 20", 310},
+              {&bis100, "1 x 1 bis &100", "Zahlenwabe V0.1 - 1x1 bis 100", 320}});
+  untermenue(QStringLiteral("&Geteilt"),
+             {{&einfacheAufgaben, "&einfache Aufgaben", "Zahlenwabe V0.1 - einfache Division", 400},
+              {&groeZahlenteilen, "&große Zahlen teilen",
+               "Zahlenwabe V0.1 - große Zahlen teilen", 410}});
+  Einstell = leiste->addAction(QStringLiteral("Ei&nstellungen"));
+  connect(Einstell, &QAction::triggered, this, [this] { EinstellClick(); });
+  QMenu* info1 = leiste->addMenu(QStringLiteral("&Info"));
+  Info = info1->addAction(QStringLiteral("&Programm"));
+  connect(Info, &QAction::triggered, this, [this] { InfoClick(); });
+  Ende1 = leiste->addAction(QStringLiteral("&Ende"));
+  connect(Ende1, &QAction::triggered, this, [this] { Ende1Click(); });
+}
+
+void TTitelbild::FormPaint() {
+  BrettAufbauen(TitelBrett);
+  p_.zufall.seed(uhrSeed());
+  Canvas& canvas = flaeche_->canvas();
+  flaeche_->clear();
+  BrettZeichnen(TitelBrett, canvas);
+  for (int i = 1; i <= 8;) {
+    const int r = 1 + p_.zufall.R(10);
+    const int c = 1 + p_.zufall.R(10);
+    TZelle& zelle = TitelBrett.Zellen[r][c];
+    if (zelle.Zustand != kFrei) continue;
+    zelle.Zustand = (i % 2 == 1) ? kGelb : kPink;
+    ZelleZeichnen(zelle, zelle.Ecke[0].x, zelle.Ecke[0].y, canvas, kTitelFeldgroesse);
+    ++i;
+  }
+  const QString titel = QStringLiteral("  Zahlenwabe  ");
+  canvas.font = punktSchrift(16, true);
+  canvas.fontColor = Qt::black;
+  canvas.brushColor = farbe::kTitelText;
+  const int aussenBreite = frameGeometry().width();
+  canvas.textOut(aussenBreite / 2 - canvas.textWidth(titel) / 2, 115, titel);
+}
+
+void TTitelbild::StartIt(const QString& caption, int32_t code) {
+  // The settings dialog and the game window hook in here once they exist.
+  p_.Aufgabe.Aufgabenart = code;
+  spielTitel_ = caption;
+}
+
+void TTitelbild::EinstellClick() {}
+
+QString TTitelbild::infoText() const {
+  const QStringList zeilen = {
+      windowTitle(),
+      QString(),
+      QStringLiteral("Dieses Programm darf in Schulen und zu Hause frei verwendet werden."),
+      QString(),
+      QStringLiteral("Es darf unverändert und kostenlos weitergegeben werden."),
+      QString(),
+      QStringLiteral("Fehlermeldungen, Anregungen, Bemerkungen und Kommentare zu"),
+      QStringLiteral("diesem Programm bitte per e-Mail an:"),
+      QStringLiteral("       zahlenwabe@example.org"),
+      QString(),
+      QStringLiteral("Weitere Lernprogramme zum Download unter"),
+      QStringLiteral("       https://example.org/zahlenwabe"),
+      QString(),
+      QStringLiteral("Viel Spaß beim Üben!"),
+      QString(),
+      QStringLiteral("Das Zahlenwabe-Team, Freiburg, im Dezember 2026"),
+  };
+  return zeilen.join(QLatin1Char('\n'));
+}
+
+void TTitelbild::InfoClick() { modal::information(this, infoText(), QPoint(50, 50)); }
+
+void TTitelbild::Ende1Click() { close(); }
+
+}  // namespace zw

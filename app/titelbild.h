@@ -1,0 +1,58 @@
+#pragma once
+// The title window: a small decorative board, the title and the menu that
+// starts a game, opens the settings, shows the about box or ends the program.
+#include <QMainWindow>
+
+#include "app/programm.h"
+#include "platform/canvas.h"
+
+class QAction;
+class QMenu;
+
+namespace zw {
+
+class TTitelbild : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TTitelbild(Programm& programm, QWidget* parent = nullptr);
+
+  // Starts a game of task kind code; caption is the game window's title.
+  void StartIt(const QString& caption, int32_t code);
+  // Repaint: new board with eight random cells and the title text.
+  void FormPaint();
+  void EinstellClick();
+  void InfoClick();
+  void Ende1Click();
+  // Text of the about box.
+  QString infoText() const;
+
+  TBrett& titelBrett() { return TitelBrett; }
+  // Caption for the game window chosen by the last task-kind item.
+  QString spielTitel() const { return spielTitel_; }
+  PaintBox* flaeche() { return flaeche_; }
+
+  QMenu* Spielstart1 = nullptr;
+  QAction* Additionbis100 = nullptr;
+  QAction* ganzeZehneraddieren1 = nullptr;
+  QAction* Aufgabenbis1000 = nullptr;
+  QAction* Subtraktionbis100 = nullptr;
+  QAction* ganzeZehnersubtrahieren1 = nullptr;
+  QAction* Kleines1x1 = nullptr;
+  QAction* bis20 = nullptr;
+  QAction* bis100 = nullptr;
+  QAction* einfacheAufgaben = nullptr;
+  QAction* groeZahlenteilen = nullptr;
+  QAction* Einstell = nullptr;
+  QAction* Info = nullptr;
+  QAction* Ende1 = nullptr;
+
+ private:
+  void menueAufbauen();
+
+  Programm& p_;
+  TBrett TitelBrett;
+  PaintBox* flaeche_ = nullptr;
+  QString spielTitel_;
+};
+
+}  // namespace zw

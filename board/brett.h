@@ -1,0 +1,71 @@
+#pragma once
+// The board: 10 x 10 hexagonal cells in a rhombus, indexed [row][column],
+// both 1..10. Row 1 and row 10 are yellow's edges, column 1 and 10 pink's.
+#include <array>
+#include <cstdint>
+
+namespace zw {
+
+// Player codes and cell states.
+inline constexpr uint8_t kFrei = 1;
+inline constexpr uint8_t kGewaehlt = 2;
+inline constexpr int32_t kGelb = 3;
+inline constexpr int32_t kPink = 4;
+
+struct TPunkt {
+  int32_t x = 0;
+  int32_t y = 0;
+  friend bool operator==(const TPunkt&, const TPunkt&) = default;
+};
+
+struct TZelle {
+  std::array<TPunkt, 6> Ecke{};  // upper left, top, upper right, lower right, bottom, lower left
+  uint8_t Zustand = kFrei;
+};
+
+struct TBrett {
+  TZelle Zellen[11][11];  // [1..10][1..10]; index 0 is unused
+  int32_t Feldgroesse = 32;
+  int32_t UrsprungX = 0;
+  int32_t UrsprungY = 0;
+};
+
+// The cell states of a board alone, with a border of zeros around it (rows
+// and columns 0 and 11) so that rules may look one step beyond the edge.
+struct TFeld {
+  uint8_t z[12][12]{};
+  uint8_t& operator()(int r, int c) { return z[r][c]; }
+  uint8_t operator()(int r, int c) const { return z[r][c]; }
+  static TFeld leer() {
+    TFeld f;
+    for (int r = 1; r <= 10; ++r)
+      for (int c = 1; c <= 10; ++c) f.z[r][c] = kFrei;
+    return f;
+  }
+  friend bool operator==(const TFeld&, const TFeld&) = default;
+};
+
+inline bool aufBrett(int r, int c) { return r >= 1 && r <= 10 && c >= 1 && c <= 10; }
+
+// Corners of a cell of size S whose upper left corner is e0.
+std::array<TPunkt, 6> Ecken(TPunkt e0, int32_t S);
+// Computes all corners from Feldgroesse and origin and frees every cell.
+// (Reseeding the random generator and clearing the computer's targets belong
+// to whoever owns those; see the game window.)
+void BrettAufbauen(TBrett& brett);
+TPunkt ZellMitte(const TZelle& zelle);
+// True when (x, y) lies strictly closer to the centre than feldgroesse - 3.
+bool PunktInZelle(const TZelle& zelle, int32_t feldgroesse, int32_t x, int32_t y);
+TFeld FeldVon(const TBrett& brett);
+
+}  // namespace zw
+
+#include <string_view>
+namespace zw {
+// False when the player of this code is named "PC" (exactly), true otherwise.
+inline bool IstMensch(int32_t code, std::string_view spieler1Name, std::string_view spieler2Name) {
+  if (code == kGelb && spieler1Name == "PC") return false;
+  if (code == kPink && spieler2Name == "PC") return false;
+  return true;
+}
+}  // namespace zw

@@ -1,0 +1,65 @@
+#include "board/zeichnen.h"
+
+#include <array>
+
+#include "platform/anwendung.h"
+#include "platform/schrift.h"
+
+namespace zw {
+
+void ZelleZeichnen(TZelle& zelle, int32_t x, int32_t y, Canvas& canvas, int32_t size) {
+  zelle.Ecke = Ecken({x, y}, size);
+  const auto& e = zelle.Ecke;
+  switch (zelle.Zustand) {
+    case 1: canvas.brushColor = farbe::kFrei; break;
+    case 2: canvas.brushColor = farbe::kGewaehlt; break;
+    case 3: canvas.brushColor = farbe::kGelb; break;
+    case 4: canvas.brushColor = farbe::kPink; break;
+    default: break;
+  }
+  const bool gewaehlt = zelle.Zustand == kGewaehlt;
+  canvas.penColor = gewaehlt ? farbe::kWeiss : farbe::dunklerSchatten();
+  canvas.polygon(e);
+  const QColor hell = farbe::hell3D();
+  canvas.moveTo(e[5]);
+  canvas.penColor = gewaehlt ? farbe::kSilber : hell;
+  canvas.lineTo(e[0]);
+  canvas.penColor = gewaehlt ? farbe::kSilber : farbe::kWeiss;
+  canvas.lineTo(e[1]);
+  canvas.penColor = gewaehlt ? farbe::kSilber : hell;
+  canvas.lineTo(e[2]);
+  if (zelle.Zustand == kFrei) canvas.setPixel(e[2], hell);
+}
+
+void AufgabeInZelle(const TZelle& zelle, const QString& text, Canvas& canvas) {
+  QFont f = canvas.font;
+  f.setPixelSize(punktZuPixel(8));
+  canvas.font = f;
+  const int w = canvas.textWidth(text);
+  const int h = canvas.textHeight(text);
+  const TPunkt m = ZellMitte(zelle);
+  canvas.textOut(m.x - w / 2, m.y - h / 2, text);
+}
+
+void BrettZeichnen(TBrett& brett, Canvas& canvas) {
+  auto dreieck = [&canvas](TPunkt a, TPunkt b, TPunkt c) {
+    const std::array<TPunkt, 3> p{a, b, c};
+    canvas.polygon(p);
+  };
+  auto& z = brett.Zellen;
+  canvas.brushColor = farbe::kGelb;
+  canvas.penColor = farbe::kGelb;
+  for (int k = 1; k <= 9; ++k) dreieck(z[1][k].Ecke[1], z[1][k + 1].Ecke[1], z[1][k + 1].Ecke[0]);
+  for (int k = 1; k <= 9; ++k)
+    dreieck(z[10][k].Ecke[4], z[10][k + 1].Ecke[4], z[10][k + 1].Ecke[5]);
+  canvas.brushColor = farbe::kPink;
+  canvas.penColor = farbe::kPink;
+  for (int k = 1; k <= 9; ++k) dreieck(z[k][1].Ecke[5], z[k + 1][1].Ecke[0], z[k + 1][1].Ecke[5]);
+  for (int k = 1; k <= 9; ++k)
+    dreieck(z[k][10].Ecke[2], z[k][10].Ecke[3], z[k + 1][10].Ecke[2]);
+  for (int i = 1; i <= 10; ++i)
+    for (int j = 1; j <= 10; ++j)
+      ZelleZeichnen(z[i][j], z[i][j].Ecke[0].x, z[i][j].Ecke[0].y, canvas, brett.Feldgroesse);
+}
+
+}  // namespace zw

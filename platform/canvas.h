@@ -1,0 +1,78 @@
+#pragma once
+// A drawing surface in the manner of the program's boards: a backing image
+// that is drawn into at once, with a current fill colour, outline colour and
+// font that stay set between calls. The widget only copies the image when Qt
+// asks it to paint.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+#include <span>
+
+#include "board/brett.h"
+
+namespace zw {
+
+class Canvas {
+ public:
+  explicit Canvas(QImage* image = nullptr) : image_(image) {}
+  void setImage(QImage* image) { image_ = image; }
+  QImage* image() const { return image_; }
+  // Called with the changed area after every drawing operation.
+  void setOnChange(std::function<void(const QRect&)> f) { onChange_ = std::move(f); }
+
+  QColor brushColor = Qt::white;  // fill of polygons and the background of text
+  QColor penColor = Qt::black;    // outlines and lines
+  QColor fontColor = Qt::black;
+  QFont font;
+
+  // Filled polygon outlined in the pen colour.
+  void polygon(std::span<const TPunkt> punkte);
+  void moveTo(TPunkt p) { pos_ = p; }
+  // Line from the current position to p, without p's own pixel; p becomes the
+  // current position.
+  void lineTo(TPunkt p);
+  void setPixel(TPunkt p, const QColor& farbe);
+  QColor pixel(TPunkt p) const;
+  // Text with its top-left corner at (x, y) on an opaque background in the
+  // brush colour.
+  void textOut(int x, int y, const QString& text);
+  int textWidth(const QString& text) const;
+  int textHeight(const QString& text) const;
+  void fillRect(const QRect& r, const QColor& farbe);
+  void drawImage(int x, int y, const QImage& bild);
+
+ private:
+  void changed(const QRect& r) const;
+
+  QImage* image_ = nullptr;
+  TPunkt pos_{};
+  std::function<void(const QRect&)> onChange_;
+};
+
+// A widget that shows its backing image; drawing goes through canvas().
+class PaintBox : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PaintBox(QWidget* parent = nullptr, const QColor& grund = Qt::white);
+  Canvas& canvas() { return canvas_; }
+  QImage& image() { return image_; }
+  // Resizes the widget and its image; the image is filled with the ground colour.
+  void setSize(int breite, int hoehe);
+  void clear();
+  QColor groundColor() const { return grund_; }
+
+ signals:
+  void mousePressed(int x, int y);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+
+ private:
+  QImage image_;
+  Canvas canvas_;
+  QColor grund_;
+};
+
+}  // namespace zw

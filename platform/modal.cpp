@@ -1,0 +1,115 @@
+#include "platform/modal.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace zw::modal {
+
+namespace {
+
+MessageHandler g_handler;
+WindowHook g_hook;
+
+Answer showBox(QWidget* parent, const Request& req) {
+  if (g_handler) return g_handler(req);
+  QMessageBox box(parent);
+  box.setWindowTitle(QStringLiteral("Zahlenwabe"));
+  box.setText(req.text);
+  QPushButton* ja = nullptr;
+  if (req.kind == Kind::Question) {
+    box.setIcon(QMessageBox::Question);
+    ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    box.setDefaultButton(ja);
+    box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+  } else {
+    box.setIcon(req.kind == Kind::Information ? QMessageBox::Information : QMessageBox::NoIcon);
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  }
+  if (req.position) {
+    box.ensurePolished();
+    box.adjustSize();
+    box.move(*req.position);
+  }
+  run(&box);
+  if (req.kind == Kind::Question) return box.clickedButton() == ja ? Answer::Yes : Answer::No;
+  return Answer::Ok;
+}
+
+class ExposeFilter : public QObject {
+ public:
+  ExposeFilter(QObject* parent, std::function<void()> f) : QObject(parent), deferred_(std::move(f)) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Expose) {
+      auto* w = qobject_cast<QWindow*>(o);
+      if (w && w->isExposed()) deferred_.schedule(this);
+    }
+    return false;
+  }
+
+ private:
+  Deferred deferred_;
+};
+
+}  // namespace
+
+void setMessageHandler(MessageHandler handler) { g_handler = std::move(handler); }
+void setWindowHook(WindowHook hook) { g_hook = std::move(hook); }
+
+Answer message(QWidget* parent, const QString& text) {
+  return showBox(parent, {Kind::Plain, text, std::nullopt});
+}
+
+Answer information(QWidget* parent, const QString& text, QPoint pos) {
+  return showBox(parent, {Kind::Information, text, pos});
+}
+
+Answer question(QWidget* parent, const QString& text) {
+  return showBox(parent, {Kind::Question, text, std::nullopt});
+}
+
+void run(QWidget* w) {
+  QPointer<QWidget> fenster(w);
+  w->setWindowModality(Qt::ApplicationModal);
+  w->show();
+  w->raise();
+  w->activateWindow();
+  if (g_hook) {
+    WindowHook hook = g_hook;
+    QTimer::singleShot(0, w, [hook, fenster] {
+      if (fenster && fenster->isVisible()) hook(fenster);
+    });
+  }
+  waitUntil([&fenster] { return !fenster || !fenster->isVisible(); });
+}
+
+void waitUntil(const std::function<bool()>& done) {
+  while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void Deferred::schedule(QObject* context) {
+  if (pending_) return;
+  pending_ = true;
+  QMetaObject::invokeMethod(
+      context,
+      [this] {
+        pending_ = false;
+        f_();
+      },
+      Qt::QueuedConnection);
+}
+
+void onExposed(QWidget* w, std::function<void()> f) {
+  QWidget* top = w->window();
+  top->winId();  // creates the platform window
+  if (QWindow* handle = top->windowHandle())
+    handle->installEventFilter(new ExposeFilter(top, std::move(f)));
+}
+
+}  // namespace zw::modal

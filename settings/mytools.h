@@ -1,0 +1,38 @@
+#pragma once
+// Small text helpers shared by the whole program, and the readers of the
+// optional settings file and user file. All strings are UTF-8; only ASCII
+// characters are ever looked at or changed.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zw {
+
+std::string Spaces(int n);
+// Decimal digits of n >= 0 with a blank between groups of three from the right.
+std::string GroupDigits(long long n);
+std::string RemoveChars(std::string_view text, std::string_view zeichen);
+int Max(int a, int b);
+int Min(int a, int b);
+bool HasComma(std::string_view text);
+// Canonical form of a number text; decides whether a typed answer is right.
+std::string NormalizeNumber(std::string s);
+// Upper case for the letters a to z only.
+std::string UpperAZ(std::string s);
+
+// Lines of a text file split at CR, LF or CR LF. A missing or unreadable file
+// gives no lines. Bytes that are not valid UTF-8 are read as Windows-1252.
+std::vector<std::string> ReadTextLines(const std::string& path);
+// A path from a settings file: a backslash counts as a directory separator.
+std::string NativePath(std::string path);
+
+std::string CfgValue(const std::string& file, const std::string& key);
+std::string UserDisplayName(const std::string& settingsFile, const std::string& loginName);
+std::string EnvValue(const std::string& name);
+// "LOGINNAME"; where that is empty, the platform's login name (LOGNAME, then USER).
+std::string ReadLoginName();
+
+// The settings file in the working directory.
+inline constexpr const char* kSettingsFile = "kauz.cfg";
+
+}  // namespace zw

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the program and the tests need,
+# only those that are missing. Runs as root (or through sudo when present).
+set -euo pipefail
+
+pakete=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
+        fonts-liberation2 fonts-dejavu-core "$@")
+fehlend=()
+for p in "${pakete[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    fehlend+=("$p")
+  fi
+done
+if ((${#fehlend[@]})); then
+  echo "Installiere fehlende Pakete: ${fehlend[*]}"
+  als_root=()
+  if [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null; then als_root=(sudo); fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${als_root[@]}" apt-get update
+  "${als_root[@]}" apt-get install -y --no-install-recommends "${fehlend[@]}"
+fi
