@@ -71,19 +71,18 @@ void TTitelbild::menueAufbauen() {
               {&ganzeZehneraddieren1, "&ganze Zehner addieren",
                "Zahlenwabe V0.1 - ganze Zehner addieren", 110},
               {&Aufgabenbis1000, "Aufgaben bis 1000", "Zahlenwabe V0.1 - Addition bis 1000", 120}});
-  untermenue(QStringLiteral("M&inus"),
-             {{&Subtraktionbis100, "&Subtraktion bis 100", "Zahlenwabe V0.1 - Subtraktion bis 100",
-               200},
-              {&ganzeZehnersubtrahieren1, "&ganze Zehner subtrahieren",
-               "Zahlenwabe V0.1 - ganze Zehner subtrahieren", 210}});
+  untermenue(QStringLiteral("M&inus"), {{&Subtraktionbis100, "&Subtraktion bis 100",
+                                         "Zahlenwabe V0.1 - Subtraktion bis 100", 200},
+                                        {&ganzeZehnersubtrahieren1, "&ganze Zehner subtrahieren",
+                                         "Zahlenwabe V0.1 - ganze Zehner subtrahieren", 210}});
   untermenue(QStringLiteral("&Mal"),
              {{&Kleines1x1, "&Kleines 1 x 1", "Zahlenwabe V0.1 - Kleines 1x1", 300},
               {&bis20, "1 x 1 bis &20", "Zahlenwabe V0.1 - 1x1 bis 20", 310},
               {&bis100, "1 x 1 bis &100", "Zahlenwabe V0.1 - 1x1 bis 100", 320}});
-  untermenue(QStringLiteral("&Geteilt"),
-             {{&einfacheAufgaben, "&einfache Aufgaben", "Zahlenwabe V0.1 - einfache Division", 400},
-              {&groeZahlenteilen, "&große Zahlen teilen",
-               "Zahlenwabe V0.1 - große Zahlen teilen", 410}});
+  untermenue(
+      QStringLiteral("&Geteilt"),
+      {{&einfacheAufgaben, "&einfache Aufgaben", "Zahlenwabe V0.1 - einfache Division", 400},
+       {&groeZahlenteilen, "&große Zahlen teilen", "Zahlenwabe V0.1 - große Zahlen teilen", 410}});
   Einstell = leiste->addAction(QStringLiteral("Ei&nstellungen"));
   connect(Einstell, &QAction::triggered, this, [this] { EinstellClick(); });
   QMenu* info1 = leiste->addMenu(QStringLiteral("&Info"));
@@ -146,8 +145,12 @@ QString TTitelbild::infoText() const {
   return zeilen.join(QLatin1Char('\n'));
 }
 
-void TTitelbild::InfoClick() { modal::information(this, infoText(), QPoint(50, 50)); }
+void TTitelbild::InfoClick() {
+  modal::information(this, infoText(), QPoint(50, 50));
+}
 
-void TTitelbild::Ende1Click() { close(); }
+void TTitelbild::Ende1Click() {
+  close();
+}
 
 }  // namespace zw

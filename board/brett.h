@@ -45,7 +45,9 @@ struct TFeld {
   friend bool operator==(const TFeld&, const TFeld&) = default;
 };
 
-inline bool aufBrett(int r, int c) { return r >= 1 && r <= 10 && c >= 1 && c <= 10; }
+inline bool aufBrett(int r, int c) {
+  return r >= 1 && r <= 10 && c >= 1 && c <= 10;
+}
 
 // Corners of a cell of size S whose upper left corner is e0.
 std::array<TPunkt, 6> Ecken(TPunkt e0, int32_t S);

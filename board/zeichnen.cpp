@@ -11,11 +11,20 @@ void ZelleZeichnen(TZelle& zelle, int32_t x, int32_t y, Canvas& canvas, int32_t 
   zelle.Ecke = Ecken({x, y}, size);
   const auto& e = zelle.Ecke;
   switch (zelle.Zustand) {
-    case 1: canvas.brushColor = farbe::kFrei; break;
-    case 2: canvas.brushColor = farbe::kGewaehlt; break;
-    case 3: canvas.brushColor = farbe::kGelb; break;
-    case 4: canvas.brushColor = farbe::kPink; break;
-    default: break;
+    case 1:
+      canvas.brushColor = farbe::kFrei;
+      break;
+    case 2:
+      canvas.brushColor = farbe::kGewaehlt;
+      break;
+    case 3:
+      canvas.brushColor = farbe::kGelb;
+      break;
+    case 4:
+      canvas.brushColor = farbe::kPink;
+      break;
+    default:
+      break;
   }
   const bool gewaehlt = zelle.Zustand == kGewaehlt;
   canvas.penColor = gewaehlt ? farbe::kWeiss : farbe::dunklerSchatten();
@@ -55,8 +64,7 @@ void BrettZeichnen(TBrett& brett, Canvas& canvas) {
   canvas.brushColor = farbe::kPink;
   canvas.penColor = farbe::kPink;
   for (int k = 1; k <= 9; ++k) dreieck(z[k][1].Ecke[5], z[k + 1][1].Ecke[0], z[k + 1][1].Ecke[5]);
-  for (int k = 1; k <= 9; ++k)
-    dreieck(z[k][10].Ecke[2], z[k][10].Ecke[3], z[k + 1][10].Ecke[2]);
+  for (int k = 1; k <= 9; ++k) dreieck(z[k][10].Ecke[2], z[k][10].Ecke[3], z[k + 1][10].Ecke[2]);
   for (int i = 1; i <= 10; ++i)
     for (int j = 1; j <= 10; ++j)
       ZelleZeichnen(z[i][j], z[i][j].Ecke[0].x, z[i][j].Ecke[0].y, canvas, brett.Feldgroesse);

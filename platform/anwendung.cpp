@@ -20,8 +20,13 @@ QString anwendungEinrichten(QApplication& app) {
 }
 
 namespace farbe {
-QColor dunklerSchatten() { return QApplication::palette().color(QPalette::Active, QPalette::Shadow); }
-QColor hell3D() { return QApplication::palette().color(QPalette::Active, QPalette::Midlight); }
+// Reduced to 8 bits per channel, as they land in the board images.
+QColor dunklerSchatten() {
+  return QColor(QApplication::palette().color(QPalette::Active, QPalette::Shadow).rgb());
+}
+QColor hell3D() {
+  return QColor(QApplication::palette().color(QPalette::Active, QPalette::Midlight).rgb());
+}
 }  // namespace farbe
 
 }  // namespace zw

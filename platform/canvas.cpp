@@ -62,7 +62,9 @@ QColor Canvas::pixel(TPunkt p) const {
   return image_->pixelColor(p.x, p.y);
 }
 
-int Canvas::textWidth(const QString& text) const { return QFontMetrics(font).horizontalAdvance(text); }
+int Canvas::textWidth(const QString& text) const {
+  return QFontMetrics(font).horizontalAdvance(text);
+}
 
 int Canvas::textHeight(const QString& text) const {
   Q_UNUSED(text);

@@ -1,11 +1,11 @@
 #include "platform/modal.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -44,7 +44,8 @@ Answer showBox(QWidget* parent, const Request& req) {
 
 class ExposeFilter : public QObject {
  public:
-  ExposeFilter(QObject* parent, std::function<void()> f) : QObject(parent), deferred_(std::move(f)) {}
+  ExposeFilter(QObject* parent, std::function<void()> f)
+      : QObject(parent), deferred_(std::move(f)) {}
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::Expose) {
       auto* w = qobject_cast<QWindow*>(o);
@@ -59,8 +60,12 @@ class ExposeFilter : public QObject {
 
 }  // namespace
 
-void setMessageHandler(MessageHandler handler) { g_handler = std::move(handler); }
-void setWindowHook(WindowHook hook) { g_hook = std::move(hook); }
+void setMessageHandler(MessageHandler handler) {
+  g_handler = std::move(handler);
+}
+void setWindowHook(WindowHook hook) {
+  g_hook = std::move(hook);
+}
 
 Answer message(QWidget* parent, const QString& text) {
   return showBox(parent, {Kind::Plain, text, std::nullopt});

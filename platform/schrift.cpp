@@ -51,7 +51,9 @@ QString schriftFamilie() {
   return g_familie;
 }
 
-int punktZuPixel(int punkte) { return (punkte * 96 + 36) / 72; }
+int punktZuPixel(int punkte) {
+  return (punkte * 96 + 36) / 72;
+}
 
 QFont pixelSchrift(int pixel, bool fett) {
   QFont f(schriftFamilie());
@@ -60,7 +62,9 @@ QFont pixelSchrift(int pixel, bool fett) {
   return einstellen(f);
 }
 
-QFont punktSchrift(int punkte, bool fett) { return pixelSchrift(punktZuPixel(punkte), fett); }
+QFont punktSchrift(int punkte, bool fett) {
+  return pixelSchrift(punktZuPixel(punkte), fett);
+}
 
 QFont symbolSchrift(int pixel) {
   ladeSchriften();

@@ -9,8 +9,10 @@
 namespace zw {
 
 // Font files installed by the set-up scripts.
-inline constexpr const char* kSchriftDatei = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
-inline constexpr const char* kSchriftDateiFett = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf";
+inline constexpr const char* kSchriftDatei =
+    "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+inline constexpr const char* kSchriftDateiFett =
+    "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf";
 inline constexpr const char* kSymbolDatei = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 // Loads the font files once. Returns an empty text on success, else a German

@@ -8,7 +8,9 @@
 
 namespace zw {
 
-std::string Spaces(int n) { return n > 0 ? std::string(static_cast<size_t>(n), ' ') : std::string(); }
+std::string Spaces(int n) {
+  return n > 0 ? std::string(static_cast<size_t>(n), ' ') : std::string();
+}
 
 std::string GroupDigits(long long n) {
   std::string d = std::to_string(n);
@@ -29,9 +31,15 @@ std::string RemoveChars(std::string_view text, std::string_view zeichen) {
   return out;
 }
 
-int Max(int a, int b) { return a > b ? a : b; }
-int Min(int a, int b) { return a < b ? a : b; }
-bool HasComma(std::string_view text) { return text.find(',') != std::string_view::npos; }
+int Max(int a, int b) {
+  return a > b ? a : b;
+}
+int Min(int a, int b) {
+  return a < b ? a : b;
+}
+bool HasComma(std::string_view text) {
+  return text.find(',') != std::string_view::npos;
+}
 
 std::string NormalizeNumber(std::string s) {
   if (s.size() >= 2 && s[0] == '+') s.erase(0, 1);
@@ -71,11 +79,16 @@ bool validUtf8(const std::string& s) {
   while (i < s.size()) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
     int folge = 0;
-    if (c < 0x80) folge = 0;
-    else if (c >= 0xC2 && c <= 0xDF) folge = 1;
-    else if (c >= 0xE0 && c <= 0xEF) folge = 2;
-    else if (c >= 0xF0 && c <= 0xF4) folge = 3;
-    else return false;
+    if (c < 0x80)
+      folge = 0;
+    else if (c >= 0xC2 && c <= 0xDF)
+      folge = 1;
+    else if (c >= 0xE0 && c <= 0xEF)
+      folge = 2;
+    else if (c >= 0xF0 && c <= 0xF4)
+      folge = 3;
+    else
+      return false;
     if (i + folge >= s.size() && folge > 0) return false;
     for (int k = 1; k <= folge; ++k) {
       const unsigned char f = static_cast<unsigned char>(s[i + k]);
@@ -110,9 +123,12 @@ std::string cp1252ToUtf8(const std::string& s) {
   out.reserve(s.size() + s.size() / 4);
   for (char ch : s) {
     const unsigned char c = static_cast<unsigned char>(ch);
-    if (c < 0x80) out += ch;
-    else if (c < 0xA0) appendUtf8(out, kCp1252[c - 0x80]);
-    else appendUtf8(out, c);
+    if (c < 0x80)
+      out += ch;
+    else if (c < 0xA0)
+      appendUtf8(out, kCp1252[c - 0x80]);
+    else
+      appendUtf8(out, c);
   }
   return out;
 }
@@ -168,8 +184,10 @@ std::string CfgValue(const std::string& file, const std::string& key) {
     size_t gleich = std::string::npos;
     if (!zeile.empty() && zeile[0] != ';') {
       gleich = zeile.find('=', 1);
-      if (gleich != std::string::npos) zeilenKey = zeile.substr(0, gleich);
-      else zeilenKey = zeile.size() == 1 ? zeile : zeile.substr(0, zeile.size() - 1);
+      if (gleich != std::string::npos)
+        zeilenKey = zeile.substr(0, gleich);
+      else
+        zeilenKey = zeile.size() == 1 ? zeile : zeile.substr(0, zeile.size() - 1);
     }
     if (UpperAZ(NormalizeNumber(zeilenKey)) == gesucht)
       value = gleich != std::string::npos ? zeile.substr(gleich + 1) : std::string();

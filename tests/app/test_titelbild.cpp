@@ -1,0 +1,171 @@
+// The title window, driven offscreen.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QtTest>
+
+#include "app/programm.h"
+#include "app/start.h"
+#include "app/titelbild.h"
+#include "platform/anwendung.h"
+#include "platform/modal.h"
+
+namespace zw {
+
+class TitelbildTest : public QObject {
+  Q_OBJECT
+
+  static std::pair<int, int> farbZaehlung(const TBrett& b) {
+    int gelb = 0, pink = 0;
+    for (int i = 1; i <= 10; ++i)
+      for (int j = 1; j <= 10; ++j) {
+        gelb += b.Zellen[i][j].Zustand == kGelb;
+        pink += b.Zellen[i][j].Zustand == kPink;
+      }
+    return {gelb, pink};
+  }
+
+ private slots:
+  void initTestCase() { anwendungEinrichten(*qApp); }
+  void cleanup() { modal::setMessageHandler({}); }
+
+  void schalterNurAlsErstesArgument() {
+    struct Fall {
+      QStringList args;
+      bool bkg, test;
+    };
+    const Fall faelle[] = {
+        {{}, false, false},        {{"-bkg"}, true, false},
+        {{"-BKG"}, false, false},  {{"x", "-bkg"}, false, false},
+        {{"-bkg2"}, false, false}, {{"test"}, false, true},
+        {{"TeSt"}, false, true},   {{"x", "test"}, false, false},
+    };
+    for (const Fall& f : faelle) {
+      QCOMPARE(mitHintergrund(f.args), f.bkg);
+      QCOMPARE(istTestmodus(f.args), f.test);
+    }
+  }
+
+  void flaecheUndBrett() {
+    Programm p;
+    TTitelbild t(p);
+    QCOMPARE(t.flaeche()->size(), QSize(507, 271));
+    QCOMPARE(t.flaeche()->image().size(), QSize(507, 271));
+    int xmin = 10000, xmax = -1, ymin = 10000, ymax = -1;
+    for (int i = 1; i <= 10; ++i)
+      for (int j = 1; j <= 10; ++j)
+        for (const TPunkt& e : t.titelBrett().Zellen[i][j].Ecke) {
+          xmin = std::min(xmin, e.x), xmax = std::max(xmax, e.x);
+          ymin = std::min(ymin, e.y), ymax = std::max(ymax, e.y);
+        }
+    QCOMPARE(QRect(QPoint(xmin, ymin), QPoint(xmax, ymax)),
+             QRect(QPoint(17, 15), QPoint(488, 255)));
+    QCOMPARE(t.windowTitle(), QStringLiteral("Zahlenwabe v0.1"));
+  }
+
+  void achtZufallszellenBeiJedemNeuzeichnen() {
+    Programm p;
+    TTitelbild t(p);
+    QSet<QByteArray> muster;
+    for (int runde = 0; runde < 40; ++runde) {
+      t.FormPaint();
+      const TBrett& b = t.titelBrett();
+      QCOMPARE(farbZaehlung(b), std::make_pair(4, 4));
+      QByteArray m;
+      for (int i = 1; i <= 10; ++i)
+        for (int j = 1; j <= 10; ++j) {
+          const TZelle& z = b.Zellen[i][j];
+          m += char('0' + z.Zustand);
+          const TPunkt c = ZellMitte(z);
+          const QColor soll = z.Zustand == kGelb   ? farbe::kGelb
+                              : z.Zustand == kPink ? farbe::kPink
+                                                   : farbe::kFrei;
+          // The title text may cover the centre of a middle cell.
+          if (c.y < 105 || c.y > 145) QCOMPARE(t.flaeche()->image().pixelColor(c.x, c.y), soll);
+        }
+      muster.insert(m);
+    }
+    QVERIFY(muster.size() > 30);
+  }
+
+  void titeltextMittig() {
+    Programm p;
+    TTitelbild t(p);
+    t.FormPaint();
+    const QImage& bild = t.flaeche()->image();
+    int links = 10000, rechts = -1;
+    for (int x = 0; x < bild.width(); ++x)
+      if (bild.pixelColor(x, 117) == QColor(farbe::kTitelText)) {
+        links = std::min(links, x);
+        rechts = std::max(rechts, x);
+      }
+    QVERIFY(rechts > links + 100);
+    QVERIFY(std::abs((links + rechts + 1) / 2 - t.frameGeometry().width() / 2) <= 1);
+    QVERIFY(bild.pixelColor(links, 114) != QColor(farbe::kTitelText));
+    QCOMPARE(bild.pixelColor(links, 115), QColor(farbe::kTitelText));
+  }
+
+  void menuePunkteSetzenAufgabenart() {
+    Programm p;
+    TTitelbild t(p);
+    struct Fall {
+      QAction* a;
+      int code;
+      const char* titel;
+    };
+    const Fall faelle[] = {
+        {t.Additionbis100, 100, "Zahlenwabe V0.1 - Addition bis 100"},
+        {t.ganzeZehneraddieren1, 110, "Zahlenwabe V0.1 - ganze Zehner addieren"},
+        {t.Aufgabenbis1000, 120, "Zahlenwabe V0.1 - Addition bis 1000"},
+        {t.Subtraktionbis100, 200, "Zahlenwabe V0.1 - Subtraktion bis 100"},
+        {t.ganzeZehnersubtrahieren1, 210, "Zahlenwabe V0.1 - ganze Zehner subtrahieren"},
+        {t.Kleines1x1, 300, "Zahlenwabe V0.1 - Kleines 1x1"},
+        {t.bis20, 310, "Zahlenwabe V0.1 - 1x1 bis 20"},
+        {t.bis100, 320, "Zahlenwabe V0.1 - 1x1 bis 100"},
+        {t.einfacheAufgaben, 400, "Zahlenwabe V0.1 - einfache Division"},
+        {t.groeZahlenteilen, 410, "Zahlenwabe V0.1 - große Zahlen teilen"},
+    };
+    for (const Fall& f : faelle) {
+      f.a->trigger();
+      QCOMPARE(p.Aufgabe.Aufgabenart, f.code);
+      QCOMPARE(t.spielTitel(), QString::fromUtf8(f.titel));
+    }
+    QCOMPARE(t.Aufgabenbis1000->text(), QStringLiteral("Aufgaben bis 1000"));
+    QCOMPARE(t.groeZahlenteilen->text(), QStringLiteral("&große Zahlen teilen"));
+    QCOMPARE(t.Spielstart1->title(), QStringLiteral("&Spielstart"));
+  }
+
+  void infoBoxBeiFuenfzigFuenfzig() {
+    Programm p;
+    TTitelbild t(p);
+    modal::Request gesehen;
+    modal::setMessageHandler([&](const modal::Request& r) {
+      gesehen = r;
+      return modal::Answer::Ok;
+    });
+    t.Info->trigger();
+    QCOMPARE(gesehen.kind, modal::Kind::Information);
+    QCOMPARE(gesehen.position.value_or(QPoint()), QPoint(50, 50));
+    const QStringList zeilen = gesehen.text.split('\n');
+    QCOMPARE(zeilen.size(), 16);
+    QCOMPARE(zeilen[0], QStringLiteral("Zahlenwabe v0.1"));
+    QCOMPARE(zeilen[6],
+             QStringLiteral("Fehlermeldungen, Anregungen, Bemerkungen und Kommentare zu"));
+    QVERIFY(zeilen[8].startsWith("       ") && zeilen[11].startsWith("       "));
+    QCOMPARE(zeilen[13], QStringLiteral("Viel Spaß beim Üben!"));
+  }
+
+  void endeSchliesst() {
+    Programm p;
+    TTitelbild t(p);
+    t.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&t));
+    t.Ende1->trigger();
+    QVERIFY(!t.isVisible());
+  }
+};
+
+}  // namespace zw
+
+QTEST_MAIN(zw::TitelbildTest)
+#include "test_titelbild.moc"
