@@ -19,9 +19,20 @@ struct TAufgabe {
 // Pixel width of a text in the board's 8-point font.
 using TextBreite = std::function<int(const std::string&)>;
 
+// Upper bound of attempts (and of the restarts inside one attempt) of
+// NeueAufgabe; with the board font a task fits after a few dozen at most.
+inline constexpr long long kMaxVersuche = 2147483647;
+
+// The kind NeueAufgabe makes for a code: the code itself when it is one of the
+// ten kinds, otherwise 100 (addition up to 100). Only a faulty network peer can
+// deliver another code; it then gets a harmless addition task.
+int32_t GueltigeAufgabenart(int32_t aufgabenart);
+
 // Makes a new task of kind aufgabe.Aufgabenart in the number range
 // zahlenbereich (0..3) whose text is narrower than 2 x feldgroesse pixels.
 // Draws from zufall in a fixed order. Returns the number of attempts made.
+// When kMaxVersuche attempts have not found a fitting text the last one is
+// kept. A number range outside 0..3 counts as natural numbers.
 long long NeueAufgabe(TAufgabe& aufgabe, int32_t zahlenbereich, int32_t feldgroesse,
                       const TextBreite& breite, Zufall& zufall);
 

@@ -1,0 +1,255 @@
+#include "tasks/aufgaben.h"
+
+#include <cstdlib>
+
+#include "settings/mytools.h"
+#include "tasks/dezimal.h"
+
+namespace zw {
+
+namespace {
+
+// The numbers of one attempt: A and B as shown, C the answer.
+struct Zahlen {
+  TDezZahl A;
+  TDezZahl B;
+  TDezZahl C;
+};
+
+struct Bereich {
+  bool neg = false;  // integers or signed decimals
+  bool dez = false;  // positive or signed decimals
+};
+
+bool mitHalberChance(Zufall& z) {
+  return z.U() < 0.5;
+}
+
+void negieren(TDezZahl& z) {
+  z.Mantisse = -z.Mantisse;
+}
+
+// A step that says "go back to step 1" starts the kind's steps again within
+// the same attempt. With a uniform generator only a few rounds are needed;
+// the bound keeps a degenerate generator from hanging the program.
+bool nochEinmal(long long& runden) {
+  return ++runden < kMaxVersuche;
+}
+
+void addition(Zahlen& z, int32_t art, Bereich b, Zufall& zf) {
+  const int32_t L = art == 120 ? 995 : 95;
+  long long runden = 0;
+  do {
+    z.A.Mantisse = zf.R(L) + 5;
+    z.A.Exponent = -zf.R(4);
+    if (!b.dez) z.A.Exponent = 0;
+    DezTexte(z.A);
+    z.B.Mantisse = zf.R(L + 4 - z.A.Mantisse) + 1;
+    z.B.Exponent = -zf.R(std::abs(z.A.Exponent));
+    if (!b.dez) z.B.Exponent = 0;
+    DezTexte(z.B);
+  } while (b.dez && (!HasComma(z.A.Text) || !HasComma(z.B.Text)) && nochEinmal(runden));
+  if (art == 110) {
+    z.A.Mantisse *= 10;
+    z.B.Mantisse *= 10;
+    DezTexte(z.A);
+    DezTexte(z.B);
+  }
+  if (b.neg) {
+    if (mitHalberChance(zf)) negieren(z.A);
+    if (mitHalberChance(zf)) negieren(z.B);
+    DezTexte(z.A);
+    DezTexte(z.B);
+  }
+  DezPlus(z.C, z.A, z.B);
+}
+
+void subtraktion(Zahlen& z, int32_t art, int32_t zahlenbereich, Bereich b, Zufall& zf) {
+  long long runden = 0;
+  do {
+    z.A.Mantisse = zf.R(95) + 5;
+    z.A.Exponent = -zf.R(4);
+    if (!b.dez) z.A.Exponent = 0;
+    DezTexte(z.A);
+    z.B.Mantisse = zf.R(z.A.Mantisse) + 1;
+    z.B.Exponent = -zf.R(std::abs(z.A.Exponent));
+    if (!b.dez) z.B.Exponent = 0;
+    DezTexte(z.B);
+    // Positive decimals: the larger number comes first.
+    if (zahlenbereich == 2 && DezVergleich(z.A, z.B) == -1) DezTausch(z.A, z.B);
+  } while (b.dez && (!HasComma(z.A.Text) || !HasComma(z.B.Text)) && nochEinmal(runden));
+  if (art == 210) {
+    z.A.Mantisse *= 10;
+    z.B.Mantisse *= 10;
+    DezTexte(z.A);
+    DezTexte(z.B);
+  }
+  if (b.neg) {
+    if (mitHalberChance(zf)) negieren(z.A);
+    if (mitHalberChance(zf)) negieren(z.B);
+    DezTexte(z.A);
+    DezTexte(z.B);
+  }
+  DezMinus(z.C, z.A, z.B);
+}
+
+// Puts the decimal places into the two factors X and Y of a multiplication
+// or division; k (1..4) chooses the pattern.
+void kommaSetzen(TDezZahl& X, TDezZahl& Y, int32_t k, Bereich b, Zufall& zf) {
+  const bool selten = zf.U() <= 0.2;
+  switch (k) {
+    case 1:
+      if (selten) {
+        Y.Mantisse = 1;  // 0,1 without sign
+        Y.Exponent = -1;
+      } else {
+        X.Exponent = 0;
+        Y.Exponent = -1;
+      }
+      break;
+    case 2:
+      if (selten) {
+        X.Mantisse = 1;  // 0,1 without sign
+        X.Exponent = -1;
+      } else {
+        X.Exponent = -1;
+        Y.Exponent = 0;
+      }
+      break;
+    case 3:
+      if (selten) {
+        Y.Mantisse = 1;
+        Y.Exponent = -zf.R(3);
+        if (b.neg && mitHalberChance(zf)) negieren(Y);
+      } else {
+        X.Exponent = -1;
+        Y.Exponent = -1;
+      }
+      break;
+    default:
+      if (selten) {
+        X.Exponent = -zf.R(4);
+        if (b.neg && mitHalberChance(zf)) negieren(X);
+      } else {
+        X.Exponent = -zf.R(3);
+        Y.Exponent = -zf.R(3);
+      }
+      break;
+  }
+}
+
+void multiplikation(Zahlen& z, int32_t art, Bereich b, Zufall& zf) {
+  const int32_t L = art == 300 ? 10 : (art == 310 ? 20 : 100);
+  long long runden = 0;
+  do {
+    const int32_t k = zf.R(4) + 1;
+    z.A.Mantisse = zf.R(L) + 1;
+    z.A.Exponent = 0;
+    if (b.neg && mitHalberChance(zf)) negieren(z.A);
+    z.B.Mantisse = zf.R(10) + 2;
+    z.B.Exponent = 0;
+    if (b.neg && mitHalberChance(zf)) negieren(z.B);
+    if (b.dez) kommaSetzen(z.A, z.B, k, b, zf);
+    DezTexte(z.B);
+    DezTexte(z.A);
+    if (mitHalberChance(zf)) DezTausch(z.A, z.B);
+    DezMal(z.C, z.A, z.B);
+    // In the decimal ranges the product must have decimals.
+  } while (b.dez && Nachkommastellen(z.C.Text) == 0 && nochEinmal(runden));
+}
+
+void division(Zahlen& z, int32_t art, Bereich b, Zufall& zf) {
+  long long runden = 0;
+  do {
+    const int32_t k = zf.R(4) + 1;
+    z.C.Mantisse = art == 400 ? zf.R(10) + 1 : zf.R(8) + 12;
+    z.C.Exponent = 0;
+    if (b.neg && mitHalberChance(zf)) negieren(z.C);
+    z.B.Mantisse = zf.R(10) + 2;
+    z.B.Exponent = 0;
+    if (b.neg && mitHalberChance(zf)) negieren(z.B);
+    if (b.dez) kommaSetzen(z.C, z.B, k, b, zf);
+    DezTexte(z.B);
+    DezTexte(z.C);
+    if (mitHalberChance(zf)) DezTausch(z.C, z.B);
+    DezMal(z.A, z.B, z.C);
+    // The quotient never equals the divisor (no 9 : 3=), in every range.
+  } while (DezVergleich(z.C, z.B) == 0 && nochEinmal(runden));
+}
+
+}  // namespace
+
+int32_t GueltigeAufgabenart(int32_t aufgabenart) {
+  switch (aufgabenart) {
+    case 100:
+    case 110:
+    case 120:
+    case 200:
+    case 210:
+    case 300:
+    case 310:
+    case 320:
+    case 400:
+    case 410:
+      return aufgabenart;
+    default:
+      return 100;
+  }
+}
+
+long long NeueAufgabe(TAufgabe& aufgabe, int32_t zahlenbereich, int32_t feldgroesse,
+                      const TextBreite& breite, Zufall& zufall) {
+  const int32_t art = GueltigeAufgabenart(aufgabe.Aufgabenart);
+  // A range outside 0..3 is neither signed nor decimal: natural numbers.
+  const Bereich b{zahlenbereich == 1 || zahlenbereich == 3,
+                  zahlenbereich == 2 || zahlenbereich == 3};
+  const long long grenze = 2LL * feldgroesse;
+
+  char zeichen = '+';
+  const char* abstand = "";
+  switch (art / 100) {
+    case 2:
+      zeichen = '-';
+      break;
+    case 3:
+      zeichen = 'x';
+      abstand = " ";
+      break;
+    case 4:
+      zeichen = ':';
+      abstand = " ";
+      break;
+    default:
+      break;
+  }
+  aufgabe.Rechenzeichen = zeichen;
+
+  Zahlen z;
+  long long versuche = 0;
+  for (;;) {
+    ++versuche;
+    switch (art / 100) {
+      case 2:
+        subtraktion(z, art, zahlenbereich, b, zufall);
+        break;
+      case 3:
+        multiplikation(z, art, b, zufall);
+        break;
+      case 4:
+        division(z, art, b, zufall);
+        break;
+      default:
+        addition(z, art, b, zufall);
+        break;
+    }
+    // Only a negative second operand is put in brackets.
+    const std::string zweiter = z.B.Mantisse < 0 ? "(" + z.B.Text + ")" : z.B.Text;
+    aufgabe.AufgabeText = z.A.Text + abstand + zeichen + abstand + zweiter + "=";
+    const bool passt = breite(aufgabe.AufgabeText) < grenze;
+    if (passt || versuche >= kMaxVersuche) break;
+  }
+  aufgabe.LoesungText = NormalizeNumber(z.C.Text);
+  return versuche;
+}
+
+}  // namespace zw

@@ -1,0 +1,174 @@
+// Exact decimal numbers: written form, comparison and the three operations.
+#include "tasks/dezimal.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace zw {
+namespace {
+
+struct TextFall {
+  int32_t mantisse;
+  int32_t exponent;
+  const char* text;
+  const char* klammer;
+};
+
+class DezTexteTest : public testing::TestWithParam<TextFall> {};
+
+TEST_P(DezTexteTest, SchreibtZahlWieAufPapier) {
+  const TextFall& f = GetParam();
+  SCOPED_TRACE(std::to_string(f.mantisse) + "e" + std::to_string(f.exponent));
+  TDezZahl z;
+  z.Mantisse = f.mantisse;
+  z.Exponent = f.exponent;
+  z.Text = "alt";
+  z.KlammerText = "alt";
+  DezTexte(z);
+  EXPECT_EQ(z.Text, f.text);
+  EXPECT_EQ(z.KlammerText, f.klammer);
+  EXPECT_EQ(z.Mantisse, f.mantisse);
+  EXPECT_EQ(z.Exponent, f.exponent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Beispiele, DezTexteTest,
+    testing::Values(
+        TextFall{12, 0, "12", "12"}, TextFall{5, 0, "5", "5"}, TextFall{50, -1, "5,0", "5,0"},
+        TextFall{57, -3, "0,057", "0,057"}, TextFall{50, -2, "0,5", "0,5"},
+        TextFall{100, -2, "1,0", "1,0"}, TextFall{0, -2, "0,0", "0,0"},
+        TextFall{5, -3, "0,005", "0,005"}, TextFall{1234, -4, "0,123 4", "0,123 4"},
+        TextFall{12345, -4, "1,234 5", "1,234 5"}, TextFall{-39, 0, "-39", "(-39)"},
+        TextFall{-36, -3, "-0,036", "(-0,036)"}, TextFall{1250, 0, "1250", "1250"},
+        TextFall{5, 2, "500", "500"},
+        // Beyond the examples: zero, long fractions, negative with groups.
+        TextFall{0, 0, "0", "0"}, TextFall{0, 3, "0000", "0000"}, TextFall{1000, -3, "1,0", "1,0"},
+        TextFall{1200, -3, "1,2", "1,2"}, TextFall{1, -7, "0,000 000 1", "0,000 000 1"},
+        TextFall{1234567, -7, "0,123 456 7", "0,123 456 7"},
+        TextFall{1234560, -7, "0,123 456", "0,123 456"},
+        TextFall{-12345, -4, "-1,234 5", "(-1,234 5)"}, TextFall{-7, 1, "-70", "(-70)"}));
+
+TEST(DezTest, DezBautDieTexte) {
+  const TDezZahl z = Dez(-5, -1);
+  EXPECT_EQ(z.Mantisse, -5);
+  EXPECT_EQ(z.Exponent, -1);
+  EXPECT_EQ(z.Text, "-0,5");
+  EXPECT_EQ(z.KlammerText, "(-0,5)");
+}
+
+TEST(NachkommastellenTest, ZaehltZiffernNachDemKomma) {
+  struct Fall {
+    const char* text;
+    int stellen;
+  };
+  for (const Fall& f :
+       {Fall{"0,123 4", 4}, Fall{"12", 0}, Fall{"5,0", 1}, Fall{"", 0}, Fall{"-0,036", 3},
+        Fall{"1 234", 0}, Fall{"12,", 0}, Fall{"0,000 000 1", 7}}) {
+    EXPECT_EQ(Nachkommastellen(f.text), f.stellen) << f.text;
+  }
+}
+
+TEST(DezVergleichTest, VergleichtNachDemWert) {
+  struct Fall {
+    TDezZahl x;
+    TDezZahl y;
+    int ergebnis;
+  };
+  const Fall faelle[] = {
+      {Dez(30, -1), Dez(3, 0), 0},    {Dez(57, -2), Dez(3, -1), 1},     {Dez(-5, 0), Dez(0, 0), -1},
+      {Dez(-5, 0), Dez(-3, 0), -1},   {Dez(0, 0), Dez(0, -3), 0},       {Dez(0, 0), Dez(-1, -3), 1},
+      {Dez(5, 2), Dez(499, 0), 1},    {Dez(-5, 2), Dez(-501, 0), 1},    {Dez(1, -4), Dez(0, 0), 1},
+      {Dez(-36, -3), Dez(-4, -2), 1}, {Dez(1234, -4), Dez(1234, -4), 0}};
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(DezVergleich(f.x, f.y), f.ergebnis) << f.x.Text << " ? " << f.y.Text;
+    EXPECT_EQ(DezVergleich(f.y, f.x), -f.ergebnis) << f.y.Text << " ? " << f.x.Text;
+  }
+}
+
+enum class Op { Plus, Minus, Mal };
+
+struct RechenFall {
+  Op op;
+  TDezZahl x;
+  TDezZahl y;
+  int32_t mantisse;
+  int32_t exponent;
+  const char* text;
+};
+
+class RechnenTest : public testing::TestWithParam<RechenFall> {};
+
+TEST_P(RechnenTest, ErgebnisIstExaktUndGeschrieben) {
+  const RechenFall& f = GetParam();
+  SCOPED_TRACE(f.x.Text +
+               (f.op == Op::Plus    ? " + "
+                : f.op == Op::Minus ? " - "
+                                    : " x ") +
+               f.y.Text);
+  const TDezZahl x = f.x;
+  const TDezZahl y = f.y;
+  TDezZahl r;
+  r.Text = "alt";
+  switch (f.op) {
+    case Op::Plus:
+      DezPlus(r, x, y);
+      break;
+    case Op::Minus:
+      DezMinus(r, x, y);
+      break;
+    case Op::Mal:
+      DezMal(r, x, y);
+      break;
+  }
+  EXPECT_EQ(r.Mantisse, f.mantisse);
+  EXPECT_EQ(r.Exponent, f.exponent);
+  EXPECT_EQ(r.Text, f.text);
+  EXPECT_EQ(r.KlammerText, r.Mantisse < 0 ? "(" + r.Text + ")" : r.Text);
+  // The operands stay as they were.
+  EXPECT_EQ(x.Text, f.x.Text);
+  EXPECT_EQ(y.Text, f.y.Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, RechnenTest,
+    testing::Values(RechenFall{Op::Plus, Dez(57, -2), Dez(30, -1), 357, -2, "3,57"},
+                    RechenFall{Op::Plus, Dez(-5, -1), Dez(25, -2), -25, -2, "-0,25"},
+                    RechenFall{Op::Plus, Dez(5, 0), Dez(3, 0), 80, -1, "8,0"},
+                    RechenFall{Op::Plus, Dez(54, 0), Dez(-39, 0), 150, -1, "15,0"},
+                    RechenFall{Op::Plus, Dez(97, -2), Dez(1, -1), 107, -2, "1,07"},
+                    // Group blanks in an operand's text do not disturb the reading.
+                    RechenFall{Op::Plus, Dez(1234, -4), Dez(1, -4), 1235, -4, "0,123 5"},
+                    RechenFall{Op::Plus, Dez(5, 2), Dez(1, 0), 5010, -1, "501,0"},
+                    RechenFall{Op::Plus, Dez(-36, -3), Dez(-4, -2), -76, -3, "-0,076"},
+                    RechenFall{Op::Minus, Dez(2, -1), Dez(73, -3), 127, -3, "0,127"},
+                    RechenFall{Op::Minus, Dez(200, 0), Dez(200, 0), 0, -1, "0,0"},
+                    RechenFall{Op::Minus, Dez(-16, 0), Dez(-8, 0), -80, -1, "-8,0"},
+                    RechenFall{Op::Minus, Dez(6, -1), Dez(35, -1), -29, -1, "-2,9"},
+                    RechenFall{Op::Minus, Dez(0, 0), Dez(5, -1), -5, -1, "-0,5"},
+                    RechenFall{Op::Minus, Dez(-5, -1), Dez(-5, -1), 0, -1, "0,0"},
+                    RechenFall{Op::Mal, Dez(1, -2), Dez(11, -2), 11, -4, "0,001 1"},
+                    RechenFall{Op::Mal, Dez(5, -1), Dez(2, -1), 10, -2, "0,1"},
+                    RechenFall{Op::Mal, Dez(9, -1), Dez(-4, 0), -36, -1, "-3,6"},
+                    RechenFall{Op::Mal, Dez(-13, 0), Dez(-5, 0), 65, 0, "65"},
+                    RechenFall{Op::Mal, Dez(0, -1), Dez(-7, 0), 0, -1, "0,0"}));
+
+TEST(DezTauschTest, TauschtZahlUndTextAberNichtKlammerText) {
+  TDezZahl x = Dez(-39, 0);
+  TDezZahl y = Dez(57, -3);
+  DezTausch(x, y);
+  EXPECT_EQ(x.Mantisse, 57);
+  EXPECT_EQ(x.Exponent, -3);
+  EXPECT_EQ(x.Text, "0,057");
+  EXPECT_EQ(x.KlammerText, "(-39)");
+  EXPECT_EQ(y.Mantisse, -39);
+  EXPECT_EQ(y.Exponent, 0);
+  EXPECT_EQ(y.Text, "-39");
+  EXPECT_EQ(y.KlammerText, "0,057");
+  DezTexte(y);
+  EXPECT_EQ(y.KlammerText, "(-39)");
+}
+
+}  // namespace
+}  // namespace zw
