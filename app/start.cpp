@@ -1,11 +1,15 @@
 #include "app/start.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include "app/hintergrund.h"
 #include "app/programm.h"
 #include "app/titelbild.h"
+#include "board/korrektur.h"
+#include "board/spielfeld.h"
+#include "settings/einstellungen.h"
 
 namespace zw {
 
@@ -20,9 +24,21 @@ bool istTestmodus(const QStringList& argumente) {
 void fensterErzeugen(Programm& p) {
   if (mitHintergrund(p.argumente)) p.BackGr = new TBackGr(p);
   p.Titelbild = new TTitelbild(p);
+  p.Einstell = new TEinstell(p);
+  QSize bildschirm(1024, 768);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) bildschirm = screen->size();
+  p.Form2 = new TForm2(p, bildschirm);
+  p.Form2->zahlenbereichLesen = [e = p.Einstell] { return e->zahlenbereich(); };
+  p.Form1 = new TForm1();
 }
 
 void fensterFreigeben(Programm& p) {
+  delete p.Form1;
+  p.Form1 = nullptr;
+  delete p.Form2;
+  p.Form2 = nullptr;
+  delete p.Einstell;
+  p.Einstell = nullptr;
   delete p.Titelbild;
   p.Titelbild = nullptr;
   delete p.BackGr;

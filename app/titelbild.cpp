@@ -6,11 +6,13 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "board/spielfeld.h"
 #include "board/zeichnen.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/schrift.h"
 #include "platform/uhr.h"
+#include "settings/einstellungen.h"
 
 namespace zw {
 
@@ -116,12 +118,21 @@ void TTitelbild::FormPaint() {
 }
 
 void TTitelbild::StartIt(const QString& caption, int32_t code) {
-  // The settings dialog and the game window hook in here once they exist.
+  // A child still called "Mensch" is asked for a name first; the game starts
+  // however the dialog is left.
+  if (p_.Einstell && (p_.Spieler1Name == "Mensch" || p_.Spieler2Name == "Mensch"))
+    p_.Einstell->Zeigen();
   p_.Aufgabe.Aufgabenart = code;
   spielTitel_ = caption;
+  if (p_.Form2) {
+    p_.Form2->setWindowTitle(caption);
+    p_.Form2->SpielZeigen();
+  }
 }
 
-void TTitelbild::EinstellClick() {}
+void TTitelbild::EinstellClick() {
+  if (p_.Einstell) p_.Einstell->Zeigen();
+}
 
 QString TTitelbild::infoText() const {
   const QStringList zeilen = {

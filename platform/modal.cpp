@@ -79,12 +79,17 @@ Answer question(QWidget* parent, const QString& text) {
   return showBox(parent, {Kind::Question, text, std::nullopt});
 }
 
-void run(QWidget* w) {
+void run(QWidget* w, const std::function<void()>& onShown) {
   QPointer<QWidget> fenster(w);
   w->setWindowModality(Qt::ApplicationModal);
   w->show();
   w->raise();
   w->activateWindow();
+  if (onShown) {
+    QTimer::singleShot(0, w, [onShown, fenster] {
+      if (fenster && fenster->isVisible()) onShown();
+    });
+  }
   if (g_hook) {
     WindowHook hook = g_hook;
     QTimer::singleShot(0, w, [hook, fenster] {

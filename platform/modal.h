@@ -36,7 +36,8 @@ using WindowHook = std::function<void(QWidget*)>;
 void setWindowHook(WindowHook hook);
 
 // Shows w application-modal and dispatches events until it is hidden.
-void run(QWidget* w);
+// onShown runs first inside the window's loop (the window's activation).
+void run(QWidget* w, const std::function<void()>& onShown = {});
 // Dispatches all events until done() holds.
 void waitUntil(const std::function<bool()>& done);
 

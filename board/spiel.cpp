@@ -1,0 +1,16 @@
+#include "board/spiel.h"
+
+namespace zw {
+
+SpielLayout SpielLayoutFuer(int32_t bildschirmHoehe) {
+  if (bildschirmHoehe <= 600) return {24, -48, -6, 760, 465};
+  return {32, -64, -10, 980, 590};
+}
+
+TPunkt KorrekturPosition(TPunkt spielPos, int32_t spielBreite, int32_t spielHoehe,
+                         int32_t korrekturBreite, int32_t zeile) {
+  const int32_t top = zeile >= 5 ? spielPos.y : spielPos.y + spielHoehe / 2 + 20;
+  return {spielPos.x + spielBreite / 2 - korrekturBreite / 2, top};
+}
+
+}  // namespace zw

@@ -1,0 +1,27 @@
+#pragma once
+// Rules of the game window that need no window: its size for a screen, and
+// where the correction window goes.
+#include <cstdint>
+
+#include "board/brett.h"
+
+namespace zw {
+
+struct SpielLayout {
+  int32_t Feldgroesse;
+  int32_t UrsprungX;
+  int32_t UrsprungY;
+  int32_t breite;  // outer size of the game window
+  int32_t hoehe;
+};
+
+// Small board (cell size 24, window 760 x 465) up to a screen height of 600
+// pixels, else the large one (32, 980 x 590).
+SpielLayout SpielLayoutFuer(int32_t bildschirmHoehe);
+
+// Top-left corner of the correction window: centred over the game window,
+// at its top for a cell in row 5 or below, else in its lower half.
+TPunkt KorrekturPosition(TPunkt spielPos, int32_t spielBreite, int32_t spielHoehe,
+                         int32_t korrekturBreite, int32_t zeile);
+
+}  // namespace zw

@@ -1,0 +1,482 @@
+#include "board/spielfeld.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/start.h"
+#include "board/korrektur.h"
+#include "board/suche.h"
+#include "board/zeichnen.h"
+#include "platform/anwendung.h"
+#include "platform/modal.h"
+#include "platform/schrift.h"
+#include "platform/uhr.h"
+#include "settings/mytools.h"
+#include "tasks/aufgaben_qt.h"
+
+namespace zw {
+
+namespace {
+// The frame a window of this program has around its client area: the nominal
+// outer sizes of the layout less this give the client area.
+constexpr int kRahmenBreite = 6;
+constexpr int kRahmenHoehe = 28;
+const QColor kTastenfeldGrund{238, 238, 238};
+}  // namespace
+
+TForm2::TForm2(Programm& programm, QSize bildschirm, QWidget* parent)
+    : QWidget(parent, Qt::Window), p_(programm), layout_(SpielLayoutFuer(bildschirm.height())) {
+  FormCreate(bildschirm);
+}
+
+void TForm2::FormCreate(QSize bildschirm) {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  p_.Testmodus = istTestmodus(p_.argumente);
+  TempoSpiel = false;
+  p_.SiegeGelb = 0;
+  p_.SiegePink = 0;
+  if (p_.Testmodus) {
+    p_.Spieler1Name = "PC";
+    p_.Spieler2Name = "PC";
+    p_.Zeigertempo = 5;
+  }
+  p_.Brett.Feldgroesse = layout_.Feldgroesse;
+  p_.Brett.UrsprungX = layout_.UrsprungX;
+  p_.Brett.UrsprungY = layout_.UrsprungY;
+  brettAufbauen();
+
+  const int clientBreite = layout_.breite - kRahmenBreite;
+  const int clientHoehe = layout_.hoehe - kRahmenHoehe;
+  setFixedSize(clientBreite, clientHoehe);
+  move((bildschirm.width() - layout_.breite) / 2, (bildschirm.height() - layout_.hoehe) / 2);
+
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, farbe::kGrund);
+  setPalette(pal);
+  setAutoFillBackground(true);
+
+  PaintBox1 = new PaintBox(this, farbe::kGrund);
+  PaintBox1->move(1, 1);
+  PaintBox1->setSize(clientBreite - 1, clientHoehe - 1);
+  PaintBox1->canvas().font = punktSchrift(12);
+  connect(PaintBox1, &PaintBox::mousePressed, this,
+          [this](int x, int y) { PaintBox1MouseDown(x, y); });
+
+  BEnde = new QPushButton(QStringLiteral("&Ende"), this);
+  BEnde->setGeometry(13, clientHoehe - 48, 53, 20);
+  BEnde->setFocusPolicy(Qt::NoFocus);
+  connect(BEnde, &QPushButton::clicked, this, [this] { BEndeClick(); });
+  BNeu = new QPushButton(QStringLiteral("&Neu"), this);
+  BNeu->setGeometry(78, clientHoehe - 48, 53, 20);
+  BNeu->setFocusPolicy(Qt::NoFocus);
+  connect(BNeu, &QPushButton::clicked, this, [this] { BNeuClick(); });
+
+  tastenfeldAufbauen();
+
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(9000);
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+
+  AktSpieler = kGelb;
+  SpielEnde = false;
+  BrettBild = QImage(PaintBox1->image().size(), QImage::Format_RGB32);
+  BrettBild.fill(farbe::kGrund);
+
+  qApp->installEventFilter(this);
+  modal::onExposed(this, [this] { malen_.schedule(this); });
+}
+
+void TForm2::tastenfeldAufbauen() {
+  GroupBox1 = new QGroupBox(this);
+  GroupBox1->setGeometry(width() - 6 - 124, 7, 124, 169);
+  QPalette pal = GroupBox1->palette();
+  pal.setColor(QPalette::Window, kTastenfeldGrund);
+  GroupBox1->setPalette(pal);
+  GroupBox1->setAutoFillBackground(true);
+  GroupBox1->setEnabled(false);
+
+  Anzeige = new QLabel(GroupBox1);
+  Anzeige->setGeometry(7, 13, 111, 20);
+  Anzeige->setFont(pixelSchrift(15));
+  Anzeige->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Anzeige->setAlignment(Qt::AlignCenter);
+  Anzeige->setAutoFillBackground(true);
+  QPalette weiss = Anzeige->palette();
+  weiss.setColor(QPalette::Window, Qt::white);
+  Anzeige->setPalette(weiss);
+
+  auto taste = [this](const QString& text, int x, int y, int w, int h, const QFont& f) {
+    auto* b = new QPushButton(text, GroupBox1);
+    b->setGeometry(x, y, w, h);
+    b->setFont(f);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+  };
+  const QFont ziffern = pixelSchrift(15);
+  QPushButton** tasten[10] = {&Taste_0, &Taste_1, &Taste_2, &Taste_3, &Taste_4,
+                              &Taste_5, &Taste_6, &Taste_7, &Taste_8, &Taste_9};
+  const int xs[3] = {7, 46, 85};
+  const int ys[3] = {91, 65, 39};  // rows 1-3, 4-6, 7-9
+  for (int z = 1; z <= 9; ++z)
+    *tasten[z] = taste(QString::number(z), xs[(z - 1) % 3], ys[(z - 1) / 3], 33, 20, ziffern);
+  Taste_0 = taste(QStringLiteral("0"), 7, 117, 33, 20, ziffern);
+  Taste_Komma = taste(QStringLiteral(","), 46, 117, 33, 20, ziffern);
+  Taste_Enter = taste(QStringLiteral("\u21B5"), 85, 117, 33, 46, symbolSchrift(27));
+  Taste_BS = taste(QStringLiteral("<----"), 7, 143, 33, 20, pixelSchrift(9, true));
+  Taste_PM = taste(QStringLiteral("+ / -"), 46, 143, 33, 20, font());
+  Taste_PM->setFocusPolicy(Qt::StrongFocus);
+  Taste_Enter->setFocusPolicy(Qt::StrongFocus);
+  for (int z = 0; z <= 9; ++z)
+    connect(*tasten[z], &QPushButton::clicked, this, [this, z] { UserInput(char('0' + z)); });
+  connect(Taste_Komma, &QPushButton::clicked, this, [this] { UserInput(','); });
+  connect(Taste_PM, &QPushButton::clicked, this, [this] { UserInput('-'); });
+  connect(Taste_BS, &QPushButton::clicked, this, [this] { UserInput('\b'); });
+  connect(Taste_Enter, &QPushButton::clicked, this, [this] { Taste_EnterClick(); });
+}
+
+QPushButton* TForm2::zifferTaste(int ziffer) const {
+  QPushButton* const tasten[10] = {Taste_0, Taste_1, Taste_2, Taste_3, Taste_4,
+                                   Taste_5, Taste_6, Taste_7, Taste_8, Taste_9};
+  return ziffer >= 0 && ziffer <= 9 ? tasten[ziffer] : nullptr;
+}
+
+void TForm2::brettAufbauen() {
+  BrettAufbauen(p_.Brett);
+  p_.zufall.seed(uhrSeed());
+}
+
+void TForm2::SpielZeigen() {
+  modal::run(this, [this] { FormActivate(); });
+}
+
+void TForm2::neuesSpielVorbereiten() {
+  // A game abandoned during an open task must not leak into the next one.
+  GroupBox1->setEnabled(false);
+  Anzeige->clear();
+  p_.Eingabe.clear();
+  BNeu->setEnabled(true);
+  sieger_ = 0;
+  siegGezaehlt_ = false;
+}
+
+void TForm2::FormActivate() {
+  Zahlenbereich = zahlenbereichLesen ? zahlenbereichLesen() : 0;
+  brettAufbauen();
+  neuesSpielVorbereiten();
+  BEnde->setVisible(true);
+  BNeu->setVisible(true);
+  PaintBox1->clear();
+  BrettZeichnen(p_.Brett, canvas());
+  BrettBild = PaintBox1->image().copy();
+  SpielEnde = false;
+  AktSpieler = kGelb;
+  AufgabeOffen = false;
+  Abbruch = false;
+  if (p_.Spieler1Name == "PC") PCZug();
+  Canvas& c = canvas();
+  c.brushColor = farbe::kGrund;
+  c.font.setPixelSize(punktZuPixel(10));
+  const int h = PaintBox1->height();
+  const QString name1 = QStringLiteral("1. Spieler: ") + QString::fromStdString(p_.Spieler1Name);
+  const QString name2 = QStringLiteral("2. Spieler: ") + QString::fromStdString(p_.Spieler2Name);
+  if (p_.Spielart == 4) {
+    BEnde->setVisible(false);
+    BNeu->setVisible(false);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    show();
+    c.textOut(10, h - 70, name1);
+    c.textOut(10, h - 50, name2);
+  }
+  if (p_.Spielart == 3) {
+    BNeu->setVisible(false);
+    std::string start(1, TempoSpiel ? 'T' : 'S');
+    start += GroupDigits(p_.Aufgabe.Aufgabenart);
+    senden(start);
+    c.textOut(10, h - 110, name1);
+    c.textOut(10, h - 90, name2);
+  }
+  if (TempoSpiel) c.textOut(10, h - 150, QStringLiteral("Tempo-Spiel !"));
+  // The freshly opened window is painted next, status line included.
+  malen_.schedule(this);
+}
+
+void TForm2::FormPaint() {
+  if (!isVisible()) return;
+  BrettZeichnen(p_.Brett, canvas());
+  StatusZeigen();
+}
+
+void TForm2::zelleZeichnen(int zeile, int spalte) {
+  TZelle& z = p_.Brett.Zellen[zeile][spalte];
+  ZelleZeichnen(z, z.Ecke[0].x, z.Ecke[0].y, canvas(), p_.Brett.Feldgroesse);
+}
+
+void TForm2::senden(const std::string& nachricht) {
+  if (netzSenden) netzSenden(nachricht);
+}
+
+void TForm2::anzeigeSetzen(const QString& text) {
+  Anzeige->setText(text);
+  Anzeige->repaint();
+}
+
+QString TForm2::spielerName(uint32_t code) const {
+  return QString::fromStdString(code == kGelb ? p_.Spieler1Name : p_.Spieler2Name);
+}
+
+void TForm2::siegPruefen() {
+  SpielEnde = Gewonnen(p_.Brett, p_.Suchfeld, static_cast<int32_t>(AktSpieler));
+  if (SpielEnde && sieger_ == 0) sieger_ = AktSpieler;
+}
+
+void TForm2::PaintBox1MouseDown(int x, int y) {
+  if (SpielEnde) return;
+  const uint8_t art = p_.Spielart;
+  if (!TempoSpiel && ((art == 3 && AktSpieler == kPink) || (art == 4 && AktSpieler == kGelb)))
+    return;
+  p_.ZelleGewaehlt = false;
+  switch (art) {
+    case 0:
+      if (AktSpieler == kPink) return;
+      break;
+    case 1:
+      if (AktSpieler == kGelb) return;
+      break;
+    case 3:
+      AktSpieler = kGelb;
+      break;
+    case 4:
+      AktSpieler = kPink;
+      break;
+    default:
+      break;
+  }
+  int zeile = 0, spalte = 0;
+  if (!AufgabeOffen) {
+    for (int i = 1; i <= 10 && !p_.ZelleGewaehlt; ++i)
+      for (int j = 1; j <= 10 && !p_.ZelleGewaehlt; ++j) {
+        TZelle& z = p_.Brett.Zellen[i][j];
+        if (PunktInZelle(z, p_.Brett.Feldgroesse, x, y) && z.Zustand == kFrei) {
+          z.Zustand = kGewaehlt;
+          zelleZeichnen(i, j);
+          zeile = i;
+          spalte = j;
+          p_.ZelleGewaehlt = true;
+        }
+      }
+  }
+  if (p_.ZelleGewaehlt) {
+    GroupBox1->setEnabled(true);
+    BNeu->setEnabled(false);
+    p_.Eingabe.clear();
+    NeueAufgabeImSpiel(p_.Aufgabe, Zahlenbereich, p_.Brett.Feldgroesse, p_.zufall);
+    AufgabeOffen = true;
+    const QString aufgabe = QString::fromStdString(p_.Aufgabe.AufgabeText);
+    anzeigeSetzen(aufgabe);
+    AufgabeInZelle(p_.Brett.Zellen[zeile][spalte], aufgabe, canvas());
+    const std::string zellCode{char(zeile), char(spalte), char(AktSpieler)};
+    if (art == 3 || art == 4) senden("W" + zellCode + p_.Aufgabe.AufgabeText);
+    p_.Beantwortet = false;
+    modal::waitUntil([this] { return p_.Beantwortet || Abbruch; });
+    if (Abbruch) return;
+    if (art == 3) AktSpieler = kGelb;
+    if (art == 4) AktSpieler = kPink;
+    TZelle& zelle = p_.Brett.Zellen[zeile][spalte];
+    if (p_.Aufgabe.Richtig) {
+      zelle.Zustand = static_cast<uint8_t>(AktSpieler);
+      if (art == 3 || art == 4) senden("L" + zellCode);
+    } else {
+      if (art == 3 || art == 4) senden("F" + zellCode);
+      if (p_.Form1) {
+        TForm1* korrektur = p_.Form1;
+        korrektur->setzeText(aufgabe + " " + QString::fromStdString(p_.Aufgabe.LoesungText));
+        const QRect rahmen = frameGeometry();
+        const TPunkt pos = KorrekturPosition({rahmen.x(), rahmen.y()}, layout_.breite,
+                                             layout_.hoehe, korrektur->width(), zeile);
+        korrektur->move(pos.x, pos.y);
+        korrektur->Button1->move(korrektur->width() / 2 - korrektur->Button1->width() / 2,
+                                 korrektur->Button1->y());
+        modal::run(korrektur);
+      }
+      zelle.Zustand = kFrei;
+    }
+    zelleZeichnen(zeile, spalte);
+    anzeigeSetzen(QString());
+    p_.Aufgabe.AufgabeText.clear();
+    siegPruefen();
+    AufgabeOffen = false;
+    BNeu->setEnabled(true);
+    SpielerWechsel();
+    StatusZeigen();
+  }
+  if (!SpielEnde && !IstMensch(static_cast<int32_t>(AktSpieler), p_.Spieler1Name, p_.Spieler2Name))
+    PCZug();
+  if (SpielEnde) {
+    SpielerWechsel();
+    StatusZeigen();
+    modal::message(this, QStringLiteral("Gratulation!\n") + spielerName(AktSpieler) +
+                             QStringLiteral(" hat gewonnen!"));
+  }
+}
+
+void TForm2::SpielerWechsel() {
+  AktSpieler = AktSpieler == kGelb ? kPink : kGelb;
+  if (TempoSpiel) {
+    if (p_.Spielart == 3) AktSpieler = kGelb;
+    if (p_.Spielart == 4) AktSpieler = kPink;
+  }
+}
+
+void TForm2::StatusZeigen() {
+  QString name = spielerName(AktSpieler);
+  Canvas& c = canvas();
+  if (p_.Testmodus) {
+    name = AktSpieler == kGelb ? QStringLiteral("Gelb") : QStringLiteral("Pink");
+    // The counts are written on the window itself, left of the board; the
+    // paint box starts one pixel into the client area.
+    const QFont alt = c.font;
+    c.font = font();
+    c.brushColor = farbe::kGrund;
+    c.fontColor = Qt::black;
+    c.textOut(15 - PaintBox1->x(), 250 - PaintBox1->y(),
+              QStringLiteral("Gelb : ") + QString::fromStdString(GroupDigits(p_.SiegeGelb)));
+    c.textOut(15 - PaintBox1->x(), 225 - PaintBox1->y(),
+              QStringLiteral("Pink : ") + QString::fromStdString(GroupDigits(p_.SiegePink)));
+    c.font = alt;
+  }
+  if (name == QLatin1String("PC")) name = QStringLiteral("Der PC");
+  name += SpielEnde ? QStringLiteral(" hat gewonnen!") : QStringLiteral(" ist am Zug!");
+  const QString text = QString(20, ' ') + name + QString(20, ' ');
+  statusText_ = name;
+  c.brushColor = farbe::kGrund;
+  c.penColor = Qt::black;
+  c.fontColor = Qt::black;
+  c.font.setPixelSize(punktZuPixel(12));
+  c.textOut(layout_.breite / 2 - c.textWidth(text) / 2, layout_.hoehe - 65, text);
+  // Each won game counts once, for its winner.
+  if (SpielEnde && !siegGezaehlt_ && sieger_ != 0) {
+    siegGezaehlt_ = true;
+    if (sieger_ == kGelb)
+      ++p_.SiegeGelb;
+    else
+      ++p_.SiegePink;
+  }
+  if (p_.Testmodus && !SpielEnde &&
+      !IstMensch(static_cast<int32_t>(AktSpieler), p_.Spieler1Name, p_.Spieler2Name))
+    PCZug();
+}
+
+void TForm2::PCZug() {
+  if (computerZug) computerZug();
+}
+
+void TForm2::BNeuClick() {
+  Timer1->stop();
+  brettAufbauen();
+  AktSpieler = kGelb;
+  SpielEnde = false;
+  AufgabeOffen = false;
+  Abbruch = false;
+  neuesSpielVorbereiten();
+  PaintBox1->canvas().drawImage(0, 0, BrettBild);
+  StatusZeigen();
+  if (p_.Spieler1Name == "PC") PCZug();
+}
+
+void TForm2::BEndeClick() {
+  Abbruch = true;
+  close();
+}
+
+bool TForm2::FormCloseQuery() {
+  bool darf = true;
+  if (p_.Spielart == 3 && AktSpieler == kPink) darf = SpielEnde;
+  if (!darf)
+    darf = modal::question(this, QStringLiteral("Soll das Spiel wirklich abgebrochen werden?")) ==
+           modal::Answer::Yes;
+  Abbruch = darf;
+  return darf;
+}
+
+void TForm2::FormClose() {
+  if (p_.Spielart == 3) senden("X");
+}
+
+void TForm2::closeEvent(QCloseEvent* e) {
+  if (!FormCloseQuery()) {
+    e->ignore();
+    return;
+  }
+  FormClose();
+  e->accept();
+}
+
+void TForm2::UserInput(char key) {
+  if (key == '\b') {
+    if (!p_.Eingabe.empty())
+      p_.Eingabe.pop_back();
+    else
+      QApplication::beep();
+  } else {
+    QFont f = font();
+    f.setPixelSize(punktZuPixel(10));
+    const int breite = QFontMetrics(f).horizontalAdvance(
+        QString::fromStdString(p_.Aufgabe.AufgabeText + p_.Eingabe));
+    if (breite < Anzeige->width() - 10) p_.Eingabe += key;
+  }
+  anzeigeSetzen(QString::fromStdString(p_.Aufgabe.AufgabeText + p_.Eingabe));
+  if (GroupBox1->isEnabled()) Taste_Enter->setFocus();
+}
+
+void TForm2::Taste_EnterClick() {
+  if (!p_.Eingabe.empty())
+    p_.Aufgabe.Richtig = NormalizeNumber(p_.Eingabe) == NormalizeNumber(p_.Aufgabe.LoesungText);
+  else
+    p_.Aufgabe.Richtig = false;
+  p_.Eingabe.clear();
+  p_.Beantwortet = true;
+  GroupBox1->setEnabled(false);
+}
+
+void TForm2::FormKeyPress(char key) {
+  if (!TempoSpiel &&
+      ((p_.Spielart == 3 && AktSpieler == kPink) || (p_.Spielart == 4 && AktSpieler == kGelb)))
+    return;
+  if (key == '\b') {
+    UserInput('\b');
+  } else if (key == '\r') {
+    if (!p_.Eingabe.empty()) Taste_EnterClick();
+  } else if (key == ',') {
+    if (Zahlenbereich == 2 || Zahlenbereich == 3) UserInput(',');
+  } else if (key == '-' || (key >= '0' && key <= '9')) {
+    UserInput(key);
+  }
+}
+
+bool TForm2::eventFilter(QObject* o, QEvent* e) {
+  // The window sees every key typed in it before its controls do; the keys
+  // only act through FormKeyPress.
+  if (e->type() != QEvent::KeyPress || !isVisible()) return false;
+  auto* w = qobject_cast<QWidget*>(o);
+  if (!w || w->window() != this) return false;
+  auto* k = static_cast<QKeyEvent*>(e);
+  if (k->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) return false;
+  char key = 0;
+  if (k->key() == Qt::Key_Backspace)
+    key = '\b';
+  else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+    key = '\r';
+  else if (!k->text().isEmpty() && k->text().at(0).unicode() < 128)
+    key = static_cast<char>(k->text().at(0).unicode());
+  if (key) FormKeyPress(key);
+  return true;
+}
+
+}  // namespace zw

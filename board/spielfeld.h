@@ -1,0 +1,124 @@
+#pragma once
+// The game window: the board, the status line, the answer keypad and the turn
+// cycle of one game. Created once, shown modally for every game.
+#include <QImage>
+#include <QSize>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "app/programm.h"
+#include "board/spiel.h"
+#include "platform/canvas.h"
+#include "platform/modal.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace zw {
+
+class TForm2 : public QWidget {
+  Q_OBJECT
+ public:
+  // The window sizes itself and the board for a screen of this size.
+  TForm2(Programm& programm, QSize bildschirm, QWidget* parent = nullptr);
+
+  // Shows the window modally for one game; returns when it closes.
+  void SpielZeigen();
+
+  // Event handlers.
+  void FormActivate();
+  void FormPaint();
+  bool FormCloseQuery();
+  void FormClose();
+  void PaintBox1MouseDown(int x, int y);
+  void BEndeClick();
+  void BNeuClick();
+  void Timer1Timer() { BNeuClick(); }
+  void SpielerWechsel();
+  void StatusZeigen();
+  // The computer's move for AktSpieler.
+  void PCZug();
+
+  // Answer entry.
+  void UserInput(char key);
+  void Taste_EnterClick();
+  void FormKeyPress(char key);
+
+  // Nominal outer size of the window (the client area is smaller by the frame).
+  QSize aussenGroesse() const { return {layout_.breite, layout_.hoehe}; }
+  const SpielLayout& layout() const { return layout_; }
+  Canvas& canvas() { return PaintBox1->canvas(); }
+  QPushButton* zifferTaste(int ziffer) const;
+  // The text of the status line as last drawn.
+  QString statusText() const { return statusText_; }
+
+  // Controls.
+  PaintBox* PaintBox1 = nullptr;
+  QPushButton* BEnde = nullptr;
+  QPushButton* BNeu = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QLabel* Anzeige = nullptr;
+  QPushButton* Taste_0 = nullptr;
+  QPushButton* Taste_1 = nullptr;
+  QPushButton* Taste_2 = nullptr;
+  QPushButton* Taste_3 = nullptr;
+  QPushButton* Taste_4 = nullptr;
+  QPushButton* Taste_5 = nullptr;
+  QPushButton* Taste_6 = nullptr;
+  QPushButton* Taste_7 = nullptr;
+  QPushButton* Taste_8 = nullptr;
+  QPushButton* Taste_9 = nullptr;
+  QPushButton* Taste_Komma = nullptr;
+  QPushButton* Taste_Enter = nullptr;
+  QPushButton* Taste_BS = nullptr;
+  QPushButton* Taste_PM = nullptr;
+  QTimer* Timer1 = nullptr;
+
+  // State of the game.
+  QImage BrettBild;
+  int32_t Zahlenbereich = 0;
+  uint32_t AktSpieler = kGelb;
+  bool AufgabeOffen = false;
+  bool Abbruch = false;
+  bool TempoSpiel = false;
+  bool SpielEnde = false;
+
+  // Filled in by the parts that play the computer and talk to the network peer.
+  // Plays one computer move for AktSpieler.
+  std::function<void()> computerZug;
+  // Sends one message to the peer (game modes 3 and 4).
+  std::function<void(const std::string&)> netzSenden;
+  // Reads the number range chosen in the settings (0..3).
+  std::function<int32_t()> zahlenbereichLesen;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void FormCreate(QSize bildschirm);
+  void tastenfeldAufbauen();
+  void neuesSpielVorbereiten();
+  void brettAufbauen();
+  void zelleZeichnen(int zeile, int spalte);
+  void senden(const std::string& nachricht);
+  void anzeigeSetzen(const QString& text);
+  QString spielerName(uint32_t code) const;
+  // SpielEnde := the mover has joined its edges; remembers the winner.
+  void siegPruefen();
+
+  Programm& p_;
+  SpielLayout layout_;
+  // The winner of the current game (0 while nobody has won) and whether the
+  // win has been counted already.
+  uint32_t sieger_ = 0;
+  bool siegGezaehlt_ = false;
+  QString statusText_;
+  // Repaint after the window was shown or uncovered.
+  modal::Deferred malen_{[this] { FormPaint(); }};
+};
+
+}  // namespace zw

@@ -1,0 +1,253 @@
+#include "settings/einstellungen.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "app/titelbild.h"
+#include "board/spielfeld.h"
+#include "platform/modal.h"
+#include "platform/schrift.h"
+#include "settings/mytools.h"
+
+namespace zw {
+
+namespace {
+const QColor kGelbMarke{255, 255, 0};
+const QColor kPinkMarke{255, 0, 255};
+// Text colour of a name field that shows a fixed name.
+const QColor kInaktiverText{128, 128, 128};
+}  // namespace
+
+TEinstell::TEinstell(Programm& programm, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      p_(programm) {
+  setWindowTitle(QStringLiteral("Einstellungen"));
+  setFixedSize(532, 340);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect s = screen->geometry();
+    move(s.width() / 2 - width() / 2, s.height() / 2 - height() / 2);
+  }
+
+  SpielArt = new RadioGroup(
+      QStringLiteral("Spie&lart"),
+      {QStringLiteral("&Mensch gegen Computer"), QStringLiteral("M&ensch gegen Mensch"),
+       QStringLiteral("C&omputer gegen Mensch"), QStringLiteral("&Netzwerkspiel")},
+      this);
+  SpielArt->setGeometry(3, 3, 219, 115);
+  SpielArt->setItemIndex(0);
+  connect(SpielArt, &RadioGroup::itemClicked, this, [this](int i) { SpielArtClick(i); });
+
+  netzBoxAufbauen();
+
+  NamenBox = new QGroupBox(QStringLiteral("Namen der Spieler"), this);
+  NamenBox->setGeometry(230, 3, 296, 86);
+  Label1 = new QLabel(QStringLiteral("  &1. Spieler  "), NamenBox);
+  Label2 = new QLabel(QStringLiteral("  &2. Spieler  "), NamenBox);
+  Edit1 = new QLineEdit(NamenBox);
+  Edit2 = new QLineEdit(NamenBox);
+  Label1->setBuddy(Edit1);
+  Label2->setBuddy(Edit2);
+  for (auto [label, farbe] : {std::pair{Label1, kGelbMarke}, std::pair{Label2, kPinkMarke}}) {
+    label->setAutoFillBackground(true);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, farbe);
+    label->setPalette(pal);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  Label1->setGeometry(10, 22, 80, 24);
+  Edit1->setGeometry(96, 22, 188, 24);
+  Label2->setGeometry(10, 52, 80, 24);
+  Edit2->setGeometry(96, 52, 188, 24);
+
+  RadioGroup1 = new RadioGroup(
+      QStringLiteral("&Zahlenbereich"),
+      {QStringLiteral("&natürliche Zahlen  {1, 2, 3, 4, ... }"),
+       QStringLiteral("positive und negative &ganze Zahlen { ... -2, -1, 0, 1, 2, ... }"),
+       QStringLiteral("positive &Dezimalzahlen"),
+       QStringLiteral("positi&ve und negative Dezimalzahlen")},
+      this);
+  // The long captions need a slightly smaller face to fit the column.
+  for (int i = 0; i < RadioGroup1->count(); ++i) RadioGroup1->item(i)->setFont(pixelSchrift(10));
+  RadioGroup1->setGeometry(230, 93, 296, 110);
+  RadioGroup1->setItemIndex(0);
+  connect(RadioGroup1, &RadioGroup::itemClicked, this, [this](int i) { RadioGroup1Click(i); });
+
+  SpeedBox = new QGroupBox(QStringLiteral("C&ursorgeschwindigkeit"), this);
+  SpeedBox->setGeometry(230, 207, 296, 80);
+  TrackBar1 = new QSlider(Qt::Horizontal, SpeedBox);
+  TrackBar1->setRange(1, 7);
+  TrackBar1->setSingleStep(1);
+  TrackBar1->setPageStep(1);
+  TrackBar1->setTickPosition(QSlider::TicksBelow);
+  TrackBar1->setTickInterval(1);
+  TrackBar1->setValue(3);
+  TrackBar1->setGeometry(10, 20, 276, 30);
+  Label3 = new QLabel(QStringLiteral("langsam"), SpeedBox);
+  Label4 = new QLabel(QStringLiteral("mittel"), SpeedBox);
+  Label5 = new QLabel(QStringLiteral("schnell"), SpeedBox);
+  Label3->setGeometry(10, 52, 90, 16);
+  Label4->setGeometry(103, 52, 90, 16);
+  Label4->setAlignment(Qt::AlignHCenter);
+  Label5->setGeometry(196, 52, 90, 16);
+  Label5->setAlignment(Qt::AlignRight);
+
+  EscButton = new QPushButton(QStringLiteral("&Abbruch"), this);
+  EscButton->setGeometry(356, 305, 80, 26);
+  connect(EscButton, &QPushButton::clicked, this, [this] { EscButtonClick(); });
+  OkButton = new QPushButton(QStringLiteral("&Ok"), this);
+  OkButton->setGeometry(446, 305, 80, 26);
+  OkButton->setDefault(true);
+  OkButton->setAutoDefault(true);
+  connect(OkButton, &QPushButton::clicked, this, [this] { OkButtonClick(); });
+
+  FormCreate();
+}
+
+void TEinstell::netzBoxAufbauen() {
+  NetzBox = new QGroupBox(QStringLiteral("&Netzwerkspiel"), this);
+  NetzBox->setGeometry(3, 124, 219, 163);
+  ServerButton = new QRadioButton(QStringLiteral("1. Spieler   (&Server)"), NetzBox);
+  ServerButton->setGeometry(13, 13, 111, 20);
+  ClientButton = new QRadioButton(QStringLiteral("2. Spieler   (&Client)"), NetzBox);
+  ClientButton->setGeometry(13, 33, 105, 20);
+  TempoBox = new QCheckBox(QStringLiteral("&Tempo-Spiel"), NetzBox);
+  TempoBox->setGeometry(130, 13, 85, 20);
+  TempoBox->setEnabled(false);
+  connect(TempoBox, &QCheckBox::toggled, this, [this] { TempoBoxClick(); });
+  Shape1 = new Shape(NetzBox);
+  Shape1->setGeometry(130, 16, 20, 14);
+  Shape2 = new Shape(NetzBox);
+  Shape2->setGeometry(130, 36, 20, 14);
+  Shape1->lower();
+  Shape2->lower();
+  IPLabel = new QLabel(QStringLiteral("IP-Adr"), NetzBox);
+  IPLabel->setGeometry(13, 59, 40, 13);
+  IPEdit = new QLineEdit(NetzBox);
+  IPEdit->setGeometry(59, 55, 117, 24);
+  IP_Label = new QLabel(NetzBox);
+  IP_Label->move(59, 59);
+  IP_Label->setFont(pixelSchrift(12));
+  QPalette rot = IP_Label->palette();
+  rot.setColor(QPalette::WindowText, Qt::red);
+  IP_Label->setPalette(rot);
+  ConnectButton = new QPushButton(QStringLiteral("&Verbinden"), NetzBox);
+  ConnectButton->setGeometry(13, 85, 163, 20);
+  IPStatus = new QLabel(QStringLiteral("Status:"), NetzBox);
+  IPStatus->setGeometry(13, 117, 200, 40);
+  IPStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // The role captions fit their narrow places only in a slightly smaller face.
+  for (QWidget* w : std::initializer_list<QWidget*>{ServerButton, ClientButton, TempoBox})
+    w->setFont(pixelSchrift(10));
+  NetzBox->setEnabled(false);
+}
+
+void TEinstell::feldAktiv(QLineEdit* feld, bool aktiv) {
+  feld->setEnabled(aktiv);
+  QPalette pal = feld->palette();
+  pal.setColor(QPalette::Disabled, QPalette::Text, kInaktiverText);
+  feld->setPalette(pal);
+}
+
+void TEinstell::FormCreate() {
+  Edit2->setText(QStringLiteral("PC"));
+  feldAktiv(Edit2, false);
+  feldAktiv(Edit1, true);
+  p_.Loginname = ReadLoginName();
+  if (!p_.Loginname.empty()) p_.Spieler1Name = UserDisplayName(kSettingsFile, p_.Loginname);
+  if (p_.Spieler1Name.empty()) p_.Spieler1Name = "Mensch";
+  char& erster = p_.Spieler1Name[0];
+  if (erster >= 'a' && erster <= 'z') erster = static_cast<char>(erster - 'a' + 'A');
+  Edit1->setText(QString::fromStdString(p_.Spieler1Name));
+  p_.Zeigertempo = 1;
+  p_.Spieler1Name = Edit1->text().toStdString();
+  p_.Spieler2Name = Edit2->text().toStdString();
+}
+
+void TEinstell::Zeigen() {
+  modal::run(this, [this] { FormActivate(); });
+}
+
+void TEinstell::FormActivate() {
+  if (p_.Spieler1Name == "Mensch" || p_.Spieler2Name == "Mensch")
+    modal::message(this, QStringLiteral("Bitte gib deinen Namen ein!"));
+}
+
+void TEinstell::SpielArtClick(int index) {
+  const QString name1 = QString::fromStdString(p_.Spieler1Name);
+  const QString name2 = QString::fromStdString(p_.Spieler2Name);
+  switch (index) {
+    case 0:
+      Edit1->setText(p_.Spieler1Name == "PC" ? QStringLiteral("Mensch") : name1);
+      feldAktiv(Edit1, true);
+      Edit2->setText(QStringLiteral("PC"));
+      feldAktiv(Edit2, false);
+      Edit1->setFocus();
+      NetGame(false);
+      p_.Spielart = 0;
+      break;
+    case 1:
+      Edit1->setText(name1);
+      feldAktiv(Edit1, true);
+      Edit2->setText(name2);
+      feldAktiv(Edit2, true);
+      Edit1->setFocus();
+      NetGame(false);
+      p_.Spielart = 2;
+      break;
+    case 2:
+      Edit1->setText(QStringLiteral("PC"));
+      feldAktiv(Edit1, false);
+      Edit2->setText(p_.Spieler2Name == "PC" ? name1 : name2);
+      feldAktiv(Edit2, true);
+      Edit2->setFocus();
+      NetGame(false);
+      p_.Spielart = 1;
+      break;
+    case 3:
+      NetGame(true);
+      break;
+    default:
+      break;
+  }
+}
+
+void TEinstell::NetGame(bool an) {
+  // Network play is not available yet: the group stays switched off.
+  Q_UNUSED(an);
+}
+
+void TEinstell::RadioGroup1Click(int index) {
+  const bool ganz = index == 0 || index == 1;
+  if (TTitelbild* t = p_.Titelbild) {
+    t->ganzeZehneraddieren1->setEnabled(ganz);
+    t->ganzeZehnersubtrahieren1->setEnabled(ganz);
+    t->Aufgabenbis1000->setEnabled(ganz);
+  }
+  if (p_.Form2) p_.Form2->Taste_Komma->setEnabled(!ganz);
+}
+
+void TEinstell::OkButtonClick() {
+  if (!p_.Testmodus && Edit1->text() == QLatin1String("PC") &&
+      Edit2->text() == QLatin1String("PC")) {
+    Edit1->setFocus();
+    return;
+  }
+  p_.Spieler1Name = Edit1->text().toStdString();
+  p_.Spieler2Name = Edit2->text().toStdString();
+  p_.Zeigertempo = TrackBar1->value();
+  close();
+}
+
+void TEinstell::TempoBoxClick() {
+  if (p_.Form2) p_.Form2->TempoSpiel = TempoBox->isChecked();
+}
+
+}  // namespace zw

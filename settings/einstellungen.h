@@ -1,0 +1,72 @@
+#pragma once
+// The settings dialog: players' names, game mode, number range and the speed
+// of the computer's pointer. Created once, shown modally.
+#include <QWidget>
+
+#include "app/programm.h"
+#include "platform/steuerelemente.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+
+namespace zw {
+
+class TEinstell : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TEinstell(Programm& programm, QWidget* parent = nullptr);
+
+  // Shows the dialog modally; returns when it closes.
+  void Zeigen();
+
+  void FormCreate();
+  void FormActivate();
+  void SpielArtClick(int index);
+  void RadioGroup1Click(int index);
+  void OkButtonClick();
+  void EscButtonClick() { close(); }
+  void TempoBoxClick();
+  // Switches the network group on or off.
+  void NetGame(bool an);
+
+  // The chosen number range (0..3), read by the game window at every opening.
+  int32_t zahlenbereich() const { return RadioGroup1->itemIndex(); }
+
+  RadioGroup* SpielArt = nullptr;
+  QGroupBox* NamenBox = nullptr;
+  QLabel* Label1 = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLineEdit* Edit2 = nullptr;
+  QGroupBox* NetzBox = nullptr;
+  QRadioButton* ServerButton = nullptr;
+  QRadioButton* ClientButton = nullptr;
+  QCheckBox* TempoBox = nullptr;
+  Shape* Shape1 = nullptr;
+  Shape* Shape2 = nullptr;
+  QLabel* IPLabel = nullptr;
+  QLineEdit* IPEdit = nullptr;
+  QLabel* IP_Label = nullptr;
+  QPushButton* ConnectButton = nullptr;
+  QLabel* IPStatus = nullptr;
+  RadioGroup* RadioGroup1 = nullptr;
+  QGroupBox* SpeedBox = nullptr;
+  QSlider* TrackBar1 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label5 = nullptr;
+  QPushButton* EscButton = nullptr;
+  QPushButton* OkButton = nullptr;
+
+ private:
+  void netzBoxAufbauen();
+  // An edit field that the player types into, or one that shows a fixed name.
+  void feldAktiv(QLineEdit* feld, bool aktiv);
+
+  Programm& p_;
+};
+
+}  // namespace zw

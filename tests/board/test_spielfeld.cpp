@@ -1,0 +1,343 @@
+// The game window driven like a user: clicks on the board, keypad and keyboard.
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "app/programm.h"
+#include "board/korrektur.h"
+#include "board/spiel.h"
+#include "board/spielfeld.h"
+#include "platform/anwendung.h"
+#include "platform/modal.h"
+#include "platform/schrift.h"
+
+namespace zw {
+
+class SpielfeldTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<Programm> p;
+  std::unique_ptr<TForm2> f;
+  std::unique_ptr<TForm1> korrektur;
+  QStringList meldungen;
+  QList<QPoint> korrekturOrte;
+  // What the test does while a task waits for its answer.
+  std::function<void()> waehrendAufgabe;
+
+  void neu(int bildschirmHoehe = 800, uint8_t spielart = 2) {
+    f.reset();
+    korrektur.reset();
+    p = std::make_unique<Programm>();
+    p->Spieler1Name = "Anna";
+    p->Spieler2Name = "Ben";
+    p->Spielart = spielart;
+    p->Aufgabe.Aufgabenart = 100;
+    f = std::make_unique<TForm2>(*p, QSize(1280, bildschirmHoehe));
+    korrektur = std::make_unique<TForm1>();
+    p->Form2 = f.get();
+    p->Form1 = korrektur.get();
+    f->show();
+    f->FormActivate();
+    QCoreApplication::processEvents();
+  }
+
+  QPoint mitte(int r, int c) const {
+    const TPunkt m = ZellMitte(p->Brett.Zellen[r][c]);
+    return {m.x, m.y};
+  }
+  uint8_t zustand(int r, int c) const { return p->Brett.Zellen[r][c].Zustand; }
+
+  // Types text on the on-screen keypad and presses its enter key.
+  void tippen(const std::string& text) {
+    for (char ch : text) {
+      QPushButton* b = ch == ','   ? f->Taste_Komma
+                       : ch == '-' ? f->Taste_PM
+                                   : f->zifferTaste(ch - '0');
+      QTest::mouseClick(b, Qt::LeftButton);
+    }
+    QTest::mouseClick(f->Taste_Enter, Qt::LeftButton);
+  }
+
+  // Clicks a cell; while its task is open, `antwort` runs (it answers).
+  void zug(int r, int c, std::function<void()> antwort) {
+    waehrendAufgabe = std::move(antwort);
+    QTimer::singleShot(0, this, [this] {
+      if (waehrendAufgabe) waehrendAufgabe();
+    });
+    QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, mitte(r, c));
+    waehrendAufgabe = nullptr;
+  }
+  void richtig(int r, int c) {
+    zug(r, c, [this] { tippen(p->Aufgabe.LoesungText); });
+  }
+  void falsch(int r, int c) {
+    zug(r, c, [this] { tippen(p->Aufgabe.LoesungText + "1"); });
+  }
+
+ private slots:
+  void initTestCase() {
+    anwendungEinrichten(*qApp);
+    modal::setMessageHandler([this](const modal::Request& r) {
+      meldungen << r.text;
+      return modal::Answer::Yes;
+    });
+    modal::setWindowHook([this](QWidget* w) {
+      if (auto* k = qobject_cast<TForm1*>(w)) {
+        korrekturOrte << k->pos();
+        QTest::mouseClick(k->Button1, Qt::LeftButton);
+      }
+    });
+  }
+  void init() {
+    meldungen.clear();
+    korrekturOrte.clear();
+  }
+
+  void layoutNachBildschirm() {
+    struct Fall {
+      int hoehe, S, breite, hoeheFenster;
+    };
+    const Fall faelle[] = {
+        {600, 24, 760, 465}, {601, 32, 980, 590}, {480, 24, 760, 465}, {1080, 32, 980, 590}};
+    for (const Fall& fall : faelle) {
+      const SpielLayout l = SpielLayoutFuer(fall.hoehe);
+      QCOMPARE(l.Feldgroesse, fall.S);
+      QCOMPARE(QSize(l.breite, l.hoehe), QSize(fall.breite, fall.hoeheFenster));
+      neu(fall.hoehe);
+      QCOMPARE(p->Brett.Feldgroesse, fall.S);
+      QCOMPARE(f->aussenGroesse(), QSize(fall.breite, fall.hoeheFenster));
+      // The board and the keypad lie inside the paint box, side by side.
+      QVERIFY(p->Brett.Zellen[10][10].Ecke[2].x < f->PaintBox1->width());
+      QVERIFY(f->GroupBox1->geometry().right() < f->width());
+      QCOMPARE(f->width() - f->GroupBox1->geometry().right() - 1, 6);
+      QCOMPARE(f->height() - f->BNeu->geometry().bottom() - 1, 28);
+    }
+  }
+
+  void ganzesSpielZweierMenschen() {
+    neu();
+    QCOMPARE(f->statusText(), QStringLiteral("Anna ist am Zug!"));
+    // Yellow builds column 1 from the top; pink answers in column 5.
+    for (int r = 1; r <= 9; ++r) {
+      richtig(r, 1);
+      QCOMPARE(zustand(r, 1), kGelb);
+      QCOMPARE(f->statusText(), QStringLiteral("Ben ist am Zug!"));
+      QVERIFY(!f->GroupBox1->isEnabled());
+      QVERIFY(f->BNeu->isEnabled());
+      QCOMPARE(f->Anzeige->text(), QString());
+      if (r == 4) {
+        falsch(r, 5);  // wrong: the correction window shows, the cell is free again
+        QCOMPARE(zustand(r, 5), kFrei);
+        QCOMPARE(korrekturOrte.size(), 1);
+        QCOMPARE(f->statusText(), QStringLiteral("Anna ist am Zug!"));
+        continue;
+      }
+      richtig(r, 5);
+      QCOMPARE(zustand(r, 5), kPink);
+    }
+    QVERIFY(meldungen.isEmpty());
+    richtig(10, 1);
+    QVERIFY(f->SpielEnde);
+    QCOMPARE(meldungen, QStringList{QStringLiteral("Gratulation!\nAnna hat gewonnen!")});
+    QCOMPARE(f->statusText(), QStringLiteral("Anna hat gewonnen!"));
+    QCOMPARE(f->AktSpieler, uint32_t(kGelb));
+    // After the win clicks are ignored.
+    QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, mitte(7, 7));
+    QCOMPARE(zustand(7, 7), kFrei);
+    QVERIFY(!f->AufgabeOffen);
+    // "Neu" starts again with an empty board.
+    QTest::mouseClick(f->BNeu, Qt::LeftButton);
+    QVERIFY(!f->SpielEnde);
+    QCOMPARE(zustand(1, 1), kFrei);
+    QCOMPARE(f->statusText(), QStringLiteral("Anna ist am Zug!"));
+  }
+
+  void klicksWaehrendOffenerAufgabe() {
+    neu();
+    zug(3, 3, [this] {
+      QVERIFY(f->AufgabeOffen);
+      QVERIFY(!f->BNeu->isEnabled());
+      QCOMPARE(zustand(3, 3), kGewaehlt);
+      QCOMPARE(f->Anzeige->text(), QString::fromStdString(p->Aufgabe.AufgabeText));
+      QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, mitte(6, 6));
+      QCOMPARE(zustand(6, 6), kFrei);
+      tippen(p->Aufgabe.LoesungText);
+    });
+    QCOMPARE(zustand(3, 3), kGelb);
+    QCOMPARE(zustand(6, 6), kFrei);
+    // A click beside every cell picks nothing and keeps the turn.
+    const TPunkt e = p->Brett.Zellen[1][1].Ecke[2];
+    QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(e.x + 1, e.y + 16));
+    QCOMPARE(f->AktSpieler, uint32_t(kPink));
+    QVERIFY(!f->AufgabeOffen);
+  }
+
+  void computerModusIgnoriertKlicks() {
+    neu(800, 0);
+    p->Spieler2Name = "PC";
+    f->AktSpieler = kPink;
+    QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, mitte(5, 5));
+    QCOMPARE(zustand(5, 5), kFrei);
+  }
+
+  void tastaturFilter() {
+    struct Fall {
+      int bereich;
+      const char* tasten;
+      const char* eingabe;
+    };
+    const Fall faelle[] = {
+        {0, "12,5", "125"},
+        {1, "-3,", "-3"},
+        {2, "0,5", "0,5"},
+        {3, "-0,5x", "-0,5"},
+    };
+    for (const Fall& fall : faelle) {
+      neu();
+      f->Zahlenbereich = fall.bereich;
+      zug(2, 2, [&] {
+        QTest::keyClicks(f->PaintBox1, QString::fromLatin1(fall.tasten));
+        QCOMPARE(p->Eingabe, std::string(fall.eingabe));
+        QCOMPARE(f->Anzeige->text(), QString::fromStdString(p->Aufgabe.AufgabeText + fall.eingabe));
+        QTest::keyClick(f->PaintBox1, Qt::Key_Backspace);
+        QCOMPARE(p->Eingabe.size(), std::strlen(fall.eingabe) - 1);
+        QTest::keyClick(f->PaintBox1, Qt::Key_Return);
+      });
+      QVERIFY(!f->AufgabeOffen);
+      QCOMPARE(zustand(2, 2), kFrei);  // the answer was wrong
+    }
+  }
+
+  void enterOhneEingabe() {
+    neu();
+    zug(2, 2, [this] {
+      QTest::keyClick(f->PaintBox1, Qt::Key_Return);  // keyboard: nothing happens
+      QVERIFY(!p->Beantwortet);
+      QVERIFY(f->AufgabeOffen);
+      QTest::keyClick(f->PaintBox1, Qt::Key_Backspace);  // beeps, stays empty
+      QVERIFY(p->Eingabe.empty());
+      QTest::mouseClick(f->Taste_Enter, Qt::LeftButton);  // keypad: an empty answer is wrong
+    });
+    QCOMPARE(zustand(2, 2), kFrei);
+    QCOMPARE(korrekturOrte.size(), 1);
+    QCOMPARE(f->AktSpieler, uint32_t(kPink));
+  }
+
+  void anzeigeBreite() {
+    neu();
+    QFont f10 = f->font();
+    f10.setPixelSize(punktZuPixel(10));
+    const QFontMetrics fm(f10);
+    zug(2, 2, [&] {
+      p->Aufgabe.AufgabeText = "12345 x 67=";
+      for (int i = 0; i < 12; ++i) QTest::mouseClick(f->Taste_8, Qt::LeftButton);
+      const std::string eingabe = p->Eingabe;
+      QVERIFY(!eingabe.empty() && eingabe.size() < 12);
+      const QString vorher =
+          QString::fromStdString(p->Aufgabe.AufgabeText + eingabe.substr(0, eingabe.size() - 1));
+      QVERIFY(fm.horizontalAdvance(vorher) < 101);
+      QVERIFY(fm.horizontalAdvance(QString::fromStdString(p->Aufgabe.AufgabeText + eingabe)) >=
+              101);
+      tippen("");
+    });
+  }
+
+  void korrekturFensterOrt() {
+    for (int zeile : {4, 5}) {
+      neu();
+      korrekturOrte.clear();
+      falsch(zeile, 3);
+      QCOMPARE(korrekturOrte.size(), 1);
+      const QPoint spiel = f->frameGeometry().topLeft();
+      const int erwartetY = zeile >= 5 ? spiel.y() : spiel.y() + 590 / 2 + 20;
+      QCOMPARE(korrekturOrte[0].y(), erwartetY);
+      QCOMPARE(korrekturOrte[0].x(), spiel.x() + 980 / 2 - korrektur->width() / 2);
+      QVERIFY(korrektur->Label2->text().endsWith(
+          QString::fromStdString("= " + p->Aufgabe.LoesungText)));
+      QCOMPARE(korrektur->Button1->x(), korrektur->width() / 2 - korrektur->Button1->width() / 2);
+    }
+  }
+
+  void schliessenWaehrendAufgabe() {
+    neu();
+    zug(4, 4, [this] { f->close(); });
+    QVERIFY(!f->isVisible());
+    QCOMPARE(zustand(4, 4), kGewaehlt);
+    QVERIFY(f->AufgabeOffen);
+    QVERIFY(meldungen.isEmpty());
+    // The next game starts clean.
+    f->show();
+    f->FormActivate();
+    QCOMPARE(zustand(4, 4), kFrei);
+    QVERIFY(!f->GroupBox1->isEnabled());
+    QVERIFY(f->BNeu->isEnabled());
+    QCOMPARE(f->Anzeige->text(), QString());
+    QVERIFY(p->Eingabe.empty());
+  }
+
+  void serverFragtVorDemSchliessen() {
+    neu(800, 3);
+    f->AktSpieler = kPink;
+    modal::setMessageHandler([this](const modal::Request& r) {
+      meldungen << r.text;
+      return modal::Answer::No;
+    });
+    f->close();
+    QVERIFY(f->isVisible());
+    QVERIFY(!f->Abbruch);
+    QCOMPARE(meldungen, QStringList{QStringLiteral("Soll das Spiel wirklich abgebrochen werden?")});
+    modal::setMessageHandler([this](const modal::Request& r) {
+      meldungen << r.text;
+      return modal::Answer::Yes;
+    });
+    std::string gesendet;
+    f->netzSenden = [&](const std::string& n) { gesendet += n; };
+    f->AktSpieler = kGelb;
+    f->close();
+    QVERIFY(!f->isVisible());
+    QCOMPARE(gesendet, std::string("X"));
+  }
+
+  void siegeZaehlenEinmalFuerDenSieger() {
+    neu();
+    p->Testmodus = true;
+    for (int r = 1; r <= 9; ++r) {
+      richtig(r, 1);
+      richtig(r, 5);
+    }
+    richtig(10, 1);
+    QVERIFY(f->SpielEnde);
+    QCOMPARE(f->statusText(), QStringLiteral("Gelb hat gewonnen!"));
+    for (int i = 0; i < 5; ++i) f->StatusZeigen();  // repaints
+    QCOMPARE(p->SiegeGelb, 1);
+    QCOMPARE(p->SiegePink, 0);
+    // The tally is written left of the board.
+    bool dunkel = false;
+    for (int x = 14; x < 60; ++x)
+      for (int y = 249; y < 262; ++y) dunkel |= qGray(f->PaintBox1->image().pixel(x, y)) < 80;
+    QVERIFY(dunkel);
+    QTest::mouseClick(f->BNeu, Qt::LeftButton);
+    f->StatusZeigen();
+    QCOMPARE(p->SiegeGelb, 1);
+  }
+
+  void pcHeisstImStatusDerPC() {
+    neu();
+    p->Spieler2Name = "PC";
+    f->AktSpieler = kPink;
+    f->StatusZeigen();
+    QCOMPARE(f->statusText(), QStringLiteral("Der PC ist am Zug!"));
+    p->Spieler2Name = "pc";
+    f->StatusZeigen();
+    QCOMPARE(f->statusText(), QStringLiteral("pc ist am Zug!"));
+  }
+};
+
+}  // namespace zw
+
+QTEST_MAIN(zw::SpielfeldTest)
+#include "test_spielfeld.moc"
