@@ -1,0 +1,241 @@
+// The settings dialog, driven offscreen with files in a temporary directory.
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+#include "app/programm.h"
+#include "app/titelbild.h"
+#include "board/spielfeld.h"
+#include "platform/anwendung.h"
+#include "platform/modal.h"
+#include "settings/einstellungen.h"
+
+namespace zw {
+
+class EinstellungenTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dir;
+  QString altesVerzeichnis;
+  QStringList meldungen;
+
+  static void schreibe(const QString& name, const std::string& inhalt) {
+    std::ofstream(name.toStdString(), std::ios::binary) << inhalt;
+  }
+  static void ohneLogin() {
+    for (const char* v : {"LOGINNAME", "LOGNAME", "USER"}) ::unsetenv(v);
+  }
+
+  struct Aufbau {
+    Programm p;
+    std::unique_ptr<TTitelbild> titel;
+    std::unique_ptr<TEinstell> e;
+    std::unique_ptr<TForm2> spiel;
+    explicit Aufbau(bool testmodus = false) {
+      if (testmodus) p.argumente = QStringList{"test"};
+      titel = std::make_unique<TTitelbild>(p);
+      p.Titelbild = titel.get();
+      e = std::make_unique<TEinstell>(p);
+      p.Einstell = e.get();
+      spiel = std::make_unique<TForm2>(p, QSize(1280, 800));
+      p.Form2 = spiel.get();
+      spiel->zahlenbereichLesen = [this] { return e->zahlenbereich(); };
+    }
+  };
+
+ private slots:
+  void initTestCase() {
+    anwendungEinrichten(*qApp);
+    QVERIFY(dir.isValid());
+    altesVerzeichnis = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    modal::setMessageHandler([this](const modal::Request& r) {
+      meldungen << r.text;
+      return modal::Answer::Ok;
+    });
+  }
+  void cleanupTestCase() { QDir::setCurrent(altesVerzeichnis); }
+  void init() {
+    meldungen.clear();
+    ohneLogin();
+    QFile::remove("kauz.cfg");
+    QFile::remove("users.txt");
+    modal::setWindowHook({});
+  }
+
+  void nameAusDerBenutzerdatei_data() {
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QByteArray>("zeile");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("erster Buchstabe gross") << "anna" << QByteArray("anna\tanna\n") << "Anna";
+    QTest::newRow("Grossschreibung egal") << "ANNA" << QByteArray("anna\tanna k.\n") << "Anna k.";
+    QTest::newRow("Umlaut bleibt")
+        << "oe" << QByteArray("oe\t\xc3\xb6zlem\n") << QString::fromUtf8("\xc3\xb6zlem");
+    QTest::newRow("unbekannt") << "zoe" << QByteArray("anna\tAnna\n") << "Mensch";
+    QTest::newRow("kein Login") << "" << QByteArray("\tNiemand\n") << "Mensch";
+  }
+  void nameAusDerBenutzerdatei() {
+    QFETCH(QString, login);
+    QFETCH(QByteArray, zeile);
+    QFETCH(QString, name);
+    if (!login.isEmpty()) ::setenv("LOGINNAME", login.toUtf8().constData(), 1);
+    schreibe("kauz.cfg", "; Rechnerraum\r\nUserFile = .\\users.txt\r\n");
+    schreibe("users.txt", zeile.toStdString());
+    Aufbau a;
+    QCOMPARE(QString::fromStdString(a.p.Spieler1Name), name);
+    QCOMPARE(a.e->Edit1->text(), name);
+    QCOMPARE(a.p.Spieler2Name, std::string("PC"));
+    QCOMPARE(a.e->Edit2->text(), QStringLiteral("PC"));
+    QVERIFY(!a.e->Edit2->isEnabled());
+    QCOMPARE(a.p.Loginname, login.toStdString());
+    // The hint comes each time the dialog opens while a player is "Mensch".
+    a.e->FormActivate();
+    QCOMPARE(meldungen.size(), name == "Mensch" ? 1 : 0);
+    if (!meldungen.isEmpty()) QCOMPARE(meldungen[0], QStringLiteral("Bitte gib deinen Namen ein!"));
+  }
+
+  void spielartWechsel() {
+    ::setenv("LOGINNAME", "anna", 1);
+    schreibe("kauz.cfg", "UserFile=users.txt\n");
+    schreibe("users.txt", "anna\tAnna\n");
+    Aufbau a;
+    struct Fall {
+      int item;
+      const char* edit1;
+      bool aktiv1;
+      const char* edit2;
+      bool aktiv2;
+      uint8_t spielart;
+    };
+    // Right after start: the human's name moves into the second field.
+    const Fall faelle[] = {
+        {2, "PC", false, "Anna", true, 1},
+        {1, "Anna", true, "PC", true, 2},
+        {0, "Anna", true, "PC", false, 0},
+    };
+    for (const Fall& f : faelle) {
+      a.e->Edit1->setText("ungespeichert");
+      a.e->SpielArt->item(f.item)->click();
+      QCOMPARE(a.e->Edit1->text(), QString::fromUtf8(f.edit1));
+      QCOMPARE(a.e->Edit1->isEnabled(), f.aktiv1);
+      QCOMPARE(a.e->Edit2->text(), QString::fromUtf8(f.edit2));
+      QCOMPARE(a.e->Edit2->isEnabled(), f.aktiv2);
+      QCOMPARE(a.p.Spielart, f.spielart);
+    }
+    // "Mensch gegen Computer" with player 1 stored as "PC".
+    a.p.Spieler1Name = "PC";
+    a.e->SpielArt->item(0)->click();
+    QCOMPARE(a.e->Edit1->text(), QStringLiteral("Mensch"));
+    // With two stored humans, "Computer gegen Mensch" keeps the second name.
+    a.p.Spieler1Name = "Anna";
+    a.p.Spieler2Name = "Ben";
+    a.e->SpielArt->item(2)->click();
+    QCOMPARE(a.e->Edit2->text(), QStringLiteral("Ben"));
+    // Network play leaves everything as it was.
+    a.e->SpielArt->item(3)->click();
+    QCOMPARE(a.p.Spielart, uint8_t(1));
+    QCOMPARE(a.e->Edit1->text(), QStringLiteral("PC"));
+  }
+
+  void okUndAbbruch() {
+    Aufbau a;
+    QCOMPARE(a.p.Zeigertempo, 1);
+    QCOMPARE(a.e->TrackBar1->value(), 3);
+    a.e->show();
+    // "PC" against "PC" is refused outside the test mode.
+    a.e->SpielArt->item(1)->click();
+    a.e->Edit1->setText("PC");
+    a.e->Edit2->setText("PC");
+    QTest::mouseClick(a.e->OkButton, Qt::LeftButton);
+    QVERIFY(a.e->isVisible());
+    QCOMPARE(a.p.Spieler1Name, std::string("Mensch"));
+    // A name typed "pc" is a human's name.
+    a.e->Edit2->setText("pc");
+    a.e->TrackBar1->setValue(6);
+    QTest::mouseClick(a.e->OkButton, Qt::LeftButton);
+    QVERIFY(!a.e->isVisible());
+    QCOMPARE(a.p.Spieler1Name, std::string("PC"));
+    QCOMPARE(a.p.Spieler2Name, std::string("pc"));
+    QCOMPARE(a.p.Zeigertempo, 6);
+    QVERIFY(IstMensch(kPink, a.p.Spieler1Name, a.p.Spieler2Name));
+    // "Abbruch" stores neither names nor speed, but keeps mode and range.
+    a.e->show();
+    a.e->SpielArt->item(0)->click();
+    a.e->RadioGroup1->item(2)->click();
+    a.e->Edit1->setText("Carla");
+    a.e->TrackBar1->setValue(2);
+    QTest::mouseClick(a.e->EscButton, Qt::LeftButton);
+    QVERIFY(!a.e->isVisible());
+    QCOMPARE(a.p.Spieler1Name, std::string("PC"));
+    QCOMPARE(a.p.Zeigertempo, 6);
+    QCOMPARE(a.p.Spielart, uint8_t(0));
+    QCOMPARE(a.e->zahlenbereich(), 2);
+    QVERIFY(!a.titel->Aufgabenbis1000->isEnabled());
+  }
+
+  void okImTestmodus() {
+    Aufbau a(true);
+    QCOMPARE(a.p.Zeigertempo, 5);
+    a.e->show();
+    a.e->SpielArt->item(1)->click();
+    a.e->Edit1->setText("PC");
+    a.e->Edit2->setText("PC");
+    QTest::mouseClick(a.e->OkButton, Qt::LeftButton);
+    QVERIFY(!a.e->isVisible());
+  }
+
+  void zahlenbereichSchaltetMenueUndKomma() {
+    Aufbau a;
+    QAction* items[] = {a.titel->ganzeZehneraddieren1, a.titel->ganzeZehnersubtrahieren1,
+                        a.titel->Aufgabenbis1000};
+    for (QAction* i : items) QVERIFY(i->isEnabled());
+    QVERIFY(a.spiel->Taste_Komma->isEnabledTo(a.spiel->GroupBox1));
+    struct Fall {
+      int index;
+      bool ganz;
+    };
+    for (const Fall f : {Fall{2, false}, Fall{0, true}, Fall{3, false}, Fall{1, true}}) {
+      a.e->RadioGroup1->item(f.index)->click();
+      for (QAction* i : items) QCOMPARE(i->isEnabled(), f.ganz);
+      QCOMPARE(a.spiel->Taste_Komma->isEnabledTo(a.spiel->GroupBox1), !f.ganz);
+      // The next game reads the range when it opens.
+      a.spiel->show();
+      a.spiel->FormActivate();
+      QCOMPARE(a.spiel->Zahlenbereich, f.index);
+      a.spiel->hide();
+    }
+  }
+
+  void startItFragtErstNachDemNamen() {
+    Aufbau a;
+    QStringList gezeigt;
+    modal::setWindowHook([&](QWidget* w) {
+      gezeigt << w->windowTitle();
+      if (w == a.e.get())
+        QTest::mouseClick(a.e->EscButton, Qt::LeftButton);
+      else
+        w->close();
+    });
+    a.titel->StartIt("Zahlenwabe V0.1 - Kleines 1x1", 300);
+    QCOMPARE(gezeigt, (QStringList{"Einstellungen", "Zahlenwabe V0.1 - Kleines 1x1"}));
+    QCOMPARE(a.p.Aufgabe.Aufgabenart, 300);
+    QCOMPARE(meldungen, QStringList{"Bitte gib deinen Namen ein!"});
+    // With real names the game opens at once.
+    a.p.Spieler1Name = "Anna";
+    gezeigt.clear();
+    a.titel->StartIt("Zahlenwabe V0.1 - 1x1 bis 20", 310);
+    QCOMPARE(gezeigt, (QStringList{"Zahlenwabe V0.1 - 1x1 bis 20"}));
+  }
+};
+
+}  // namespace zw
+
+QTEST_MAIN(zw::EinstellungenTest)
+#include "test_einstellungen.moc"
