@@ -7,7 +7,7 @@
 
 namespace zw {
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
+TForm1::TForm1(QWidget* parent) : QDialog(parent, Qt::Window) {
   setWindowTitle(QStringLiteral("Korrektur"));
   setFont(pixelSchrift(10));
   QPalette pal = palette();

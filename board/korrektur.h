@@ -1,13 +1,13 @@
 #pragma once
 // The correction window: shows a wrongly answered task with its solution.
-#include <QWidget>
+#include <QDialog>
 
 class QLabel;
 class QPushButton;
 
 namespace zw {
 
-class TForm1 : public QWidget {
+class TForm1 : public QDialog {
   Q_OBJECT
  public:
   explicit TForm1(QWidget* parent = nullptr);

@@ -26,7 +26,7 @@ const QColor kInaktiverText{128, 128, 128};
 }  // namespace
 
 TEinstell::TEinstell(Programm& programm, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       p_(programm) {
   setWindowTitle(QStringLiteral("Einstellungen"));
@@ -95,9 +95,10 @@ TEinstell::TEinstell(Programm& programm, QWidget* parent)
   Label5 = new QLabel(QStringLiteral("schnell"), SpeedBox);
   Label3->setGeometry(10, 52, 90, 16);
   Label4->setGeometry(103, 52, 90, 16);
-  Label4->setAlignment(Qt::AlignHCenter);
+  Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   Label5->setGeometry(196, 52, 90, 16);
-  Label5->setAlignment(Qt::AlignRight);
+  Label5->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
   EscButton = new QPushButton(QStringLiteral("&Abbruch"), this);
   EscButton->setGeometry(356, 305, 80, 26);

@@ -1,7 +1,7 @@
 #pragma once
 // The settings dialog: players' names, game mode, number range and the speed
 // of the computer's pointer. Created once, shown modally.
-#include <QWidget>
+#include <QDialog>
 
 #include "app/programm.h"
 #include "platform/steuerelemente.h"
@@ -14,7 +14,7 @@ class QSlider;
 
 namespace zw {
 
-class TEinstell : public QWidget {
+class TEinstell : public QDialog {
   Q_OBJECT
  public:
   explicit TEinstell(Programm& programm, QWidget* parent = nullptr);
