@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -77,6 +78,10 @@ struct Beispiel {
   const char* aufgabe;
   const char* loesung;
 };
+
+void PrintTo(const Beispiel& b, std::ostream* os) {
+  *os << b.art << "/" << b.bereich << " " << b.aufgabe;
+}
 
 class BeispielTest : public testing::TestWithParam<Beispiel> {};
 
