@@ -29,9 +29,10 @@ void negieren(TDezZahl& z) {
   z.Mantisse = -z.Mantisse;
 }
 
-// A step that says "go back to step 1" starts the kind's steps again within
-// the same attempt. With a uniform generator only a few rounds are needed;
-// the bound keeps a degenerate generator from hanging the program.
+// Numbers that break a rule of their kind (no comma in a decimal range, a
+// product without decimals, a quotient equal to its divisor) are drawn again
+// within the same attempt. A uniform generator needs a few rounds at most;
+// the bound lets even a degenerate generator come to an end.
 bool nochEinmal(long long& runden) {
   return ++runden < kMaxVersuche;
 }

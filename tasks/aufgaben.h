@@ -19,8 +19,9 @@ struct TAufgabe {
 // Pixel width of a text in the board's 8-point font.
 using TextBreite = std::function<int(const std::string&)>;
 
-// Upper bound of attempts (and of the restarts inside one attempt) of
-// NeueAufgabe; with the board font a task fits after a few dozen at most.
+// Upper bound of attempts (and of the redraws inside one attempt) of
+// NeueAufgabe. With the board font the worst case (kind 120, signed decimals,
+// small board) needs about 140 attempts on average and rarely over 2000.
 inline constexpr long long kMaxVersuche = 2147483647;
 
 // The kind NeueAufgabe makes for a code: the code itself when it is one of the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 namespace zw {
@@ -15,6 +16,10 @@ struct TextFall {
   const char* text;
   const char* klammer;
 };
+
+void PrintTo(const TextFall& f, std::ostream* os) {
+  *os << f.mantisse << "e" << f.exponent;
+}
 
 class DezTexteTest : public testing::TestWithParam<TextFall> {};
 
@@ -97,6 +102,10 @@ struct RechenFall {
   int32_t exponent;
   const char* text;
 };
+
+void PrintTo(const RechenFall& f, std::ostream* os) {
+  *os << f.x.Text << (f.op == Op::Plus ? " + " : f.op == Op::Minus ? " - " : " x ") << f.y.Text;
+}
 
 class RechnenTest : public testing::TestWithParam<RechenFall> {};
 

@@ -1,0 +1,167 @@
+// zahlenwabe-blatt: prints a worksheet of tasks, one per line, the task text,
+// a TAB and the answer. Same generator and board font as the game, but one
+// random generator seeded once, so that a seed gives the same sheet again.
+//
+//   zahlenwabe-blatt --art 100 --bereich 0 [--anzahl 20] [--feldgroesse 32] [--seed N]
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QtGlobal>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/schrift.h"
+#include "platform/uhr.h"
+#include "platform/zufall.h"
+#include "tasks/aufgaben.h"
+#include "tasks/aufgaben_qt.h"
+
+namespace {
+
+constexpr const char* kName = "zahlenwabe-blatt";
+constexpr int kFehlerCode = 2;
+
+struct Auftrag {
+  std::optional<int32_t> art;
+  std::optional<int32_t> bereich;
+  int32_t anzahl = 20;
+  int32_t feldgroesse = 32;
+  std::optional<uint64_t> seed;
+};
+
+// A decimal number made of digits only, at most grenze.
+std::optional<uint64_t> liesZahl(std::string_view s, uint64_t grenze) {
+  if (s.empty() || s.size() > 20) return std::nullopt;
+  uint64_t wert = 0;
+  for (char ch : s) {
+    if (ch < '0' || ch > '9') return std::nullopt;
+    const uint64_t ziffer = static_cast<uint64_t>(ch - '0');
+    if (ziffer > grenze || wert > (grenze - ziffer) / 10) return std::nullopt;
+    wert = wert * 10 + ziffer;
+  }
+  return wert;
+}
+
+bool istAufgabenart(uint64_t art) {
+  for (int32_t a : {100, 110, 120, 200, 210, 300, 310, 320, 400, 410})
+    if (art == static_cast<uint64_t>(a)) return true;
+  return false;
+}
+
+int fehler(const std::string& text) {
+  std::fprintf(stderr, "%s: %s\n", kName, text.c_str());
+  return kFehlerCode;
+}
+
+void hilfe() {
+  std::printf(
+      "Aufruf: %s --art ART --bereich BEREICH [--anzahl N] [--feldgroesse 24|32] [--seed N]\n"
+      "  ART      100, 110, 120 (Addition), 200, 210 (Subtraktion),\n"
+      "           300, 310, 320 (Multiplikation), 400, 410 (Division)\n"
+      "  BEREICH  0 natürliche Zahlen, 1 ganze Zahlen, 2 positive Dezimalzahlen,\n"
+      "           3 positive und negative Dezimalzahlen\n"
+      "  N        Anzahl der Aufgaben, 1 bis 100000 (Vorgabe 20)\n"
+      "Ausgabe: je Zeile Aufgabe, Tabulator, Lösung.\n",
+      kName);
+}
+
+// Reads the command line into auftrag. Returns 0 when the sheet can be made,
+// -1 after the help text, otherwise the exit code after an error message.
+int lies(int argc, char** argv, Auftrag& auftrag) {
+  for (int i = 1; i < argc; ++i) {
+    std::string option = argv[i];
+    std::optional<std::string> wert;
+    if (option == "--help" || option == "-h" || option == "--hilfe") {
+      hilfe();
+      return -1;
+    }
+    if (const size_t gleich = option.find('=');
+        option.rfind("--", 0) == 0 && gleich != std::string::npos) {
+      wert = option.substr(gleich + 1);
+      option.erase(gleich);
+    }
+    const bool bekannt = option == "--art" || option == "--bereich" || option == "--anzahl" ||
+                         option == "--feldgroesse" || option == "--seed";
+    if (!bekannt) {
+      if (option.rfind("-", 0) == 0) return fehler("unbekannte Option »" + option + "«");
+      return fehler("unerwartetes Argument »" + option + "«");
+    }
+    if (!wert) {
+      if (i + 1 >= argc) return fehler("Option " + option + " braucht einen Wert");
+      wert = argv[++i];
+    }
+    if (option == "--art") {
+      const auto art = liesZahl(*wert, 1000);
+      if (!art || !istAufgabenart(*art))
+        return fehler("unbekannte Aufgabenart »" + *wert +
+                      "« (erlaubt: 100, 110, 120, 200, 210, 300, 310, 320, 400, 410)");
+      auftrag.art = static_cast<int32_t>(*art);
+    } else if (option == "--bereich") {
+      const auto bereich = liesZahl(*wert, 3);
+      if (!bereich) return fehler("Zahlenbereich »" + *wert + "« muss 0, 1, 2 oder 3 sein");
+      auftrag.bereich = static_cast<int32_t>(*bereich);
+    } else if (option == "--anzahl") {
+      const auto anzahl = liesZahl(*wert, 100000);
+      if (!anzahl || *anzahl == 0)
+        return fehler("Anzahl »" + *wert + "« muss eine Zahl von 1 bis 100000 sein");
+      auftrag.anzahl = static_cast<int32_t>(*anzahl);
+    } else if (option == "--feldgroesse") {
+      const auto groesse = liesZahl(*wert, 1000);
+      if (!groesse || (*groesse != 24 && *groesse != 32))
+        return fehler("Feldgröße »" + *wert + "« muss 24 oder 32 sein");
+      auftrag.feldgroesse = static_cast<int32_t>(*groesse);
+    } else {
+      const auto seed = liesZahl(*wert, UINT64_MAX);
+      if (!seed)
+        return fehler("Startwert »" + *wert + "« muss eine Zahl von 0 bis " +
+                      std::to_string(UINT64_MAX) + " sein");
+      auftrag.seed = *seed;
+    }
+  }
+  if (!auftrag.art) return fehler("Option --art fehlt (Aufgabenart, z. B. --art 100)");
+  if (!auftrag.bereich) return fehler("Option --bereich fehlt (Zahlenbereich 0 bis 3)");
+  return 0;
+}
+
+// Qt's notes about the environment (such as a missing runtime directory)
+// would only clutter the teacher's terminal; serious messages stay.
+void qtMeldung(QtMsgType typ, const QMessageLogContext& ort, const QString& text) {
+  if (typ == QtDebugMsg || typ == QtInfoMsg || typ == QtWarningMsg) return;
+  std::fprintf(stderr, "%s\n", qFormatLogMessage(typ, ort, text).toUtf8().constData());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Auftrag auftrag;
+  if (const int ergebnis = lies(argc, argv, auftrag); ergebnis != 0)
+    return ergebnis < 0 ? 0 : ergebnis;
+
+  // The sheet needs no screen; the font is measured on the offscreen platform.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(qtMeldung);
+  // Qt sees only the program name, so that no option of ours is taken as its own.
+  int qtArgc = 1;
+  char* qtArgv[] = {argv[0], nullptr};
+  QGuiApplication app(qtArgc, qtArgv);
+  if (const QString fehlt = zw::ladeSchriften(); !fehlt.isEmpty())
+    std::fprintf(stderr, "%s: Warnung: %s\n", kName,
+                 fehlt.trimmed().replace('\n', "; ").toUtf8().constData());
+
+  zw::Mt64Zufall zufall(auftrag.seed ? *auftrag.seed : zw::uhrSeed());
+  const zw::TextBreite breite = zw::BrettTextBreite();
+  zw::TAufgabe aufgabe;
+  aufgabe.Aufgabenart = *auftrag.art;
+  std::string zeile;
+  for (int32_t i = 0; i < auftrag.anzahl; ++i) {
+    zw::NeueAufgabe(aufgabe, *auftrag.bereich, auftrag.feldgroesse, breite, zufall);
+    zeile = aufgabe.AufgabeText;
+    zeile += '\t';
+    zeile += aufgabe.LoesungText;
+    zeile += '\n';
+    std::fwrite(zeile.data(), 1, zeile.size(), stdout);
+  }
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}

@@ -1,0 +1,137 @@
+// The worksheet command, run as a separate process: argument errors, the
+// format of the sheet and the repeatability of a seed.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/tasks/pruefung.h"
+
+namespace zw {
+namespace {
+
+struct Lauf {
+  int code = -1;
+  std::string aus;
+  std::string fehler;
+};
+
+std::string lesen(const std::string& pfad) {
+  std::ifstream f(pfad, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// Runs the command without QT_QPA_PLATFORM and without a display.
+Lauf starte(const std::vector<std::string>& argumente) {
+  const std::string basis = testing::TempDir() + "blatt_" +
+                            testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                            std::to_string(getpid());
+  std::string befehl = "env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY '" ZW_BLATT "'";
+  for (const std::string& a : argumente) befehl += " '" + a + "'";
+  befehl += " >'" + basis + ".aus' 2>'" + basis + ".err'";
+  const int status = std::system(befehl.c_str());
+  Lauf lauf;
+  lauf.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  lauf.aus = lesen(basis + ".aus");
+  lauf.fehler = lesen(basis + ".err");
+  std::remove((basis + ".aus").c_str());
+  std::remove((basis + ".err").c_str());
+  return lauf;
+}
+
+std::vector<std::string> zeilen(const std::string& text) {
+  std::vector<std::string> z;
+  std::istringstream s(text);
+  for (std::string zeile; std::getline(s, zeile);) z.push_back(zeile);
+  return z;
+}
+
+TEST(BlattTest, FalscheArgumenteGebenEineFehlerzeile) {
+  const std::vector<std::vector<std::string>> faelle = {
+      {"--art", "105", "--bereich", "0"},
+      {"--art", "abc", "--bereich", "0"},
+      {"--art", "1000", "--bereich", "0"},
+      {"--art", "100", "--bereich", "4"},
+      {"--art", "100", "--bereich", "-1"},
+      {"--art", "100", "--bereich", "0", "--anzahl", "0"},
+      {"--art", "100", "--bereich", "0", "--anzahl", "-5"},
+      {"--art", "100", "--bereich", "0", "--anzahl", "100001"},
+      {"--art", "100", "--bereich", "0", "--anzahl", "12x"},
+      {"--art", "100", "--bereich", "0", "--anzahl", "99999999999999999999999"},
+      {"--art", "100", "--bereich", "0", "--feldgroesse", "30"},
+      {"--art", "100", "--bereich", "0", "--seed", "x1"},
+      {"--art", "100", "--bereich", "0", "--seed", "18446744073709551616"},
+      {"--art", "100", "--bereich", "0", "--farbe", "rot"},
+      {"--art", "100", "--bereich", "0", "blatt.txt"},
+      {"--art", "100", "--bereich"},
+      {"--bereich", "0"},
+      {"--art", "100"},
+      {}};
+  for (const auto& argumente : faelle) {
+    std::string aufruf;
+    for (const std::string& a : argumente) aufruf += a + " ";
+    const Lauf lauf = starte(argumente);
+    EXPECT_EQ(lauf.code, 2) << aufruf;
+    EXPECT_EQ(lauf.aus, "") << aufruf;
+    EXPECT_EQ(zeilen(lauf.fehler).size(), 1u) << aufruf << "\n" << lauf.fehler;
+    EXPECT_TRUE(!lauf.fehler.empty() && lauf.fehler.back() == '\n') << aufruf;
+    EXPECT_EQ(lauf.fehler.rfind("zahlenwabe-blatt: ", 0), 0u) << lauf.fehler;
+  }
+}
+
+TEST(BlattTest, GrenzenSindErlaubt) {
+  const Lauf gross = starte({"--art", "100", "--bereich", "0", "--anzahl", "100000", "--seed",
+                             "18446744073709551615", "--feldgroesse", "24"});
+  EXPECT_EQ(gross.code, 0) << gross.fehler;
+  EXPECT_EQ(zeilen(gross.aus).size(), 100000u);
+  const Lauf vorgabe = starte({"--bereich=3", "--art=410"});
+  EXPECT_EQ(vorgabe.code, 0) << vorgabe.fehler;
+  EXPECT_EQ(zeilen(vorgabe.aus).size(), 20u);
+}
+
+// A seed gives the same sheet again; every line is a task, a TAB and its
+// correct answer.
+TEST(BlattTest, GleicherStartwertGibtGleichesBlatt) {
+  struct Fall {
+    const char* art;
+    const char* bereich;
+    const char* feldgroesse;
+  };
+  for (const Fall& f : {Fall{"120", "3", "24"}, Fall{"320", "2", "32"}, Fall{"400", "1", "24"}}) {
+    const std::vector<std::string> argumente = {
+        "--art", f.art,    "--bereich", f.bereich,       "--anzahl",
+        "200",   "--seed", "4711",      "--feldgroesse", f.feldgroesse};
+    const Lauf erster = starte(argumente);
+    const Lauf zweiter = starte(argumente);
+    ASSERT_EQ(erster.code, 0) << erster.fehler;
+    EXPECT_EQ(erster.fehler, "");
+    EXPECT_EQ(erster.aus, zweiter.aus);
+
+    std::vector<std::string> andere = argumente;
+    andere[7] = "4712";
+    EXPECT_NE(starte(andere).aus, erster.aus);
+
+    const std::vector<std::string> liste = zeilen(erster.aus);
+    ASSERT_EQ(liste.size(), 200u);
+    // One generator for the whole sheet: the tasks are not all alike.
+    EXPECT_GT(std::set<std::string>(liste.begin(), liste.end()).size(), 100u);
+    for (const std::string& zeile : liste) {
+      const size_t tab = zeile.find('\t');
+      ASSERT_NE(tab, std::string::npos) << zeile;
+      EXPECT_EQ(pruefung::pruefeAufgabe(std::stoi(f.art), std::stoi(f.bereich),
+                                        zeile.substr(0, tab), zeile.substr(tab + 1)),
+                "")
+          << zeile;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zw
