@@ -38,6 +38,7 @@ using TTestAnzeige = std::function<void(const std::string&)>;
 // such holds this call's Angriff/Abwehr rating (from the fourth call of a
 // colour on). Draws from zufall in a fixed order, so a replayed sequence
 // gives the same cell. testAnzeige, when set, gets the test-mode texts.
+// Any other player code gives 0/0 and changes nothing.
 void FeldWaehlen(Computerspieler& cs, TFeld& brett, TSuchfeld& such, int32_t aktSpieler,
                  Zufall& zufall, uint16_t& zeile, uint16_t& spalte,
                  const TTestAnzeige& testAnzeige = {});

@@ -127,9 +127,9 @@ bool FreiesFeldSuchen(const TFeld& brett, int32_t d, uint16_t& zeile, uint16_t& 
   int r = zeile;
   int c = spalte;
   if (!aufBrett(r, c)) return false;
-  // One circuit of the path is at most 19 steps down the start column and
-  // along row 10 plus four legs of 19 steps around the border; after that the
-  // walk only repeats itself.
+  // The walk first follows the start's column and one border line (at most 19
+  // steps), then goes around the border in legs of 19 steps each; after four
+  // legs it only repeats itself, so 400 steps cover one full circuit.
   constexpr int kHoechstens = 400;
   for (int schritt = 0; !Frei(brett, r, c); ++schritt) {
     if (schritt == kHoechstens) return false;
