@@ -310,3 +310,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace zw
+
+namespace zw {
+namespace {
+
+TEST(ZielSichern, OhneFreiesFeldAufDemWegKeinVorschlag) {
+  // Pink on (8, 4) asks for (8, 5), but that cell, the rest of its column and
+  // the whole border are taken; only (5, 5) is free, off the walk's path.
+  TFeld brett = test::FeldVoll(kGelb);
+  brett(8, 4) = kPink;
+  brett(5, 5) = kFrei;
+  Computerspieler cs;
+  cs.Ziel1[kGelb] = {5, 7};
+  uint16_t r = 77, c = 77;
+  EXPECT_FALSE(Ziel1Sichern(cs, brett, r, c));
+  EXPECT_EQ(test::RC(r, c), test::RC(77, 77));
+  EXPECT_EQ(cs.Ziel1[kGelb], (TZiel{5, 7}));
+}
+
+}  // namespace
+}  // namespace zw
