@@ -1,0 +1,76 @@
+#include "computer/selbstspiel.h"
+
+#include <charconv>
+#include <chrono>
+
+namespace zw {
+
+TSelbstspiel SpielSpielen(Zufall& zufall, TFeldWahl wahl) {
+  Computerspieler cs;
+  cs.ZieleLoeschen();
+  cs.ZugNummernLoeschen();
+  TFeld brett = TFeld::leer();
+  TSuchfeld such;
+  TSelbstspiel spiel;
+  int32_t akt = kGelb;
+  // A full board always holds a winning chain, so 100 moves end every game.
+  for (int zug = 1; zug <= 100; ++zug) {
+    uint16_t zeile = 0;
+    uint16_t spalte = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    wahl(cs, brett, such, akt, zufall, zeile, spalte, {});
+    const auto t1 = std::chrono::steady_clock::now();
+    spiel.Zuege.push_back(
+        {akt, zeile, spalte, std::chrono::duration<double, std::micro>(t1 - t0).count()});
+    if (!aufBrett(zeile, spalte) || brett(zeile, spalte) != kFrei) return spiel;
+    brett(zeile, spalte) = static_cast<uint8_t>(akt);
+    if (Gewonnen(brett, such, akt)) {
+      spiel.Sieger = akt;
+      return spiel;
+    }
+    akt = akt == kGelb ? kPink : kGelb;
+  }
+  return spiel;
+}
+
+namespace {
+
+template <typename T>
+bool ZahlLesen(const std::string& text, T& wert) {
+  const char* ende = text.data() + text.size();
+  const auto [p, ec] = std::from_chars(text.data(), ende, wert);
+  return ec == std::errc() && p == ende && !text.empty();
+}
+
+}  // namespace
+
+std::string SelbstspielArgumenteLesen(const std::vector<std::string>& argumente,
+                                      TSelbstspielArgumente& a) {
+  a = {};
+  bool spieleGesetzt = false;
+  for (size_t i = 0; i < argumente.size(); ++i) {
+    const std::string& name = argumente[i];
+    if (name != "--spiele" && name != "--seed")
+      return "Fehler: unbekanntes Argument '" + name +
+             "' (Aufruf: zahlenwabe-selbstspiel --spiele N [--seed S])";
+    if (i + 1 == argumente.size()) return "Fehler: nach " + name + " fehlt eine Zahl";
+    const std::string& wert = argumente[++i];
+    if (name == "--spiele") {
+      if (spieleGesetzt) return "Fehler: --spiele ist doppelt angegeben";
+      if (!ZahlLesen(wert, a.Spiele) || a.Spiele < 1)
+        return "Fehler: --spiele braucht eine ganze Zahl ab 1, nicht '" + wert + "'";
+      spieleGesetzt = true;
+    } else {
+      if (a.SeedGesetzt) return "Fehler: --seed ist doppelt angegeben";
+      if (!ZahlLesen(wert, a.Seed))
+        return "Fehler: --seed braucht eine ganze Zahl von 0 bis 18446744073709551615, nicht '" +
+               wert + "'";
+      a.SeedGesetzt = true;
+    }
+  }
+  if (!spieleGesetzt)
+    return "Fehler: --spiele N fehlt (Aufruf: zahlenwabe-selbstspiel --spiele N [--seed S])";
+  return {};
+}
+
+}  // namespace zw

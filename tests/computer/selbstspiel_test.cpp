@@ -1,0 +1,196 @@
+// Self-play: many whole games, and the command-line tool.
+#include "computer/selbstspiel.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "hilfen.h"
+
+namespace zw {
+namespace {
+
+TEST(Selbstspiel, JedesSpielEndetMitSiegerUndNurFreienFeldern) {
+  int siege[5] = {};
+  for (uint64_t seed = 1000; seed < 2000; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    Mt64Zufall zufall(seed);
+    const TSelbstspiel spiel = SpielSpielen(zufall);
+    ASSERT_TRUE(spiel.Sieger == kGelb || spiel.Sieger == kPink);
+    ++siege[spiel.Sieger];
+    // Replay: every move a free cell on the board, colours alternating from
+    // yellow, and only the last move joins the mover's edges.
+    TFeld brett = TFeld::leer();
+    TSuchfeld such;
+    for (size_t n = 0; n < spiel.Zuege.size(); ++n) {
+      const TSelbstspielZug& z = spiel.Zuege[n];
+      ASSERT_EQ(z.Farbe, n % 2 == 0 ? kGelb : kPink);
+      ASSERT_TRUE(aufBrett(z.Zeile, z.Spalte)) << "move " << n + 1;
+      ASSERT_EQ(brett(z.Zeile, z.Spalte), kFrei) << "move " << n + 1;
+      brett(z.Zeile, z.Spalte) = static_cast<uint8_t>(z.Farbe);
+      ASSERT_EQ(Gewonnen(brett, such, z.Farbe), n + 1 == spiel.Zuege.size()) << "move " << n + 1;
+    }
+    EXPECT_EQ(spiel.Zuege.back().Farbe, spiel.Sieger);
+  }
+  EXPECT_GT(siege[kGelb], 0);
+  EXPECT_GT(siege[kPink], 0);
+}
+
+struct ArgFall {
+  const char* name;
+  std::vector<std::string> args;
+  bool ok;
+  int64_t spiele;
+  bool seedGesetzt;
+  uint64_t seed;
+};
+
+class SelbstspielArgumente : public ::testing::TestWithParam<ArgFall> {};
+
+TEST_P(SelbstspielArgumente, Lesen) {
+  const ArgFall& f = GetParam();
+  TSelbstspielArgumente a;
+  const std::string fehler = SelbstspielArgumenteLesen(f.args, a);
+  EXPECT_EQ(fehler.empty(), f.ok) << fehler;
+  if (f.ok) {
+    EXPECT_EQ(a.Spiele, f.spiele);
+    EXPECT_EQ(a.SeedGesetzt, f.seedGesetzt);
+    EXPECT_EQ(a.Seed, f.seed);
+  } else {
+    EXPECT_EQ(fehler.find('\n'), std::string::npos);
+    EXPECT_EQ(fehler.rfind("Fehler: ", 0), 0u) << fehler;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, SelbstspielArgumente,
+    ::testing::Values(
+        ArgFall{"Spiele", {"--spiele", "5"}, true, 5, false, 0},
+        ArgFall{"MitSeed", {"--spiele", "2", "--seed", "99"}, true, 2, true, 99},
+        ArgFall{"SeedZuerst", {"--seed", "0", "--spiele", "1"}, true, 1, true, 0},
+        ArgFall{"GroessterSeed",
+                {"--spiele", "1", "--seed", "18446744073709551615"},
+                true,
+                1,
+                true,
+                18446744073709551615ull},
+        ArgFall{"Nichts", {}, false, 0, false, 0},
+        ArgFall{"NurSeed", {"--seed", "3"}, false, 0, false, 0},
+        ArgFall{"SpieleOhneZahl", {"--spiele"}, false, 0, false, 0},
+        ArgFall{"SpieleNull", {"--spiele", "0"}, false, 0, false, 0},
+        ArgFall{"SpieleNegativ", {"--spiele", "-3"}, false, 0, false, 0},
+        ArgFall{"SpieleKeineZahl", {"--spiele", "viele"}, false, 0, false, 0},
+        ArgFall{"SpieleMitRest", {"--spiele", "3x"}, false, 0, false, 0},
+        ArgFall{
+            "SeedZuGross", {"--spiele", "1", "--seed", "18446744073709551616"}, false, 0, false, 0},
+        ArgFall{"SeedNegativ", {"--spiele", "1", "--seed", "-1"}, false, 0, false, 0},
+        ArgFall{"Doppelt", {"--spiele", "1", "--spiele", "2"}, false, 0, false, 0},
+        ArgFall{"Unbekannt", {"--spiele", "1", "--schnell"}, false, 0, false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Runs the tool; returns its exit code and fills stdout and stderr.
+int Aufrufen(const std::string& args, std::string& aus, std::string& fehler) {
+  const std::string pfad = ::testing::TempDir() + "selbstspiel_";
+  const std::string befehl =
+      std::string(ZW_SELBSTSPIEL) + " " + args + " >" + pfad + "aus 2>" + pfad + "fehler";
+  const int status = std::system(befehl.c_str());
+  auto lesen = [](const std::string& datei) {
+    std::ifstream in(datei);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  };
+  aus = lesen(pfad + "aus");
+  fehler = lesen(pfad + "fehler");
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<std::vector<std::string>> Zeilen(const std::string& text) {
+  std::vector<std::vector<std::string>> zeilen;
+  std::istringstream in(text);
+  for (std::string zeile; std::getline(in, zeile);) {
+    std::istringstream w(zeile);
+    std::vector<std::string> woerter;
+    for (std::string wort; w >> wort;) woerter.push_back(wort);
+    zeilen.push_back(woerter);
+  }
+  return zeilen;
+}
+
+// The moves of the output without their times, one text per move.
+std::vector<std::string> ZuegeOhneZeit(const std::vector<std::vector<std::string>>& zeilen,
+                                       const std::string& spiel) {
+  std::vector<std::string> zuege;
+  for (const auto& z : zeilen)
+    if (z.size() == 7 && z[0] == "zug" && z[1] == spiel) zuege.push_back(z[3] + z[4] + " " + z[5]);
+  return zuege;
+}
+
+TEST(SelbstspielWerkzeug, AusgabeJeZugJeSpielUndZusammenfassung) {
+  std::string aus, fehler;
+  ASSERT_EQ(Aufrufen("--spiele 3 --seed 7", aus, fehler), 0) << fehler;
+  EXPECT_EQ(fehler, "");
+  const auto zeilen = Zeilen(aus);
+  ASSERT_FALSE(zeilen.empty());
+  int spiel = 1, zug = 0, gelb = 0, pink = 0;
+  for (size_t i = 0; i + 1 < zeilen.size(); ++i) {
+    const auto& z = zeilen[i];
+    ASSERT_FALSE(z.empty());
+    if (z[0] == "zug") {
+      ASSERT_EQ(z.size(), 7u);
+      EXPECT_EQ(std::stoi(z[1]), spiel);
+      EXPECT_EQ(std::stoi(z[2]), ++zug);
+      EXPECT_EQ(std::stoi(z[3]), zug % 2 ? kGelb : kPink);
+      EXPECT_TRUE(aufBrett(std::stoi(z[4]), std::stoi(z[5])));
+      EXPECT_GE(std::stod(z[6]), 0.0);
+    } else {
+      ASSERT_EQ(z.size(), 4u);
+      ASSERT_EQ(z[0], "sieg");
+      EXPECT_EQ(std::stoi(z[1]), spiel);
+      EXPECT_EQ(std::stoi(z[2]), zug % 2 ? kGelb : kPink);  // the last mover
+      EXPECT_EQ(std::stoi(z[3]), zug);
+      (std::stoi(z[2]) == kGelb ? gelb : pink)++;
+      ++spiel;
+      zug = 0;
+    }
+  }
+  EXPECT_EQ(spiel, 4);
+  const auto& letzte = zeilen.back();
+  ASSERT_EQ(letzte.size(), 10u);
+  EXPECT_EQ(letzte[0], "spiele");
+  EXPECT_EQ(letzte[1], "3");
+  EXPECT_EQ(letzte[2], "gelb");
+  EXPECT_EQ(std::stoi(letzte[3]), gelb);
+  EXPECT_EQ(letzte[4], "pink");
+  EXPECT_EQ(std::stoi(letzte[5]), pink);
+  EXPECT_EQ(letzte[6], "median_us");
+  EXPECT_EQ(letzte[8], "max_us");
+  EXPECT_LE(std::stod(letzte[7]), std::stod(letzte[9]));
+
+  // Game k is seeded with S + k - 1: the second game from seed 7 is the
+  // first from seed 8, and the same seed plays the same games.
+  std::string aus8, aus7;
+  ASSERT_EQ(Aufrufen("--seed 8 --spiele 1", aus8, fehler), 0);
+  ASSERT_EQ(Aufrufen("--spiele 3 --seed 7", aus7, fehler), 0);
+  EXPECT_EQ(ZuegeOhneZeit(zeilen, "2"), ZuegeOhneZeit(Zeilen(aus8), "1"));
+  EXPECT_FALSE(ZuegeOhneZeit(zeilen, "2").empty());
+  for (const char* k : {"1", "2", "3"})
+    EXPECT_EQ(ZuegeOhneZeit(zeilen, k), ZuegeOhneZeit(Zeilen(aus7), k));
+}
+
+TEST(SelbstspielWerkzeug, FalscheArgumenteGebenCode2) {
+  for (const char* args : {"", "--spiele", "--spiele zwei", "--spiele 1 --seed x", "--hilfe"}) {
+    SCOPED_TRACE(args);
+    std::string aus, fehler;
+    EXPECT_EQ(Aufrufen(args, aus, fehler), 2);
+    EXPECT_EQ(aus, "");
+    ASSERT_FALSE(fehler.empty());
+    EXPECT_EQ(fehler.find('\n'), fehler.size() - 1);  // exactly one line
+  }
+}
+
+}  // namespace
+}  // namespace zw
