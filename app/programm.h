@@ -7,6 +7,7 @@
 
 #include "board/brett.h"
 #include "board/suche.h"
+#include "computer/computerspieler.h"
 #include "platform/zufall.h"
 #include "tasks/aufgaben.h"
 
@@ -43,6 +44,9 @@ struct Programm {
   int32_t SiegeGelb = 0;
   int32_t SiegePink = 0;
   std::string Eingabe;
+
+  // The computer player's move counters and bridge targets.
+  Computerspieler computer;
 
   // The one random generator of the program.
   Mt64Zufall zufall;

@@ -150,6 +150,7 @@ QPushButton* TForm2::zifferTaste(int ziffer) const {
 void TForm2::brettAufbauen() {
   BrettAufbauen(p_.Brett);
   p_.zufall.seed(uhrSeed());
+  p_.computer.ZieleLoeschen();
 }
 
 void TForm2::SpielZeigen() {
@@ -169,6 +170,7 @@ void TForm2::neuesSpielVorbereiten() {
 void TForm2::FormActivate() {
   Zahlenbereich = zahlenbereichLesen ? zahlenbereichLesen() : 0;
   brettAufbauen();
+  p_.computer.ZugNummernLoeschen();
   neuesSpielVorbereiten();
   BEnde->setVisible(true);
   BNeu->setVisible(true);
@@ -380,6 +382,7 @@ void TForm2::PCZug() {
 void TForm2::BNeuClick() {
   Timer1->stop();
   brettAufbauen();
+  p_.computer.ZugNummernLoeschen();
   AktSpieler = kGelb;
   SpielEnde = false;
   AufgabeOffen = false;
