@@ -37,6 +37,22 @@ bool nochEinmal(long long& runden) {
   return ++runden < kMaxVersuche;
 }
 
+// Whole tens (both operands times ten), then the signs in the signed ranges.
+void zehnerUndVorzeichen(Zahlen& z, bool zehner, Bereich b, Zufall& zf) {
+  if (zehner) {
+    z.A.Mantisse *= 10;
+    z.B.Mantisse *= 10;
+    DezTexte(z.A);
+    DezTexte(z.B);
+  }
+  if (b.neg) {
+    if (mitHalberChance(zf)) negieren(z.A);
+    if (mitHalberChance(zf)) negieren(z.B);
+    DezTexte(z.A);
+    DezTexte(z.B);
+  }
+}
+
 void addition(Zahlen& z, int32_t art, Bereich b, Zufall& zf) {
   const int32_t L = art == 120 ? 995 : 95;
   long long runden = 0;
@@ -50,18 +66,7 @@ void addition(Zahlen& z, int32_t art, Bereich b, Zufall& zf) {
     if (!b.dez) z.B.Exponent = 0;
     DezTexte(z.B);
   } while (b.dez && (!HasComma(z.A.Text) || !HasComma(z.B.Text)) && nochEinmal(runden));
-  if (art == 110) {
-    z.A.Mantisse *= 10;
-    z.B.Mantisse *= 10;
-    DezTexte(z.A);
-    DezTexte(z.B);
-  }
-  if (b.neg) {
-    if (mitHalberChance(zf)) negieren(z.A);
-    if (mitHalberChance(zf)) negieren(z.B);
-    DezTexte(z.A);
-    DezTexte(z.B);
-  }
+  zehnerUndVorzeichen(z, art == 110, b, zf);
   DezPlus(z.C, z.A, z.B);
 }
 
@@ -79,18 +84,7 @@ void subtraktion(Zahlen& z, int32_t art, int32_t zahlenbereich, Bereich b, Zufal
     // Positive decimals: the larger number comes first.
     if (zahlenbereich == 2 && DezVergleich(z.A, z.B) == -1) DezTausch(z.A, z.B);
   } while (b.dez && (!HasComma(z.A.Text) || !HasComma(z.B.Text)) && nochEinmal(runden));
-  if (art == 210) {
-    z.A.Mantisse *= 10;
-    z.B.Mantisse *= 10;
-    DezTexte(z.A);
-    DezTexte(z.B);
-  }
-  if (b.neg) {
-    if (mitHalberChance(zf)) negieren(z.A);
-    if (mitHalberChance(zf)) negieren(z.B);
-    DezTexte(z.A);
-    DezTexte(z.B);
-  }
+  zehnerUndVorzeichen(z, art == 210, b, zf);
   DezMinus(z.C, z.A, z.B);
 }
 
