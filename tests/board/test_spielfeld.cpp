@@ -325,6 +325,32 @@ class SpielfeldTest : public QObject {
     QCOMPARE(p->SiegeGelb, 1);
   }
 
+  void netzNachrichtenEinesZuges() {
+    neu(800, 3);
+    std::vector<std::string> gesendet;
+    f->netzSenden = [&](const std::string& n) { gesendet.push_back(n); };
+    f->hide();
+    p->Aufgabe.Aufgabenart = 310;
+    f->show();
+    f->FormActivate();
+    QCOMPARE(gesendet, std::vector<std::string>{"S310"});
+    QVERIFY(!f->BNeu->isVisible());
+    richtig(2, 7);
+    falsch(5, 3);  // pink, the peer, is to move: the click is ignored
+    QCOMPARE(gesendet.size(), size_t(3));
+    QCOMPARE(gesendet[1].substr(0, 4), std::string("W\x02\x07\x03", 4));
+    QVERIFY(gesendet[1].size() > 5 && gesendet[1].back() == '=');  // the task text follows
+    QCOMPARE(gesendet[2], std::string("L\x02\x07\x03", 4));
+    QCOMPARE(zustand(5, 3), kFrei);
+    // A tempo game: the server keeps its colour and may move again.
+    f->TempoSpiel = true;
+    f->SpielerWechsel();
+    QCOMPARE(f->AktSpieler, uint32_t(kGelb));
+    falsch(5, 3);
+    QCOMPARE(gesendet.back(), std::string("F\x05\x03\x03", 4));
+    QCOMPARE(gesendet[gesendet.size() - 2].substr(0, 4), std::string("W\x05\x03\x03", 4));
+  }
+
   void pcHeisstImStatusDerPC() {
     neu();
     p->Spieler2Name = "PC";
