@@ -375,10 +375,6 @@ void TForm2::StatusZeigen() {
     PCZug();
 }
 
-void TForm2::PCZug() {
-  if (computerZug) computerZug();
-}
-
 void TForm2::BNeuClick() {
   Timer1->stop();
   brettAufbauen();
@@ -409,6 +405,8 @@ bool TForm2::FormCloseQuery() {
 }
 
 void TForm2::FormClose() {
+  // A closed window starts no new test-mode game.
+  Timer1->stop();
   if (p_.Spielart == 3) senden("X");
 }
 

@@ -39,8 +39,16 @@ class TForm2 : public QWidget {
   void Timer1Timer() { BNeuClick(); }
   void SpielerWechsel();
   void StatusZeigen();
-  // The computer's move for AktSpieler.
+
+  // The computer's turn for AktSpieler: it picks a cell, moves the pointer
+  // there and over the keys of the answer, and takes the cell.
   void PCZug();
+  // Moves the mouse pointer from (x, y) toward (tx, ty) in screen pixels.
+  void ZeigerFahren(int32_t x, int32_t y, int32_t tx, int32_t ty);
+  // Dispatches events until ms milliseconds have passed.
+  void Warten(uint32_t ms);
+  // Writes a text of the test mode on the board.
+  void TestAnzeige(const std::string& text);
 
   // Answer entry.
   void UserInput(char key);
@@ -86,13 +94,16 @@ class TForm2 : public QWidget {
   bool TempoSpiel = false;
   bool SpielEnde = false;
 
-  // Filled in by the parts that play the computer and talk to the network peer.
-  // Plays one computer move for AktSpieler.
-  std::function<void()> computerZug;
+  // Filled in by the part that talks to the network peer.
   // Sends one message to the peer (game modes 3 and 4).
   std::function<void(const std::string&)> netzSenden;
   // Reads the number range chosen in the settings (0..3).
   std::function<int32_t()> zahlenbereichLesen;
+  // The pointer as the computer moves it, and the wait of each pointer step;
+  // tests replace them.
+  std::function<QPoint()> zeigerLesen;
+  std::function<void(QPoint)> zeigerSetzen;
+  std::function<void(uint32_t)> warten;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -107,6 +118,9 @@ class TForm2 : public QWidget {
   void senden(const std::string& nachricht);
   void anzeigeSetzen(const QString& text);
   QString spielerName(uint32_t code) const;
+  // Screen position of a point of the paint box or of a key's centre.
+  QPoint zellZiel(int zeile, int spalte) const;
+  static QPoint tastenZiel(const QWidget* taste);
   // SpielEnde := the mover has joined its edges; remembers the winner.
   void siegPruefen();
 
@@ -117,6 +131,9 @@ class TForm2 : public QWidget {
   uint32_t sieger_ = 0;
   bool siegGezaehlt_ = false;
   QString statusText_;
+  // A computer turn is between choosing its cell and passing the turn on;
+  // no second one may start then.
+  bool computerZieht_ = false;
   // Repaint after the window was shown or uncovered.
   modal::Deferred malen_{[this] { FormPaint(); }};
 };

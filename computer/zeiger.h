@@ -1,0 +1,16 @@
+#pragma once
+// The path of the computer's mouse pointer toward a target: the pointer
+// moves in steps of T pixels along its main axis and one pixel along the
+// other, bending toward the straight line as it goes, and stops within
+// T + 5 pixels of the target.
+#include <cstdint>
+#include <functional>
+
+namespace zw {
+
+// Calls schritt(x, y) for every pointer update on the way from (x, y) to
+// (tx, ty); tempo() gives the step size T and is read afresh at each use.
+void ZeigerWeg(int32_t x, int32_t y, int32_t tx, int32_t ty, const std::function<int32_t()>& tempo,
+               const std::function<void(int32_t, int32_t)>& schritt);
+
+}  // namespace zw

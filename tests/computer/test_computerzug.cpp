@@ -1,0 +1,204 @@
+// The computer's turn in the game window, with the pointer and its waits
+// recorded instead of moving the real pointer.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "app/programm.h"
+#include "board/korrektur.h"
+#include "board/spielfeld.h"
+#include "platform/anwendung.h"
+#include "platform/mauszeiger.h"
+#include "platform/modal.h"
+
+namespace zw {
+
+class ComputerzugTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<Programm> p;
+  std::unique_ptr<TForm2> f;
+  std::unique_ptr<TForm1> korrektur;
+  QStringList meldungen;
+  QList<QPoint> zeigerWeg;
+  QPoint zeiger{0, 0};
+
+  void neu(uint8_t spielart, const char* name1, const char* name2, QStringList args = {}) {
+    f.reset();
+    p = std::make_unique<Programm>();
+    p->argumente = args;
+    p->Spieler1Name = name1;
+    p->Spieler2Name = name2;
+    p->Zeigertempo = 7;
+    p->Spielart = spielart;
+    p->Aufgabe.Aufgabenart = 300;
+    f = std::make_unique<TForm2>(*p, QSize(1280, 800));
+    korrektur = std::make_unique<TForm1>();
+    p->Form1 = korrektur.get();
+    p->Form2 = f.get();
+    zeigerWeg.clear();
+    f->zeigerLesen = [this] { return zeiger; };
+    f->zeigerSetzen = [this](QPoint q) {
+      zeiger = q;
+      zeigerWeg << q;
+    };
+    f->warten = [](uint32_t) {};
+    f->show();
+  }
+
+  QPoint mitteGlobal(int r, int c) const {
+    const TPunkt m = ZellMitte(p->Brett.Zellen[r][c]);
+    return f->PaintBox1->mapToGlobal(QPoint(m.x, m.y));
+  }
+  static QPoint tasteGlobal(const QWidget* t) {
+    return t->mapToGlobal(QPoint(t->width() / 2, t->height() / 2));
+  }
+  int zaehle(uint8_t zustand) const {
+    int n = 0;
+    for (int r = 1; r <= 10; ++r)
+      for (int c = 1; c <= 10; ++c) n += p->Brett.Zellen[r][c].Zustand == zustand;
+    return n;
+  }
+  // The recorded path passes near each target in this order (a repeated key
+  // needs no further step). The last one-pixel move of a pass is not shown.
+  bool besucht(const QList<QPoint>& ziele) const {
+    const int nah = p->Zeigertempo + 6;
+    int i = 0;
+    for (const QPoint& q : zeigerWeg)
+      while (i < ziele.size() && std::abs(q.x() - ziele[i].x()) <= nah &&
+             std::abs(q.y() - ziele[i].y()) <= nah)
+        ++i;
+    return i == ziele.size();
+  }
+  const QWidget* taste(char ch) const {
+    if (ch == ',') return f->Taste_Komma;
+    if (ch == '-') return f->Taste_PM;
+    return f->zifferTaste(ch - '0');
+  }
+
+ private slots:
+  void initTestCase() {
+    anwendungEinrichten(*qApp);
+    modal::setMessageHandler([this](const modal::Request& r) {
+      meldungen << r.text;
+      return modal::Answer::Ok;
+    });
+    modal::setWindowHook([](QWidget* w) { w->close(); });
+  }
+  void init() { meldungen.clear(); }
+
+  void computerAntwortetNachDemMenschen() {
+    neu(0, "Anna", "PC");
+    f->FormActivate();
+    f->Zahlenbereich = 3;  // signed decimals: answers with "-" and ","
+    for (int zug = 0; zug < 6; ++zug) {
+      const int gelbVorher = zaehle(kGelb);
+      const int pinkVorher = zaehle(kPink);
+      const TBrett vorher = p->Brett;
+      // A wrong answer of the child: the cell is freed and the computer moves.
+      const TPunkt m = ZellMitte(p->Brett.Zellen[1 + zug][1]);
+      QTimer::singleShot(0, this, [this] { QTest::mouseClick(f->Taste_Enter, Qt::LeftButton); });
+      zeigerWeg.clear();
+      QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
+      QCOMPARE(zaehle(kGelb), gelbVorher);
+      QCOMPARE(zaehle(kPink), pinkVorher + 1);
+      QCOMPARE(zaehle(kGewaehlt), 0);
+      QCOMPARE(f->AktSpieler, uint32_t(kGelb));
+      QVERIFY(f->BNeu->isEnabled());
+      QVERIFY(!mauszeiger::form());
+      // The pointer went to the cell, over the answer's keys and to the enter key.
+      const std::string loesung = p->Aufgabe.LoesungText;
+      QCOMPARE(f->Anzeige->text(), QString::fromStdString(p->Aufgabe.AufgabeText + loesung));
+      QList<QPoint> ziele;
+      for (int r = 1; r <= 10; ++r)
+        for (int c = 1; c <= 10; ++c)
+          if (p->Brett.Zellen[r][c].Zustand != vorher.Zellen[r][c].Zustand)
+            ziele << mitteGlobal(r, c);
+      QCOMPARE(ziele.size(), 1);
+      for (char ch : loesung) ziele << tasteGlobal(taste(ch));
+      ziele << tasteGlobal(f->Taste_Enter);
+      QVERIFY2(besucht(ziele), loesung.c_str());
+      QVERIFY(p->Eingabe.empty());  // the keys were not pressed
+    }
+  }
+
+  void computerGewinntGegenMenschen() {
+    neu(0, "Anna", "PC");
+    f->FormActivate();
+    for (int c = 1; c <= 9; ++c) p->Brett.Zellen[5][c].Zustand = kPink;
+    p->computer.ZugNummer[kPink] = 5;  // past the opening: wins are looked for
+    const TPunkt m = ZellMitte(p->Brett.Zellen[1][1]);
+    QTimer::singleShot(0, this, [this] { QTest::mouseClick(f->Taste_Enter, Qt::LeftButton); });
+    QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
+    // (4, 10) and (5, 10) both win; the first in reading order is taken.
+    QCOMPARE(p->Brett.Zellen[4][10].Zustand, kPink);
+    QCOMPARE(p->Brett.Zellen[5][10].Zustand, kFrei);
+    QVERIFY(f->SpielEnde);
+    QCOMPARE(meldungen, QStringList{QStringLiteral("Gratulation!\nPC hat gewonnen!")});
+    QCOMPARE(f->statusText(), QStringLiteral("Der PC hat gewonnen!"));
+    QVERIFY(!f->Timer1->isActive());
+  }
+
+  void nachSpielendeTutDerZugNichts() {
+    neu(2, "Anna", "Ben");
+    f->FormActivate();
+    f->SpielEnde = true;
+    f->BNeu->setEnabled(false);
+    zeigerWeg.clear();
+    f->PCZug();
+    QVERIFY(!f->BNeu->isEnabled());
+    QVERIFY(zeigerWeg.isEmpty());
+    QCOMPARE(zaehle(kFrei), 100);
+  }
+
+  void testmodusSpieltEinGanzesSpiel() {
+    neu(0, "x", "y", {"Test"});
+    QVERIFY(p->Testmodus);
+    QCOMPARE(p->Spieler1Name, std::string("PC"));
+    QCOMPARE(p->Zeigertempo, 5);
+    p->Zeigertempo = 7;
+    // Activation starts yellow's move; each status line starts the next one.
+    f->FormActivate();
+    QVERIFY(f->SpielEnde);
+    const uint32_t sieger = f->AktSpieler;
+    QVERIFY(Gewonnen(p->Brett, p->Suchfeld, static_cast<int32_t>(sieger)));
+    QCOMPARE(zaehle(kGewaehlt), 0);
+    QCOMPARE(p->SiegeGelb + p->SiegePink, 1);
+    QCOMPARE(sieger == kGelb ? p->SiegeGelb : p->SiegePink, 1);
+    QVERIFY(f->Timer1->isActive());
+    QCOMPARE(f->Timer1->interval(), 9000);
+    QVERIFY(meldungen.isEmpty());
+    // The timer's action starts the next game, which again runs to its end.
+    f->Timer1Timer();
+    QVERIFY(f->SpielEnde);
+    QCOMPARE(p->SiegeGelb + p->SiegePink, 2);
+    f->close();
+    QVERIFY(!f->Timer1->isActive());
+  }
+
+  void keinZweiterZugWaehrendDesZuges() {
+    neu(1, "PC", "Ben");
+    int starts = 0;
+    // A repaint during the pointer movement must not start another turn.
+    f->warten = [&](uint32_t) {
+      ++starts;
+      if (starts == 3) {
+        p->Testmodus = true;
+        f->FormPaint();
+        p->Testmodus = false;
+      }
+    };
+    f->FormActivate();
+    QCOMPARE(zaehle(kGelb), 1);
+    QCOMPARE(zaehle(kGewaehlt), 0);
+    QCOMPARE(f->AktSpieler, uint32_t(kPink));
+  }
+};
+
+}  // namespace zw
+
+QTEST_MAIN(zw::ComputerzugTest)
+#include "test_computerzug.moc"
