@@ -123,7 +123,6 @@ void TTitelbild::StartIt(const QString& caption, int32_t code) {
   if (p_.Einstell && (p_.Spieler1Name == "Mensch" || p_.Spieler2Name == "Mensch"))
     p_.Einstell->Zeigen();
   p_.Aufgabe.Aufgabenart = code;
-  spielTitel_ = caption;
   if (p_.Form2) {
     p_.Form2->setWindowTitle(caption);
     p_.Form2->SpielZeigen();

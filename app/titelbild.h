@@ -27,8 +27,6 @@ class TTitelbild : public QMainWindow {
   QString infoText() const;
 
   TBrett& titelBrett() { return TitelBrett; }
-  // Caption for the game window chosen by the last task-kind item.
-  QString spielTitel() const { return spielTitel_; }
   PaintBox* flaeche() { return flaeche_; }
 
   QMenu* Spielstart1 = nullptr;
@@ -52,7 +50,6 @@ class TTitelbild : public QMainWindow {
   Programm& p_;
   TBrett TitelBrett;
   PaintBox* flaeche_ = nullptr;
-  QString spielTitel_;
 };
 
 }  // namespace zw

@@ -57,11 +57,6 @@ void Canvas::setPixel(TPunkt p, const QColor& farbe) {
   changed(QRect(p.x, p.y, 1, 1));
 }
 
-QColor Canvas::pixel(TPunkt p) const {
-  if (!image_ || !image_->rect().contains(p.x, p.y)) return {};
-  return image_->pixelColor(p.x, p.y);
-}
-
 int Canvas::textWidth(const QString& text) const {
   return QFontMetrics(font).horizontalAdvance(text);
 }

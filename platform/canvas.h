@@ -33,7 +33,6 @@ class Canvas {
   // current position.
   void lineTo(TPunkt p);
   void setPixel(TPunkt p, const QColor& farbe);
-  QColor pixel(TPunkt p) const;
   // Text with its top-left corner at (x, y) on an opaque background in the
   // brush colour.
   void textOut(int x, int y, const QString& text);
@@ -60,7 +59,6 @@ class PaintBox : public QWidget {
   // Resizes the widget and its image; the image is filled with the ground colour.
   void setSize(int breite, int hoehe);
   void clear();
-  QColor groundColor() const { return grund_; }
 
  signals:
   void mousePressed(int x, int y);

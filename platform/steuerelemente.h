@@ -35,8 +35,6 @@ class Shape : public QWidget {
  public:
   explicit Shape(QWidget* parent = nullptr);
   void setColors(const QColor& fuellung, const QColor& rand);
-  QColor brushColor() const { return fuellung_; }
-  QColor penColor() const { return rand_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;

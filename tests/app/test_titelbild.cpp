@@ -7,6 +7,7 @@
 #include "app/programm.h"
 #include "app/start.h"
 #include "app/titelbild.h"
+#include "board/spielfeld.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 
@@ -107,7 +108,12 @@ class TitelbildTest : public QObject {
 
   void menuePunkteSetzenAufgabenart() {
     Programm p;
+    p.Spieler1Name = "Anna";
+    p.Spieler2Name = "PC";
     TTitelbild t(p);
+    TForm2 spiel(p, QSize(1280, 800));
+    p.Form2 = &spiel;
+    modal::setWindowHook([](QWidget* w) { w->close(); });
     struct Fall {
       QAction* a;
       int code;
@@ -128,11 +134,12 @@ class TitelbildTest : public QObject {
     for (const Fall& f : faelle) {
       f.a->trigger();
       QCOMPARE(p.Aufgabe.Aufgabenart, f.code);
-      QCOMPARE(t.spielTitel(), QString::fromUtf8(f.titel));
+      QCOMPARE(spiel.windowTitle(), QString::fromUtf8(f.titel));
     }
     QCOMPARE(t.Aufgabenbis1000->text(), QStringLiteral("Aufgaben bis 1000"));
     QCOMPARE(t.groeZahlenteilen->text(), QStringLiteral("&große Zahlen teilen"));
     QCOMPARE(t.Spielstart1->title(), QStringLiteral("&Spielstart"));
+    modal::setWindowHook({});
   }
 
   void infoBoxBeiFuenfzigFuenfzig() {
