@@ -27,6 +27,10 @@ namespace {
 constexpr int kRahmenBreite = 6;
 constexpr int kRahmenHoehe = 28;
 const QColor kTastenfeldGrund{238, 238, 238};
+const Qt::WindowFlags kFensterRahmen = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                       Qt::WindowCloseButtonHint;
+const Qt::WindowFlags kClientRahmen = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 }  // namespace
 
 TForm2::TForm2(Programm& programm, QSize bildschirm, QWidget* parent)
@@ -35,9 +39,7 @@ TForm2::TForm2(Programm& programm, QSize bildschirm, QWidget* parent)
 }
 
 void TForm2::FormCreate(QSize bildschirm) {
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(kFensterRahmen);
   p_.Testmodus = istTestmodus(p_.argumente);
   TempoSpiel = false;
   p_.SiegeGelb = 0;
@@ -188,11 +190,15 @@ void TForm2::FormActivate() {
   const int h = PaintBox1->height();
   const QString name1 = QStringLiteral("1. Spieler: ") + QString::fromStdString(p_.Spieler1Name);
   const QString name2 = QStringLiteral("2. Spieler: ") + QString::fromStdString(p_.Spieler2Name);
+  // A network client's window has no close box: the server ends its games.
+  const Qt::WindowFlags rahmen = p_.Spielart == 4 ? kClientRahmen : kFensterRahmen;
+  if (windowFlags() != rahmen) {
+    setWindowFlags(rahmen);
+    show();
+  }
   if (p_.Spielart == 4) {
     BEnde->setVisible(false);
     BNeu->setVisible(false);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    show();
     c.textOut(10, h - 70, name1);
     c.textOut(10, h - 50, name2);
   }
@@ -240,11 +246,14 @@ void TForm2::siegPruefen() {
 
 void TForm2::PaintBox1MouseDown(int x, int y) {
   if (SpielEnde) return;
-  const uint8_t art = p_.Spielart;
-  if (!TempoSpiel && ((art == 3 && AktSpieler == kPink) || (art == 4 && AktSpieler == kGelb)))
+  // The game mode is read afresh at each step: a network handler running
+  // during the wait may have changed it.
+  const auto netz = [this] { return p_.Spielart == 3 || p_.Spielart == 4; };
+  if (!TempoSpiel &&
+      ((p_.Spielart == 3 && AktSpieler == kPink) || (p_.Spielart == 4 && AktSpieler == kGelb)))
     return;
   p_.ZelleGewaehlt = false;
-  switch (art) {
+  switch (p_.Spielart) {
     case 0:
       if (AktSpieler == kPink) return;
       break;
@@ -284,18 +293,18 @@ void TForm2::PaintBox1MouseDown(int x, int y) {
     anzeigeSetzen(aufgabe);
     AufgabeInZelle(p_.Brett.Zellen[zeile][spalte], aufgabe, canvas());
     const std::string zellCode{char(zeile), char(spalte), char(AktSpieler)};
-    if (art == 3 || art == 4) senden("W" + zellCode + p_.Aufgabe.AufgabeText);
+    if (netz()) senden("W" + zellCode + p_.Aufgabe.AufgabeText);
     p_.Beantwortet = false;
     modal::waitUntil([this] { return p_.Beantwortet || Abbruch; });
     if (Abbruch) return;
-    if (art == 3) AktSpieler = kGelb;
-    if (art == 4) AktSpieler = kPink;
+    if (p_.Spielart == 3) AktSpieler = kGelb;
+    if (p_.Spielart == 4) AktSpieler = kPink;
     TZelle& zelle = p_.Brett.Zellen[zeile][spalte];
     if (p_.Aufgabe.Richtig) {
       zelle.Zustand = static_cast<uint8_t>(AktSpieler);
-      if (art == 3 || art == 4) senden("L" + zellCode);
+      if (netz()) senden("L" + zellCode);
     } else {
-      if (art == 3 || art == 4) senden("F" + zellCode);
+      if (netz()) senden("F" + zellCode);
       if (p_.Form1) {
         TForm1* korrektur = p_.Form1;
         korrektur->setzeText(aufgabe + " " + QString::fromStdString(p_.Aufgabe.LoesungText));

@@ -351,6 +351,22 @@ class SpielfeldTest : public QObject {
     QCOMPARE(gesendet[gesendet.size() - 2].substr(0, 4), std::string("W\x05\x03\x03", 4));
   }
 
+  void clientFensterOhneSchliessknopfUndNeuzeichnen() {
+    neu(800, 4);
+    QVERIFY(!(f->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!f->BEnde->isVisible());
+    p->Spielart = 2;
+    f->FormActivate();
+    QVERIFY(f->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(f->BEnde->isVisible() && f->BNeu->isVisible());
+    QCoreApplication::processEvents();
+    // Uncovering the window repaints the board, also after its frame changed.
+    f->hide();
+    f->PaintBox1->clear();
+    f->show();
+    QTRY_COMPARE(f->PaintBox1->image().pixelColor(mitte(5, 5)), QColor(farbe::kFrei));
+  }
+
   void pcHeisstImStatusDerPC() {
     neu();
     p->Spieler2Name = "PC";
