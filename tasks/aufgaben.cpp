@@ -133,21 +133,29 @@ void kommaSetzen(TDezZahl& X, TDezZahl& Y, int32_t k, Bereich b, Zufall& zf) {
   }
 }
 
+// The two factors of a multiplication or division: X with the mantissa
+// already drawn, Y from 2 to 11; each may turn negative in the signed ranges;
+// then the decimal places (pattern k), the texts, and with chance one half
+// the two exchanged.
+void faktoren(TDezZahl& X, int32_t xMantisse, TDezZahl& Y, int32_t k, Bereich b, Zufall& zf) {
+  X.Mantisse = xMantisse;
+  X.Exponent = 0;
+  if (b.neg && mitHalberChance(zf)) negieren(X);
+  Y.Mantisse = zf.R(10) + 2;
+  Y.Exponent = 0;
+  if (b.neg && mitHalberChance(zf)) negieren(Y);
+  if (b.dez) kommaSetzen(X, Y, k, b, zf);
+  DezTexte(Y);
+  DezTexte(X);
+  if (mitHalberChance(zf)) DezTausch(X, Y);
+}
+
 void multiplikation(Zahlen& z, int32_t art, Bereich b, Zufall& zf) {
   const int32_t L = art == 300 ? 10 : (art == 310 ? 20 : 100);
   long long runden = 0;
   do {
     const int32_t k = zf.R(4) + 1;
-    z.A.Mantisse = zf.R(L) + 1;
-    z.A.Exponent = 0;
-    if (b.neg && mitHalberChance(zf)) negieren(z.A);
-    z.B.Mantisse = zf.R(10) + 2;
-    z.B.Exponent = 0;
-    if (b.neg && mitHalberChance(zf)) negieren(z.B);
-    if (b.dez) kommaSetzen(z.A, z.B, k, b, zf);
-    DezTexte(z.B);
-    DezTexte(z.A);
-    if (mitHalberChance(zf)) DezTausch(z.A, z.B);
+    faktoren(z.A, zf.R(L) + 1, z.B, k, b, zf);
     DezMal(z.C, z.A, z.B);
     // In the decimal ranges the product must have decimals.
   } while (b.dez && Nachkommastellen(z.C.Text) == 0 && nochEinmal(runden));
@@ -157,16 +165,7 @@ void division(Zahlen& z, int32_t art, Bereich b, Zufall& zf) {
   long long runden = 0;
   do {
     const int32_t k = zf.R(4) + 1;
-    z.C.Mantisse = art == 400 ? zf.R(10) + 1 : zf.R(8) + 12;
-    z.C.Exponent = 0;
-    if (b.neg && mitHalberChance(zf)) negieren(z.C);
-    z.B.Mantisse = zf.R(10) + 2;
-    z.B.Exponent = 0;
-    if (b.neg && mitHalberChance(zf)) negieren(z.B);
-    if (b.dez) kommaSetzen(z.C, z.B, k, b, zf);
-    DezTexte(z.B);
-    DezTexte(z.C);
-    if (mitHalberChance(zf)) DezTausch(z.C, z.B);
+    faktoren(z.C, art == 400 ? zf.R(10) + 1 : zf.R(8) + 12, z.B, k, b, zf);
     DezMal(z.A, z.B, z.C);
     // The quotient never equals the divisor (no 9 : 3=), in every range.
   } while (DezVergleich(z.C, z.B) == 0 && nochEinmal(runden));
