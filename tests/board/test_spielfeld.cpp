@@ -185,13 +185,15 @@ class SpielfeldTest : public QObject {
   }
 
   void tastaturFilter() {
+    // Each input less its last character can never be the answer of an
+    // addition up to 100, so the check always finds it wrong.
     struct Fall {
       int bereich;
       const char* tasten;
       const char* eingabe;
     };
     const Fall faelle[] = {
-        {0, "12,5", "125"},
+        {0, "1,234", "1234"},
         {1, "-3,", "-3"},
         {2, "0,5", "0,5"},
         {3, "-0,5x", "-0,5"},

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -91,9 +92,12 @@ INSTANTIATE_TEST_SUITE_P(
         ArgFall{"Unbekannt", {"--spiele", "1", "--schnell"}, false, 0, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Runs the tool; returns its exit code and fills stdout and stderr.
+// Runs the tool; returns its exit code and fills stdout and stderr. The
+// files are named per process and test, as tests run in parallel.
 int Aufrufen(const std::string& args, std::string& aus, std::string& fehler) {
-  const std::string pfad = ::testing::TempDir() + "selbstspiel_";
+  const std::string pfad = ::testing::TempDir() + "selbstspiel_" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                           std::to_string(::getpid()) + "_";
   const std::string befehl =
       std::string(ZW_SELBSTSPIEL) + " " + args + " >" + pfad + "aus 2>" + pfad + "fehler";
   const int status = std::system(befehl.c_str());
@@ -105,6 +109,8 @@ int Aufrufen(const std::string& args, std::string& aus, std::string& fehler) {
   };
   aus = lesen(pfad + "aus");
   fehler = lesen(pfad + "fehler");
+  std::remove((pfad + "aus").c_str());
+  std::remove((pfad + "fehler").c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

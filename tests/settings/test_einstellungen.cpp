@@ -29,8 +29,10 @@ class EinstellungenTest : public QObject {
   static void schreibe(const QString& name, const std::string& inhalt) {
     std::ofstream(name.toStdString(), std::ios::binary) << inhalt;
   }
+  // The environment is changed through Qt, whose lock the test watchdog
+  // thread takes when it reads the environment.
   static void ohneLogin() {
-    for (const char* v : {"LOGINNAME", "LOGNAME", "USER"}) ::unsetenv(v);
+    for (const char* v : {"LOGINNAME", "LOGNAME", "USER"}) qunsetenv(v);
   }
 
   struct Aufbau {
@@ -85,7 +87,7 @@ class EinstellungenTest : public QObject {
     QFETCH(QString, login);
     QFETCH(QByteArray, zeile);
     QFETCH(QString, name);
-    if (!login.isEmpty()) ::setenv("LOGINNAME", login.toUtf8().constData(), 1);
+    if (!login.isEmpty()) qputenv("LOGINNAME", login.toUtf8());
     schreibe("kauz.cfg", "; Rechnerraum\r\nUserFile = .\\users.txt\r\n");
     schreibe("users.txt", zeile.toStdString());
     Aufbau a;
@@ -102,7 +104,7 @@ class EinstellungenTest : public QObject {
   }
 
   void spielartWechsel() {
-    ::setenv("LOGINNAME", "anna", 1);
+    qputenv("LOGINNAME", "anna");
     schreibe("kauz.cfg", "UserFile=users.txt\n");
     schreibe("users.txt", "anna\tAnna\n");
     Aufbau a;
