@@ -18,6 +18,7 @@ class TBackGr;
 class TEinstell;
 class TForm2;
 class TForm1;
+class Netzspiel;
 
 struct Programm {
   // Command line (without the program name).
@@ -57,6 +58,8 @@ struct Programm {
   TEinstell* Einstell = nullptr;
   TForm2* Form2 = nullptr;
   TForm1* Form1 = nullptr;
+  // The network sockets and their handlers.
+  Netzspiel* Netz = nullptr;
 };
 
 }  // namespace zw

@@ -9,6 +9,7 @@
 #include "app/titelbild.h"
 #include "board/korrektur.h"
 #include "board/spielfeld.h"
+#include "net/netzspiel.h"
 #include "settings/einstellungen.h"
 
 namespace zw {
@@ -30,9 +31,13 @@ void fensterErzeugen(Programm& p) {
   p.Form2 = new TForm2(p, bildschirm);
   p.Form2->zahlenbereichLesen = [e = p.Einstell] { return e->zahlenbereich(); };
   p.Form1 = new TForm1();
+  p.Netz = new Netzspiel(p);
+  p.Form2->netzSenden = [n = p.Netz](const std::string& nachricht) { n->senden(nachricht); };
 }
 
 void fensterFreigeben(Programm& p) {
+  delete p.Netz;
+  p.Netz = nullptr;
   delete p.Form1;
   p.Form1 = nullptr;
   delete p.Form2;

@@ -167,6 +167,8 @@ void TForm2::neuesSpielVorbereiten() {
   BNeu->setEnabled(true);
   sieger_ = 0;
   siegGezaehlt_ = false;
+  offenerPeerZug.reset();
+  peerAufgabe.clear();
 }
 
 void TForm2::FormActivate() {
@@ -240,8 +242,14 @@ QString TForm2::spielerName(uint32_t code) const {
 }
 
 void TForm2::siegPruefen() {
+  // In a tempo game the loser's last answer may arrive after the win.
+  if (SpielEnde) return;
   SpielEnde = Gewonnen(p_.Brett, p_.Suchfeld, static_cast<int32_t>(AktSpieler));
   if (SpielEnde && sieger_ == 0) sieger_ = AktSpieler;
+}
+
+uint32_t TForm2::netzCode() const {
+  return p_.Spielart == 3 ? kGelb : p_.Spielart == 4 ? kPink : 0;
 }
 
 void TForm2::PaintBox1MouseDown(int x, int y) {
@@ -292,19 +300,22 @@ void TForm2::PaintBox1MouseDown(int x, int y) {
     const QString aufgabe = QString::fromStdString(p_.Aufgabe.AufgabeText);
     anzeigeSetzen(aufgabe);
     AufgabeInZelle(p_.Brett.Zellen[zeile][spalte], aufgabe, canvas());
-    const std::string zellCode{char(zeile), char(spalte), char(AktSpieler)};
-    if (netz()) senden("W" + zellCode + p_.Aufgabe.AufgabeText);
+    const netz::Zellcode zellCode{static_cast<uint8_t>(zeile), static_cast<uint8_t>(spalte),
+                                  static_cast<uint8_t>(AktSpieler)};
+    if (netz()) senden(netz::WahlNachricht(zellCode, p_.Aufgabe.AufgabeText));
     p_.Beantwortet = false;
     modal::waitUntil([this] { return p_.Beantwortet || Abbruch; });
     if (Abbruch) return;
     if (p_.Spielart == 3) AktSpieler = kGelb;
     if (p_.Spielart == 4) AktSpieler = kPink;
+    const uint32_t ziehender = AktSpieler;
+    const uint32_t peerErgebnisseVorher = peerErgebnisse_;
     TZelle& zelle = p_.Brett.Zellen[zeile][spalte];
     if (p_.Aufgabe.Richtig) {
       zelle.Zustand = static_cast<uint8_t>(AktSpieler);
-      if (netz()) senden("L" + zellCode);
+      if (netz()) senden(netz::LoesungNachricht(zellCode));
     } else {
-      if (netz()) senden("F" + zellCode);
+      if (netz()) senden(netz::FehlerNachricht(zellCode));
       if (p_.Form1) {
         TForm1* korrektur = p_.Form1;
         korrektur->setzeText(aufgabe + " " + QString::fromStdString(p_.Aufgabe.LoesungText));
@@ -315,25 +326,43 @@ void TForm2::PaintBox1MouseDown(int x, int y) {
         korrektur->Button1->move(korrektur->width() / 2 - korrektur->Button1->width() / 2,
                                  korrektur->Button1->y());
         modal::run(korrektur);
+        // The connection may have ended while the window was open.
+        if (Abbruch) return;
       }
-      zelle.Zustand = kFrei;
+      // The peer, told of the wrong answer, may already have chosen a cell
+      // (this very one, too) while the correction window was open: its
+      // move stands.
+      const bool peerZelle =
+          offenerPeerZug && offenerPeerZug->zeile == zeile && offenerPeerZug->spalte == spalte;
+      if (zelle.Zustand == kGewaehlt && !peerZelle) zelle.Zustand = kFrei;
     }
     zelleZeichnen(zeile, spalte);
+    if (offenerPeerZug && offenerPeerZug->zeile == zeile && offenerPeerZug->spalte == spalte)
+      AufgabeInZelle(zelle, QString::fromStdString(peerAufgabe), canvas());
     anzeigeSetzen(QString());
     p_.Aufgabe.AufgabeText.clear();
-    siegPruefen();
     AufgabeOffen = false;
     BNeu->setEnabled(true);
-    SpielerWechsel();
+    if (peerErgebnisse_ == peerErgebnisseVorher) {
+      // A peer's move received during the correction window changes the
+      // player to move; the turn passes on from the mover.
+      AktSpieler = ziehender;
+      siegPruefen();
+      SpielerWechsel();
+    }
+    // Otherwise the peer's answer has already passed the turn on.
     StatusZeigen();
   }
   if (!SpielEnde && !IstMensch(static_cast<int32_t>(AktSpieler), p_.Spieler1Name, p_.Spieler2Name))
     PCZug();
   if (SpielEnde) {
     SpielerWechsel();
+    if (sieger_ != 0) AktSpieler = sieger_;
     StatusZeigen();
-    modal::message(this, QStringLiteral("Gratulation!\n") + spielerName(AktSpieler) +
-                             QStringLiteral(" hat gewonnen!"));
+    // In a network game only the winner's side congratulates.
+    if (netzCode() == 0 || netzCode() == sieger_)
+      modal::message(this, QStringLiteral("Gratulation!\n") + spielerName(AktSpieler) +
+                               QStringLiteral(" hat gewonnen!"));
   }
 }
 
@@ -487,6 +516,42 @@ bool TForm2::eventFilter(QObject* o, QEvent* e) {
     key = static_cast<char>(k->text().at(0).unicode());
   if (key) FormKeyPress(key);
   return true;
+}
+
+}  // namespace zw
+
+namespace zw {
+
+void TForm2::peerWahl(const netz::Zellcode& z, const std::string& aufgabe) {
+  AktSpieler = z.spieler;
+  TZelle& zelle = p_.Brett.Zellen[z.zeile][z.spalte];
+  zelle.Zustand = kGewaehlt;
+  zelleZeichnen(z.zeile, z.spalte);
+  AufgabeInZelle(zelle, QString::fromStdString(aufgabe), canvas());
+  offenerPeerZug = z;
+  peerAufgabe = aufgabe;
+}
+
+void TForm2::peerErgebnis(const netz::Zellcode& z, bool richtig) {
+  ++peerErgebnisse_;
+  offenerPeerZug.reset();
+  peerAufgabe.clear();
+  AktSpieler = z.spieler;
+  p_.Brett.Zellen[z.zeile][z.spalte].Zustand = richtig ? z.spieler : kFrei;
+  zelleZeichnen(z.zeile, z.spalte);
+  if (richtig) siegPruefen();
+  if (!SpielEnde)
+    SpielerWechsel();
+  else if (sieger_ != 0)
+    AktSpieler = sieger_;
+  StatusZeigen();
+}
+
+void TForm2::schliessenOhneNachricht() {
+  Abbruch = true;
+  Timer1->stop();
+  if (p_.Form1 && p_.Form1->isVisible()) p_.Form1->hide();
+  hide();
 }
 
 }  // namespace zw

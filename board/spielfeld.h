@@ -5,10 +5,12 @@
 #include <QSize>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/programm.h"
 #include "board/spiel.h"
+#include "net/nachrichten.h"
 #include "platform/canvas.h"
 #include "platform/modal.h"
 
@@ -49,6 +51,14 @@ class TForm2 : public QWidget {
   void Warten(uint32_t ms);
   // Writes a text of the test mode on the board.
   void TestAnzeige(const std::string& text);
+
+  // The peer's moves in a network game: its chosen cell with the task, and
+  // the result of its answer.
+  void peerWahl(const netz::Zellcode& zelle, const std::string& aufgabe);
+  void peerErgebnis(const netz::Zellcode& zelle, bool richtig);
+  // Closes the window at once: no question, no message to the peer (the
+  // connection is gone). The correction window closes with it.
+  void schliessenOhneNachricht();
 
   // Answer entry.
   void UserInput(char key);
@@ -93,6 +103,9 @@ class TForm2 : public QWidget {
   bool Abbruch = false;
   bool TempoSpiel = false;
   bool SpielEnde = false;
+  // The peer's chosen cell whose answer has not come yet, and its task.
+  std::optional<netz::Zellcode> offenerPeerZug;
+  std::string peerAufgabe;
 
   // Filled in by the part that talks to the network peer.
   // Sends one message to the peer (game modes 3 and 4).
@@ -121,8 +134,11 @@ class TForm2 : public QWidget {
   // Screen position of a point of the paint box or of a key's centre.
   QPoint zellZiel(int zeile, int spalte) const;
   static QPoint tastenZiel(const QWidget* taste);
-  // SpielEnde := the mover has joined its edges; remembers the winner.
+  // SpielEnde := the mover has joined its edges; remembers the winner. A game
+  // once won stays won.
   void siegPruefen();
+  // Own player code in a network game (3 server, 4 client), else 0.
+  uint32_t netzCode() const;
 
   Programm& p_;
   SpielLayout layout_;
@@ -134,6 +150,8 @@ class TForm2 : public QWidget {
   // A computer turn is between choosing its cell and passing the turn on;
   // no second one may start then.
   bool computerZieht_ = false;
+  // Counts the peer's answers; tells whether one came during a local move.
+  uint32_t peerErgebnisse_ = 0;
   // Repaint after the window was shown or uncovered.
   modal::Deferred malen_{[this] { FormPaint(); }};
 };

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -12,6 +13,8 @@
 
 #include "app/titelbild.h"
 #include "board/spielfeld.h"
+#include "net/nachrichten.h"
+#include "net/netzspiel.h"
 #include "platform/modal.h"
 #include "platform/schrift.h"
 #include "settings/mytools.h"
@@ -23,12 +26,13 @@ const QColor kGelbMarke{255, 255, 0};
 const QColor kPinkMarke{255, 0, 255};
 // Text colour of a name field that shows a fixed name.
 const QColor kInaktiverText{128, 128, 128};
+const Qt::WindowFlags kMitKnoepfen = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+const Qt::WindowFlags kOhneKnoepfe = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 }  // namespace
 
 TEinstell::TEinstell(Programm& programm, QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      p_(programm) {
+    : QDialog(parent, kMitKnoepfen), adresseLesen(EigeneAdresse), p_(programm) {
   setWindowTitle(QStringLiteral("Einstellungen"));
   setFixedSize(532, 340);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -141,6 +145,10 @@ void TEinstell::netzBoxAufbauen() {
   IP_Label->setPalette(rot);
   ConnectButton = new QPushButton(QStringLiteral("&Verbinden"), NetzBox);
   ConnectButton->setGeometry(13, 85, 163, 20);
+  ConnectButton->setAutoDefault(false);
+  connect(ServerButton, &QRadioButton::clicked, this, [this] { ServerButtonClick(); });
+  connect(ClientButton, &QRadioButton::clicked, this, [this] { ClientButtonClick(); });
+  connect(ConnectButton, &QPushButton::clicked, this, [this] { ConnectButtonClick(); });
   IPStatus = new QLabel(QStringLiteral("Status:"), NetzBox);
   IPStatus->setGeometry(13, 117, 200, 40);
   IPStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -221,8 +229,151 @@ void TEinstell::SpielArtClick(int index) {
 }
 
 void TEinstell::NetGame(bool an) {
-  // Network play is not available yet: the group stays switched off.
-  Q_UNUSED(an);
+  for (QWidget* w : std::initializer_list<QWidget*>{NetzBox, ServerButton, ClientButton, IPEdit,
+                                                    IPLabel, ConnectButton, IPStatus})
+    w->setEnabled(an);
+  if (an) {
+    Shape1->setColors(kGelbMarke, kGelbMarke);
+    Shape2->setColors(kPinkMarke, kPinkMarke);
+    OkButton->setDefault(false);
+    OkButton->setAutoDefault(false);
+    OkButton->setEnabled(false);
+    return;
+  }
+  const QColor grund = palette().color(QPalette::Button);
+  Shape1->setColors(grund, grund);
+  Shape2->setColors(grund, grund);
+  OkButton->setEnabled(true);
+  if (p_.Netz) {
+    p_.Netz->clientAus();
+    p_.Netz->serverAus();
+  }
+  TempoBox->setEnabled(false);
+  TempoBox->setChecked(false);
+  TempoBoxClick();  // also when the box was not ticked
+  IP_Label->hide();
+  // Back to "no role yet": neither role chosen, the address field in place.
+  for (QRadioButton* b : {ServerButton, ClientButton}) {
+    b->setAutoExclusive(false);
+    b->setChecked(false);
+    b->setAutoExclusive(true);
+  }
+  IPEdit->show();
+}
+
+void TEinstell::ServerButtonClick() {
+  p_.Spielart = 3;
+  p_.Spieler1Name = Edit1->text().toStdString();
+  ServerButton->setChecked(true);
+  ClientButton->setChecked(false);
+  TempoBox->setEnabled(true);
+  ConnectButton->setEnabled(false);
+  // The client's connection of an earlier choice ends.
+  if (p_.Netz && p_.Netz->clientAktiv()) {
+    p_.Netz->clientStill();
+    if (p_.Titelbild) p_.Titelbild->Spielstart1->menuAction()->setEnabled(true);
+    EscButton->setEnabled(true);
+    titelKnoepfe(true);
+  }
+  IPStatus->setText(QStringLiteral("Status: Warte auf Verbindung"));
+  std::string host, adresse, fehler;
+  const bool ok = adresseLesen && adresseLesen(host, adresse, fehler);
+  if (ok) {
+    IPEdit->setText(QString::fromStdString(adresse));
+    if (p_.Netz && !p_.Netz->serverAn())
+      modal::message(this, QStringLiteral("Auf Port %1 kann nicht gewartet werden:\nDer Port ist "
+                                          "belegt, vielleicht von einem anderen Zahlenwabe.")
+                               .arg(p_.Netz->port));
+  } else {
+    adresse.clear();
+  }
+  IPEdit->setEnabled(false);
+  IPEdit->hide();
+  IP_Label->setText(QString::fromStdString(adresse));
+  IP_Label->adjustSize();
+  IP_Label->show();
+}
+
+void TEinstell::ClientButtonClick() {
+  p_.Spielart = 4;
+  p_.Spieler1Name = Edit1->text().toStdString();
+  ServerButton->setChecked(false);
+  ClientButton->setChecked(true);
+  TempoBox->setEnabled(false);
+  TempoBox->setChecked(false);
+  ConnectButton->setEnabled(true);
+  // The server of an earlier choice stops listening.
+  if (p_.Netz) p_.Netz->serverAus();
+  IPStatus->setText(QStringLiteral("Status: Warte auf Verbindung"));
+  IPEdit->show();
+  IPEdit->setEnabled(true);
+  IPLabel->setEnabled(true);
+  IP_Label->hide();
+  IP_Label->clear();
+  std::string host, adresse, fehler;
+  if (!adresseLesen || !adresseLesen(host, adresse, fehler)) return;
+  IPEdit->setText(QString::fromStdString(netz::AdressPraefix(adresse)));
+  IPEdit->setFocus();
+  IPEdit->setCursorPosition(IPEdit->text().size());
+  modal::message(this, QStringLiteral("Bitte die letzte Stelle der gewünschten IP-Adresse "
+                                      "eintragen!\nAnschließend auf den \"Verbinden\"-Schalter "
+                                      "klicken."));
+  p_.Spieler2Name = p_.Spieler1Name;
+  Edit2->setText(QString::fromStdString(p_.Spieler2Name));
+}
+
+void TEinstell::ConnectButtonClick() {
+  if (!ClientButton->isChecked()) {
+    modal::message(this, QStringLiteral("Verbinden kann nur der 2. Spieler (Client)."));
+    return;
+  }
+  const QString adresse = IPEdit->text().trimmed();
+  if (adresse.isEmpty()) {
+    modal::message(this, QStringLiteral("Bitte die IP-Adresse des Servers eintragen!"));
+    return;
+  }
+  if (!p_.Netz) return;
+  if (p_.Netz->clientAktiv()) {
+    if (adresse != p_.Netz->clientAdresse())
+      modal::message(this, QStringLiteral("Die Verbindung zu %1 besteht schon oder wird gerade "
+                                          "aufgebaut.")
+                               .arg(p_.Netz->clientAdresse()));
+    return;
+  }
+  p_.Netz->clientAn(adresse);
+}
+
+void TEinstell::titelKnoepfe(bool an) {
+  const Qt::WindowFlags flags = an ? kMitKnoepfen : kOhneKnoepfe;
+  if (windowFlags() == flags) return;
+  const bool sichtbar = isVisible();
+  setWindowFlags(flags);
+  if (sichtbar) show();
+}
+
+void TEinstell::clientVerbunden() {
+  IPStatus->setText(
+      QStringLiteral("Verbindung hergestellt!\nDer Server wird gleich das Spiel starten."));
+  OkButton->setEnabled(false);
+  EscButton->setEnabled(false);
+  titelKnoepfe(false);
+}
+
+void TEinstell::netzBeendet() {
+  p_.Spieler1Name = Edit1->text().toStdString();
+  p_.Spieler2Name = "PC";
+  NetGame(false);
+  IPStatus->setText(QStringLiteral("Status :"));
+  OkButton->setEnabled(true);
+  EscButton->setEnabled(true);
+  titelKnoepfe(true);
+  // The game mode is back to a game against the computer; the dialog shows it.
+  if (SpielArt->itemIndex() == 3) {
+    SpielArt->setItemIndex(0);
+    Edit2->setText(QStringLiteral("PC"));
+    feldAktiv(Edit2, false);
+    feldAktiv(Edit1, true);
+  }
 }
 
 void TEinstell::RadioGroup1Click(int index) {

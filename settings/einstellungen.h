@@ -2,6 +2,8 @@
 // The settings dialog: players' names, game mode, number range and the speed
 // of the computer's pointer. Created once, shown modally.
 #include <QDialog>
+#include <functional>
+#include <string>
 
 #include "app/programm.h"
 #include "platform/steuerelemente.h"
@@ -31,6 +33,18 @@ class TEinstell : public QDialog {
   void TempoBoxClick();
   // Switches the network group on or off.
   void NetGame(bool an);
+  void ServerButtonClick();
+  void ClientButtonClick();
+  void ConnectButtonClick();
+  // The client's connection stands: the dialog waits for the server's name.
+  void clientVerbunden();
+  // The network game has ended (connection closed or broken): names, the
+  // network group and the dialog's buttons as for a game on this machine.
+  void netzBeendet();
+
+  // The machine's own host name and address; tests replace it.
+  std::function<bool(std::string& hostName, std::string& adresse, std::string& fehler)>
+      adresseLesen;
 
   // The chosen number range (0..3), read by the game window at every opening.
   int32_t zahlenbereich() const { return RadioGroup1->itemIndex(); }
@@ -65,6 +79,8 @@ class TEinstell : public QDialog {
   void netzBoxAufbauen();
   // An edit field that the player types into, or one that shows a fixed name.
   void feldAktiv(QLineEdit* feld, bool aktiv);
+  // With or without the title bar's buttons.
+  void titelKnoepfe(bool an);
 
   Programm& p_;
 };

@@ -1,0 +1,94 @@
+#include "settings/zeichensatz.h"
+
+namespace zw {
+
+namespace {
+
+// Windows-1252 bytes 0x80..0x9F; the rest of the upper half is Latin-1.
+constexpr char16_t kObereHaelfte[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void utf8Anhaengen(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+char cp1252Byte(char32_t cp) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+  for (int i = 0; i < 32; ++i)
+    if (kObereHaelfte[i] == cp) return static_cast<char>(0x80 + i);
+  return '?';
+}
+
+}  // namespace
+
+std::string Cp1252ZuUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 4);
+  for (char ch : text) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (c < 0x80)
+      out += ch;
+    else if (c < 0xA0)
+      utf8Anhaengen(out, kObereHaelfte[c - 0x80]);
+    else
+      utf8Anhaengen(out, c);
+  }
+  return out;
+}
+
+std::string Utf8ZuCp1252(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    int folge = -1;
+    char32_t cp = 0;
+    char32_t kleinster = 0;
+    if (c < 0x80) {
+      folge = 0;
+      cp = c;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+      folge = 1;
+      cp = c & 0x1F;
+      kleinster = 0x80;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      folge = 2;
+      cp = c & 0x0F;
+      kleinster = 0x800;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      folge = 3;
+      cp = c & 0x07;
+      kleinster = 0x10000;
+    }
+    bool gut = folge >= 0 && i + static_cast<size_t>(folge) < text.size();
+    for (int k = 1; gut && k <= folge; ++k) {
+      const unsigned char f = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+      gut = (f & 0xC0) == 0x80;
+      cp = (cp << 6) | (f & 0x3F);
+    }
+    if (gut && folge > 0)
+      gut = cp >= kleinster && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+    if (!gut) {
+      out += '?';
+      ++i;
+      continue;
+    }
+    out += cp1252Byte(cp);
+    i += static_cast<size_t>(folge) + 1;
+  }
+  return out;
+}
+
+}  // namespace zw
