@@ -68,15 +68,15 @@ void setWindowHook(WindowHook hook) {
 }
 
 Answer message(QWidget* parent, const QString& text) {
-  return showBox(parent, {Kind::Plain, text, std::nullopt});
+  return showBox(parent, {Kind::Plain, text, std::nullopt, parent});
 }
 
 Answer information(QWidget* parent, const QString& text, QPoint pos) {
-  return showBox(parent, {Kind::Information, text, pos});
+  return showBox(parent, {Kind::Information, text, pos, parent});
 }
 
 Answer question(QWidget* parent, const QString& text) {
-  return showBox(parent, {Kind::Question, text, std::nullopt});
+  return showBox(parent, {Kind::Question, text, std::nullopt, parent});
 }
 
 void run(QWidget* w, const std::function<void()>& onShown) {

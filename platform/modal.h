@@ -18,6 +18,7 @@ struct Request {
   Kind kind = Kind::Plain;
   QString text;
   std::optional<QPoint> position;  // top-left corner on the screen, if fixed
+  QWidget* parent = nullptr;       // the window the box belongs to
 };
 
 // With a handler set, no box is shown: the handler gives the answer.
