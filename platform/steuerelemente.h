@@ -35,6 +35,7 @@ class Shape : public QWidget {
  public:
   explicit Shape(QWidget* parent = nullptr);
   void setColors(const QColor& fuellung, const QColor& rand);
+  QColor fuellung() const { return fuellung_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;

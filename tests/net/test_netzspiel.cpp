@@ -1,0 +1,608 @@
+// Two copies of the program in one process, talking over 127.0.0.1: set-up,
+// whole games, the tempo game, a dropped connection at every step, and a
+// scripted peer that checks the bytes and plays the races.
+//
+// Each copy runs its nested loops (the game window, the wait for an
+// answer, the correction window) exactly as the program does, so a test is
+// a script of steps: each step waits for its condition and then acts, also
+// from inside the loops the steps before it opened.
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "app/programm.h"
+#include "app/start.h"
+#include "app/titelbild.h"
+#include "board/korrektur.h"
+#include "board/spielfeld.h"
+#include "net/netzspiel.h"
+#include "platform/anwendung.h"
+#include "platform/modal.h"
+#include "platform/steuerelemente.h"
+#include "settings/einstellungen.h"
+
+namespace zw {
+
+namespace {
+
+const QString kFehlerBox = QStringLiteral("Verbindungsfehler\nSpielabbruch!");
+
+uint16_t freierPort() {
+  QTcpServer s;
+  s.listen(QHostAddress::LocalHost, 0);
+  return s.serverPort();
+}
+
+// One copy of the program with all its windows.
+struct Seite {
+  std::unique_ptr<Programm> p = std::make_unique<Programm>();
+  QStringList meldungen;  // message boxes shown by this copy
+
+  Seite(const QString& name, uint16_t port) {
+    fensterErzeugen(*p);
+    p->Netz->port = port;
+    p->Netz->verbindungsFrist = 3000;
+    p->Einstell->adresseLesen = [](std::string& h, std::string& a, std::string&) {
+      h = "schule";
+      a = "127.0.0.1";
+      return true;
+    };
+    p->Einstell->Edit1->setText(name);
+    p->Spieler1Name = name.toStdString();
+  }
+  ~Seite() { fensterFreigeben(*p); }
+
+  bool gehoertZu(QWidget* w) const {
+    if (!w) return false;
+    QWidget* top = w->window();
+    return top == p->Form2 || top == p->Einstell || top == p->Titelbild || top == p->Form1;
+  }
+
+  TForm2* f() const { return p->Form2; }
+  uint8_t zelle(int r, int c) const { return p->Brett.Zellen[r][c].Zustand; }
+
+  void serverWaehlen(bool tempo = false) {
+    p->Einstell->SpielArt->setItemIndex(3);
+    p->Einstell->SpielArtClick(3);
+    QTest::mouseClick(p->Einstell->ServerButton, Qt::LeftButton);
+    if (tempo) p->Einstell->TempoBox->setChecked(true);
+  }
+  void clientWaehlen(const QString& adresse = QStringLiteral("127.0.0.1")) {
+    p->Einstell->SpielArt->setItemIndex(3);
+    p->Einstell->SpielArtClick(3);
+    QTest::mouseClick(p->Einstell->ClientButton, Qt::LeftButton);
+    p->Einstell->IPEdit->setText(adresse);
+    QTest::mouseClick(p->Einstell->ConnectButton, Qt::LeftButton);
+  }
+  // Starts a game from the title menu (the server); returns when it closes.
+  void spielStarten(int32_t art) { p->Titelbild->StartIt(QStringLiteral("Testspiel"), art); }
+  void klick(int r, int c) {
+    const TPunkt m = ZellMitte(p->Brett.Zellen[r][c]);
+    QTest::mouseClick(f()->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
+  }
+  void antworten(bool richtig) {
+    const std::string text = p->Aufgabe.LoesungText + (richtig ? "" : "1");
+    for (char ch : text) {
+      QPushButton* b = ch == ','   ? f()->Taste_Komma
+                       : ch == '-' ? f()->Taste_PM
+                                   : f()->zifferTaste(ch - '0');
+      QTest::mouseClick(b, Qt::LeftButton);
+    }
+    QTest::mouseClick(f()->Taste_Enter, Qt::LeftButton);
+  }
+  bool korrekturOffen() const { return p->Form1->isVisible(); }
+  bool spielOffen() const { return f()->isVisible(); }
+  // Ends every loop this copy has open, as a closed program would.
+  void allesSchliessen() {
+    p->Form1->hide();
+    f()->schliessenOhneNachricht();
+    p->Einstell->hide();
+  }
+};
+
+// A script of steps. Each tick schedules the next one before it acts, so
+// the script goes on inside the nested loops its steps open.
+class Regie : public QObject {
+ public:
+  struct Schritt {
+    QString name;
+    std::function<bool()> bereit;
+    std::function<void()> tun;
+  };
+  std::vector<Schritt> schritte;
+  size_t naechster = 0;
+  QString haengtBei;
+  QStringList fehler;
+  std::function<void()> notaus;
+
+  void dann(QString name, std::function<bool()> bereit, std::function<void()> tun) {
+    schritte.push_back({std::move(name), std::move(bereit), std::move(tun)});
+  }
+  void sofort(QString name, std::function<void()> tun) {
+    dann(
+        std::move(name), [] { return true; }, std::move(tun));
+  }
+  void pruefe(bool ok, const QString& was) {
+    if (!ok) fehler << QStringLiteral("%1: %2").arg(aktuell_, was);
+  }
+
+  // Runs the script; false when a step waited too long (the windows are
+  // closed then, so that every loop ends).
+  bool laufen(int ms = 20000) {
+    frist_.start();
+    fristMs_ = ms;
+    tick();
+    (void)QTest::qWaitFor([this] { return fertig() || !haengtBei.isEmpty(); }, ms + 5000);
+    // Let the loops the steps opened unwind.
+    QTest::qWait(20);
+    return haengtBei.isEmpty() && fertig();
+  }
+  bool fertig() const { return naechster >= schritte.size(); }
+
+ private:
+  void tick() {
+    if (fertig() || !haengtBei.isEmpty()) return;
+    QTimer::singleShot(2, this, [this] { tick(); });
+    Schritt& s = schritte[naechster];
+    if (frist_.elapsed() > fristMs_) {
+      haengtBei = s.name;
+      if (notaus) notaus();
+      return;
+    }
+    if (!s.bereit()) return;
+    ++naechster;
+    aktuell_ = s.name;
+    s.tun();
+  }
+  QElapsedTimer frist_;
+  int fristMs_ = 0;
+  QString aktuell_;
+};
+
+}  // namespace
+
+class NetzspielTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<Seite> server;
+  std::unique_ptr<Seite> client;
+  uint16_t port = 0;
+  // Answer of the server's close question.
+  modal::Answer frageAntwort = modal::Answer::Yes;
+  QStringList fragen;
+
+  void beide() {
+    client.reset();
+    server.reset();
+    port = freierPort();
+    server = std::make_unique<Seite>(QStringLiteral("Anna"), port);
+    client = std::make_unique<Seite>(QStringLiteral("Jürgen"), port);
+  }
+
+  static bool verbunden(const Seite& s, const Seite& c) {
+    return s.p->Spieler2Name == "Jürgen" && c.p->Spieler1Name == "Anna";
+  }
+
+  // A move of `am` with the cell seen on `gegen`: the click, the answer and,
+  // after a wrong answer, the correction window closed.
+  void zug(Regie& r, Seite& am, Seite& gegen, int zeile, int spalte, bool richtig) {
+    const uint8_t code = &am == server.get() ? kGelb : kPink;
+    const QString name = QStringLiteral("Zug %1 auf %2,%3").arg(code).arg(zeile).arg(spalte);
+    r.dann(
+        name, [&am, code] { return am.f()->AktSpieler == code && !am.f()->AufgabeOffen; },
+        [&am, zeile, spalte] { am.klick(zeile, spalte); });
+    r.dann(
+        name + " Antwort",
+        [&am, &gegen, zeile, spalte] {
+          return am.f()->AufgabeOffen && gegen.zelle(zeile, spalte) == kGewaehlt;
+        },
+        [&am, richtig] { am.antworten(richtig); });
+    if (!richtig)
+      r.dann(
+          name + " Korrektur", [&am] { return am.korrekturOffen(); },
+          [&am] { QTest::mouseClick(am.p->Form1->Button1, Qt::LeftButton); });
+    r.dann(
+        name + " angekommen",
+        [&am, &gegen, zeile, spalte, richtig, code] {
+          return !am.f()->AufgabeOffen && gegen.zelle(zeile, spalte) == (richtig ? code : kFrei);
+        },
+        [] {});
+  }
+
+  void verbindenSchritte(Regie& r) {
+    r.sofort("Server", [this] { server->serverWaehlen(); });
+    r.sofort("Client", [this] { client->clientWaehlen(); });
+    r.dann(
+        "Namen", [this] { return verbunden(*server, *client); }, [] {});
+  }
+
+ private slots:
+  void initTestCase() {
+    anwendungEinrichten(*qApp);
+    modal::setMessageHandler([this](const modal::Request& req) {
+      for (Seite* s : {server.get(), client.get()})
+        if (s && s->gehoertZu(req.parent)) s->meldungen << req.text;
+      if (req.kind == modal::Kind::Question) {
+        fragen << req.text;
+        return frageAntwort;
+      }
+      return modal::Answer::Ok;
+    });
+  }
+  void init() {
+    frageAntwort = modal::Answer::Yes;
+    fragen.clear();
+  }
+  void cleanup() {
+    client.reset();
+    server.reset();
+  }
+
+  void verbindenUndNamen() {
+    beide();
+    Regie r;
+    r.sofort("Server", [&] {
+      server->serverWaehlen();
+      TEinstell* e = server->p->Einstell;
+      r.pruefe(server->p->Netz->hoert(), "hört");
+      r.pruefe(server->p->Spielart == 3, "Spielart 3");
+      r.pruefe(e->IP_Label->isVisible() || !e->isVisible(), "Adresse sichtbar");
+      r.pruefe(e->IP_Label->text() == QLatin1String("127.0.0.1"), "Adresse");
+      r.pruefe(e->IPStatus->text() == QLatin1String("Status: Warte auf Verbindung"), "Status");
+    });
+    r.sofort("Client", [&] {
+      client->p->Einstell->SpielArt->setItemIndex(3);
+      client->p->Einstell->SpielArtClick(3);
+      QTest::mouseClick(client->p->Einstell->ClientButton, Qt::LeftButton);
+      TEinstell* e = client->p->Einstell;
+      r.pruefe(e->IPEdit->text() == QLatin1String("127.0.0."), "Präfix der eigenen Adresse");
+      r.pruefe(e->IPEdit->cursorPosition() == 8, "Schreibmarke am Ende");
+      r.pruefe(client->p->Spieler2Name == "Jürgen", "eigener Name als 2. Spieler");
+      r.pruefe(client->meldungen.value(0).startsWith("Bitte die letzte Stelle"), "Hinweis");
+      e->IPEdit->setText(QStringLiteral("127.0.0.1"));
+      QTest::mouseClick(e->ConnectButton, Qt::LeftButton);
+    });
+    r.dann(
+        "Namen", [&] { return verbunden(*server, *client); },
+        [&] {
+          r.pruefe(server->meldungen.contains(QStringLiteral(
+                       "Verbindung hergestellt!\nNach Auswahl einer Aufgabenart wird das "
+                       "Spiel gestartet!")),
+                   "Meldung des Servers");
+          TEinstell* e = client->p->Einstell;
+          r.pruefe(!client->p->Titelbild->Spielstart1->menuAction()->isEnabled(),
+                   "Spielstart beim Client gesperrt");
+          r.pruefe(server->p->Titelbild->Spielstart1->menuAction()->isEnabled(),
+                   "Spielstart beim Server frei");
+          r.pruefe(!e->OkButton->isEnabled() && !e->EscButton->isEnabled(),
+                   "Ok und Abbruch gesperrt");
+          r.pruefe(e->IPStatus->text().startsWith("Verbindung hergestellt!"), "Status des Clients");
+        });
+    QVERIFY2(r.laufen(), qPrintable(r.haengtBei));
+    QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler.join('\n')));
+  }
+
+  // A whole game turn by turn with wrong answers on both sides, the win, "X",
+  // and a second game on the same connection that the server breaks off.
+  void ganzesSpielUndZweitesSpiel() {
+    beide();
+    Regie r;
+    r.notaus = [&] {
+      server->allesSchliessen();
+      client->allesSchliessen();
+    };
+    verbindenSchritte(r);
+    r.sofort("Spielstart", [&] { server->spielStarten(100); });
+    r.dann(
+        "Client offen", [&] { return client->spielOffen(); },
+        [&] {
+          TForm2* f = client->f();
+          r.pruefe(f->windowTitle() == QStringLiteral("Spieler: Jürgen"), "Titel des Clients");
+          r.pruefe(!f->BEnde->isVisible() && !f->BNeu->isVisible(), "Client ohne Ende und Neu");
+          r.pruefe(server->f()->BEnde->isVisible() && !server->f()->BNeu->isVisible(),
+                   "Server ohne Neu");
+          r.pruefe(client->p->Aufgabe.Aufgabenart == 100, "Aufgabenart");
+          r.pruefe(!f->TempoSpiel, "kein Tempo");
+          // The client may not move before the server.
+          client->klick(5, 5);
+          r.pruefe(client->zelle(5, 5) == kFrei && !f->AufgabeOffen, "Klick des Clients ignoriert");
+        });
+    // Yellow builds column 1, pink plays in column 10; each side answers
+    // wrongly once, which passes the turn like a right answer.
+    struct Zug {
+      int zeile, spalte;
+      bool richtig;
+    };
+    std::vector<Zug> gelb{{1, 1, true}, {2, 1, false}};
+    std::vector<Zug> pink{{1, 10, true}, {2, 10, true}, {3, 10, false}};
+    for (int i = 2; i <= 10; ++i) gelb.push_back({i, 1, true});
+    for (int i = 3; i <= 9; ++i) pink.push_back({i, 10, true});
+    QCOMPARE(gelb.size(), pink.size() + 1);
+    for (size_t k = 0; k < gelb.size(); ++k) {
+      if (k == 4) {
+        // A third program knocks while the game runs: turned away at once.
+        r.sofort("Dritter", [&] {
+          QTcpSocket dritter;
+          dritter.connectToHost(QHostAddress::LocalHost, port);
+          r.pruefe(QTest::qWaitFor(
+                       [&] { return dritter.state() == QAbstractSocket::UnconnectedState; }, 3000),
+                   "Dritter abgewiesen");
+          r.pruefe(server->p->Netz->peerVerbunden(), "Spiel läuft weiter");
+        });
+      }
+      zug(r, *server, *client, gelb[k].zeile, gelb[k].spalte, gelb[k].richtig);
+      if (k < pink.size()) zug(r, *client, *server, pink[k].zeile, pink[k].spalte, pink[k].richtig);
+    }
+    r.dann(
+        "Sieg", [&] { return client->f()->SpielEnde && server->f()->SpielEnde; },
+        [&] {
+          r.pruefe(server->meldungen.contains(QStringLiteral("Gratulation!\nAnna hat gewonnen!")),
+                   "Gratulation beim Sieger");
+          r.pruefe(!client->meldungen.join('|').contains("Gratulation"),
+                   "keine Box beim Verlierer");
+          r.pruefe(client->f()->statusText() == QLatin1String("Anna hat gewonnen!"),
+                   "Status des Clients");
+          r.pruefe(server->f()->statusText() == QLatin1String("Anna hat gewonnen!"),
+                   "Status des Servers");
+          for (int z = 1; z <= 10; ++z)
+            for (int s = 1; s <= 10; ++s)
+              r.pruefe(server->zelle(z, s) == client->zelle(z, s), "gleiche Bretter");
+          QTest::mouseClick(server->f()->BEnde, Qt::LeftButton);
+        });
+    r.dann(
+        "X schließt den Client", [&] { return !client->spielOffen() && !server->spielOffen(); },
+        [&] { r.pruefe(fragen.isEmpty(), "keine Frage nach dem Sieg"); });
+    // The second game on the same connection.
+    r.sofort("Zweites Spiel", [&] { server->spielStarten(300); });
+    r.dann(
+        "Client wieder offen", [&] { return client->spielOffen(); },
+        [&] {
+          r.pruefe(client->zelle(1, 1) == kFrei, "leeres Brett");
+          r.pruefe(client->p->Aufgabe.Aufgabenart == 300, "neue Aufgabenart");
+        });
+    zug(r, *server, *client, 5, 5, true);
+    r.sofort("Server bricht ab", [&] { QTest::mouseClick(server->f()->BEnde, Qt::LeftButton); });
+    r.dann(
+        "beide zu", [&] { return !client->spielOffen() && !server->spielOffen(); },
+        [&] {
+          r.pruefe(fragen == QStringList{"Soll das Spiel wirklich abgebrochen werden?"},
+                   "Frage, während der Client am Zug ist");
+          r.pruefe(server->p->Netz->peerVerbunden(), "Verbindung bleibt");
+        });
+    QVERIFY2(r.laufen(60000), qPrintable(r.haengtBei));
+    QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler.join('\n')));
+  }
+
+  void tempoSpielBeideAufgabenOffen() {
+    beide();
+    Regie r;
+    r.notaus = [&] {
+      server->allesSchliessen();
+      client->allesSchliessen();
+    };
+    r.sofort("Server", [&] { server->serverWaehlen(true); });
+    r.sofort("Client", [&] { client->clientWaehlen(); });
+    r.dann(
+        "Namen", [&] { return verbunden(*server, *client); },
+        [&] { r.pruefe(server->f()->TempoSpiel, "Tempo angekreuzt"); });
+    r.sofort("Spielstart", [&] { server->spielStarten(200); });
+    r.dann(
+        "Client offen", [&] { return client->spielOffen(); },
+        [&] { r.pruefe(client->f()->TempoSpiel, "T macht den Client zum Tempo-Spiel"); });
+    r.sofort("Server wählt", [&] { server->klick(1, 1); });
+    r.dann(
+        "Client wählt sofort", [&] { return client->zelle(1, 1) == kGewaehlt; },
+        [&] { client->klick(5, 5); });
+    r.dann(
+        "beide offen",
+        [&] { return server->zelle(5, 5) == kGewaehlt && client->f()->AufgabeOffen; },
+        [&] {
+          r.pruefe(server->f()->AufgabeOffen, "Aufgabe des Servers offen");
+          client->antworten(true);
+        });
+    r.dann(
+        "Client fertig", [&] { return server->zelle(5, 5) == kPink; },
+        [&] {
+          r.pruefe(server->f()->AktSpieler == uint32_t(kGelb), "Server spielt weiter Gelb");
+          r.pruefe(server->f()->AufgabeOffen, "Aufgabe des Servers noch offen");
+          server->antworten(true);
+        });
+    r.dann(
+        "Server fertig", [&] { return client->zelle(1, 1) == kGelb; },
+        [&] {
+          r.pruefe(client->f()->AktSpieler == uint32_t(kPink), "Client spielt weiter Pink");
+          r.pruefe(server->f()->AktSpieler == uint32_t(kGelb), "Server spielt weiter Gelb");
+          // In a tempo game the client may move twice in a row.
+          client->klick(6, 6);
+        });
+    r.dann(
+        "Client zweimal", [&] { return server->zelle(6, 6) == kGewaehlt; },
+        [&] { client->antworten(true); });
+    r.dann(
+        "angekommen", [&] { return server->zelle(6, 6) == kPink; },
+        [&] { QTest::mouseClick(server->f()->BEnde, Qt::LeftButton); });
+    r.dann(
+        "zu", [&] { return !client->spielOffen() && !server->spielOffen(); }, [] {});
+    QVERIFY2(r.laufen(), qPrintable(r.haengtBei));
+    QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler.join('\n')));
+  }
+
+  // In a tempo game the loser's last answer comes in after the win: the
+  // game stays won, on both sides, by the winner.
+  void tempoSiegBleibtSieg() {
+    beide();
+    Regie r;
+    r.notaus = [&] {
+      server->allesSchliessen();
+      client->allesSchliessen();
+    };
+    r.sofort("Server", [&] { server->serverWaehlen(true); });
+    r.sofort("Client", [&] { client->clientWaehlen(); });
+    r.dann(
+        "Namen", [&] { return verbunden(*server, *client); }, [] {});
+    r.sofort("Spielstart", [&] { server->spielStarten(100); });
+    r.dann(
+        "offen", [&] { return client->spielOffen(); }, [] {});
+    for (int i = 1; i <= 9; ++i) zug(r, *server, *client, i, 1, true);
+    r.sofort("Client wählt", [&] { client->klick(5, 5); });
+    r.dann(
+        "Server gewinnt, während der Client rechnet",
+        [&] { return server->zelle(5, 5) == kGewaehlt && client->f()->AufgabeOffen; },
+        [&] { server->klick(10, 1); });
+    r.dann(
+        "Antwort", [&] { return server->f()->AufgabeOffen; }, [&] { server->antworten(true); });
+    r.dann(
+        "Sieg beim Client", [&] { return client->f()->SpielEnde; },
+        [&] {
+          r.pruefe(client->f()->statusText() == QLatin1String("Anna hat gewonnen!"), "Status");
+          client->antworten(true);
+        });
+    r.dann(
+        "letzte Antwort angekommen", [&] { return server->zelle(5, 5) == kPink; },
+        [&] {
+          for (Seite* s : {server.get(), client.get()}) {
+            r.pruefe(s->f()->SpielEnde, "Spiel bleibt gewonnen");
+            r.pruefe(s->f()->statusText() == QLatin1String("Anna hat gewonnen!"), "Sieger bleibt");
+          }
+          r.pruefe(!client->meldungen.join('|').contains("Gratulation"),
+                   "keine Box beim Verlierer");
+          QTest::mouseClick(server->f()->BEnde, Qt::LeftButton);
+        });
+    r.dann(
+        "zu", [&] { return !client->spielOffen() && !server->spielOffen(); }, [] {});
+    QVERIFY2(r.laufen(), qPrintable(r.haengtBei));
+    QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler.join('\n')));
+  }
+
+  // The other program goes away at each step of the session; the side that
+  // notices shows the error box, closes its windows and can play again.
+  void verbindungsabbruch_data() {
+    QTest::addColumn<int>("schritt");
+    QTest::addColumn<bool>("serverMerkt");
+    const char* namen[] = {"verweigert", "vor_Namen",        "nach_Namen",
+                           "im_Spiel",   "waehrend_Aufgabe", "waehrend_Korrektur"};
+    for (int schritt = 0; schritt < 6; ++schritt)
+      for (bool serverMerkt : {false, true}) {
+        if (schritt == 0 && serverMerkt) continue;  // only a client is refused
+        QTest::addRow("%s_%s", namen[schritt], serverMerkt ? "Server" : "Client")
+            << schritt << serverMerkt;
+      }
+  }
+  void verbindungsabbruch() {
+    QFETCH(int, schritt);
+    QFETCH(bool, serverMerkt);
+    beide();
+    Seite& merkt = serverMerkt ? *server : *client;
+    Seite& geht = serverMerkt ? *client : *server;
+    Regie r;
+    r.notaus = [&] {
+      server->allesSchliessen();
+      client->allesSchliessen();
+    };
+    // The other program ends: its connection closes, its windows too.
+    const auto gehen = [&] {
+      geht.p->Netz->clientStill();
+      geht.p->Netz->serverAus();
+      geht.allesSchliessen();
+    };
+    if (schritt == 0) {
+      r.sofort("niemand hört", [&] { client->clientWaehlen(); });
+    } else if (schritt == 1) {
+      // The server's connect box is still open when the other side goes.
+      modal::setMessageHandler([&](const modal::Request& req) {
+        for (Seite* s : {server.get(), client.get()})
+          if (s->gehoertZu(req.parent)) s->meldungen << req.text;
+        if (req.text.startsWith("Verbindung hergestellt!")) gehen();
+        return modal::Answer::Yes;
+      });
+      r.sofort("Server", [&] { server->serverWaehlen(); });
+      r.sofort("Client", [&] { client->clientWaehlen(); });
+    } else {
+      verbindenSchritte(r);
+      if (schritt == 2) {
+        r.sofort("geht", gehen);
+      } else {
+        r.sofort("Spielstart", [&] { server->spielStarten(100); });
+        r.dann(
+            "Client offen", [&] { return client->spielOffen(); },
+            [&] {
+              if (schritt == 3) gehen();
+            });
+        if (schritt >= 4) {
+          // The noticing side has a task open (the client after the server's
+          // first move).
+          if (!serverMerkt) zug(r, *server, *client, 1, 1, true);
+          r.dann(
+              "wählt", [&] { return merkt.f()->AktSpieler == (serverMerkt ? 3u : 4u); },
+              [&] { merkt.klick(3, 3); });
+          if (schritt == 4) {
+            r.dann(
+                "Aufgabe offen", [&] { return merkt.f()->AufgabeOffen; }, gehen);
+          } else {
+            r.dann(
+                "Aufgabe offen", [&] { return merkt.f()->AufgabeOffen; },
+                [&] { merkt.antworten(false); });
+            r.dann(
+                "Korrektur offen", [&] { return merkt.korrekturOffen(); }, gehen);
+          }
+        }
+      }
+    }
+    r.dann(
+        "bemerkt", [&] { return merkt.meldungen.contains(kFehlerBox); }, [] {});
+    r.dann(
+        "aufgeräumt", [&] { return !merkt.spielOffen() && !merkt.korrekturOffen(); },
+        [&] {
+          Programm& p = *merkt.p;
+          r.pruefe(merkt.meldungen.count(kFehlerBox) == 1, "eine Fehlerbox");
+          r.pruefe(p.Spielart == 0, "Spielart 0");
+          r.pruefe(p.Spieler1Name == (serverMerkt ? "Anna" : "Jürgen"), "eigener Name");
+          r.pruefe(p.Spieler2Name == "PC", "PC als Gegner");
+          r.pruefe(!p.Einstell->NetzBox->isEnabled(), "Netzwerkgruppe aus");
+          r.pruefe(p.Einstell->OkButton->isEnabled() && p.Einstell->EscButton->isEnabled(),
+                   "Ok und Abbruch frei");
+          r.pruefe(p.Einstell->SpielArt->itemIndex() == 0, "Spielart im Dialog");
+          r.pruefe(p.Titelbild->Spielstart1->menuAction()->isEnabled(), "Spielstart frei");
+          r.pruefe(!p.Netz->hoert() && !p.Netz->clientAktiv(), "Sockets aus");
+          // A new game on this machine, two children at one screen.
+          p.Einstell->SpielArt->setItemIndex(1);
+          p.Einstell->SpielArtClick(1);
+          p.Spieler2Name = "Ben";
+          merkt.spielStarten(100);
+        });
+    r.dann(
+        "neues Spiel offen", [&] { return merkt.spielOffen(); },
+        [&] {
+          r.pruefe(merkt.f()->AktSpieler == uint32_t(kGelb) && merkt.zelle(3, 3) == kFrei,
+                   "frisches Brett");
+          merkt.klick(4, 4);
+        });
+    r.dann(
+        "Aufgabe", [&] { return merkt.f()->AufgabeOffen; }, [&] { merkt.antworten(true); });
+    r.dann(
+        "Zug fertig", [&] { return merkt.zelle(4, 4) == kGelb; },
+        [&] { QTest::mouseClick(merkt.f()->BEnde, Qt::LeftButton); });
+    r.dann(
+        "zu", [&] { return !merkt.spielOffen(); }, [] {});
+    const bool ok = r.laufen();
+    initTestCase();  // the standard message handler again
+    QVERIFY2(ok, qPrintable(r.haengtBei));
+    QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler.join('\n')));
+  }
+};
+
+}  // namespace zw
+
+QTEST_MAIN(zw::NetzspielTest)
+#include "test_netzspiel.moc"
