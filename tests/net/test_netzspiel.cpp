@@ -485,6 +485,188 @@ class NetzspielTest : public QObject {
     QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler.join('\n')));
   }
 
+  // A peer written from the message table alone, as the client: the bytes
+  // our server sends, and the peer's move while our correction window is
+  // open (the peer got "F" and moved at once).
+  void korrekturRennen_data() {
+    QTest::addColumn<QByteArray>("waehrendKorrektur");
+    QTest::addColumn<QByteArray>("danach");
+    QTest::addColumn<int>("zustand33");
+    QTest::addColumn<int>("zustand44");
+    QTest::addColumn<int>("amZug");
+    QTest::newRow("anderes_Feld") << QByteArray(
+                                         "W\x04\x04\x04"
+                                         "1+1=")
+                                  << QByteArray("L\x04\x04\x04") << int(kFrei) << int(kGewaehlt)
+                                  << int(kPink);
+    QTest::newRow("selbes_Feld") << QByteArray(
+                                        "W\x03\x03\x04"
+                                        "1+1=")
+                                 << QByteArray("L\x03\x03\x04") << int(kGewaehlt) << int(kFrei)
+                                 << int(kPink);
+    QTest::newRow("Wahl_und_Antwort_zusammen")
+        << QByteArray(
+               "W\x04\x04\x04"
+               "1+1=L\x04\x04\x04")
+        << QByteArray() << int(kFrei) << int(kPink) << int(kGelb);
+  }
+  void korrekturRennen() {
+    QFETCH(QByteArray, waehrendKorrektur);
+    QFETCH(QByteArray, danach);
+    QFETCH(int, zustand33);
+    QFETCH(int, zustand44);
+    QFETCH(int, amZug);
+    port = freierPort();
+    server = std::make_unique<Seite>(QStringLiteral("Anna"), port);
+    QTcpSocket peer;
+    QByteArray empfangen;
+    connect(&peer, &QTcpSocket::readyRead, this, [&] { empfangen += peer.readAll(); });
+    Regie r;
+    r.notaus = [&] { server->allesSchliessen(); };
+    r.sofort("Server", [&] { server->serverWaehlen(); });
+    r.sofort("Peer", [&] {
+      peer.connectToHost(QHostAddress::LocalHost, port);
+      r.pruefe(QTest::qWaitFor([&] { return peer.state() == QAbstractSocket::ConnectedState; }),
+               "verbunden");
+      peer.write("NRaw");
+    });
+    r.dann(
+        "Namen", [&] { return empfangen == "NAnna" && server->p->Spieler2Name == "Raw"; },
+        [&] {
+          empfangen.clear();
+          server->spielStarten(100);
+        });
+    r.dann(
+        "Start", [&] { return empfangen.size() >= 4; },
+        [&] {
+          r.pruefe(empfangen == "S100", "S100");
+          empfangen.clear();
+          server->klick(3, 3);
+        });
+    r.dann(
+        "Wahl", [&] { return empfangen.endsWith('='); },
+        [&] {
+          const QByteArray w = QByteArray("W\x03\x03\x03") + server->p->Aufgabe.AufgabeText.c_str();
+          r.pruefe(empfangen == w, "W-Bytes");
+          empfangen.clear();
+          server->antworten(false);
+        });
+    r.dann(
+        "Korrektur", [&] { return server->korrekturOffen(); },
+        [&] {
+          r.pruefe(empfangen == QByteArray("F\x03\x03\x03"), "F vor dem Korrekturfenster");
+          peer.write(waehrendKorrektur);
+        });
+    r.dann(
+        "Zug des Peers steht",
+        [&] { return !server->korrekturOffen() && !server->f()->AufgabeOffen; },
+        [&] {
+          r.pruefe(server->zelle(3, 3) == zustand33, "eigenes Feld");
+          r.pruefe(server->zelle(4, 4) == zustand44, "Feld des Peers");
+          r.pruefe(server->f()->AktSpieler == uint32_t(amZug), "am Zug");
+          if (!danach.isEmpty()) peer.write(danach);
+        });
+    r.dann(
+        "Antwort des Peers", [&] { return server->f()->AktSpieler == uint32_t(kGelb); },
+        [&] {
+          r.pruefe(server->zelle(3, 3) == kPink || server->zelle(4, 4) == kPink, "Feld des Peers");
+          r.pruefe(server->f()->statusText() == QLatin1String("Anna ist am Zug!"), "Status");
+          empfangen.clear();
+          QTest::mouseClick(server->f()->BEnde, Qt::LeftButton);
+        });
+    r.dann(
+        "X", [&] { return !server->spielOffen() && empfangen == "X"; }, [] {});
+    QVERIFY2(r.laufen(), qPrintable(r.haengtBei));
+    QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler.join('\n')));
+  }
+
+  // A peer as the server: what our client sends and how it takes messages
+  // cut into pieces, refused ones and the end of a game.
+  void clientGegenSkriptServer() {
+    port = freierPort();
+    client = std::make_unique<Seite>(QStringLiteral("Jürgen"), port);
+    QTcpServer lauscher;
+    QVERIFY(lauscher.listen(QHostAddress::LocalHost, port));
+    QTcpSocket* peer = nullptr;
+    QByteArray empfangen;
+    connect(&lauscher, &QTcpServer::newConnection, this, [&] {
+      peer = lauscher.nextPendingConnection();
+      connect(peer, &QTcpSocket::readyRead, this, [&] { empfangen += peer->readAll(); });
+    });
+    const auto abgelehnt = [&] {
+      return client->meldungen.filter("Nachricht vom anderen Rechner abgelehnt").size();
+    };
+    Regie r;
+    r.notaus = [&] { client->allesSchliessen(); };
+    r.sofort("Client", [&] { client->clientWaehlen(); });
+    r.dann(
+        "Name in Windows-1252", [&] { return empfangen.size() >= 7; },
+        [&] {
+          r.pruefe(empfangen == QByteArray("NJ\xFCrgen"), "N-Bytes");
+          peer->write("NAnna");
+        });
+    r.dann(
+        "Name angekommen", [&] { return client->p->Spieler1Name == "Anna"; },
+        [&] { peer->write("T310"); });
+    r.dann(
+        "Spiel offen", [&] { return client->spielOffen(); },
+        [&] {
+          r.pruefe(client->f()->TempoSpiel, "Tempo");
+          r.pruefe(client->p->Aufgabe.Aufgabenart == 310, "Aufgabenart");
+          // A move in two pieces.
+          peer->write("W\x01");
+          peer->flush();
+        });
+    r.dann(
+        "halbe Nachricht", [] { return true; },
+        [&] {
+          QTest::qWait(30);
+          r.pruefe(client->zelle(1, 1) == kFrei, "wartet auf den Rest");
+          peer->write(
+              QByteArray("\x01\x03"
+                         "5*6="));
+        });
+    r.dann(
+        "Wahl", [&] { return client->zelle(1, 1) == kGewaehlt; },
+        [&] {
+          // Refused: a second start while the game is open, an answer for
+          // another cell, and a move in pink's name; one box for each read.
+          peer->write("S100");
+        });
+    r.dann(
+        "Start abgelehnt", [&] { return abgelehnt() == 1; }, [&] { peer->write("L\x02\x02\x03"); });
+    r.dann(
+        "fremde Antwort abgelehnt", [&] { return abgelehnt() == 2; },
+        [&] {
+          r.pruefe(client->zelle(2, 2) == kFrei, "Brett unverändert");
+          r.pruefe(client->zelle(1, 1) == kGewaehlt, "offenes Feld bleibt");
+          peer->write(
+              "W\x06\x06\x04"
+              "1+1=");
+        });
+    r.dann(
+        "pinker Zug abgelehnt", [&] { return abgelehnt() == 3; },
+        [&] {
+          r.pruefe(client->zelle(6, 6) == kFrei, "Brett unverändert");
+          peer->write(QByteArray("L\x01\x01\x03"));
+        });
+    r.dann(
+        "Antwort", [&] { return client->zelle(1, 1) == kGelb; },
+        [&] {
+          r.pruefe(client->f()->AktSpieler == uint32_t(kPink), "Tempo: Client spielt Pink");
+          r.pruefe(client->p->Netz->clientVerbunden(), "Verbindung steht");
+          peer->write("X");
+        });
+    r.dann(
+        "X", [&] { return !client->spielOffen(); },
+        [&] {
+          r.pruefe(abgelehnt() == 3, "keine weitere Box");
+          r.pruefe(client->p->Netz->clientVerbunden(), "Verbindung bleibt nach X");
+        });
+    QVERIFY2(r.laufen(), qPrintable(r.haengtBei));
+    QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler.join('\n')));
+  }
+
   // The other program goes away at each step of the session; the side that
   // notices shows the error box, closes its windows and can play again.
   void verbindungsabbruch_data() {
