@@ -143,6 +143,7 @@ void TEinstell::netzBoxAufbauen() {
   QPalette rot = IP_Label->palette();
   rot.setColor(QPalette::WindowText, Qt::red);
   IP_Label->setPalette(rot);
+  IP_Label->hide();  // shown in the address field's place for the server role
   ConnectButton = new QPushButton(QStringLiteral("&Verbinden"), NetzBox);
   ConnectButton->setGeometry(13, 85, 163, 20);
   ConnectButton->setAutoDefault(false);

@@ -485,6 +485,98 @@ class NetzspielTest : public QObject {
     QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler.join('\n')));
   }
 
+  // The network group's states, step by step as a user goes through them.
+  void netzgruppeZustaende() {
+    port = freierPort();
+    server = std::make_unique<Seite>(QStringLiteral("Anna"), port);
+    TEinstell* e = server->p->Einstell;
+    Netzspiel* n = server->p->Netz;
+    const QColor grund = e->palette().color(QPalette::Button);
+    struct Zustand {
+      const char* name;
+      std::function<void()> schritt;
+      bool rollen, tempo, adresse, adresseSichtbar, eigeneAdresse, verbinden, ok;
+      QColor marke;
+      bool hoert;
+    };
+    const Zustand zustaende[] = {
+        {"aus", [] {}, false, false, false, true, false, false, true, grund, false},
+        {"an_ohne_Rolle", [&] { e->SpielArtClick(3); }, true, false, true, true, false, true, false,
+         QColor(255, 255, 0), false},
+        {"Server", [&] { QTest::mouseClick(e->ServerButton, Qt::LeftButton); }, true, true, false,
+         false, true, false, false, QColor(255, 255, 0), true},
+        {"Server_zweimal", [&] { e->ServerButtonClick(); }, true, true, false, false, true, false,
+         false, QColor(255, 255, 0), true},
+        {"Client", [&] { QTest::mouseClick(e->ClientButton, Qt::LeftButton); }, true, false, true,
+         true, false, true, false, QColor(255, 255, 0), false},
+        {"wieder_aus", [&] { e->SpielArtClick(0); }, false, false, false, true, false, false, true,
+         grund, false},
+        {"wieder_an", [&] { e->SpielArtClick(3); }, true, false, true, true, false, true, false,
+         QColor(255, 255, 0), false},
+    };
+    for (const Zustand& z : zustaende) {
+      z.schritt();
+      const QString w = QString::fromLatin1(z.name);
+      QVERIFY2(e->ServerButton->isEnabled() == z.rollen, qPrintable(w));
+      QVERIFY2(e->ClientButton->isEnabled() == z.rollen, qPrintable(w));
+      QVERIFY2(e->TempoBox->isEnabled() == z.tempo, qPrintable(w));
+      QVERIFY2(e->IPEdit->isEnabled() == z.adresse, qPrintable(w));
+      QVERIFY2(!e->IPEdit->isHidden() == z.adresseSichtbar, qPrintable(w));
+      QVERIFY2(!e->IP_Label->isHidden() == z.eigeneAdresse, qPrintable(w));
+      QVERIFY2(e->ConnectButton->isEnabled() == z.verbinden, qPrintable(w));
+      QVERIFY2(e->OkButton->isEnabled() == z.ok, qPrintable(w));
+      QVERIFY2(e->Shape1->fuellung() == z.marke, qPrintable(w));
+      QVERIFY2(n->hoert() == z.hoert, qPrintable(w));
+      QVERIFY2(!e->TempoBox->isChecked() || z.tempo, qPrintable(w));
+    }
+    // "Ok" is no longer the default button once the group was on.
+    QVERIFY(!e->OkButton->isDefault());
+    QVERIFY(server->meldungen.filter("letzte Stelle").size() == 1);
+    QCOMPARE(e->IPEdit->text(), QStringLiteral("127.0.0."));
+
+    // The tempo switch acts at once; the client role and switching the group
+    // off untick it.
+    QTest::mouseClick(e->ServerButton, Qt::LeftButton);
+    QTest::mouseClick(e->TempoBox, Qt::LeftButton);
+    QVERIFY(server->f()->TempoSpiel);
+    QTest::mouseClick(e->TempoBox, Qt::LeftButton);
+    QVERIFY(!server->f()->TempoSpiel);
+    e->TempoBox->setChecked(true);
+    QTest::mouseClick(e->ClientButton, Qt::LeftButton);
+    QVERIFY(!server->f()->TempoSpiel && !e->TempoBox->isChecked());
+    server->f()->TempoSpiel = true;  // as a client's "T" leaves it
+    e->SpielArtClick(1);
+    QVERIFY(!server->f()->TempoSpiel);
+    QCOMPARE(server->p->Spielart, uint8_t(2));
+
+    // "Verbinden": only as the client, not without an address, and not to a
+    // second address while an attempt runs.
+    e->SpielArtClick(3);
+    server->meldungen.clear();
+    QTest::mouseClick(e->ConnectButton, Qt::LeftButton);
+    QVERIFY(!n->clientAktiv());
+    QTest::mouseClick(e->ClientButton, Qt::LeftButton);
+    e->IPEdit->clear();
+    QTest::mouseClick(e->ConnectButton, Qt::LeftButton);
+    QVERIFY(!n->clientAktiv());
+    QCOMPARE(server->meldungen.size(), 3);  // role hint between the two refusals
+    QTcpServer lauscher;                       // answers nothing, so the attempt stands
+    QVERIFY(lauscher.listen(QHostAddress::LocalHost, port));
+    e->IPEdit->setText(QStringLiteral("127.0.0.1"));
+    QTest::mouseClick(e->ConnectButton, Qt::LeftButton);
+    QVERIFY(n->clientAktiv());
+    QTest::mouseClick(e->ConnectButton, Qt::LeftButton);
+    QCOMPARE(server->meldungen.size(), 3);  // same address: nothing happens
+    e->IPEdit->setText(QStringLiteral("127.0.0.2"));
+    QTest::mouseClick(e->ConnectButton, Qt::LeftButton);
+    QCOMPARE(server->meldungen.size(), 4);
+    QVERIFY(n->clientAktiv());
+    QCOMPARE(n->clientAdresse(), QStringLiteral("127.0.0.1"));
+    // Choosing the server role closes the client's socket.
+    QTest::mouseClick(e->ServerButton, Qt::LeftButton);
+    QVERIFY(!n->clientAktiv());
+  }
+
   // A peer written from the message table alone, as the client: the bytes
   // our server sends, and the peer's move while our correction window is
   // open (the peer got "F" and moved at once).
