@@ -220,6 +220,10 @@ void TForm2::FormActivate() {
 void TForm2::FormPaint() {
   if (!isVisible()) return;
   BrettZeichnen(p_.Brett, canvas());
+  // The peer's open task stays readable in its cell.
+  if (offenerPeerZug)
+    AufgabeInZelle(p_.Brett.Zellen[offenerPeerZug->zeile][offenerPeerZug->spalte],
+                   QString::fromStdString(peerAufgabe), canvas());
   StatusZeigen();
 }
 

@@ -102,6 +102,16 @@ struct Seite {
     QTest::mouseClick(f()->Taste_Enter, Qt::LeftButton);
   }
   bool korrekturOffen() const { return p->Form1->isVisible(); }
+  // Text is written in the cell: dark pixels around its centre.
+  bool textInZelle(int r, int c) const {
+    const QImage& bild = f()->PaintBox1->image();
+    const TPunkt m = ZellMitte(p->Brett.Zellen[r][c]);
+    int dunkel = 0;
+    for (int y = m.y - 6; y <= m.y + 6; ++y)
+      for (int x = m.x - 20; x <= m.x + 20; ++x)
+        if (qGray(bild.pixel(x, y)) < 80) ++dunkel;
+    return dunkel > 10;
+  }
   bool spielOffen() const { return f()->isVisible(); }
   // Ends every loop this copy has open, as a closed program would.
   void allesSchliessen() {
@@ -560,7 +570,7 @@ class NetzspielTest : public QObject {
     QTest::mouseClick(e->ConnectButton, Qt::LeftButton);
     QVERIFY(!n->clientAktiv());
     QCOMPARE(server->meldungen.size(), 3);  // role hint between the two refusals
-    QTcpServer lauscher;                       // answers nothing, so the attempt stands
+    QTcpServer lauscher;                    // answers nothing, so the attempt stands
     QVERIFY(lauscher.listen(QHostAddress::LocalHost, port));
     e->IPEdit->setText(QStringLiteral("127.0.0.1"));
     QTest::mouseClick(e->ConnectButton, Qt::LeftButton);
