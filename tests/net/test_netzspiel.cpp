@@ -666,6 +666,10 @@ class NetzspielTest : public QObject {
           r.pruefe(server->zelle(3, 3) == zustand33, "eigenes Feld");
           r.pruefe(server->zelle(4, 4) == zustand44, "Feld des Peers");
           r.pruefe(server->f()->AktSpieler == uint32_t(amZug), "am Zug");
+          // The peer's task stays in its cell when the board is repainted.
+          server->f()->FormPaint();
+          if (zustand33 == kGewaehlt) r.pruefe(server->textInZelle(3, 3), "Aufgabe in 3,3");
+          if (zustand44 == kGewaehlt) r.pruefe(server->textInZelle(4, 4), "Aufgabe in 4,4");
           if (!danach.isEmpty()) peer.write(danach);
         });
     r.dann(
