@@ -587,6 +587,36 @@ class NetzspielTest : public QObject {
     QVERIFY(!n->clientAktiv());
   }
 
+  // A server address that is no dotted number fails like an unreachable
+  // one; a server that starts a game before anyone has connected sends
+  // into the void without harm.
+  void keineAdresseUndKeinPeer() {
+    port = freierPort();
+    client = std::make_unique<Seite>(QStringLiteral("Jürgen"), port);
+    client->clientWaehlen(QStringLiteral("schule-pc"));
+    QVERIFY(QTest::qWaitFor([&] { return client->meldungen.contains(kFehlerBox); }, 3000));
+    QVERIFY(!client->p->Netz->clientAktiv());
+    QCOMPARE(client->p->Spielart, uint8_t(0));
+    QVERIFY(!client->p->Einstell->NetzBox->isEnabled());
+
+    server = std::make_unique<Seite>(QStringLiteral("Anna"), port);
+    server->serverWaehlen();
+    Regie r;
+    r.notaus = [&] { server->allesSchliessen(); };
+    r.sofort("Spielstart", [&] { server->spielStarten(100); });
+    r.dann(
+        "offen", [&] { return server->spielOffen(); }, [&] { server->klick(1, 1); });
+    r.dann(
+        "Aufgabe", [&] { return server->f()->AufgabeOffen; }, [&] { server->antworten(true); });
+    r.dann(
+        "Zug", [&] { return server->zelle(1, 1) == kGelb; },
+        [&] { QTest::mouseClick(server->f()->BEnde, Qt::LeftButton); });
+    r.dann(
+        "zu", [&] { return !server->spielOffen(); }, [] {});
+    QVERIFY2(r.laufen(), qPrintable(r.haengtBei));
+    QVERIFY(server->p->Netz->hoert());
+  }
+
   // A peer written from the message table alone, as the client: the bytes
   // our server sends, and the peer's move while our correction window is
   // open (the peer got "F" and moved at once).
