@@ -92,7 +92,6 @@ class Netzspiel : public QObject {
   modal::Deferred verarbeiten_{[this] { eingangVerarbeiten(); }};
   modal::Deferred spielStarten_{[this] { clientSpielStarten(); }};
   bool ablehnungOffen_ = false;
-  bool fehlerOffen_ = false;
 };
 
 }  // namespace zw
