@@ -160,6 +160,8 @@ void TForm2::SpielZeigen() {
 }
 
 void TForm2::neuesSpielVorbereiten() {
+  // No tick of an earlier test-mode game reaches this one.
+  Timer1->stop();
   // A game abandoned during an open task must not leak into the next one.
   GroupBox1->setEnabled(false);
   Anzeige->clear();

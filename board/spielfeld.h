@@ -123,6 +123,8 @@ class TForm2 : public QWidget {
   static QPoint tastenZiel(const QWidget* taste);
   // SpielEnde := the mover has joined its edges; remembers the winner.
   void siegPruefen();
+  // The window is closing or closed: a computer turn stops, none starts.
+  bool zugAbgebrochen() const;
 
   Programm& p_;
   SpielLayout layout_;
