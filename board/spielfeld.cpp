@@ -166,6 +166,7 @@ void TForm2::neuesSpielVorbereiten() {
   GroupBox1->setEnabled(false);
   Anzeige->clear();
   p_.Eingabe.clear();
+  p_.Aufgabe.AufgabeText.clear();
   BNeu->setEnabled(true);
   sieger_ = 0;
   siegGezaehlt_ = false;

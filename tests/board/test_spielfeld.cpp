@@ -279,6 +279,11 @@ class SpielfeldTest : public QObject {
     QVERIFY(f->BNeu->isEnabled());
     QCOMPARE(f->Anzeige->text(), QString());
     QVERIFY(p->Eingabe.empty());
+    // Typing before a cell is chosen shows only what is typed, not the old task.
+    QVERIFY(p->Aufgabe.AufgabeText.empty());
+    QTest::keyClick(f->PaintBox1, '5');
+    QCOMPARE(p->Eingabe, std::string("5"));
+    QCOMPARE(f->Anzeige->text(), QStringLiteral("5"));
   }
 
   void serverFragtVorDemSchliessen() {
