@@ -167,6 +167,8 @@ void TForm2::neuesSpielVorbereiten() {
   Anzeige->clear();
   p_.Eingabe.clear();
   p_.Aufgabe.AufgabeText.clear();
+  // The on-screen comma follows the number range, as the keyboard's does.
+  Taste_Komma->setEnabled(Zahlenbereich == 2 || Zahlenbereich == 3);
   BNeu->setEnabled(true);
   sieger_ = 0;
   siegGezaehlt_ = false;

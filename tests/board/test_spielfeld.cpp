@@ -286,6 +286,26 @@ class SpielfeldTest : public QObject {
     QCOMPARE(f->Anzeige->text(), QStringLiteral("5"));
   }
 
+  void kommaTasteFolgtDemZahlenbereich() {
+    neu();  // the first game, in natural numbers
+    QVERIFY(!f->Taste_Komma->isEnabledTo(f->GroupBox1));
+    int32_t bereich = 0;
+    f->zahlenbereichLesen = [&] { return bereich; };
+    for (int32_t b : {0, 2, 1, 3, 0}) {
+      f->hide();
+      bereich = b;
+      f->show();
+      f->FormActivate();
+      const bool komma = b == 2 || b == 3;
+      QCOMPARE(f->Taste_Komma->isEnabledTo(f->GroupBox1), komma);
+      zug(2, 2, [&] {
+        QTest::mouseClick(f->Taste_Komma, Qt::LeftButton);
+        QCOMPARE(p->Eingabe, std::string(komma ? "," : ""));
+        tippen("");
+      });
+    }
+  }
+
   void serverFragtVorDemSchliessen() {
     neu(800, 3);
     f->AktSpieler = kPink;
