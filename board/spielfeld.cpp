@@ -236,6 +236,14 @@ void TForm2::senden(const std::string& nachricht) {
 }
 
 void TForm2::anzeigeSetzen(const QString& text) {
+  // The input limit is measured in a smaller face than the display's own, so
+  // task and answer may not fit its 15-pixel face: such a text is drawn
+  // smaller until it fits, never cut off; a pixel stays free on either side.
+  const int platz = Anzeige->contentsRect().width() - 2 * Anzeige->margin() - 2;
+  QFont schrift = pixelSchrift(15);
+  while (schrift.pixelSize() > 6 && QFontMetrics(schrift).horizontalAdvance(text) > platz)
+    schrift.setPixelSize(schrift.pixelSize() - 1);
+  Anzeige->setFont(schrift);
   Anzeige->setText(text);
   Anzeige->repaint();
 }

@@ -248,6 +248,54 @@ class SpielfeldTest : public QObject {
     });
   }
 
+  void anzeigeZeigtAufgabeUndAntwortGanz() {
+    neu();
+    const QRect innen = f->Anzeige->contentsRect();
+    // The leftmost and rightmost columns of the display that hold text.
+    const auto tinte = [&] {
+      const QImage bild = f->Anzeige->grab().toImage();
+      int links = bild.width(), rechts = -1;
+      for (int y = innen.top(); y <= innen.bottom(); ++y)
+        for (int x = innen.left(); x <= innen.right(); ++x)
+          if (qGray(bild.pixel(x, y)) < 128) {
+            links = std::min(links, x);
+            rechts = std::max(rechts, x);
+          }
+      return std::pair{links, rechts};
+    };
+    // Digits are the widest keys: typed until the display refuses them, they
+    // give the longest texts the limit admits.
+    for (const char* aufgabe : {"0,097+0,01=", "12345 x 67=", "-0,75-(-0,125)=", "1,1 x 1,1="}) {
+      QString text;
+      QFont schrift;
+      std::pair<int, int> spalten;
+      zug(2, 2, [&] {
+        p->Aufgabe.AufgabeText = aufgabe;
+        for (int i = 0; i < 20; ++i) QTest::mouseClick(f->Taste_8, Qt::LeftButton);
+        text = f->Anzeige->text();
+        schrift = f->Anzeige->font();
+        spalten = tinte();
+        tippen("");
+      });
+      QVERIFY2(text.startsWith(QString::fromLatin1(aufgabe) + QStringLiteral("88")),
+               qPrintable(text));
+      QVERIFY(schrift.pixelSize() <= 15);
+      QVERIFY2(QFontMetrics(schrift).horizontalAdvance(text) <= innen.width(), qPrintable(text));
+      QVERIFY2(spalten.first > innen.left() && spalten.second < innen.right(),
+               qPrintable(QStringLiteral("%1 in columns %2..%3")
+                              .arg(text)
+                              .arg(spalten.first)
+                              .arg(spalten.second)));
+    }
+    // A task that fits is shown in the display's own face again.
+    int groesse = 0;
+    zug(3, 3, [&] {
+      groesse = f->Anzeige->font().pixelSize();
+      tippen("");
+    });
+    QCOMPARE(groesse, 15);
+  }
+
   void korrekturFensterOrt() {
     for (int zeile : {4, 5}) {
       neu();
