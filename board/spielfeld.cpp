@@ -383,7 +383,13 @@ void TForm2::StatusZeigen() {
   c.penColor = Qt::black;
   c.fontColor = Qt::black;
   c.font.setPixelSize(punktZuPixel(12));
-  c.textOut(layout_.breite / 2 - c.textWidth(text) / 2, layout_.hoehe - 65, text);
+  const int x = layout_.breite / 2 - c.textWidth(text) / 2;
+  const int y = layout_.hoehe - 65;
+  // The blanks overwrite a longer text's line, but glyphs reach below it:
+  // all that the last text drew goes first.
+  if (!statusFlaeche_.isEmpty()) c.fillRect(statusFlaeche_, farbe::kGrund);
+  c.textOut(x, y, text);
+  statusFlaeche_ = c.textRect(x, y, text);
   // Each won game counts once, for its winner.
   if (SpielEnde && !siegGezaehlt_ && sieger_ != 0) {
     siegGezaehlt_ = true;

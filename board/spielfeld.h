@@ -133,6 +133,8 @@ class TForm2 : public QWidget {
   uint32_t sieger_ = 0;
   bool siegGezaehlt_ = false;
   QString statusText_;
+  // Where the last status text was drawn, glyphs included.
+  QRect statusFlaeche_;
   // A computer turn is between choosing its cell and passing the turn on;
   // no second one may start then.
   bool computerZieht_ = false;

@@ -442,6 +442,35 @@ class SpielfeldTest : public QObject {
     QTRY_COMPARE(f->PaintBox1->image().pixelColor(mitte(5, 5)), QColor(farbe::kFrei));
   }
 
+  void statusZeileLoeschtDenAltenTextGanz() {
+    neu();
+    f->AktSpieler = kPink;
+    p->Spieler2Name = "PC";
+    f->StatusZeigen();
+    QCOMPARE(f->statusText(), QStringLiteral("Der PC ist am Zug!"));
+    // A shorter text over it leaves no pixel of the old one, descenders included.
+    for (const char* name : {"Bo", "Ina", "Jo Kay"}) {
+      p->Spieler2Name = name;
+      f->StatusZeigen();
+      const QImage bild = f->PaintBox1->image().copy();
+      // The same status line drawn once on the empty board.
+      f->PaintBox1->canvas().drawImage(0, 0, f->BrettBild);
+      f->StatusZeigen();
+      const QImage frisch = f->PaintBox1->image();
+      QList<QPoint> anders;
+      for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+          if (bild.pixel(x, y) != frisch.pixel(x, y)) anders << QPoint(x, y);
+      QVERIFY2(anders.isEmpty(), qPrintable(QStringLiteral("%1: %2 pixels left, first at (%3, %4)")
+                                                .arg(name)
+                                                .arg(anders.size())
+                                                .arg(anders.value(0).x())
+                                                .arg(anders.value(0).y())));
+      p->Spieler2Name = "PC";
+      f->StatusZeigen();
+    }
+  }
+
   void pcHeisstImStatusDerPC() {
     neu();
     p->Spieler2Name = "PC";
