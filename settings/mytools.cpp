@@ -164,27 +164,39 @@ std::string UpperAZ(std::string s) {
 
 namespace {
 
+// Well-formed UTF-8 only: no overlong forms, no encoded surrogates, nothing
+// beyond U+10FFFF.
 bool validUtf8(std::string_view s) {
+  const auto folge = [&](size_t i, unsigned char von, unsigned char bis) {
+    if (i >= s.size()) return false;
+    const unsigned char f = static_cast<unsigned char>(s[i]);
+    return f >= von && f <= bis;
+  };
   size_t i = 0;
   while (i < s.size()) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
-    int folge = 0;
-    if (c < 0x80)
-      folge = 0;
-    else if (c >= 0xC2 && c <= 0xDF)
-      folge = 1;
-    else if (c >= 0xE0 && c <= 0xEF)
-      folge = 2;
-    else if (c >= 0xF0 && c <= 0xF4)
-      folge = 3;
-    else
+    // The allowed range of the second byte; every further byte is 80..BF.
+    unsigned char von = 0x80, bis = 0xBF;
+    int laenge = 0;
+    if (c < 0x80) {
+      laenge = 1;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+      laenge = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      laenge = 3;
+      if (c == 0xE0) von = 0xA0;  // shorter forms exist
+      if (c == 0xED) bis = 0x9F;  // U+D800..U+DFFF are surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      laenge = 4;
+      if (c == 0xF0) von = 0x90;  // shorter forms exist
+      if (c == 0xF4) bis = 0x8F;  // beyond U+10FFFF
+    } else {
       return false;
-    if (i + folge >= s.size() && folge > 0) return false;
-    for (int k = 1; k <= folge; ++k) {
-      const unsigned char f = static_cast<unsigned char>(s[i + k]);
-      if ((f & 0xC0) != 0x80) return false;
     }
-    i += folge + 1;
+    if (laenge > 1 && !folge(i + 1, von, bis)) return false;
+    for (int k = 2; k < laenge; ++k)
+      if (!folge(i + static_cast<size_t>(k), 0x80, 0xBF)) return false;
+    i += static_cast<size_t>(laenge);
   }
   return true;
 }

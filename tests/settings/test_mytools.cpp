@@ -132,6 +132,15 @@ TEST_F(DateiTest, CfgValueZeilen) {
       {"\xEF\xBB\xBFUserFile=x.txt\n", "x.txt"},  // a byte-order mark is skipped
       // The encoding is decided per line: Windows-1252 in the comment, UTF-8 below.
       {"; f\xfcr Klasse 3\nUserFile=J\xc3\xbcrgen.txt\n", "J\xc3\xbcrgen.txt"},
+      // Encoded surrogates, overlong forms and code points past U+10FFFF are
+      // no UTF-8: such a line is Windows-1252.
+      {"UserFile=\xED\xA0\x80.txt\n", "\xC3\xAD\xC2\xA0\xE2\x82\xAC.txt"},
+      {"UserFile=\xE0\x80\xAF.txt\n", "\xC3\xA0\xE2\x82\xAC\xC2\xAF.txt"},
+      {"UserFile=\xF4\x90\x80\x80\n", "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"},
+      // The edges of the allowed forms stay UTF-8: U+0800, U+D7FF, U+E000,
+      // U+10000, U+10FFFF.
+      {"UserFile=\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xF0\x90\x80\x80\xF4\x8F\xBF\xBF\n",
+       "\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"},
       // A file of up to 1 MiB is read; a larger one counts as missing.
       {"UserFile=x.txt\n" + mib.substr(15), "x.txt"},
       {"UserFile=x.txt\n" + mib.substr(14), ""},
@@ -198,6 +207,9 @@ TEST_F(DateiTest, UserDisplayNameDateien) {
       // Windows-1252 and UTF-8 lines in one file.
       {"UserFile=u.txt\n", "u.txt", gemischt, Art::Datei, "j\xc3\xbcrgen", "J\xc3\xbcrgen"},
       {"UserFile=u.txt\n", "u.txt", gemischt, Art::Datei, "m\xc3\xbcller", "M\xc3\xbcller"},
+      // An encoded surrogate is no UTF-8: the line is read as Windows-1252.
+      {"UserFile=u.txt\n", "u.txt", "ben\tB\xED\xA0\x80\n", Art::Datei, "ben",
+       "B\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
       // Blanks and brackets in the path: the value with only its outer blanks removed.
       {"UserFile = Klasse 3a.txt \n", "Klasse 3a.txt", ben, Art::Datei, "ben", "Ben"},
       {"UserFile=.\\Klasse (3a).txt\n", "Klasse (3a).txt", ben, Art::Datei, "ben", "Ben"},
