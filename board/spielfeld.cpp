@@ -160,10 +160,15 @@ void TForm2::SpielZeigen() {
 }
 
 void TForm2::neuesSpielVorbereiten() {
+  // No tick of an earlier test-mode game reaches this one.
+  Timer1->stop();
   // A game abandoned during an open task must not leak into the next one.
   GroupBox1->setEnabled(false);
   Anzeige->clear();
   p_.Eingabe.clear();
+  p_.Aufgabe.AufgabeText.clear();
+  // The on-screen comma follows the number range, as the keyboard's does.
+  Taste_Komma->setEnabled(Zahlenbereich == 2 || Zahlenbereich == 3);
   BNeu->setEnabled(true);
   sieger_ = 0;
   siegGezaehlt_ = false;
@@ -237,6 +242,14 @@ void TForm2::senden(const std::string& nachricht) {
 }
 
 void TForm2::anzeigeSetzen(const QString& text) {
+  // The input limit is measured in a smaller face than the display's own, so
+  // task and answer may not fit its 15-pixel face: such a text is drawn
+  // smaller until it fits, never cut off; a pixel stays free on either side.
+  const int platz = Anzeige->contentsRect().width() - 2 * Anzeige->margin() - 2;
+  QFont schrift = pixelSchrift(15);
+  while (schrift.pixelSize() > 6 && QFontMetrics(schrift).horizontalAdvance(text) > platz)
+    schrift.setPixelSize(schrift.pixelSize() - 1);
+  Anzeige->setFont(schrift);
   Anzeige->setText(text);
   Anzeige->repaint();
 }
@@ -403,7 +416,13 @@ void TForm2::StatusZeigen() {
   c.penColor = Qt::black;
   c.fontColor = Qt::black;
   c.font.setPixelSize(punktZuPixel(12));
-  c.textOut(layout_.breite / 2 - c.textWidth(text) / 2, layout_.hoehe - 65, text);
+  const int x = layout_.breite / 2 - c.textWidth(text) / 2;
+  const int y = layout_.hoehe - 65;
+  // The blanks overwrite a longer text's line, but glyphs reach below it:
+  // all that the last text drew goes first.
+  if (!statusFlaeche_.isEmpty()) c.fillRect(statusFlaeche_, farbe::kGrund);
+  c.textOut(x, y, text);
+  statusFlaeche_ = c.textRect(x, y, text);
   // Each won game counts once, for its winner.
   if (SpielEnde && !siegGezaehlt_ && sieger_ != 0) {
     siegGezaehlt_ = true;

@@ -139,6 +139,8 @@ class TForm2 : public QWidget {
   void siegPruefen();
   // Own player code in a network game (3 server, 4 client), else 0.
   uint32_t netzCode() const;
+  // The window is closing or closed: a computer turn stops, none starts.
+  bool zugAbgebrochen() const;
 
   Programm& p_;
   SpielLayout layout_;
@@ -147,6 +149,8 @@ class TForm2 : public QWidget {
   uint32_t sieger_ = 0;
   bool siegGezaehlt_ = false;
   QString statusText_;
+  // Where the last status text was drawn, glyphs included.
+  QRect statusFlaeche_;
   // A computer turn is between choosing its cell and passing the turn on;
   // no second one may start then.
   bool computerZieht_ = false;

@@ -37,8 +37,8 @@ void TForm2::Warten(uint32_t ms) {
   uhr.start();
   do {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    // A window closed meanwhile finishes the turn without waiting.
-    if (uhr.elapsed() > ms || !isVisible()) break;
+    // A window closed meanwhile ends the wait; the turn then stops.
+    if (uhr.elapsed() > ms || zugAbgebrochen()) break;
     QThread::usleep(200);
   } while (uhr.elapsed() <= ms);
 }
@@ -53,12 +53,14 @@ void TForm2::ZeigerFahren(int32_t x, int32_t y, int32_t tx, int32_t ty) {
       mauszeiger::setzePosition(QPoint(px, py));
   };
   setzen(x, y);
+  // Once the window is closed the pointer is not moved again.
   ZeigerWeg(
       x, y, tx, ty, [this] { return p_.Zeigertempo; },
       [&](int32_t px, int32_t py) {
         setzen(px, py);
         Warten(1);
-      });
+      },
+      [this] { return zugAbgebrochen(); });
   mauszeiger::setzeForm(vorher);
 }
 
@@ -68,8 +70,13 @@ void TForm2::TestAnzeige(const std::string& text) {
   c.textOut(1, 450, QStringLiteral("  ") + QString::fromStdString(text) + QStringLiteral("     "));
 }
 
+bool TForm2::zugAbgebrochen() const {
+  return Abbruch || !isVisible();
+}
+
 void TForm2::PCZug() {
-  if (SpielEnde || computerZieht_) return;
+  // A closed window starts no turn.
+  if (SpielEnde || computerZieht_ || zugAbgebrochen()) return;
   computerZieht_ = true;
   BNeu->setEnabled(false);
   const mauszeiger::Form vorher = mauszeiger::form();
@@ -93,11 +100,18 @@ void TForm2::PCZug() {
   mauszeiger::setzeForm(vorher);
 
   const auto zeiger = [this] { return zeigerLesen ? zeigerLesen() : mauszeiger::position(); };
+  // Each movement dispatches events, among them the window's closing; the
+  // turn then ends where it is, like a child's task left open, and the next
+  // game rebuilds the board.
   const auto fahren = [&](QPoint ziel) {
     const QPoint von = zeiger();
     ZeigerFahren(von.x(), von.y(), ziel.x(), ziel.y());
+    if (!zugAbgebrochen()) return true;
+    mauszeiger::setzeForm(std::nullopt);
+    computerZieht_ = false;
+    return false;
   };
-  fahren(zellZiel(zeile, spalte));
+  if (!fahren(zellZiel(zeile, spalte))) return;
 
   TZelle& zelle = p_.Brett.Zellen[zeile][spalte];
   zelle.Zustand = kGewaehlt;
@@ -115,11 +129,11 @@ void TForm2::PCZug() {
       taste = Taste_Komma;
     else if (ch == '-')
       taste = Taste_PM;
-    if (taste) fahren(tastenZiel(taste));
+    if (taste && !fahren(tastenZiel(taste))) return;
     angezeigt += QLatin1Char(ch);
     anzeigeSetzen(angezeigt);
   }
-  fahren(tastenZiel(Taste_Enter));
+  if (!fahren(tastenZiel(Taste_Enter))) return;
 
   zelle.Zustand = static_cast<uint8_t>(AktSpieler);
   zelleZeichnen(zeile, spalte);
@@ -131,7 +145,8 @@ void TForm2::PCZug() {
   StatusZeigen();
   mauszeiger::setzeForm(std::nullopt);
   BNeu->setEnabled(true);
-  if (SpielEnde && p_.Testmodus && !Timer1->isActive()) Timer1->start();
+  // A window closed during the chain of test-mode moves starts no new game.
+  if (SpielEnde && p_.Testmodus && !zugAbgebrochen() && !Timer1->isActive()) Timer1->start();
 }
 
 }  // namespace zw

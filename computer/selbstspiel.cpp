@@ -57,8 +57,9 @@ std::string SelbstspielArgumenteLesen(const std::vector<std::string>& argumente,
     const std::string& wert = argumente[++i];
     if (name == "--spiele") {
       if (spieleGesetzt) return "Fehler: --spiele ist doppelt angegeben";
-      if (!ZahlLesen(wert, a.Spiele) || a.Spiele < 1)
-        return "Fehler: --spiele braucht eine ganze Zahl ab 1, nicht '" + wert + "'";
+      if (!ZahlLesen(wert, a.Spiele) || a.Spiele < 1 || a.Spiele > kMaxSelbstspiele)
+        return "Fehler: --spiele braucht eine ganze Zahl von 1 bis " +
+               std::to_string(kMaxSelbstspiele) + ", nicht '" + wert + "'";
       spieleGesetzt = true;
     } else {
       if (a.SeedGesetzt) return "Fehler: --seed ist doppelt angegeben";

@@ -29,14 +29,19 @@ using TFeldWahl = void (*)(Computerspieler&, TFeld&, TSuchfeld&, int32_t, Zufall
 // colour has joined its edges.
 TSelbstspiel SpielSpielen(Zufall& zufall, TFeldWahl wahl = &FeldWaehlen);
 
+// The most games one run plays: the tool keeps every move's time for the
+// median, about 400 bytes a game.
+inline constexpr int64_t kMaxSelbstspiele = 100000;
+
 struct TSelbstspielArgumente {
   int64_t Spiele = 0;
   uint64_t Seed = 0;
   bool SeedGesetzt = false;
 };
 
-// Reads "--spiele N [--seed S]" (the program name not included). Returns an
-// empty text on success, else a German one-line error message.
+// Reads "--spiele N [--seed S]" with N from 1 to kMaxSelbstspiele (the
+// program name not included). Returns an empty text on success, else a German
+// one-line error message.
 std::string SelbstspielArgumenteLesen(const std::vector<std::string>& argumente,
                                       TSelbstspielArgumente& a);
 

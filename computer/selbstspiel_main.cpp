@@ -1,6 +1,6 @@
 // zahlenwabe-selbstspiel --spiele N [--seed S]
 //
-// Plays N games of the computer against itself. Game k uses its own random
+// Plays N games (1 to 100 000) of the computer against itself. Game k uses its own random
 // source seeded with S + k - 1 (S defaults to the clock). Prints one line per
 // move ("zug k n farbe zeile spalte mikrosekunden"), one per game
 // ("sieg k farbe zuege") and a summary ("spiele N gelb G pink P median_us M

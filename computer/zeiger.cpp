@@ -14,7 +14,9 @@ int32_t naeher(int32_t v, int32_t ziel, int32_t t) {
 }  // namespace
 
 void ZeigerWeg(int32_t x, int32_t y, int32_t tx, int32_t ty, const std::function<int32_t()>& tempo,
-               const std::function<void(int32_t, int32_t)>& schritt) {
+               const std::function<void(int32_t, int32_t)>& schritt,
+               const std::function<bool()>& abbrechen) {
+  const auto aus = [&] { return abbrechen && abbrechen(); };
   while (std::abs(x - tx) > tempo() + 5 || std::abs(y - ty) > tempo() + 5) {
     const int32_t dx = std::max(std::abs(x - tx), 1);
     const int32_t dy = std::max(std::abs(y - ty), 1);
@@ -22,6 +24,7 @@ void ZeigerWeg(int32_t x, int32_t y, int32_t tx, int32_t ty, const std::function
       for (int32_t k = dx / dy; k > 0; --k) {
         x = naeher(x, tx, tempo());
         schritt(x, y);
+        if (aus()) return;
       }
       if (y < ty) ++y;
       if (y > ty) --y;
@@ -29,6 +32,7 @@ void ZeigerWeg(int32_t x, int32_t y, int32_t tx, int32_t ty, const std::function
       for (int32_t k = dy / dx; k > 0; --k) {
         y = naeher(y, ty, tempo());
         schritt(x, y);
+        if (aus()) return;
       }
       if (x < tx) ++x;
       if (x > tx) --x;

@@ -10,7 +10,9 @@ namespace zw {
 
 // Calls schritt(x, y) for every pointer update on the way from (x, y) to
 // (tx, ty); tempo() gives the step size T and is read afresh at each use.
+// When abbrechen is given and holds after a step, the walk ends there.
 void ZeigerWeg(int32_t x, int32_t y, int32_t tx, int32_t ty, const std::function<int32_t()>& tempo,
-               const std::function<void(int32_t, int32_t)>& schritt);
+               const std::function<void(int32_t, int32_t)>& schritt,
+               const std::function<bool()>& abbrechen = {});
 
 }  // namespace zw

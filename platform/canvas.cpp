@@ -76,7 +76,14 @@ void Canvas::textOut(int x, int y, const QString& text) {
   p.setPen(fontColor);
   p.drawText(QPoint(x, y + fm.ascent()), text);
   p.end();
-  changed(box.adjusted(-2, 0, 2, 0));
+  changed(textRect(x, y, text));
+}
+
+QRect Canvas::textRect(int x, int y, const QString& text) const {
+  const QFontMetrics fm(font);
+  const QRect box(x, y, fm.horizontalAdvance(text), fm.height());
+  const QRect tinte = fm.boundingRect(text).translated(x, y + fm.ascent()).adjusted(-1, -1, 1, 1);
+  return box.united(tinte);
 }
 
 void Canvas::fillRect(const QRect& r, const QColor& farbe) {

@@ -36,6 +36,9 @@ class Canvas {
   // Text with its top-left corner at (x, y) on an opaque background in the
   // brush colour.
   void textOut(int x, int y, const QString& text);
+  // Everything textOut(x, y, text) paints: its opaque box and the glyphs
+  // that reach beyond it (descenders, overhangs, their smoothed edges).
+  QRect textRect(int x, int y, const QString& text) const;
   int textWidth(const QString& text) const;
   int textHeight(const QString& text) const;
   void fillRect(const QRect& r, const QColor& farbe);

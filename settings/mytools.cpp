@@ -1,10 +1,12 @@
 #include "settings/mytools.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
 namespace zw {
 
@@ -66,6 +68,94 @@ std::string NormalizeNumber(std::string s) {
   return out;
 }
 
+namespace {
+
+// A text after its first pass of NormalizeNumber, held as a list whose
+// characters can be taken out at either end and in the middle at once, so
+// that further passes cost only what they take out.
+class Normalisierer {
+ public:
+  explicit Normalisierer(std::string s)
+      : z_(std::move(s)), weg_(z_.size(), false), vor_(z_.size()), nach_(z_.size()) {
+    const int n = static_cast<int>(z_.size());
+    for (int i = 0; i < n; ++i) {
+      vor_[i] = i - 1;
+      nach_[i] = i + 1 < n ? i + 1 : -1;
+      if (z_[i] == ',') ++kommas_;
+      if (i + 1 < n && z_[i] == '+' && z_[i + 1] == '-') plusVorMinus_.push_back(i);
+    }
+    kopf_ = n > 0 ? 0 : -1;
+    ende_ = n - 1;
+    laenge_ = n;
+  }
+
+  // One further pass of NormalizeNumber (its removal of blanks and brackets
+  // has nothing left to do). Returns false when the text stayed as it was;
+  // every further pass then leaves it so too.
+  bool durchgang() {
+    const int vorher = laenge_;
+    if (laenge_ >= 2 && z_[kopf_] == '+') entfernen(kopf_);
+    if (laenge_ > 0) {
+      while (laenge_ >= 2 && z_[kopf_] == '0' && z_[nach_[kopf_]] != ',') entfernen(kopf_);
+      if (kommas_ > 0)
+        while (laenge_ > 0 && z_[ende_] == '0') entfernen(ende_);
+      if (laenge_ > 0 && z_[ende_] == ',') entfernen(ende_);
+    }
+    // "+-" becomes "-": each "+" directly before a "-" goes, and the "+"
+    // before it, if any, stands before that "-" in the next pass. A "-" is
+    // never taken out, so no other pair can come into being.
+    std::vector<int> naechste;
+    for (int i : plusVorMinus_) {
+      if (weg_[i]) continue;
+      const int v = vor_[i];
+      entfernen(i);
+      if (v >= 0 && z_[v] == '+') naechste.push_back(v);
+    }
+    plusVorMinus_ = std::move(naechste);
+    return laenge_ != vorher;
+  }
+
+  std::string text() const {
+    std::string out;
+    out.reserve(static_cast<size_t>(laenge_));
+    for (int i = kopf_; i >= 0; i = nach_[i]) out += z_[i];
+    return out;
+  }
+
+ private:
+  void entfernen(int i) {
+    if (z_[i] == ',') --kommas_;
+    weg_[i] = true;
+    const int v = vor_[i];
+    const int n = nach_[i];
+    if (v >= 0)
+      nach_[v] = n;
+    else
+      kopf_ = n;
+    if (n >= 0)
+      vor_[n] = v;
+    else
+      ende_ = v;
+    --laenge_;
+  }
+
+  std::string z_;
+  std::vector<bool> weg_;
+  std::vector<int> vor_, nach_;
+  int kopf_ = -1, ende_ = -1, laenge_ = 0, kommas_ = 0;
+  std::vector<int> plusVorMinus_;
+};
+
+}  // namespace
+
+std::string NormalizeNumberTimes(const std::string& s, size_t times) {
+  if (times == 0) return s;
+  Normalisierer n(NormalizeNumber(s));
+  for (size_t i = 1; i < times && n.durchgang(); ++i) {
+  }
+  return n.text();
+}
+
 std::string UpperAZ(std::string s) {
   for (char& ch : s)
     if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
@@ -74,27 +164,39 @@ std::string UpperAZ(std::string s) {
 
 namespace {
 
-bool validUtf8(const std::string& s) {
+// Well-formed UTF-8 only: no overlong forms, no encoded surrogates, nothing
+// beyond U+10FFFF.
+bool validUtf8(std::string_view s) {
+  const auto folge = [&](size_t i, unsigned char von, unsigned char bis) {
+    if (i >= s.size()) return false;
+    const unsigned char f = static_cast<unsigned char>(s[i]);
+    return f >= von && f <= bis;
+  };
   size_t i = 0;
   while (i < s.size()) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
-    int folge = 0;
-    if (c < 0x80)
-      folge = 0;
-    else if (c >= 0xC2 && c <= 0xDF)
-      folge = 1;
-    else if (c >= 0xE0 && c <= 0xEF)
-      folge = 2;
-    else if (c >= 0xF0 && c <= 0xF4)
-      folge = 3;
-    else
+    // The allowed range of the second byte; every further byte is 80..BF.
+    unsigned char von = 0x80, bis = 0xBF;
+    int laenge = 0;
+    if (c < 0x80) {
+      laenge = 1;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+      laenge = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      laenge = 3;
+      if (c == 0xE0) von = 0xA0;  // shorter forms exist
+      if (c == 0xED) bis = 0x9F;  // U+D800..U+DFFF are surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      laenge = 4;
+      if (c == 0xF0) von = 0x90;  // shorter forms exist
+      if (c == 0xF4) bis = 0x8F;  // beyond U+10FFFF
+    } else {
       return false;
-    if (i + folge >= s.size() && folge > 0) return false;
-    for (int k = 1; k <= folge; ++k) {
-      const unsigned char f = static_cast<unsigned char>(s[i + k]);
-      if ((f & 0xC0) != 0x80) return false;
     }
-    i += folge + 1;
+    if (laenge > 1 && !folge(i + 1, von, bis)) return false;
+    for (int k = 2; k < laenge; ++k)
+      if (!folge(i + static_cast<size_t>(k), 0x80, 0xBF)) return false;
+    i += static_cast<size_t>(laenge);
   }
   return true;
 }
@@ -118,7 +220,7 @@ constexpr char16_t kCp1252[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026
                                   0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-std::string cp1252ToUtf8(const std::string& s) {
+std::string cp1252ToUtf8(std::string_view s) {
   std::string out;
   out.reserve(s.size() + s.size() / 4);
   for (char ch : s) {
@@ -133,40 +235,105 @@ std::string cp1252ToUtf8(const std::string& s) {
   return out;
 }
 
-bool loadFile(const std::string& path, std::string& inhalt) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return false;
-  inhalt.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return !f.bad();
+enum class Laden { Geladen, Fehlt, Fehler };
+
+// Loads a regular file of at most kMaxTextFileSize bytes. Anything else (a
+// directory, a FIFO, a device, a larger file) counts as missing; opening
+// never waits for a writer.
+Laden loadFile(const std::string& path, std::string& inhalt) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? Laden::Fehlt : Laden::Fehler;
+  struct stat info {};
+  Laden ergebnis = Laden::Geladen;
+  if (::fstat(fd, &info) != 0) {
+    ergebnis = Laden::Fehler;
+  } else if (!S_ISREG(info.st_mode) || info.st_size > static_cast<off_t>(kMaxTextFileSize)) {
+    ergebnis = Laden::Fehlt;
+  } else {
+    // Read one byte more than allowed, to see a file that grew meanwhile.
+    inhalt.assign(kMaxTextFileSize + 1, '\0');
+    size_t gelesen = 0;
+    while (gelesen < inhalt.size()) {
+      const ssize_t n = ::read(fd, inhalt.data() + gelesen, inhalt.size() - gelesen);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        ergebnis = Laden::Fehler;
+        break;
+      }
+      if (n == 0) break;
+      gelesen += static_cast<size_t>(n);
+    }
+    inhalt.resize(gelesen);
+    if (gelesen > kMaxTextFileSize) ergebnis = Laden::Fehlt;
+  }
+  ::close(fd);
+  return ergebnis;
+}
+
+std::string trimBlanks(const std::string& s) {
+  const size_t a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return {};
+  return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+struct CfgEintrag {
+  std::string roh;   // the last matching line's value as written
+  std::string wert;  // that value normalised once per line from its own on
+};
+
+CfgEintrag cfgLesen(const std::string& file, const std::string& key) {
+  const std::string gesucht = UpperAZ(NormalizeNumber(key));
+  const std::vector<std::string> zeilen = ReadTextLines(NativePath(file));
+  // The value is normalised after every line; only the last matching line's
+  // value survives, normalised once for each line from its own to the end.
+  CfgEintrag e;
+  size_t durchgaenge = zeilen.size();
+  for (size_t i = 0; i < zeilen.size(); ++i) {
+    const std::string& zeile = zeilen[i];
+    std::string zeilenKey;
+    size_t gleich = std::string::npos;
+    if (!zeile.empty() && zeile[0] != ';') {
+      gleich = zeile.find('=', 1);
+      if (gleich != std::string::npos)
+        zeilenKey = zeile.substr(0, gleich);
+      else
+        zeilenKey = zeile.size() == 1 ? zeile : zeile.substr(0, zeile.size() - 1);
+    }
+    if (UpperAZ(NormalizeNumber(zeilenKey)) == gesucht) {
+      e.roh = gleich != std::string::npos ? zeile.substr(gleich + 1) : std::string();
+      durchgaenge = zeilen.size() - i;
+    }
+  }
+  e.wert = NormalizeNumberTimes(e.roh, durchgaenge);
+  return e;
 }
 
 }  // namespace
 
 std::vector<std::string> ReadTextLines(const std::string& path) {
   std::vector<std::string> zeilen;
-  std::error_code ec;
-  if (path.empty() || !std::filesystem::exists(path, ec)) return zeilen;
+  if (path.empty()) return zeilen;
   // A file held open by another program may fail to load: try again at once.
   std::string inhalt;
-  bool geladen = false;
-  for (int versuch = 0; versuch < 20000 && !geladen; ++versuch) {
-    if (std::filesystem::is_directory(path, ec)) break;
+  Laden geladen = Laden::Fehler;
+  for (int versuch = 0; versuch < 20000 && geladen == Laden::Fehler; ++versuch)
     geladen = loadFile(path, inhalt);
-  }
-  if (!geladen) return zeilen;
-  if (!validUtf8(inhalt)) inhalt = cp1252ToUtf8(inhalt);
-  std::string zeile;
-  for (size_t i = 0; i < inhalt.size(); ++i) {
+  if (geladen != Laden::Geladen) return zeilen;
+  // Windows editors put a byte-order mark before the first line.
+  size_t start = inhalt.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  // Each line is UTF-8 where it is well-formed UTF-8, else Windows-1252.
+  const auto zeileFertig = [&](size_t ende) {
+    const std::string_view z(inhalt.data() + start, ende - start);
+    zeilen.push_back(validUtf8(z) ? std::string(z) : cp1252ToUtf8(z));
+  };
+  for (size_t i = start; i < inhalt.size(); ++i) {
     const char ch = inhalt[i];
-    if (ch == '\r' || ch == '\n') {
-      zeilen.push_back(zeile);
-      zeile.clear();
-      if (ch == '\r' && i + 1 < inhalt.size() && inhalt[i + 1] == '\n') ++i;
-    } else {
-      zeile += ch;
-    }
+    if (ch != '\r' && ch != '\n') continue;
+    zeileFertig(i);
+    if (ch == '\r' && i + 1 < inhalt.size() && inhalt[i + 1] == '\n') ++i;
+    start = i + 1;
   }
-  if (!zeile.empty()) zeilen.push_back(zeile);
+  if (start < inhalt.size()) zeileFertig(inhalt.size());
   return zeilen;
 }
 
@@ -177,29 +344,17 @@ std::string NativePath(std::string path) {
 }
 
 std::string CfgValue(const std::string& file, const std::string& key) {
-  std::string value;
-  const std::string gesucht = UpperAZ(NormalizeNumber(key));
-  for (const std::string& zeile : ReadTextLines(NativePath(file))) {
-    std::string zeilenKey;
-    size_t gleich = std::string::npos;
-    if (!zeile.empty() && zeile[0] != ';') {
-      gleich = zeile.find('=', 1);
-      if (gleich != std::string::npos)
-        zeilenKey = zeile.substr(0, gleich);
-      else
-        zeilenKey = zeile.size() == 1 ? zeile : zeile.substr(0, zeile.size() - 1);
-    }
-    if (UpperAZ(NormalizeNumber(zeilenKey)) == gesucht)
-      value = gleich != std::string::npos ? zeile.substr(gleich + 1) : std::string();
-    value = NormalizeNumber(value);
-  }
-  return value;
+  return cfgLesen(file, key).wert;
 }
 
 std::string UserDisplayName(const std::string& settingsFile, const std::string& loginName) {
-  const std::string pfad = NativePath(CfgValue(settingsFile, "UserFile"));
+  const CfgEintrag eintrag = cfgLesen(settingsFile, "UserFile");
+  if (eintrag.wert.empty()) return {};
+  std::string pfad = NativePath(eintrag.wert);
   std::error_code ec;
-  if (pfad.empty() || !std::filesystem::exists(pfad, ec)) return {};
+  // Normalising takes out blanks and brackets, which a file name may hold
+  // ("Klasse 3a.txt"): then the value as written, less its outer blanks.
+  if (!std::filesystem::exists(pfad, ec)) pfad = NativePath(trimBlanks(eintrag.roh));
   const std::string login = UpperAZ(loginName);
   std::string ergebnis;
   for (const std::string& zeile : ReadTextLines(pfad)) {

@@ -2,6 +2,7 @@
 // Small text helpers shared by the whole program, and the readers of the
 // optional settings file and user file. All strings are UTF-8; only ASCII
 // characters are ever looked at or changed.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,11 +18,17 @@ int Min(int a, int b);
 bool HasComma(std::string_view text);
 // Canonical form of a number text; decides whether a typed answer is right.
 std::string NormalizeNumber(std::string s);
+// NormalizeNumber applied `times` times over, in time linear in the length of s.
+std::string NormalizeNumberTimes(const std::string& s, size_t times);
 // Upper case for the letters a to z only.
 std::string UpperAZ(std::string s);
 
-// Lines of a text file split at CR, LF or CR LF. A missing or unreadable file
-// gives no lines. Bytes that are not valid UTF-8 are read as Windows-1252.
+// The largest settings or user file that is read.
+inline constexpr size_t kMaxTextFileSize = 1 << 20;
+// Lines of a text file split at CR, LF or CR LF, without a leading byte-order
+// mark. Only a regular file of at most kMaxTextFileSize bytes is read; any
+// other, or one that cannot be read, gives no lines. A line that is not
+// well-formed UTF-8 is read as Windows-1252.
 std::vector<std::string> ReadTextLines(const std::string& path);
 // A path from a settings file: a backslash counts as a directory separator.
 std::string NativePath(std::string path);

@@ -1,6 +1,7 @@
 #include "tasks/aufgaben.h"
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include "settings/mytools.h"
 #include "tasks/dezimal.h"
@@ -193,6 +194,11 @@ int32_t GueltigeAufgabenart(int32_t aufgabenart) {
 
 long long NeueAufgabe(TAufgabe& aufgabe, int32_t zahlenbereich, int32_t feldgroesse,
                       const TextBreite& breite, Zufall& zufall) {
+  // Tasks are made for the board's two cell sizes. In another one no task
+  // may fit (12, 0), and the attempts would run up to their bound.
+  if (feldgroesse != 24 && feldgroesse != 32)
+    throw std::invalid_argument("NeueAufgabe: Feldgröße " + std::to_string(feldgroesse) +
+                                " (nur 24 und 32)");
   const int32_t art = GueltigeAufgabenart(aufgabe.Aufgabenart);
   // A range outside 0..3 is neither signed nor decimal: natural numbers.
   const Bereich b{zahlenbereich == 1 || zahlenbereich == 3,

@@ -33,7 +33,9 @@ int32_t GueltigeAufgabenart(int32_t aufgabenart);
 // zahlenbereich (0..3) whose text is narrower than 2 x feldgroesse pixels.
 // Draws from zufall in a fixed order. Returns the number of attempts made.
 // When kMaxVersuche attempts have not found a fitting text the last one is
-// kept. A number range outside 0..3 counts as natural numbers.
+// kept. A number range outside 0..3 counts as natural numbers. The cell size
+// must be 24 or 32, the board's two sizes; any other throws
+// std::invalid_argument before anything is drawn.
 long long NeueAufgabe(TAufgabe& aufgabe, int32_t zahlenbereich, int32_t feldgroesse,
                       const TextBreite& breite, Zufall& zufall);
 

@@ -1,19 +1,26 @@
 #include "tasks/dezimal.h"
 
-#include <cstdlib>
+#include <stdexcept>
 
 #include "settings/mytools.h"
 
 namespace zw {
 
-void DezTexte(TDezZahl& z) {
-  const long long betrag = std::llabs(static_cast<long long>(z.Mantisse));
+namespace {
+
+// The number m x 10^e written out (see DezTexte); m may be any value whose
+// absolute value fits 64 bits, so that -(-2^31) has a text too.
+std::string zahlText(long long m, int32_t e) {
+  if (e > kDezExponentGrenze || e < -kDezExponentGrenze)
+    throw std::out_of_range("TDezZahl: Exponent " + std::to_string(e) + " ist zu groß");
+  const unsigned long long betrag =
+      m < 0 ? 0ULL - static_cast<unsigned long long>(m) : static_cast<unsigned long long>(m);
   std::string t = std::to_string(betrag);
-  if (z.Exponent > 0) {
-    t.append(static_cast<size_t>(z.Exponent), '0');
+  if (e > 0) {
+    t.append(static_cast<size_t>(e), '0');
   } else {
-    const size_t stellen = static_cast<size_t>(-static_cast<long long>(z.Exponent));
-    while (t.size() <= stellen) t.insert(t.begin(), '0');
+    const size_t stellen = static_cast<size_t>(-e);
+    if (t.size() <= stellen) t.insert(0, stellen + 1 - t.size(), '0');
     t.insert(t.size() - stellen, 1, ',');
   }
   if (!t.empty() && t.back() == ',') t.pop_back();
@@ -27,7 +34,91 @@ void DezTexte(TDezZahl& z) {
       }
     }
   }
-  z.Text = z.Mantisse < 0 ? "-" + t : t;
+  return m < 0 ? "-" + t : t;
+}
+
+[[noreturn]] void ueberlauf(const char* operation) {
+  throw std::overflow_error(std::string(operation) +
+                            ": das Ergebnis passt in keine TDezZahl (32-Bit-Mantisse, Exponent "
+                            "höchstens " +
+                            std::to_string(kDezExponentGrenze) + ")");
+}
+
+// Reads a signed decimal integer ("-" and leading zeros allowed) exactly.
+__int128 ganzzahlLesen(const std::string& s) {
+  size_t i = 0;
+  const bool negativ = !s.empty() && s[0] == '-';
+  if (negativ) ++i;
+  __int128 wert = 0;
+  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i)
+    if (__builtin_mul_overflow(wert, 10, &wert) || __builtin_add_overflow(wert, s[i] - '0', &wert))
+      ueberlauf("DezPlus");
+  return negativ ? -wert : wert;
+}
+
+// R = the sum of the two number texts, as DezPlus describes it.
+void plusTexte(TDezZahl& R, std::string sx, std::string sy) {
+  if (!HasComma(sx)) sx += ",0";
+  if (!HasComma(sy)) sy += ",0";
+  const int dx = Nachkommastellen(sx);
+  const int dy = Nachkommastellen(sy);
+  const int d = Max(dx, dy);
+  sx.append(static_cast<size_t>(d - dx), '0');
+  sy.append(static_cast<size_t>(d - dy), '0');
+  __int128 summe = 0;
+  if (__builtin_add_overflow(ganzzahlLesen(RemoveChars(sx, " ,")),
+                             ganzzahlLesen(RemoveChars(sy, " ,")), &summe) ||
+      summe < INT32_MIN || summe > INT32_MAX || d > kDezExponentGrenze)
+    ueberlauf("DezPlus");
+  R.Exponent = -d;
+  R.Mantisse = static_cast<int32_t>(summe);
+  DezTexte(R);
+}
+
+// |m| x 10^e with trailing zeros of the mantissa moved into the exponent.
+struct Betrag {
+  long long m;
+  long long e;
+};
+
+Betrag betragVon(const TDezZahl& z) {
+  Betrag b{z.Mantisse < 0 ? -static_cast<long long>(z.Mantisse) : z.Mantisse, z.Exponent};
+  while (b.m != 0 && b.m % 10 == 0) {
+    b.m /= 10;
+    ++b.e;
+  }
+  return b;
+}
+
+int stellen(long long m) {
+  int n = 1;
+  while (m >= 10) {
+    m /= 10;
+    ++n;
+  }
+  return n;
+}
+
+// -1, 0 or 1 as |X| is smaller than, equal to or larger than |Y|.
+int betragVergleich(const TDezZahl& X, const TDezZahl& Y) {
+  Betrag x = betragVon(X);
+  Betrag y = betragVon(Y);
+  if (x.m == 0 || y.m == 0) return x.m < y.m ? -1 : (x.m > y.m ? 1 : 0);
+  // The place of the leading digit decides, unless it is the same.
+  const long long px = stellen(x.m) + x.e;
+  const long long py = stellen(y.m) + y.e;
+  if (px != py) return px < py ? -1 : 1;
+  // Then the exponents differ by less than ten: both fit 64 bits at the
+  // smaller one.
+  for (; x.e > y.e; --x.e) x.m *= 10;
+  for (; y.e > x.e; --y.e) y.m *= 10;
+  return x.m < y.m ? -1 : (x.m > y.m ? 1 : 0);
+}
+
+}  // namespace
+
+void DezTexte(TDezZahl& z) {
+  z.Text = zahlText(z.Mantisse, z.Exponent);
   z.KlammerText = z.Mantisse < 0 ? "(" + z.Text + ")" : z.Text;
 }
 
@@ -50,43 +141,28 @@ int DezVergleich(TDezZahl X, TDezZahl Y) {
   const bool yNeg = Y.Mantisse < 0;
   if (xNeg && !yNeg) return -1;
   if (!xNeg && yNeg) return 1;
-  // 128-bit so that scaling by any difference of exponents up to 27 stays exact.
-  __int128 mx = X.Mantisse;
-  __int128 my = Y.Mantisse;
-  for (int e = X.Exponent; e > Y.Exponent; --e) mx *= 10;
-  for (int e = Y.Exponent; e > X.Exponent; --e) my *= 10;
-  return mx < my ? -1 : (mx > my ? 1 : 0);
+  const int betraege = betragVergleich(X, Y);
+  return xNeg ? -betraege : betraege;
 }
 
 void DezMal(TDezZahl& R, TDezZahl X, TDezZahl Y) {
-  R.Mantisse = static_cast<int32_t>(static_cast<long long>(X.Mantisse) * Y.Mantisse);
-  R.Exponent = X.Exponent + Y.Exponent;
+  const long long produkt = static_cast<long long>(X.Mantisse) * Y.Mantisse;
+  const long long exponent = static_cast<long long>(X.Exponent) + Y.Exponent;
+  if (produkt < INT32_MIN || produkt > INT32_MAX || exponent > kDezExponentGrenze ||
+      exponent < -kDezExponentGrenze)
+    ueberlauf("DezMal");
+  R.Mantisse = static_cast<int32_t>(produkt);
+  R.Exponent = static_cast<int32_t>(exponent);
   DezTexte(R);
 }
 
 void DezPlus(TDezZahl& R, TDezZahl X, TDezZahl Y) {
-  std::string sx = X.Text;
-  std::string sy = Y.Text;
-  if (!HasComma(sx)) sx += ",0";
-  if (!HasComma(sy)) sy += ",0";
-  const int dx = Nachkommastellen(sx);
-  const int dy = Nachkommastellen(sy);
-  const int d = Max(dx, dy);
-  sx.append(static_cast<size_t>(d - dx), '0');
-  sy.append(static_cast<size_t>(d - dy), '0');
-  R.Exponent = -d;
-  const long long ix = std::strtoll(RemoveChars(sx, " ,").c_str(), nullptr, 10);
-  const long long iy = std::strtoll(RemoveChars(sy, " ,").c_str(), nullptr, 10);
-  R.Mantisse = static_cast<int32_t>(ix + iy);
-  DezTexte(R);
+  plusTexte(R, X.Text, Y.Text);
 }
 
 void DezMinus(TDezZahl& R, TDezZahl X, TDezZahl Y) {
-  TDezZahl negiert = Y;
-  negiert.Mantisse = -negiert.Mantisse;
-  DezTexte(negiert);
-  DezPlus(R, X, negiert);
-  DezTexte(R);
+  // Y negated; written from 64 bits, since -(-2^31) has no 32-bit mantissa.
+  plusTexte(R, X.Text, zahlText(-static_cast<long long>(Y.Mantisse), Y.Exponent));
 }
 
 void DezTausch(TDezZahl& X, TDezZahl& Y) {

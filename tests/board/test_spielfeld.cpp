@@ -248,6 +248,54 @@ class SpielfeldTest : public QObject {
     });
   }
 
+  void anzeigeZeigtAufgabeUndAntwortGanz() {
+    neu();
+    const QRect innen = f->Anzeige->contentsRect();
+    // The leftmost and rightmost columns of the display that hold text.
+    const auto tinte = [&] {
+      const QImage bild = f->Anzeige->grab().toImage();
+      int links = bild.width(), rechts = -1;
+      for (int y = innen.top(); y <= innen.bottom(); ++y)
+        for (int x = innen.left(); x <= innen.right(); ++x)
+          if (qGray(bild.pixel(x, y)) < 128) {
+            links = std::min(links, x);
+            rechts = std::max(rechts, x);
+          }
+      return std::pair{links, rechts};
+    };
+    // Digits are the widest keys: typed until the display refuses them, they
+    // give the longest texts the limit admits.
+    for (const char* aufgabe : {"0,097+0,01=", "12345 x 67=", "-0,75-(-0,125)=", "1,1 x 1,1="}) {
+      QString text;
+      QFont schrift;
+      std::pair<int, int> spalten;
+      zug(2, 2, [&] {
+        p->Aufgabe.AufgabeText = aufgabe;
+        for (int i = 0; i < 20; ++i) QTest::mouseClick(f->Taste_8, Qt::LeftButton);
+        text = f->Anzeige->text();
+        schrift = f->Anzeige->font();
+        spalten = tinte();
+        tippen("");
+      });
+      QVERIFY2(text.startsWith(QString::fromLatin1(aufgabe) + QStringLiteral("88")),
+               qPrintable(text));
+      QVERIFY(schrift.pixelSize() <= 15);
+      QVERIFY2(QFontMetrics(schrift).horizontalAdvance(text) <= innen.width(), qPrintable(text));
+      QVERIFY2(spalten.first > innen.left() && spalten.second < innen.right(),
+               qPrintable(QStringLiteral("%1 in columns %2..%3")
+                              .arg(text)
+                              .arg(spalten.first)
+                              .arg(spalten.second)));
+    }
+    // A task that fits is shown in the display's own face again.
+    int groesse = 0;
+    zug(3, 3, [&] {
+      groesse = f->Anzeige->font().pixelSize();
+      tippen("");
+    });
+    QCOMPARE(groesse, 15);
+  }
+
   void korrekturFensterOrt() {
     for (int zeile : {4, 5}) {
       neu();
@@ -279,6 +327,31 @@ class SpielfeldTest : public QObject {
     QVERIFY(f->BNeu->isEnabled());
     QCOMPARE(f->Anzeige->text(), QString());
     QVERIFY(p->Eingabe.empty());
+    // Typing before a cell is chosen shows only what is typed, not the old task.
+    QVERIFY(p->Aufgabe.AufgabeText.empty());
+    QTest::keyClick(f->PaintBox1, '5');
+    QCOMPARE(p->Eingabe, std::string("5"));
+    QCOMPARE(f->Anzeige->text(), QStringLiteral("5"));
+  }
+
+  void kommaTasteFolgtDemZahlenbereich() {
+    neu();  // the first game, in natural numbers
+    QVERIFY(!f->Taste_Komma->isEnabledTo(f->GroupBox1));
+    int32_t bereich = 0;
+    f->zahlenbereichLesen = [&] { return bereich; };
+    for (int32_t b : {0, 2, 1, 3, 0}) {
+      f->hide();
+      bereich = b;
+      f->show();
+      f->FormActivate();
+      const bool komma = b == 2 || b == 3;
+      QCOMPARE(f->Taste_Komma->isEnabledTo(f->GroupBox1), komma);
+      zug(2, 2, [&] {
+        QTest::mouseClick(f->Taste_Komma, Qt::LeftButton);
+        QCOMPARE(p->Eingabe, std::string(komma ? "," : ""));
+        tippen("");
+      });
+    }
   }
 
   void serverFragtVorDemSchliessen() {
@@ -367,6 +440,35 @@ class SpielfeldTest : public QObject {
     f->PaintBox1->clear();
     f->show();
     QTRY_COMPARE(f->PaintBox1->image().pixelColor(mitte(5, 5)), QColor(farbe::kFrei));
+  }
+
+  void statusZeileLoeschtDenAltenTextGanz() {
+    neu();
+    f->AktSpieler = kPink;
+    p->Spieler2Name = "PC";
+    f->StatusZeigen();
+    QCOMPARE(f->statusText(), QStringLiteral("Der PC ist am Zug!"));
+    // A shorter text over it leaves no pixel of the old one, descenders included.
+    for (const char* name : {"Bo", "Ina", "Jo Kay"}) {
+      p->Spieler2Name = name;
+      f->StatusZeigen();
+      const QImage bild = f->PaintBox1->image().copy();
+      // The same status line drawn once on the empty board.
+      f->PaintBox1->canvas().drawImage(0, 0, f->BrettBild);
+      f->StatusZeigen();
+      const QImage frisch = f->PaintBox1->image();
+      QList<QPoint> anders;
+      for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+          if (bild.pixel(x, y) != frisch.pixel(x, y)) anders << QPoint(x, y);
+      QVERIFY2(anders.isEmpty(), qPrintable(QStringLiteral("%1: %2 pixels left, first at (%3, %4)")
+                                                .arg(name)
+                                                .arg(anders.size())
+                                                .arg(anders.value(0).x())
+                                                .arg(anders.value(0).y())));
+      p->Spieler2Name = "PC";
+      f->StatusZeigen();
+    }
   }
 
   void pcHeisstImStatusDerPC() {

@@ -85,6 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
         ArgFall{"SpieleNegativ", {"--spiele", "-3"}, false, 0, false, 0},
         ArgFall{"SpieleKeineZahl", {"--spiele", "viele"}, false, 0, false, 0},
         ArgFall{"SpieleMitRest", {"--spiele", "3x"}, false, 0, false, 0},
+        // Every move's time is kept for the median: the count is bounded.
+        ArgFall{"SpieleHoechstens", {"--spiele", "100000"}, true, 100000, false, 0},
+        ArgFall{"SpieleZuViele", {"--spiele", "100001"}, false, 0, false, 0},
+        ArgFall{"SpieleGroesstesInt64", {"--spiele", "9223372036854775807"}, false, 0, false, 0},
         ArgFall{
             "SeedZuGross", {"--spiele", "1", "--seed", "18446744073709551616"}, false, 0, false, 0},
         ArgFall{"SeedNegativ", {"--spiele", "1", "--seed", "-1"}, false, 0, false, 0},

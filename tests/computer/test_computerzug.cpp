@@ -179,6 +179,66 @@ class ComputerzugTest : public QObject {
     QVERIFY(!f->Timer1->isActive());
   }
 
+  // "Ende" in the middle of a test-mode game: the turn stops where it is, no
+  // timer tick plays a hidden game, and the next opening plays normally
+  // without a tick of an earlier game inside it.
+  void schliessenImTestmodusHaeltDasSpielAn() {
+    neu(0, "x", "y", {"test"});
+    QCOMPARE(f->Timer1->interval(), 9000);
+    f->Timer1->setInterval(20);  // the program's 9 s pass here in 20 ms
+    f->warten = nullptr;         // the real wait of each pointer step
+    qsizetype beimSchliessen = -1;
+    bool timerImZug = false;
+    f->zeigerSetzen = [&](QPoint q) {
+      zeiger = q;
+      zeigerWeg << q;
+      timerImZug |= f->Timer1->isActive();
+      if (zeigerWeg.size() == 300)
+        QTimer::singleShot(0, f.get(), [&] {
+          QTest::mouseClick(f->BEnde, Qt::LeftButton);
+          beimSchliessen = zeigerWeg.size();
+        });
+    };
+    f->FormActivate();
+    QVERIFY(beimSchliessen > 0);
+    QVERIFY(!f->isVisible());
+    QVERIFY(!f->SpielEnde);
+    // Nothing moves any more: pointer, board, counters, timer.
+    const TBrett beimEnde = p->Brett;
+    const auto stillgestanden = [&] {
+      bool brettGleich = true;
+      for (int r = 1; r <= 10; ++r)
+        for (int c = 1; c <= 10; ++c)
+          brettGleich &= p->Brett.Zellen[r][c].Zustand == beimEnde.Zellen[r][c].Zustand;
+      return brettGleich && zeigerWeg.size() == beimSchliessen && !f->Timer1->isActive() &&
+             p->SiegeGelb == 0 && p->SiegePink == 0;
+    };
+    QVERIFY(stillgestanden());
+    QTest::qWait(25 * f->Timer1->interval());  // far past the 9 s
+    QVERIFY(stillgestanden());
+
+    // A tick left armed must not reach the next game. From here each pointer
+    // step dispatches the pending events without waiting for the clock.
+    f->warten = [](uint32_t) { QCoreApplication::processEvents(); };
+    f->Timer1->start();
+    f->show();
+    f->FormActivate();
+    QVERIFY(!timerImZug);
+    QVERIFY(f->SpielEnde);
+    QVERIFY(Gewonnen(p->Brett, p->Suchfeld, static_cast<int32_t>(f->AktSpieler)));
+    QCOMPARE(zaehle(kGewaehlt), 0);
+    QCOMPARE(p->SiegeGelb + p->SiegePink, 1);
+    QVERIFY(zeigerWeg.size() > beimSchliessen);
+    // 9 s after the win the next game starts and plays to its end.
+    QVERIFY(f->Timer1->isActive());
+    QTRY_COMPARE(p->SiegeGelb + p->SiegePink, 2);
+    QVERIFY(!timerImZug);
+    f->close();
+    QVERIFY(!f->Timer1->isActive());
+    QTest::qWait(10 * f->Timer1->interval());
+    QCOMPARE(p->SiegeGelb + p->SiegePink, 2);
+  }
+
   void keinZweiterZugWaehrendDesZuges() {
     neu(1, "PC", "Ben");
     int starts = 0;

@@ -1,9 +1,16 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
+#include <thread>
 
 #include "settings/mytools.h"
 
@@ -43,6 +50,22 @@ TEST(NormalizeNumber, Beispiele) {
       {"user file", "userfile"},
   };
   for (const Fall& f : faelle) EXPECT_EQ(NormalizeNumber(f.ein), f.aus) << "ein: " << f.ein;
+}
+
+// The settings reader normalises a value once for every later line; its
+// shortcut must give what as many single passes give.
+TEST(NormalizeNumber, MehrfachWieEinzeln) {
+  std::mt19937 zufall(20240611);
+  const std::string zeichen = "+-0,5 ()a";
+  for (int fall = 0; fall < 20000; ++fall) {
+    std::string s;
+    const int laenge = static_cast<int>(zufall() % 25);
+    for (int i = 0; i < laenge; ++i) s += zeichen[zufall() % zeichen.size()];
+    const size_t mal = zufall() % 30;
+    std::string erwartet = s;
+    for (size_t i = 0; i < mal; ++i) erwartet = NormalizeNumber(erwartet);
+    ASSERT_EQ(NormalizeNumberTimes(s, mal), erwartet) << "'" << s << "' " << mal << " mal";
+  }
 }
 
 TEST(TextHelfer, SpacesGroupDigitsRemoveChars) {
@@ -86,9 +109,10 @@ class DateiTest : public ::testing::Test {
 
 TEST_F(DateiTest, CfgValueZeilen) {
   struct CfgFall {
-    const char* inhalt;
-    const char* wert;
+    std::string inhalt;
+    std::string wert;
   };
+  const std::string mib(1 << 20, '\n');
   const CfgFall faelle[] = {
       {"; users of this computer room\r\nUserFile = .\\users.txt\r\n", ".\\users.txt"},
       {"user file = x.txt\n", "x.txt"},               // blanks inside the key do not count
@@ -100,10 +124,30 @@ TEST_F(DateiTest, CfgValueZeilen) {
       {"UserFilex\n", ""},                    // no "=": key is the line less its last char
       {"UserFile=0,50\n", "0,5"},             // values are normalised
       {"UserFile=a++--\nx\ny\n", "a--"},      // normalised again after every later line
+      // Each line from the value's own takes one more "+" off its front:
+      // 523 991 passes over a value of 524 001 characters, in a file just
+      // under 1 MiB.
+      {"UserFile=" + std::string(524000, '+') + "5\n" + std::string(523990, '\n'),
+       std::string(9, '+') + "5"},
+      {"\xEF\xBB\xBFUserFile=x.txt\n", "x.txt"},  // a byte-order mark is skipped
+      // The encoding is decided per line: Windows-1252 in the comment, UTF-8 below.
+      {"; f\xfcr Klasse 3\nUserFile=J\xc3\xbcrgen.txt\n", "J\xc3\xbcrgen.txt"},
+      // Encoded surrogates, overlong forms and code points past U+10FFFF are
+      // no UTF-8: such a line is Windows-1252.
+      {"UserFile=\xED\xA0\x80.txt\n", "\xC3\xAD\xC2\xA0\xE2\x82\xAC.txt"},
+      {"UserFile=\xE0\x80\xAF.txt\n", "\xC3\xA0\xE2\x82\xAC\xC2\xAF.txt"},
+      {"UserFile=\xF4\x90\x80\x80\n", "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"},
+      // The edges of the allowed forms stay UTF-8: U+0800, U+D7FF, U+E000,
+      // U+10000, U+10FFFF.
+      {"UserFile=\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xF0\x90\x80\x80\xF4\x8F\xBF\xBF\n",
+       "\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"},
+      // A file of up to 1 MiB is read; a larger one counts as missing.
+      {"UserFile=x.txt\n" + mib.substr(15), "x.txt"},
+      {"UserFile=x.txt\n" + mib.substr(14), ""},
   };
   for (const CfgFall& f : faelle) {
     schreibe("kauz.cfg", f.inhalt);
-    EXPECT_EQ(CfgValue("kauz.cfg", "UserFile"), f.wert) << f.inhalt;
+    EXPECT_EQ(CfgValue("kauz.cfg", "UserFile"), f.wert) << f.inhalt.substr(0, 60);
   }
   schreibe("kauz.cfg", "UserFilex\n");
   EXPECT_EQ(CfgValue("kauz.cfg", "UserFile"), "");
@@ -142,6 +186,70 @@ TEST_F(DateiTest, UserDisplayName) {
   };
   for (const NameFall& f : faelle)
     EXPECT_EQ(UserDisplayName("kauz.cfg", f.login), f.anzeige) << f.login;
+}
+
+// Settings and user files of every kind a classroom computer may hold; none
+// may stall or end the start.
+TEST_F(DateiTest, UserDisplayNameDateien) {
+  enum class Art { Datei, Fifo, Geraet };
+  struct DateiFall {
+    std::string cfg;
+    std::string datei;
+    std::string inhalt;  // for a FIFO: what a writer would send through it
+    Art art;
+    std::string login;
+    std::string anzeige;
+  };
+  const std::string gemischt = "m\xfcller\tM\xfcller\nj\xc3\xbcrgen\tJ\xc3\xbcrgen\n";
+  const std::string ben = "ben\tBen\n";
+  const DateiFall faelle[] = {
+      {"UserFile=u.txt\n", "u.txt", "\xEF\xBB\xBF" + ben, Art::Datei, "ben", "Ben"},
+      // Windows-1252 and UTF-8 lines in one file.
+      {"UserFile=u.txt\n", "u.txt", gemischt, Art::Datei, "j\xc3\xbcrgen", "J\xc3\xbcrgen"},
+      {"UserFile=u.txt\n", "u.txt", gemischt, Art::Datei, "m\xc3\xbcller", "M\xc3\xbcller"},
+      // An encoded surrogate is no UTF-8: the line is read as Windows-1252.
+      {"UserFile=u.txt\n", "u.txt", "ben\tB\xED\xA0\x80\n", Art::Datei, "ben",
+       "B\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
+      // Blanks and brackets in the path: the value with only its outer blanks removed.
+      {"UserFile = Klasse 3a.txt \n", "Klasse 3a.txt", ben, Art::Datei, "ben", "Ben"},
+      {"UserFile=.\\Klasse (3a).txt\n", "Klasse (3a).txt", ben, Art::Datei, "ben", "Ben"},
+      // Only regular files of at most 1 MiB are read.
+      {"UserFile=u.txt\n", "u.txt", ben + std::string((1 << 20) - ben.size(), '\n'), Art::Datei,
+       "ben", "Ben"},
+      {"UserFile=u.txt\n", "u.txt", ben + std::string((1 << 20) - ben.size() + 1, '\n'), Art::Datei,
+       "ben", ""},
+      {"UserFile=pipe\n", "pipe", ben, Art::Fifo, "ben", ""},
+      {"UserFile=/dev/zero\n", "", "", Art::Geraet, "ben", ""},
+  };
+  for (const DateiFall& f : faelle) {
+    SCOPED_TRACE(f.cfg);
+    schreibe("kauz.cfg", f.cfg);
+    if (f.art == Art::Datei) schreibe(f.datei, f.inhalt);
+    if (f.art != Art::Fifo) {
+      EXPECT_EQ(UserDisplayName("kauz.cfg", f.login), f.anzeige);
+      continue;
+    }
+    ASSERT_EQ(::mkfifo(f.datei.c_str(), 0600), 0);
+    // A reader that waits for a writer gets one soon, and with it the text;
+    // a reader that leaves the FIFO alone is not waited for.
+    std::atomic<bool> fertig{false};
+    std::thread schreiber([&] {
+      for (int i = 0; i < 300 && !fertig; ++i) {
+        const int fd = ::open(f.datei.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+          EXPECT_EQ(::write(fd, f.inhalt.data(), f.inhalt.size()), ssize_t(f.inhalt.size()));
+          ::close(fd);
+          return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+    });
+    const std::string anzeige = UserDisplayName("kauz.cfg", f.login);
+    fertig = true;
+    schreiber.join();
+    EXPECT_EQ(anzeige, f.anzeige);
+    std::filesystem::remove(f.datei);
+  }
 }
 
 TEST_F(DateiTest, FehlendeDateienGebenLeer) {

@@ -209,6 +209,31 @@ TEST(NeueAufgabeTest, UnbekannterBereichGibtNatuerlicheZahlen) {
   }
 }
 
+// Only the board's two cell sizes are known to hold tasks; any other size is
+// refused at once instead of drawing until the attempts run out.
+TEST(NeueAufgabeTest, UnbekannteFeldgroesseWirdAbgelehnt) {
+  for (int32_t feldgroesse : {12, 0, -24, 16, 25, 64}) {
+    Mt64Zufall zufall(7);
+    long long gemessen = 0;
+    // A measure as a font gives it; it stops a generator that keeps drawing.
+    const TextBreite breite = [&](const std::string& t) {
+      if (++gemessen > 100000) throw std::runtime_error("100 000 Texte gemessen");
+      return static_cast<int>(5 * t.size());
+    };
+    TAufgabe a;
+    a.Aufgabenart = 100;
+    EXPECT_THROW(NeueAufgabe(a, 0, feldgroesse, breite, zufall), std::invalid_argument)
+        << feldgroesse;
+    EXPECT_EQ(gemessen, 0) << feldgroesse;
+  }
+  for (int32_t feldgroesse : {24, 32}) {
+    Mt64Zufall zufall(7);
+    TAufgabe a;
+    a.Aufgabenart = 100;
+    EXPECT_GE(NeueAufgabe(a, 0, feldgroesse, alleBreiten, zufall), 1);
+  }
+}
+
 // The width check: a text as wide as 2 x feldgroesse is too wide; the next
 // attempt is a completely new task.
 TEST(NeueAufgabeTest, ZuBreiteAufgabeWirdNeuGezogen) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 namespace zw {
@@ -161,7 +162,93 @@ INSTANTIATE_TEST_SUITE_P(
                     RechenFall{Op::Mal, Dez(5, -1), Dez(2, -1), 10, -2, "0,1"},
                     RechenFall{Op::Mal, Dez(9, -1), Dez(-4, 0), -36, -1, "-3,6"},
                     RechenFall{Op::Mal, Dez(-13, 0), Dez(-5, 0), 65, 0, "65"},
-                    RechenFall{Op::Mal, Dez(0, -1), Dez(-7, 0), 0, -1, "0,0"}));
+                    RechenFall{Op::Mal, Dez(0, -1), Dez(-7, 0), 0, -1, "0,0"},
+                    // Far outside the generator's numbers, still exact.
+                    RechenFall{Op::Minus, Dez(-2147483647, -1), Dez(INT32_MIN, -1), 1, -1, "0,1"},
+                    RechenFall{Op::Plus, Dez(1, 20), Dez(-1, 20), 0, -1, "0,0"},
+                    RechenFall{Op::Plus, Dez(1, 8), Dez(-99999999, 0), 10, -1, "1,0"},
+                    RechenFall{Op::Mal, Dez(INT32_MIN, 0), Dez(1, 0), INT32_MIN, 0, "-2147483648"},
+                    RechenFall{Op::Mal, Dez(1, 20), Dez(1, 10), 1, 30,
+                               "1000000000000000000000000000000"}));
+
+// Numbers of any size compare exactly, however far apart their exponents.
+TEST(DezVergleichTest, ExaktBeiJedemExponenten) {
+  const auto zahl = [](int32_t m, int32_t e) {
+    TDezZahl z;
+    z.Mantisse = m;
+    z.Exponent = e;
+    return z;
+  };
+  struct Fall {
+    TDezZahl x;
+    TDezZahl y;
+    int ergebnis;
+  };
+  const Fall faelle[] = {
+      {zahl(1, 40), zahl(INT32_MAX, 0), 1},
+      {zahl(-1, 40), zahl(-INT32_MAX, 0), -1},
+      {zahl(5, -40), zahl(1, -39), -1},
+      {zahl(1000000000, 0), zahl(1, 9), 0},
+      {zahl(INT32_MIN, INT32_MAX), zahl(INT32_MIN, INT32_MIN), -1},
+      {zahl(INT32_MAX, INT32_MAX), zahl(1, INT32_MAX), 1},
+      {zahl(0, INT32_MAX), zahl(0, INT32_MIN), 0},
+      {zahl(1, INT32_MIN), zahl(0, 0), 1},
+      {zahl(-1, INT32_MIN), zahl(0, INT32_MAX), -1},
+  };
+  for (const Fall& f : faelle) {
+    const std::string xy = std::to_string(f.x.Mantisse) + "e" + std::to_string(f.x.Exponent) +
+                           " ? " + std::to_string(f.y.Mantisse) + "e" +
+                           std::to_string(f.y.Exponent);
+    EXPECT_EQ(DezVergleich(f.x, f.y), f.ergebnis) << xy;
+    EXPECT_EQ(DezVergleich(f.y, f.x), -f.ergebnis) << xy;
+  }
+}
+
+// A result without a place in a TDezZahl (its mantissa beyond 32 bits, its
+// exponent beyond kDezExponentGrenze) is refused, and so is the text of a
+// number with such an exponent.
+TEST(DezRandTest, UeberlaufWirdAbgelehnt) {
+  TDezZahl riesig;
+  riesig.Mantisse = 3;
+  riesig.Exponent = INT32_MAX;
+  struct Fall {
+    Op op;
+    TDezZahl x;
+    TDezZahl y;
+  };
+  const Fall faelle[] = {
+      {Op::Minus, Dez(0, -1), Dez(INT32_MIN, -1)},
+      {Op::Minus, Dez(INT32_MAX, 0), Dez(-1, 0)},
+      {Op::Plus, Dez(2000000000, 12), Dez(2000000000, 0)},
+      {Op::Plus, Dez(1, kDezExponentGrenze), Dez(1, -kDezExponentGrenze)},
+      {Op::Mal, Dez(65536, 0), Dez(65536, 0)},
+      {Op::Mal, Dez(-1, 0), Dez(INT32_MIN, 0)},
+      {Op::Mal, Dez(1, 20), Dez(1, 11)},
+      {Op::Mal, riesig, Dez(2, 1)},
+  };
+  for (const Fall& f : faelle) {
+    TDezZahl r = Dez(7, 0);
+    switch (f.op) {
+      case Op::Plus:
+        EXPECT_THROW(DezPlus(r, f.x, f.y), std::overflow_error) << f.x.Text << " + " << f.y.Text;
+        break;
+      case Op::Minus:
+        EXPECT_THROW(DezMinus(r, f.x, f.y), std::overflow_error) << f.x.Text << " - " << f.y.Text;
+        break;
+      case Op::Mal:
+        EXPECT_THROW(DezMal(r, f.x, f.y), std::overflow_error) << f.x.Text << " x " << f.y.Text;
+        break;
+    }
+    EXPECT_EQ(r.Text, "7");  // the result is left as it was
+  }
+  for (int32_t exponent : {kDezExponentGrenze + 1, -kDezExponentGrenze - 1, INT32_MAX, INT32_MIN}) {
+    TDezZahl z;
+    z.Mantisse = 7;
+    z.Exponent = exponent;
+    EXPECT_THROW(DezTexte(z), std::out_of_range) << exponent;
+  }
+  EXPECT_EQ(Dez(7, -kDezExponentGrenze).Text, "0,000 000 000 000 000 000 000 000 000 007");
+}
 
 TEST(DezTauschTest, TauschtZahlUndTextAberNichtKlammerText) {
   TDezZahl x = Dez(-39, 0);
