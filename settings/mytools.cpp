@@ -1,5 +1,7 @@
 #include "settings/mytools.h"
 
+#include "settings/zeichensatz.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -201,40 +203,6 @@ bool validUtf8(std::string_view s) {
   return true;
 }
 
-void appendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-// Windows-1252 bytes 0x80..0x9F; the rest of the upper half is Latin-1.
-constexpr char16_t kCp1252[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-std::string cp1252ToUtf8(std::string_view s) {
-  std::string out;
-  out.reserve(s.size() + s.size() / 4);
-  for (char ch : s) {
-    const unsigned char c = static_cast<unsigned char>(ch);
-    if (c < 0x80)
-      out += ch;
-    else if (c < 0xA0)
-      appendUtf8(out, kCp1252[c - 0x80]);
-    else
-      appendUtf8(out, c);
-  }
-  return out;
-}
-
 enum class Laden { Geladen, Fehlt, Fehler };
 
 // Loads a regular file of at most kMaxTextFileSize bytes. Anything else (a
@@ -324,7 +292,7 @@ std::vector<std::string> ReadTextLines(const std::string& path) {
   // Each line is UTF-8 where it is well-formed UTF-8, else Windows-1252.
   const auto zeileFertig = [&](size_t ende) {
     const std::string_view z(inhalt.data() + start, ende - start);
-    zeilen.push_back(validUtf8(z) ? std::string(z) : cp1252ToUtf8(z));
+    zeilen.push_back(validUtf8(z) ? std::string(z) : Cp1252ZuUtf8(z));
   };
   for (size_t i = start; i < inhalt.size(); ++i) {
     const char ch = inhalt[i];
