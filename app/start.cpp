@@ -7,6 +7,7 @@
 #include "app/hintergrund.h"
 #include "app/programm.h"
 #include "app/titelbild.h"
+#include "app/zugaenglichkeit.h"
 #include "board/korrektur.h"
 #include "board/spielfeld.h"
 #include "settings/einstellungen.h"
@@ -30,6 +31,10 @@ void fensterErzeugen(Programm& p) {
   p.Form2 = new TForm2(p, bildschirm);
   p.Form2->zahlenbereichLesen = [e = p.Einstell] { return e->zahlenbereich(); };
   p.Form1 = new TForm1();
+  zugaenglichMachen(*p.Titelbild);
+  zugaenglichMachen(*p.Einstell);
+  zugaenglichMachen(*p.Form2);
+  zugaenglichMachen(*p.Form1);
 }
 
 void fensterFreigeben(Programm& p) {

@@ -366,6 +366,7 @@ void TForm2::StatusZeigen() {
   name += SpielEnde ? QStringLiteral(" hat gewonnen!") : QStringLiteral(" ist am Zug!");
   const QString text = QString(20, ' ') + name + QString(20, ' ');
   statusText_ = name;
+  PaintBox1->setAccessibleDescription(name);
   c.brushColor = farbe::kGrund;
   c.penColor = Qt::black;
   c.fontColor = Qt::black;
