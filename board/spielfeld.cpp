@@ -88,8 +88,7 @@ void TForm2::FormCreate(QSize bildschirm) {
 
   AktSpieler = kGelb;
   SpielEnde = false;
-  BrettBild = QImage(PaintBox1->image().size(), QImage::Format_RGB32);
-  BrettBild.fill(farbe::kGrund);
+  BrettBild = PaintBox1->image().copy();
 
   qApp->installEventFilter(this);
   modal::onExposed(this, [this] { malen_.schedule(this); });
