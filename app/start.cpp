@@ -7,6 +7,7 @@
 #include "app/hintergrund.h"
 #include "app/programm.h"
 #include "app/titelbild.h"
+#include "app/zugaenglichkeit.h"
 #include "board/korrektur.h"
 #include "board/spielfeld.h"
 #include "net/netzspiel.h"
@@ -33,6 +34,10 @@ void fensterErzeugen(Programm& p) {
   p.Form1 = new TForm1();
   p.Netz = new Netzspiel(p);
   p.Form2->netzSenden = [n = p.Netz](const std::string& nachricht) { n->senden(nachricht); };
+  zugaenglichMachen(*p.Titelbild);
+  zugaenglichMachen(*p.Einstell);
+  zugaenglichMachen(*p.Form2);
+  zugaenglichMachen(*p.Form1);
 }
 
 void fensterFreigeben(Programm& p) {

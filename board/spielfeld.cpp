@@ -88,8 +88,7 @@ void TForm2::FormCreate(QSize bildschirm) {
 
   AktSpieler = kGelb;
   SpielEnde = false;
-  BrettBild = QImage(PaintBox1->image().size(), QImage::Format_RGB32);
-  BrettBild.fill(farbe::kGrund);
+  BrettBild = PaintBox1->image().copy();
 
   qApp->installEventFilter(this);
   modal::onExposed(this, [this] { malen_.schedule(this); });
@@ -412,6 +411,7 @@ void TForm2::StatusZeigen() {
   name += SpielEnde ? QStringLiteral(" hat gewonnen!") : QStringLiteral(" ist am Zug!");
   const QString text = QString(20, ' ') + name + QString(20, ' ');
   statusText_ = name;
+  PaintBox1->setAccessibleDescription(name);
   c.brushColor = farbe::kGrund;
   c.penColor = Qt::black;
   c.fontColor = Qt::black;

@@ -12,9 +12,42 @@
 #include <vector>
 
 #include "computer/selbstspiel.h"
+#include "platform/version.h"
+
+namespace {
+
+// "--help" and "--version" anywhere on the command line are answered at once.
+bool hilfeOderVersion(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--version") {
+      std::printf("zahlenwabe-selbstspiel %s\n", zw::kVersion);
+      return true;
+    }
+    if (a == "--help" || a == "-h") {
+      std::printf(
+          "Aufruf: zahlenwabe-selbstspiel --spiele N [--seed S]\n"
+          "Der Computer spielt N Spiele gegen sich selbst, ohne Fenster.\n"
+          "\n"
+          "  --spiele N  Anzahl der Spiele, ab 1\n"
+          "  --seed S    Startwert des Zufalls für Spiel 1 (Spiel k nimmt S + k - 1);\n"
+          "              ohne Angabe die Uhrzeit\n"
+          "  --help      zeigt diese Hilfe\n"
+          "  --version   zeigt die Versionsnummer\n"
+          "\n"
+          "Ausgabe: eine Zeile je Zug (zug k n farbe zeile spalte mikrosekunden),\n"
+          "eine je Spiel (sieg k farbe züge) und zuletzt eine Zusammenfassung.\n");
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace zw;
+  if (hilfeOderVersion(argc, argv)) return 0;
   TSelbstspielArgumente a;
   const std::string fehler =
       SelbstspielArgumenteLesen(std::vector<std::string>(argv + 1, argv + argc), a);

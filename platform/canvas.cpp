@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace zw {
@@ -12,13 +14,48 @@ void Canvas::changed(const QRect& r) const {
   if (onChange_) onChange_(r);
 }
 
+QRect Canvas::logischeFlaeche() const {
+  return QRect(QPoint(0, 0), image_->deviceIndependentSize().toSize());
+}
+
+void Canvas::bildpunkt(int x, int y, QRgb farbe) {
+  const qreal dpr = image_->devicePixelRatio();
+  if (dpr == 1.0) {
+    image_->setPixel(x, y, farbe);
+    return;
+  }
+  // One pixel of the drawing is a small block of the image's own pixels.
+  const int x0 = static_cast<int>(std::floor(x * dpr));
+  const int y0 = static_cast<int>(std::floor(y * dpr));
+  const int x1 = std::min(static_cast<int>(std::floor((x + 1) * dpr)), image_->width());
+  const int y1 = std::min(static_cast<int>(std::floor((y + 1) * dpr)), image_->height());
+  for (int py = y0; py < y1; ++py)
+    for (int px = x0; px < x1; ++px) image_->setPixel(px, py, farbe);
+}
+
+bool Canvas::hochaufgeloest() const {
+  return image_->devicePixelRatio() > 1.0;
+}
+
+void Canvas::linienStift(QPainter& p, const QColor& farbe) const {
+  p.setRenderHint(QPainter::Antialiasing, false);
+  if (!hochaufgeloest()) {
+    p.setPen(QPen(farbe, 0));
+    return;
+  }
+  // On a high-resolution image a line keeps the width of one pixel of the
+  // drawing and runs through the middle of the pixels it passes, so that
+  // the outlines and the light edges drawn over them meet exactly.
+  p.translate(0.5, 0.5);
+  p.setPen(QPen(farbe, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+}
+
 void Canvas::polygon(std::span<const TPunkt> punkte) {
   if (!image_ || punkte.empty()) return;
   QPolygon poly;
   for (const TPunkt& p : punkte) poly << QPoint(p.x, p.y);
   QPainter p(image_);
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setPen(QPen(penColor, 0));
+  linienStift(p, penColor);
   p.setBrush(brushColor);
   p.drawPolygon(poly);
   p.end();
@@ -27,6 +64,16 @@ void Canvas::polygon(std::span<const TPunkt> punkte) {
 
 void Canvas::lineTo(TPunkt ziel) {
   if (!image_) return;
+  if (hochaufgeloest()) {
+    QPainter p(image_);
+    linienStift(p, penColor);
+    p.drawLine(QPoint(pos_.x, pos_.y), QPoint(ziel.x, ziel.y));
+    p.end();
+    changed(QRect(QPoint(std::min(pos_.x, ziel.x), std::min(pos_.y, ziel.y)),
+                  QPoint(std::max(pos_.x, ziel.x), std::max(pos_.y, ziel.y))));
+    pos_ = ziel;
+    return;
+  }
   // Bresenham from the current position, leaving out the end pixel.
   int x0 = pos_.x, y0 = pos_.y;
   const int x1 = ziel.x, y1 = ziel.y;
@@ -34,8 +81,9 @@ void Canvas::lineTo(TPunkt ziel) {
   const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
   int err = dx + dy;
   const QRgb farbe = penColor.rgb();
+  const QRect flaeche = logischeFlaeche();
   while (!(x0 == x1 && y0 == y1)) {
-    if (image_->rect().contains(x0, y0)) image_->setPixel(x0, y0, farbe);
+    if (flaeche.contains(x0, y0)) bildpunkt(x0, y0, farbe);
     const int e2 = 2 * err;
     if (e2 >= dy) {
       err += dy;
@@ -52,8 +100,8 @@ void Canvas::lineTo(TPunkt ziel) {
 }
 
 void Canvas::setPixel(TPunkt p, const QColor& farbe) {
-  if (!image_ || !image_->rect().contains(p.x, p.y)) return;
-  image_->setPixel(p.x, p.y, farbe.rgb());
+  if (!image_ || !logischeFlaeche().contains(p.x, p.y)) return;
+  bildpunkt(p.x, p.y, farbe.rgb());
   changed(QRect(p.x, p.y, 1, 1));
 }
 
@@ -100,7 +148,7 @@ void Canvas::drawImage(int x, int y, const QImage& bild) {
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.drawImage(x, y, bild);
   p.end();
-  changed(QRect(QPoint(x, y), bild.size()));
+  changed(QRect(QPoint(x, y), bild.deviceIndependentSize().toSize()));
 }
 
 PaintBox::PaintBox(QWidget* parent, const QColor& grund) : QWidget(parent), grund_(grund) {
@@ -111,7 +159,12 @@ PaintBox::PaintBox(QWidget* parent, const QColor& grund) : QWidget(parent), grun
 
 void PaintBox::setSize(int breite, int hoehe) {
   resize(breite, hoehe);
-  image_ = QImage(breite, hoehe, QImage::Format_RGB32);
+  // The image has as many pixels as the screen shows for this area, so that
+  // text and edges stay sharp on a screen with a scale factor above 1.
+  const qreal dpr = devicePixelRatioF();
+  image_ = QImage(static_cast<int>(std::ceil(breite * dpr)),
+                  static_cast<int>(std::ceil(hoehe * dpr)), QImage::Format_RGB32);
+  image_.setDevicePixelRatio(dpr);
   image_.fill(grund_);
   canvas_.setImage(&image_);
   update();
@@ -124,7 +177,10 @@ void PaintBox::clear() {
 
 void PaintBox::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  p.drawImage(e->rect(), image_, e->rect());
+  const qreal dpr = image_.devicePixelRatio();
+  const QRectF ziel(e->rect());
+  p.drawImage(ziel, image_,
+              QRectF(ziel.x() * dpr, ziel.y() * dpr, ziel.width() * dpr, ziel.height() * dpr));
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* e) {

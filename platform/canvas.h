@@ -7,9 +7,12 @@
 #include <QFont>
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <span>
 
 #include "board/brett.h"
+
+class QPainter;
 
 namespace zw {
 
@@ -46,6 +49,15 @@ class Canvas {
 
  private:
   void changed(const QRect& r) const;
+  // The image's area in drawing pixels (its own pixels divided by its
+  // device pixel ratio).
+  QRect logischeFlaeche() const;
+  // Sets one drawing pixel.
+  void bildpunkt(int x, int y, QRgb farbe);
+  // The image has more pixels than the drawing (device pixel ratio above 1).
+  bool hochaufgeloest() const;
+  // Pen for outlines and lines in the given colour.
+  void linienStift(QPainter& p, const QColor& farbe) const;
 
   QImage* image_ = nullptr;
   TPunkt pos_{};

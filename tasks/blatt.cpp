@@ -1,22 +1,29 @@
 // zahlenwabe-blatt: prints a worksheet of tasks, one per line, the task text,
-// a TAB and the answer. Same generator and board font as the game, but one
-// random generator seeded once, so that a seed gives the same sheet again.
+// a TAB and the answer, or writes it as a printable PDF. Same generator and
+// board font as the game, but one random generator seeded once, so that a
+// seed gives the same sheet again.
 //
 //   zahlenwabe-blatt --art 100 --bereich 0 [--anzahl 20] [--feldgroesse 32] [--seed N]
+//                    [--pdf blatt.pdf]
 #include <QByteArray>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QtGlobal>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/schrift.h"
 #include "platform/uhr.h"
+#include "platform/version.h"
 #include "platform/zufall.h"
 #include "tasks/aufgaben.h"
 #include "tasks/aufgaben_qt.h"
+#include "tasks/blatt_pdf.h"
 
 namespace {
 
@@ -29,6 +36,7 @@ struct Auftrag {
   int32_t anzahl = 20;
   int32_t feldgroesse = 32;
   std::optional<uint64_t> seed;
+  std::optional<std::string> pdf;
 };
 
 // A decimal number made of digits only, at most grenze.
@@ -57,13 +65,25 @@ int fehler(const std::string& text) {
 
 void hilfe() {
   std::printf(
-      "Aufruf: %s --art ART --bereich BEREICH [--anzahl N] [--feldgroesse 24|32] [--seed N]\n"
-      "  ART      100, 110, 120 (Addition), 200, 210 (Subtraktion),\n"
-      "           300, 310, 320 (Multiplikation), 400, 410 (Division)\n"
-      "  BEREICH  0 natürliche Zahlen, 1 ganze Zahlen, 2 positive Dezimalzahlen,\n"
-      "           3 positive und negative Dezimalzahlen\n"
-      "  N        Anzahl der Aufgaben, 1 bis 100000 (Vorgabe 20)\n"
-      "Ausgabe: je Zeile Aufgabe, Tabulator, Lösung.\n",
+      "Aufruf: %s --art ART --bereich BEREICH [--anzahl N] [--feldgroesse 24|32]\n"
+      "                        [--seed N] [--pdf DATEI]\n"
+      "Macht ein Rechenblatt mit den Aufgaben des Spiels.\n"
+      "\n"
+      "  --art ART        100, 110, 120 (Addition), 200, 210 (Subtraktion),\n"
+      "                   300, 310, 320 (Multiplikation), 400, 410 (Division)\n"
+      "  --bereich B      0 natürliche Zahlen, 1 ganze Zahlen, 2 positive Dezimalzahlen,\n"
+      "                   3 positive und negative Dezimalzahlen\n"
+      "  --anzahl N       Anzahl der Aufgaben, 1 bis 100000 (Vorgabe 20)\n"
+      "  --feldgroesse G  24 oder 32: so breit dürfen die Aufgaben sein wie im\n"
+      "                   kleinen oder großen Spielfeld (Vorgabe 32)\n"
+      "  --seed N         Startwert des Zufalls: derselbe Startwert gibt dasselbe Blatt\n"
+      "  --pdf DATEI      schreibt ein druckfertiges A4-Blatt (PDF) mit Kopf, Aufgaben\n"
+      "                   in zwei Spalten und den Lösungen auf der letzten Seite\n"
+      "  --help           zeigt diese Hilfe\n"
+      "  --version        zeigt die Versionsnummer\n"
+      "\n"
+      "Ohne --pdf: je Zeile Aufgabe, Tabulator, Lösung.\n"
+      "Fehler in den Argumenten: Meldung und Rückgabewert 2.\n",
       kName);
 }
 
@@ -77,13 +97,17 @@ int lies(int argc, char** argv, Auftrag& auftrag) {
       hilfe();
       return -1;
     }
+    if (option == "--version") {
+      std::printf("%s %s\n", kName, zw::kVersion);
+      return -1;
+    }
     if (const size_t gleich = option.find('=');
         option.rfind("--", 0) == 0 && gleich != std::string::npos) {
       wert = option.substr(gleich + 1);
       option.erase(gleich);
     }
     const bool bekannt = option == "--art" || option == "--bereich" || option == "--anzahl" ||
-                         option == "--feldgroesse" || option == "--seed";
+                         option == "--feldgroesse" || option == "--seed" || option == "--pdf";
     if (!bekannt) {
       if (option.rfind("-", 0) == 0) return fehler("unbekannte Option »" + option + "«");
       return fehler("unerwartetes Argument »" + option + "«");
@@ -112,6 +136,9 @@ int lies(int argc, char** argv, Auftrag& auftrag) {
       if (!groesse || (*groesse != 24 && *groesse != 32))
         return fehler("Feldgröße »" + *wert + "« muss 24 oder 32 sein");
       auftrag.feldgroesse = static_cast<int32_t>(*groesse);
+    } else if (option == "--pdf") {
+      if (wert->empty()) return fehler("Option --pdf braucht einen Dateinamen");
+      auftrag.pdf = *wert;
     } else {
       const auto seed = liesZahl(*wert, UINT64_MAX);
       if (!seed)
@@ -123,6 +150,19 @@ int lies(int argc, char** argv, Auftrag& auftrag) {
   if (!auftrag.art) return fehler("Option --art fehlt (Aufgabenart, z. B. --art 100)");
   if (!auftrag.bereich) return fehler("Option --bereich fehlt (Zahlenbereich 0 bis 3)");
   return 0;
+}
+
+// Why a file could not be written, in words for the teacher (Qt's own
+// error texts are English).
+std::string schreibHindernis(const QString& pfad) {
+  const QFileInfo datei(pfad);
+  const QFileInfo ordner(datei.absolutePath());
+  if (!ordner.exists()) return "den Ordner " + ordner.filePath().toStdString() + " gibt es nicht";
+  if (!ordner.isDir()) return ordner.filePath().toStdString() + " ist kein Ordner";
+  if (datei.isDir()) return "das ist ein Ordner";
+  if (!ordner.isWritable() || (datei.exists() && !datei.isWritable()))
+    return "keine Schreibberechtigung";
+  return "Datenträger voll oder nicht beschreibbar";
 }
 
 // Qt's notes about the environment (such as a missing runtime directory)
@@ -150,10 +190,38 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: Warnung: %s\n", kName,
                  fehlt.trimmed().replace('\n', "; ").toUtf8().constData());
 
-  zw::Mt64Zufall zufall(auftrag.seed ? *auftrag.seed : zw::uhrSeed());
+  // The PDF is written to a temporary file beside the target and renamed at
+  // the end, so that a failed run never leaves half a sheet behind.
+  std::optional<QSaveFile> pdfDatei;
+  if (auftrag.pdf) {
+    pdfDatei.emplace(QString::fromLocal8Bit(auftrag.pdf->c_str()));
+    if (!pdfDatei->open(QIODevice::WriteOnly))
+      return fehler("Datei »" + *auftrag.pdf + "« kann nicht geschrieben werden (" +
+                    schreibHindernis(pdfDatei->fileName()) + ")");
+  }
+
+  const uint64_t seed = auftrag.seed ? *auftrag.seed : zw::uhrSeed();
+  zw::Mt64Zufall zufall(seed);
   const zw::TextBreite breite = zw::BrettTextBreite();
   zw::TAufgabe aufgabe;
   aufgabe.Aufgabenart = *auftrag.art;
+
+  if (pdfDatei) {
+    std::vector<zw::BlattEintrag> eintraege;
+    eintraege.reserve(static_cast<size_t>(auftrag.anzahl));
+    for (int32_t i = 0; i < auftrag.anzahl; ++i) {
+      zw::NeueAufgabe(aufgabe, *auftrag.bereich, auftrag.feldgroesse, breite, zufall);
+      eintraege.push_back({aufgabe.AufgabeText, aufgabe.LoesungText});
+    }
+    const QByteArray pdf = zw::blattPdf(eintraege, {*auftrag.art, *auftrag.bereich, seed});
+    if (pdf.isEmpty() || pdfDatei->write(pdf) != pdf.size() || !pdfDatei->commit()) {
+      std::fprintf(stderr, "%s: Datei »%s« konnte nicht vollständig geschrieben werden (%s)\n",
+                   kName, auftrag.pdf->c_str(), schreibHindernis(pdfDatei->fileName()).c_str());
+      return 1;
+    }
+    return 0;
+  }
+
   std::string zeile;
   for (int32_t i = 0; i < auftrag.anzahl; ++i) {
     zw::NeueAufgabe(aufgabe, *auftrag.bereich, auftrag.feldgroesse, breite, zufall);

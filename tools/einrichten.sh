@@ -4,7 +4,10 @@
 set -euo pipefail
 
 pakete=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
-        fonts-liberation2 fonts-dejavu-core "$@")
+        fonts-liberation2 fonts-dejavu-core
+        # The tests of the installation, the package (cpack's DEB generator
+        # needs dpkg-shlibdeps and file) and the worksheet PDF.
+        desktop-file-utils appstream dpkg-dev file poppler-utils "$@")
 fehlend=()
 for p in "${pakete[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

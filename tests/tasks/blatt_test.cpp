@@ -1,5 +1,6 @@
 // The worksheet command, run as a separate process: argument errors, the
-// format of the sheet and the repeatability of a seed.
+// format of the sheet, the repeatability of a seed and the PDF sheet as
+// pdftotext reads it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -70,6 +71,10 @@ TEST(BlattTest, FalscheArgumenteGebenEineFehlerzeile) {
       {"--art", "100", "--bereich", "0", "--seed", "18446744073709551616"},
       {"--art", "100", "--bereich", "0", "--farbe", "rot"},
       {"--art", "100", "--bereich", "0", "blatt.txt"},
+      {"--art", "100", "--bereich", "0", "--pdf"},
+      {"--art", "100", "--bereich", "0", "--pdf="},
+      {"--art", "100", "--bereich", "0", "--pdf", "/gibt-es-nicht/blatt.pdf"},
+      {"--art", "100", "--bereich", "0", "--pdf", "/"},
       {"--art", "100", "--bereich"},
       {"--bereich", "0"},
       {"--art", "100"},
@@ -130,6 +135,100 @@ TEST(BlattTest, GleicherStartwertGibtGleichesBlatt) {
                 "")
           << zeile;
     }
+  }
+}
+
+// Runs a command line and returns its standard output.
+std::string ausgabeVon(const std::string& befehl) {
+  const std::string datei = testing::TempDir() + "blatt_befehl_" + std::to_string(getpid());
+  const int status = std::system((befehl + " >'" + datei + "'").c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << befehl;
+  std::string aus = lesen(datei);
+  std::remove(datei.c_str());
+  return aus;
+}
+
+// Text of PDF pages as pdftotext reads them, each run of white space made one
+// blank, with a blank at both ends so that " 7. " finds entry 7 and no other.
+std::string seitenText(const std::string& pdf, int von, int bis) {
+  const std::string roh = ausgabeVon("pdftotext -layout -f " + std::to_string(von) + " -l " +
+                                     std::to_string(bis) + " '" + pdf + "' -");
+  std::string text = " ";
+  for (char ch : roh) {
+    const bool leer = ch == ' ' || ch == '\n' || ch == '\t' || ch == '\f' || ch == '\r';
+    if (!leer)
+      text += ch;
+    else if (text.back() != ' ')
+      text += ' ';
+  }
+  if (text.back() != ' ') text += ' ';
+  return text;
+}
+
+// A seeded sheet as PDF holds the same tasks as the text sheet of that seed:
+// every task on the task pages with its number, the heading on the first
+// page, and every answer after its task on the answer page(s) at the end.
+TEST(BlattTest, PdfBlattHatAlleAufgabenUndZuletztDieLoesungen) {
+  struct Fall {
+    std::vector<std::string> argumente;
+    int seiten;          // all pages
+    int loesungsSeiten;  // pages of the answer key at the end
+    const char* kopf;
+  };
+  const Fall faelle[] = {
+      // 32 tasks fit the first page, 36 each further one, 96 answers a page.
+      {{"--art", "320", "--bereich", "3", "--anzahl", "40", "--seed", "4711"},
+       3,
+       1,
+       "Rechenblatt: 1x1 bis 100 Zahlenbereich: positive und negative Dezimalzahlen Name:"},
+      {{"--art", "410", "--bereich", "1", "--seed", "7"},
+       2,
+       1,
+       "Rechenblatt: große Zahlen teilen Zahlenbereich: positive und negative ganze Zahlen"},
+      {{"--art", "100", "--bereich", "2", "--anzahl", "100", "--feldgroesse", "24", "--seed", "1"},
+       5,
+       2,
+       "Rechenblatt: Addition bis 100 Zahlenbereich: positive Dezimalzahlen"},
+  };
+  for (const Fall& f : faelle) {
+    std::string aufruf;
+    for (const std::string& a : f.argumente) aufruf += a + " ";
+    const std::string pdf = testing::TempDir() + "blatt_" + std::to_string(getpid()) + ".pdf";
+    std::vector<std::string> mitPdf = f.argumente;
+    mitPdf.insert(mitPdf.end(), {"--pdf", pdf});
+    const Lauf lauf = starte(mitPdf);
+    ASSERT_EQ(lauf.code, 0) << aufruf << lauf.fehler;
+    EXPECT_EQ(lauf.aus, "") << aufruf;
+    EXPECT_EQ(lauf.fehler, "") << aufruf;
+
+    const std::string info = ausgabeVon("pdfinfo '" + pdf + "'");
+    EXPECT_NE(info.find("Pages:           " + std::to_string(f.seiten) + "\n"), std::string::npos)
+        << aufruf << info;
+    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+
+    const int letzteAufgabenSeite = f.seiten - f.loesungsSeiten;
+    const std::string aufgabenText = seitenText(pdf, 1, letzteAufgabenSeite);
+    const std::string loesungsText = seitenText(pdf, letzteAufgabenSeite + 1, f.seiten);
+    EXPECT_EQ(seitenText(pdf, 1, 1).find(std::string(" ") + f.kopf + " "), 0u)
+        << aufruf << seitenText(pdf, 1, 1);
+    EXPECT_EQ(aufgabenText.find("Lösungen"), std::string::npos) << aufruf;
+    EXPECT_EQ(seitenText(pdf, letzteAufgabenSeite + 1, letzteAufgabenSeite + 1).find(" Lösungen"),
+              0u)
+        << aufruf;
+
+    const std::vector<std::string> liste = zeilen(starte(f.argumente).aus);
+    ASSERT_FALSE(liste.empty());
+    for (size_t i = 0; i < liste.size(); ++i) {
+      const size_t tab = liste[i].find('\t');
+      const std::string nummer = " " + std::to_string(i + 1) + ". ";
+      const std::string aufgabe = liste[i].substr(0, tab);
+      const std::string loesung = liste[i].substr(tab + 1);
+      EXPECT_NE(aufgabenText.find(nummer + aufgabe + " "), std::string::npos)
+          << aufruf << nummer << aufgabe;
+      EXPECT_NE(loesungsText.find(nummer + aufgabe + " " + loesung + " "), std::string::npos)
+          << aufruf << nummer << aufgabe << " " << loesung;
+    }
+    std::remove(pdf.c_str());
   }
 }
 

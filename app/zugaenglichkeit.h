@@ -1,0 +1,25 @@
+#pragma once
+// What screen readers and magnifiers learn about the windows: a German name
+// for every control and, where it helps, a description. Set once on a window
+// that is already built; the settings dialog also gets its focus order.
+class QLabel;
+class QString;
+
+namespace zw {
+
+class TTitelbild;
+class TEinstell;
+class TForm2;
+class TForm1;
+
+void zugaenglichMachen(TTitelbild& titel);
+void zugaenglichMachen(TEinstell& einstell);
+void zugaenglichMachen(TForm2& spiel);
+void zugaenglichMachen(TForm1& korrektur);
+
+// A label whose text changes while the program runs (the keypad display, the
+// own address): its accessible name is `wort` followed by the current text,
+// so that a screen reader tells what it is and what it shows.
+void anzeigeBenennen(QLabel* label, const QString& wort);
+
+}  // namespace zw

@@ -1,0 +1,24 @@
+# The Debian package: `cpack -G DEB` in the build folder makes
+# zahlenwabe_<version>_amd64.deb from the install rules of dist/.
+set(CPACK_PACKAGE_NAME zahlenwabe)
+set(CPACK_PACKAGE_VENDOR "Das Zahlenwabe-Team")
+set(CPACK_PACKAGE_CONTACT "Das Zahlenwabe-Team <zahlenwabe@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Rechenspiel für Grundschulkinder auf einer Sechseckwabe")
+# One line each in the package's description (apt shows it as it stands).
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+       "Zwei Spieler besetzen Felder eines Bretts aus Sechsecken; ein Feld gehört"
+       "erst dem, der die Rechenaufgabe darin richtig löst."
+       "Zehn Aufgabenarten mit Plus, Minus, Mal und Geteilt, natürliche, ganze und"
+       "Dezimalzahlen; gespielt wird gegen ein zweites Kind, den Computer oder über"
+       "das Netz. zahlenwabe-blatt druckt Rechenblätter mit Lösungen als PDF.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://example.org/zahlenwabe)
+# Libraries from dpkg-shlibdeps; the fonts are read from their files at start.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
+include(CPack)

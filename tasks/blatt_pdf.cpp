@@ -1,0 +1,293 @@
+#include "tasks/blatt_pdf.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+
+#include "platform/schrift.h"
+#include "platform/version.h"
+
+namespace zw {
+
+namespace {
+
+// The page is laid out in millimetres; the writer counts 10 units per mm.
+constexpr int kAufloesung = 254;
+constexpr double mm(double v) {
+  return v * 10.0;
+}
+
+constexpr double kSeiteBreite = 210;
+constexpr double kSeiteHoehe = 297;
+constexpr double kRandLinks = 18;
+constexpr double kRandRechts = 18;
+constexpr double kRandOben = 16;
+constexpr double kInhaltBreite = kSeiteBreite - kRandLinks - kRandRechts;
+// Lowest baseline of a row; the footer lies below.
+constexpr double kInhaltUnten = kSeiteHoehe - 24;
+constexpr double kFussLinie = kSeiteHoehe - 12;
+
+// Task pages: two columns, a row for each task with room to write.
+constexpr int kAufgabenSpalten = 2;
+constexpr double kAufgabenZeile = 14;
+constexpr double kAufgabenStartErste = 62;  // below heading, name and date
+constexpr double kAufgabenStartWeitere = 32;
+// Answer pages: three narrower columns.
+constexpr int kLoesungSpalten = 3;
+constexpr double kLoesungZeile = 7.5;
+constexpr double kLoesungStart = 34;
+
+const QColor kGrau{110, 110, 110};
+const QColor kLinie{150, 150, 150};
+
+QFont schrift(double punkte, bool fett = false) {
+  QFont f(schriftFamilie());
+  f.setPointSizeF(punkte);
+  f.setBold(fett);
+  f.setHintingPreference(QFont::PreferNoHinting);
+  return f;
+}
+
+// Rows that fit between the first baseline start and the bottom of the page.
+int zeilenAufSeite(double start, double zeile) {
+  return static_cast<int>((kInhaltUnten - start) / zeile) + 1;
+}
+
+// How many entries each page of a run of pages takes: the first page has
+// `erste` rows, the following ones `weitere`, each with `spalten` columns.
+std::vector<int> seitenAufteilen(int anzahl, int erste, int weitere, int spalten) {
+  std::vector<int> seiten;
+  int rest = anzahl;
+  do {
+    const int platz = (seiten.empty() ? erste : weitere) * spalten;
+    const int hier = std::min(rest, platz);
+    seiten.push_back(hier);
+    rest -= hier;
+  } while (rest > 0);
+  return seiten;
+}
+
+class Blatt {
+ public:
+  Blatt(QPdfWriter& writer, const std::vector<BlattEintrag>& eintraege, const BlattAngaben& a)
+      : writer_(writer), eintraege_(eintraege), angaben_(a), p_(&writer) {
+    const int n = static_cast<int>(eintraege.size());
+    aufgabenSeiten_ =
+        seitenAufteilen(n, zeilenAufSeite(kAufgabenStartErste, kAufgabenZeile),
+                        zeilenAufSeite(kAufgabenStartWeitere, kAufgabenZeile), kAufgabenSpalten);
+    const int loesungZeilen = zeilenAufSeite(kLoesungStart, kLoesungZeile);
+    loesungSeiten_ = seitenAufteilen(n, loesungZeilen, loesungZeilen, kLoesungSpalten);
+    seitenGesamt_ = static_cast<int>(aufgabenSeiten_.size() + loesungSeiten_.size());
+  }
+
+  bool zeichnen() {
+    if (!p_.isActive()) return false;
+    int erster = 0;
+    for (size_t s = 0; s < aufgabenSeiten_.size(); ++s) {
+      if (s > 0) writer_.newPage();
+      if (s == 0)
+        kopfErsteSeite();
+      else
+        kopfWeitereSeite(QStringLiteral("Rechenblatt: %1 (Fortsetzung)").arg(artText()));
+      aufgaben(erster, aufgabenSeiten_[s], s == 0 ? kAufgabenStartErste : kAufgabenStartWeitere);
+      fuss();
+      erster += aufgabenSeiten_[s];
+    }
+    erster = 0;
+    for (size_t s = 0; s < loesungSeiten_.size(); ++s) {
+      writer_.newPage();
+      kopfWeitereSeite(QStringLiteral("Lösungen%1: %2, %3")
+                           .arg(s == 0 ? QString() : QStringLiteral(" (Fortsetzung)"), artText(),
+                                bereichText()));
+      loesungen(erster, loesungSeiten_[s]);
+      fuss();
+      erster += loesungSeiten_[s];
+    }
+    return p_.end();
+  }
+
+ private:
+  QString artText() const { return aufgabenartName(angaben_.art); }
+  QString bereichText() const { return zahlenbereichName(angaben_.bereich); }
+
+  void text(double x, double grundlinie, const QString& t, const QFont& f,
+            const QColor& farbe = Qt::black) {
+    p_.setFont(f);
+    p_.setPen(farbe);
+    p_.drawText(QPointF(mm(x), mm(grundlinie)), t);
+  }
+  // Width of a text in millimetres.
+  double breite(const QString& t, const QFont& f) const {
+    return QFontMetricsF(f, &writer_).horizontalAdvance(t) / mm(1);
+  }
+  void rechtsbuendig(double rechts, double grundlinie, const QString& t, const QFont& f,
+                     const QColor& farbe) {
+    text(rechts - breite(t, f), grundlinie, t, f, farbe);
+  }
+  void linie(double x1, double y1, double x2, double y2, double staerke, const QColor& farbe) {
+    p_.setPen(QPen(farbe, mm(staerke)));
+    p_.drawLine(QPointF(mm(x1), mm(y1)), QPointF(mm(x2), mm(y2)));
+  }
+
+  void kopfErsteSeite() {
+    const double x = kRandLinks;
+    text(x, kRandOben + 7, QStringLiteral("Rechenblatt: %1").arg(artText()), schrift(20, true));
+    text(x, kRandOben + 16, QStringLiteral("Zahlenbereich: %1").arg(bereichText()), schrift(13));
+    const QFont f = schrift(13);
+    const double zeile = kRandOben + 30;
+    const QString name = QStringLiteral("Name:");
+    const QString datum = QStringLiteral("Datum:");
+    const double datumX = x + 112;
+    text(x, zeile, name, f);
+    linie(x + breite(name, f) + 2, zeile + 1, datumX - 8, zeile + 1, 0.3, Qt::black);
+    text(datumX, zeile, datum, f);
+    linie(datumX + breite(datum, f) + 2, zeile + 1, x + kInhaltBreite, zeile + 1, 0.3, Qt::black);
+    linie(x, kRandOben + 36, x + kInhaltBreite, kRandOben + 36, 0.5, Qt::black);
+  }
+
+  void kopfWeitereSeite(const QString& titel) {
+    text(kRandLinks, kRandOben + 6, titel, schrift(14, true));
+    linie(kRandLinks, kRandOben + 10, kRandLinks + kInhaltBreite, kRandOben + 10, 0.5, Qt::black);
+  }
+
+  void fuss() {
+    ++seite_;
+    const QFont f = schrift(8);
+    text(kRandLinks, kFussLinie,
+         QStringLiteral("Zahlenwabe %1 \u00b7 Startwert %2")
+             .arg(QString::fromUtf8(kVersion))
+             .arg(angaben_.seed),
+         f, kGrau);
+    rechtsbuendig(kRandLinks + kInhaltBreite, kFussLinie,
+                  QStringLiteral("Seite %1 von %2").arg(seite_).arg(seitenGesamt_), f, kGrau);
+  }
+
+  // Entries [erster, erster + anzahl) down the columns of one page.
+  template <typename Zeichne>
+  void spaltenweise(int erster, int anzahl, int spalten, Zeichne zeichne) {
+    const int zeilen = (anzahl + spalten - 1) / spalten;
+    for (int k = 0; k < anzahl; ++k) zeichne(erster + k, k / zeilen, k % zeilen);
+  }
+  // Width of the widest task in each column, so that the answers of a column
+  // start level with each other.
+  std::vector<double> spaltenBreiten(int erster, int anzahl, int spalten, const QFont& f) const {
+    std::vector<double> b(static_cast<size_t>(spalten), 0.0);
+    const int zeilen = (anzahl + spalten - 1) / spalten;
+    for (int k = 0; k < anzahl; ++k) {
+      const auto& t = eintraege_[static_cast<size_t>(erster + k)].aufgabe;
+      double& w = b[static_cast<size_t>(k / zeilen)];
+      w = std::max(w, breite(QString::fromStdString(t), f));
+    }
+    return b;
+  }
+
+  void aufgaben(int erster, int anzahl, double start) {
+    const double spaltenBreite = kInhaltBreite / kAufgabenSpalten;
+    const QFont nummer = schrift(12);
+    const QFont aufgabe = schrift(17);
+    const std::vector<double> b = spaltenBreiten(erster, anzahl, kAufgabenSpalten, aufgabe);
+    spaltenweise(erster, anzahl, kAufgabenSpalten, [&](int i, int spalte, int zeile) {
+      const double x = kRandLinks + spalte * spaltenBreite;
+      const double y = start + zeile * kAufgabenZeile;
+      rechtsbuendig(x + 10, y, QStringLiteral("%1.").arg(i + 1), nummer, kGrau);
+      const QString t = QString::fromStdString(eintraege_[static_cast<size_t>(i)].aufgabe);
+      text(x + 13, y, t, aufgabe);
+      // The line to write the answer on.
+      const double links = x + 13 + b[static_cast<size_t>(spalte)] + 3;
+      linie(links, y + 1, std::max(links + 20, x + spaltenBreite - 8), y + 1, 0.25, kLinie);
+    });
+  }
+
+  void loesungen(int erster, int anzahl) {
+    const double spaltenBreite = kInhaltBreite / kLoesungSpalten;
+    const QFont nummer = schrift(9);
+    const QFont aufgabe = schrift(11);
+    const QFont loesung = schrift(11, true);
+    const std::vector<double> b = spaltenBreiten(erster, anzahl, kLoesungSpalten, aufgabe);
+    spaltenweise(erster, anzahl, kLoesungSpalten, [&](int i, int spalte, int zeile) {
+      const double x = kRandLinks + spalte * spaltenBreite;
+      const double y = kLoesungStart + zeile * kLoesungZeile;
+      const BlattEintrag& e = eintraege_[static_cast<size_t>(i)];
+      rechtsbuendig(x + 9, y, QStringLiteral("%1.").arg(i + 1), nummer, kGrau);
+      const QString t = QString::fromStdString(e.aufgabe);
+      text(x + 11, y, t, aufgabe);
+      text(x + 11 + b[static_cast<size_t>(spalte)] + 1.5, y, QString::fromStdString(e.loesung),
+           loesung);
+    });
+  }
+
+  QPdfWriter& writer_;
+  const std::vector<BlattEintrag>& eintraege_;
+  BlattAngaben angaben_;
+  QPainter p_;
+  std::vector<int> aufgabenSeiten_;
+  std::vector<int> loesungSeiten_;
+  int seitenGesamt_ = 0;
+  int seite_ = 0;
+};
+
+}  // namespace
+
+QString aufgabenartName(int32_t art) {
+  switch (art) {
+    case 100:
+      return QStringLiteral("Addition bis 100");
+    case 110:
+      return QStringLiteral("ganze Zehner addieren");
+    case 120:
+      return QStringLiteral("Addition bis 1000");
+    case 200:
+      return QStringLiteral("Subtraktion bis 100");
+    case 210:
+      return QStringLiteral("ganze Zehner subtrahieren");
+    case 300:
+      return QStringLiteral("Kleines 1x1");
+    case 310:
+      return QStringLiteral("1x1 bis 20");
+    case 320:
+      return QStringLiteral("1x1 bis 100");
+    case 400:
+      return QStringLiteral("einfache Division");
+    case 410:
+      return QStringLiteral("große Zahlen teilen");
+    default:
+      return QStringLiteral("Aufgaben");
+  }
+}
+
+QString zahlenbereichName(int32_t bereich) {
+  switch (bereich) {
+    case 1:
+      return QStringLiteral("positive und negative ganze Zahlen");
+    case 2:
+      return QStringLiteral("positive Dezimalzahlen");
+    case 3:
+      return QStringLiteral("positive und negative Dezimalzahlen");
+    default:
+      return QStringLiteral("natürliche Zahlen");
+  }
+}
+
+QByteArray blattPdf(const std::vector<BlattEintrag>& eintraege, const BlattAngaben& angaben) {
+  QBuffer puffer;
+  puffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&puffer);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    writer.setResolution(kAufloesung);
+    writer.setTitle(QStringLiteral("Rechenblatt: %1 (%2)")
+                        .arg(aufgabenartName(angaben.art), zahlenbereichName(angaben.bereich)));
+    writer.setCreator(QStringLiteral("zahlenwabe-blatt %1").arg(QString::fromUtf8(kVersion)));
+    Blatt blatt(writer, eintraege, angaben);
+    if (!blatt.zeichnen()) return {};
+  }
+  return puffer.data();
+}
+
+}  // namespace zw

@@ -1,0 +1,175 @@
+// What a screen reader learns about the windows, read through QAccessible as
+// the program's start builds them.
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QtTest>
+
+#include "app/programm.h"
+#include "app/start.h"
+#include "app/titelbild.h"
+#include "board/korrektur.h"
+#include "board/spielfeld.h"
+#include "platform/anwendung.h"
+#include "platform/modal.h"
+#include "settings/einstellungen.h"
+
+namespace zw {
+
+namespace {
+
+QString zugaenglich(QObject* o, QAccessible::Text art) {
+  QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
+  return i ? i->text(art) : QStringLiteral("<keine Schnittstelle>");
+}
+
+}  // namespace
+
+class ZugaenglichkeitTest : public QObject {
+  Q_OBJECT
+
+  Programm p;
+
+ private slots:
+  void initTestCase() {
+    anwendungEinrichten(*qApp);
+    modal::setMessageHandler([](const modal::Request&) { return modal::Answer::Ok; });
+    fensterErzeugen(p);
+  }
+  void cleanupTestCase() { fensterFreigeben(p); }
+
+  void namenUndBeschreibungen_data() {
+    QTest::addColumn<QWidget*>("steuerelement");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("beschreibung");  // null: not checked
+    TForm2& f = *p.Form2;
+    TEinstell& e = *p.Einstell;
+    for (int z = 0; z <= 9; ++z)
+      QTest::addRow("Taste_%d", z) << static_cast<QWidget*>(f.zifferTaste(z))
+                                   << QStringLiteral("Ziffer %1").arg(z) << QString();
+    auto zeile = [](const char* rolle, QWidget* w, const char* name, const char* hilfe) {
+      QTest::newRow(rolle) << w << QString::fromUtf8(name)
+                           << (hilfe ? QString::fromUtf8(hilfe) : QString());
+    };
+    zeile("Taste_Komma", f.Taste_Komma, "Komma", nullptr);
+    zeile("Taste_Enter", f.Taste_Enter, "Eingabe bestätigen", "Prüft die Antwort");
+    zeile("Taste_BS", f.Taste_BS, "Löschen", "Löscht das letzte Zeichen der Antwort");
+    zeile("Taste_PM", f.Taste_PM, "Vorzeichen", "Hängt ein Minuszeichen an die Antwort an");
+    zeile("Anzeige leer", f.Anzeige, "Anzeige", "Die Aufgabe und deine Antwort");
+    zeile("GroupBox1", f.GroupBox1, "Tastenfeld", nullptr);
+    zeile("BEnde", f.BEnde, "Ende", "Beendet das Spiel und schließt das Fenster");
+    zeile("BNeu", f.BNeu, "Neu", "Beginnt ein neues Spiel");
+    zeile("PaintBox1", f.PaintBox1, "Spielbrett", nullptr);
+
+    zeile("SpielArt", e.SpielArt, "Spielart", nullptr);
+    zeile("SpielArt 0", e.SpielArt->item(0), "Mensch gegen Computer", nullptr);
+    zeile("SpielArt 3", e.SpielArt->item(3), "Netzwerkspiel", nullptr);
+    zeile("Edit1", e.Edit1, "Name des 1. Spielers", "Gelb, verbindet oben und unten");
+    zeile("Edit2", e.Edit2, "Name des 2. Spielers", "Pink, verbindet links und rechts");
+    zeile("ServerButton", e.ServerButton, "1. Spieler (Server)", nullptr);
+    zeile("ClientButton", e.ClientButton, "2. Spieler (Client)", nullptr);
+    zeile("TempoBox", e.TempoBox, "Tempo-Spiel", nullptr);
+    zeile("IPEdit", e.IPEdit, "IP-Adresse des Servers", nullptr);
+    zeile("IP_Label leer", e.IP_Label, "Eigene IP-Adresse", nullptr);
+    zeile("ConnectButton", e.ConnectButton, "Verbinden", nullptr);
+    zeile("IPStatus", e.IPStatus, "Status:", nullptr);
+    zeile("RadioGroup1", e.RadioGroup1, "Zahlenbereich", nullptr);
+    zeile("RadioGroup1 0", e.RadioGroup1->item(0), "natürliche Zahlen", "1, 2, 3, 4 und so weiter");
+    zeile("RadioGroup1 3", e.RadioGroup1->item(3), "positive und negative Dezimalzahlen", nullptr);
+    zeile("TrackBar1", e.TrackBar1, "Cursorgeschwindigkeit", nullptr);
+    zeile("EscButton", e.EscButton, "Abbruch", nullptr);
+    zeile("OkButton", e.OkButton, "Ok", "Übernimmt die Namen und das Tempo");
+  }
+  void namenUndBeschreibungen() {
+    QFETCH(QWidget*, steuerelement);
+    QFETCH(QString, name);
+    QFETCH(QString, beschreibung);
+    QVERIFY(steuerelement);
+    QCOMPARE(zugaenglich(steuerelement, QAccessible::Name), name);
+    if (!beschreibung.isNull())
+      QCOMPARE(zugaenglich(steuerelement, QAccessible::Description), beschreibung);
+  }
+
+  // No control of any window is left without a name, also none added later.
+  void jedesSteuerelementHatEinenNamen() {
+    for (QWidget* fenster :
+         std::initializer_list<QWidget*>{p.Titelbild, p.Einstell, p.Form2, p.Form1}) {
+      for (QWidget* w : fenster->findChildren<QWidget*>()) {
+        if (w->objectName().startsWith(QLatin1String("qt_"))) continue;  // Qt's own parts
+        QVERIFY2(!zugaenglich(w, QAccessible::Name).trimmed().isEmpty(),
+                 qPrintable(QStringLiteral("%1 »%2« in %3 ohne Namen")
+                                .arg(QLatin1String(w->metaObject()->className()), w->objectName(),
+                                     fenster->windowTitle())));
+      }
+    }
+  }
+
+  // The labels whose text changes say what they are and what they show.
+  void anzeigenNennenIhrenInhalt() {
+    TForm2& f = *p.Form2;
+    p.Aufgabe.AufgabeText = "2+3=";
+    f.UserInput('5');
+    QCOMPARE(zugaenglich(f.Anzeige, QAccessible::Name), QStringLiteral("Anzeige: 2+3=5"));
+    p.Einstell->IP_Label->setText(QStringLiteral("10.0.0.7"));
+    QCOMPARE(zugaenglich(p.Einstell->IP_Label, QAccessible::Name),
+             QStringLiteral("Eigene IP-Adresse: 10.0.0.7"));
+    p.Einstell->IP_Label->clear();
+    f.UserInput('\b');
+    p.Aufgabe.AufgabeText.clear();
+  }
+
+  // The board's description is the status line, and follows it.
+  void brettBeschreibungFolgtDerStatuszeile() {
+    TForm2& f = *p.Form2;
+    f.FormActivate();
+    f.StatusZeigen();
+    const QString erster = QString::fromStdString(p.Spieler1Name) + " ist am Zug!";
+    QCOMPARE(f.statusText(), erster);
+    QCOMPARE(zugaenglich(f.PaintBox1, QAccessible::Description), erster);
+    f.SpielerWechsel();
+    f.StatusZeigen();
+    QCOMPARE(zugaenglich(f.PaintBox1, QAccessible::Description),
+             QStringLiteral("Der PC ist am Zug!"));
+    f.SpielEnde = true;
+    f.StatusZeigen();
+    QCOMPARE(zugaenglich(f.PaintBox1, QAccessible::Description),
+             QStringLiteral("Der PC hat gewonnen!"));
+    f.SpielEnde = false;
+  }
+
+  // Tab goes down the left column (game mode, network group), then down the
+  // right one (names, number range, speed), then to "Abbruch" and "Ok".
+  void fokusFolgeDerEinstellungen() {
+    TEinstell& e = *p.Einstell;
+    QList<QWidget*> erwartet;
+    for (int i = 0; i < e.SpielArt->count(); ++i) erwartet << e.SpielArt->item(i);
+    erwartet << e.ServerButton << e.TempoBox << e.ClientButton << e.IPEdit << e.ConnectButton
+             << e.Edit1 << e.Edit2;
+    for (int i = 0; i < e.RadioGroup1->count(); ++i) erwartet << e.RadioGroup1->item(i);
+    erwartet << e.TrackBar1 << e.EscButton << e.OkButton;
+
+    // Every control that takes the focus by Tab is in the list.
+    for (QWidget* w : e.findChildren<QWidget*>())
+      if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().startsWith(QLatin1String("qt_")))
+        QVERIFY2(erwartet.contains(w), w->metaObject()->className());
+
+    QList<QWidget*> folge;
+    QWidget* w = erwartet.first();
+    do {
+      if (erwartet.contains(w) && !folge.contains(w)) folge << w;
+      w = w->nextInFocusChain();
+    } while (w != erwartet.first());
+    QCOMPARE(folge, erwartet);
+  }
+};
+
+}  // namespace zw
+
+QTEST_MAIN(zw::ZugaenglichkeitTest)
+#include "test_zugaenglichkeit.moc"

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks what an installation
+# gives: the file list, a valid desktop entry and AppStream entry, --help and
+# --version of each program, and the installed programs running from another
+# working directory with the fonts found.
+#   installation_test.sh BUILD-DIR VERSION FILE-LIST
+set -euo pipefail
+build=$1 version=$2 liste=$3
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+prefix=$tmp/prefix
+fehler() { echo "FEHLER: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >"$tmp/install.log"
+diff -u "$liste" <(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) ||
+  fehler "installierte Dateien weichen von $liste ab"
+
+desktop-file-validate "$prefix/share/applications/org.example.Zahlenwabe.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/org.example.Zahlenwabe.metainfo.xml"
+eintrag=$prefix/share/applications/org.example.Zahlenwabe.desktop
+grep -qx 'Exec=zahlenwabe' "$eintrag" || fehler "Exec= nennt nicht das installierte Programm"
+grep -qx 'Icon=org.example.Zahlenwabe' "$eintrag" || fehler "Icon= nennt nicht das Symbol"
+grep -q '^Categories=Education;' "$eintrag" || fehler "nicht unter Bildung"
+
+# --help and --version need no display and end with 0.
+for programm in zahlenwabe zahlenwabe-blatt zahlenwabe-selbstspiel; do
+  aus=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/$programm" --version)
+  [ "$aus" = "$programm $version" ] || fehler "$programm --version gibt '$aus'"
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/$programm" --help >"$tmp/hilfe"
+  head -n1 "$tmp/hilfe" | grep -q "^Aufruf: $programm " || fehler "$programm --help: $(head -n1 "$tmp/hilfe")"
+done
+
+# From a working directory that is neither the build nor the source tree.
+mkdir "$tmp/anderswo"
+cd "$tmp/anderswo"
+rc=0
+QT_QPA_PLATFORM=offscreen timeout 2 "$prefix/bin/zahlenwabe" 2>"$tmp/start.err" || rc=$?
+[ "$rc" -eq 124 ] || fehler "zahlenwabe lief keine 2 s (Rückgabe $rc): $(cat "$tmp/start.err")"
+if grep -i 'schrift' "$tmp/start.err"; then fehler "zahlenwabe fand seine Schriften nicht"; fi
+
+# The worksheet tool uses the same fonts; its PDF embeds them.
+"$prefix/bin/zahlenwabe-blatt" --art 100 --bereich 0 --seed 1 --pdf blatt.pdf 2>"$tmp/blatt.err"
+[ ! -s "$tmp/blatt.err" ] || fehler "zahlenwabe-blatt: $(cat "$tmp/blatt.err")"
+pdffonts blatt.pdf | grep -q 'LiberationSans ' || fehler "Liberation Sans nicht im PDF"
+echo "Installation in $prefix geprüft."

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the Debian package with cpack and checks its name, control fields,
+# dependencies (from dpkg-shlibdeps, plus the font packages) and contents.
+# Installing it on a fresh machine stays a manual check.
+#   paket_test.sh BUILD-DIR VERSION FILE-LIST
+set -euo pipefail
+build=$1 version=$2 liste=$3
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fehler() { echo "FEHLER: $*" >&2; exit 1; }
+
+(cd "$build" && cpack -G DEB -B "$tmp" >"$tmp/cpack.log" 2>&1) || { cat "$tmp/cpack.log"; exit 1; }
+deb=$tmp/zahlenwabe_${version}_amd64.deb
+[ -f "$deb" ] || fehler "kein $deb: $(ls "$tmp")"
+
+dpkg-deb --info "$deb"
+feld() { dpkg-deb --field "$deb" "$1"; }
+[ "$(feld Package)" = zahlenwabe ] || fehler "Package: $(feld Package)"
+[ "$(feld Version)" = "$version" ] || fehler "Version: $(feld Version)"
+[ "$(feld Architecture)" = amd64 ] || fehler "Architecture: $(feld Architecture)"
+[ "$(feld Section)" = education ] || fehler "Section: $(feld Section)"
+abh=$(feld Depends)
+namen=$(sed 's/ ([^)]*)//g; s/, /\n/g' <<<"$abh")
+for paket in fonts-liberation2 fonts-dejavu-core libc6 libstdc++6 libqt6core6 libqt6gui6 \
+             libqt6widgets6; do
+  grep -qxF "$paket" <<<"$namen" || fehler "Depends ohne $paket: $abh"
+done
+
+dpkg-deb --contents "$deb" | tee "$tmp/inhalt"
+diff -u <(sed 's|^|usr/|' "$liste") \
+        <(awk '$1 !~ /^d/ {print $6}' "$tmp/inhalt" | sed 's|^\./||' | LC_ALL=C sort) ||
+  fehler "Paketinhalt weicht von $liste ab"
+for programm in zahlenwabe zahlenwabe-blatt zahlenwabe-selbstspiel; do
+  grep -q "^-rwxr-xr-x root/root .* \./usr/bin/$programm\$" "$tmp/inhalt" ||
+    fehler "usr/bin/$programm fehlt oder ist nicht ausführbar"
+done
+echo "Paket $deb geprüft."
