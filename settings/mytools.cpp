@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -218,10 +219,16 @@ Laden loadFile(const std::string& path, std::string& inhalt) {
   } else if (!S_ISREG(info.st_mode) || info.st_size > static_cast<off_t>(kMaxTextFileSize)) {
     ergebnis = Laden::Fehlt;
   } else {
-    // Read one byte more than allowed, to see a file that grew meanwhile.
-    inhalt.assign(kMaxTextFileSize + 1, '\0');
+    // Read up to one byte more than allowed, to see a file that grew
+    // meanwhile. The buffer starts at the file's size and one byte, and grows
+    // only for a file that grows, so a short file costs no megabyte.
+    inhalt.assign(static_cast<size_t>(info.st_size) + 1, '\0');
     size_t gelesen = 0;
-    while (gelesen < inhalt.size()) {
+    for (;;) {
+      if (gelesen == inhalt.size()) {
+        if (inhalt.size() > kMaxTextFileSize) break;
+        inhalt.resize(std::min(2 * inhalt.size(), kMaxTextFileSize + 1));
+      }
       const ssize_t n = ::read(fd, inhalt.data() + gelesen, inhalt.size() - gelesen);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
