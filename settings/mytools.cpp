@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -218,10 +219,16 @@ Laden loadFile(const std::string& path, std::string& inhalt) {
   } else if (!S_ISREG(info.st_mode) || info.st_size > static_cast<off_t>(kMaxTextFileSize)) {
     ergebnis = Laden::Fehlt;
   } else {
-    // Read one byte more than allowed, to see a file that grew meanwhile.
-    inhalt.assign(kMaxTextFileSize + 1, '\0');
+    // Read up to one byte more than allowed, to see a file that grew
+    // meanwhile. The buffer starts at the file's size and one byte, and grows
+    // only for a file that grows, so a short file costs no megabyte.
+    inhalt.assign(static_cast<size_t>(info.st_size) + 1, '\0');
     size_t gelesen = 0;
-    while (gelesen < inhalt.size()) {
+    for (;;) {
+      if (gelesen == inhalt.size()) {
+        if (inhalt.size() > kMaxTextFileSize) break;
+        inhalt.resize(std::min(2 * inhalt.size(), kMaxTextFileSize + 1));
+      }
       const ssize_t n = ::read(fd, inhalt.data() + gelesen, inhalt.size() - gelesen);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
@@ -249,9 +256,8 @@ struct CfgEintrag {
   std::string wert;  // that value normalised once per line from its own on
 };
 
-CfgEintrag cfgLesen(const std::string& file, const std::string& key) {
+CfgEintrag cfgAusZeilen(const std::vector<std::string>& zeilen, const std::string& key) {
   const std::string gesucht = UpperAZ(NormalizeNumber(key));
-  const std::vector<std::string> zeilen = ReadTextLines(NativePath(file));
   // The value is normalised after every line; only the last matching line's
   // value survives, normalised once for each line from its own to the end.
   CfgEintrag e;
@@ -276,6 +282,10 @@ CfgEintrag cfgLesen(const std::string& file, const std::string& key) {
   return e;
 }
 
+CfgEintrag cfgLesen(const std::string& file, const std::string& key) {
+  return cfgAusZeilen(ReadTextLines(NativePath(file)), key);
+}
+
 }  // namespace
 
 std::vector<std::string> ReadTextLines(const std::string& path) {
@@ -287,11 +297,16 @@ std::vector<std::string> ReadTextLines(const std::string& path) {
   for (int versuch = 0; versuch < 20000 && geladen == Laden::Fehler; ++versuch)
     geladen = loadFile(path, inhalt);
   if (geladen != Laden::Geladen) return zeilen;
+  return TextLines(inhalt);
+}
+
+std::vector<std::string> TextLines(std::string_view inhalt) {
+  std::vector<std::string> zeilen;
   // Windows editors put a byte-order mark before the first line.
-  size_t start = inhalt.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  size_t start = inhalt.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
   // Each line is UTF-8 where it is well-formed UTF-8, else Windows-1252.
   const auto zeileFertig = [&](size_t ende) {
-    const std::string_view z(inhalt.data() + start, ende - start);
+    const std::string_view z = inhalt.substr(start, ende - start);
     zeilen.push_back(validUtf8(z) ? std::string(z) : Cp1252ZuUtf8(z));
   };
   for (size_t i = start; i < inhalt.size(); ++i) {
@@ -323,9 +338,18 @@ std::string UserDisplayName(const std::string& settingsFile, const std::string& 
   // Normalising takes out blanks and brackets, which a file name may hold
   // ("Klasse 3a.txt"): then the value as written, less its outer blanks.
   if (!std::filesystem::exists(pfad, ec)) pfad = NativePath(trimBlanks(eintrag.roh));
+  return DisplayNameFromLines(ReadTextLines(pfad), loginName);
+}
+
+std::string CfgValueFromLines(const std::vector<std::string>& lines, const std::string& key) {
+  return cfgAusZeilen(lines, key).wert;
+}
+
+std::string DisplayNameFromLines(const std::vector<std::string>& lines,
+                                 const std::string& loginName) {
   const std::string login = UpperAZ(loginName);
   std::string ergebnis;
-  for (const std::string& zeile : ReadTextLines(pfad)) {
+  for (const std::string& zeile : lines) {
     if (zeile.empty()) continue;
     const size_t tab = zeile.find('\t', 1);
     const std::string name = tab == std::string::npos ? zeile : zeile.substr(0, tab);

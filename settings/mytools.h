@@ -30,11 +30,18 @@ inline constexpr size_t kMaxTextFileSize = 1 << 20;
 // other, or one that cannot be read, gives no lines. A line that is not
 // well-formed UTF-8 is read as Windows-1252.
 std::vector<std::string> ReadTextLines(const std::string& path);
+// The same split and decoding of bytes already in memory, of any length.
+std::vector<std::string> TextLines(std::string_view bytes);
 // A path from a settings file: a backslash counts as a directory separator.
 std::string NativePath(std::string path);
 
 std::string CfgValue(const std::string& file, const std::string& key);
 std::string UserDisplayName(const std::string& settingsFile, const std::string& loginName);
+// What CfgValue finds in the lines of a settings file, and UserDisplayName in
+// the lines of a user file, without the file system.
+std::string CfgValueFromLines(const std::vector<std::string>& lines, const std::string& key);
+std::string DisplayNameFromLines(const std::vector<std::string>& lines,
+                                 const std::string& loginName);
 std::string EnvValue(const std::string& name);
 // "LOGINNAME"; where that is empty, the platform's login name (LOGNAME, then USER).
 std::string ReadLoginName();

@@ -1,6 +1,7 @@
 #include "tasks/dezimal.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "settings/mytools.h"
 
@@ -44,16 +45,64 @@ std::string zahlText(long long m, int32_t e) {
                             std::to_string(kDezExponentGrenze) + ")");
 }
 
+// A signed decimal integer of any length: its sign and its digits without
+// leading zeros (none for zero).
+struct Ganzzahl {
+  bool negativ = false;
+  std::string ziffern;
+};
+
 // Reads a signed decimal integer ("-" and leading zeros allowed) exactly.
-__int128 ganzzahlLesen(const std::string& s) {
+Ganzzahl ganzzahlLesen(const std::string& s) {
+  Ganzzahl g;
   size_t i = 0;
-  const bool negativ = !s.empty() && s[0] == '-';
-  if (negativ) ++i;
-  __int128 wert = 0;
+  if (!s.empty() && s[0] == '-') ++i;
   for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i)
-    if (__builtin_mul_overflow(wert, 10, &wert) || __builtin_add_overflow(wert, s[i] - '0', &wert))
-      ueberlauf("DezPlus");
-  return negativ ? -wert : wert;
+    if (!g.ziffern.empty() || s[i] != '0') g.ziffern += s[i];
+  g.negativ = !g.ziffern.empty() && s[0] == '-';
+  return g;
+}
+
+// -1, 0 or 1 as the digits a stand for less, as much or more than b's.
+int ziffernVergleich(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  const int v = a.compare(b);
+  return v < 0 ? -1 : (v > 0 ? 1 : 0);
+}
+
+// The digits of a + b, and of a - b for a >= b, written school-fashion.
+std::string ziffernPlus(const std::string& a, const std::string& b) {
+  std::string r;
+  int uebertrag = 0;
+  for (size_t i = 0; i < a.size() || i < b.size() || uebertrag != 0; ++i) {
+    int s = uebertrag;
+    if (i < a.size()) s += a[a.size() - 1 - i] - '0';
+    if (i < b.size()) s += b[b.size() - 1 - i] - '0';
+    r.insert(r.begin(), static_cast<char>('0' + s % 10));
+    uebertrag = s / 10;
+  }
+  return r;
+}
+std::string ziffernMinus(const std::string& a, const std::string& b) {
+  std::string r;
+  int borg = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    int d = (a[a.size() - 1 - i] - '0') - borg - (i < b.size() ? b[b.size() - 1 - i] - '0' : 0);
+    borg = d < 0 ? 1 : 0;
+    r.insert(r.begin(), static_cast<char>('0' + (d < 0 ? d + 10 : d)));
+  }
+  const size_t erste = r.find_first_not_of('0');
+  return erste == std::string::npos ? std::string() : r.substr(erste);
+}
+
+// x + y exactly, however long the operands: their digits may run far beyond
+// 64 bits although the sum is small (1e28 - 1e28).
+Ganzzahl summeVon(const Ganzzahl& x, const Ganzzahl& y) {
+  if (x.negativ == y.negativ) return {x.negativ, ziffernPlus(x.ziffern, y.ziffern)};
+  const int v = ziffernVergleich(x.ziffern, y.ziffern);
+  if (v == 0) return {};
+  return v > 0 ? Ganzzahl{x.negativ, ziffernMinus(x.ziffern, y.ziffern)}
+               : Ganzzahl{y.negativ, ziffernMinus(y.ziffern, x.ziffern)};
 }
 
 // R = the sum of the two number texts, as DezPlus describes it.
@@ -65,13 +114,15 @@ void plusTexte(TDezZahl& R, std::string sx, std::string sy) {
   const int d = Max(dx, dy);
   sx.append(static_cast<size_t>(d - dx), '0');
   sy.append(static_cast<size_t>(d - dy), '0');
-  __int128 summe = 0;
-  if (__builtin_add_overflow(ganzzahlLesen(RemoveChars(sx, " ,")),
-                             ganzzahlLesen(RemoveChars(sy, " ,")), &summe) ||
-      summe < INT32_MIN || summe > INT32_MAX || d > kDezExponentGrenze)
-    ueberlauf("DezPlus");
+  const Ganzzahl summe =
+      summeVon(ganzzahlLesen(RemoveChars(sx, " ,")), ganzzahlLesen(RemoveChars(sy, " ,")));
+  // At most ten digits, then the 32-bit range decides.
+  if (summe.ziffern.size() > 10 || d > kDezExponentGrenze) ueberlauf("DezPlus");
+  const long long betrag = summe.ziffern.empty() ? 0 : std::stoll(summe.ziffern);
+  const long long wert = summe.negativ ? -betrag : betrag;
+  if (wert < INT32_MIN || wert > INT32_MAX) ueberlauf("DezPlus");
   R.Exponent = -d;
-  R.Mantisse = static_cast<int32_t>(summe);
+  R.Mantisse = static_cast<int32_t>(wert);
   DezTexte(R);
 }
 

@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "settings/mytools.h"
 
@@ -264,6 +265,16 @@ TEST_F(DateiTest, Windows1252Datei) {
   schreibe("kauz.cfg", "UserFile=u.txt\n");
   schreibe("u.txt", "j\xfcrgen\tJ\xfcrgen\n");  // ü in code page 1252
   EXPECT_EQ(UserDisplayName("kauz.cfg", "j\xc3\xbcrgen"), "J\xc3\xbcrgen");
+}
+
+// A file whose size says less than it holds (as the files under /proc, which
+// report 0 bytes) is still read to its end, and the bytes in memory split
+// into the same lines.
+TEST(ReadTextLines, DateiGroesserAlsGemeldet) {
+  const std::vector<std::string> zeilen = ReadTextLines("/proc/self/status");
+  ASSERT_GT(zeilen.size(), 5u);
+  EXPECT_EQ(zeilen[0].rfind("Name:", 0), 0u);
+  EXPECT_EQ(TextLines("a\r\n\r\nb\rc\n"), (std::vector<std::string>{"a", "", "b", "c"}));
 }
 
 TEST(Umgebung, LoginName) {

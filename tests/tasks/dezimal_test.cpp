@@ -167,6 +167,12 @@ INSTANTIATE_TEST_SUITE_P(
                     RechenFall{Op::Minus, Dez(-2147483647, -1), Dez(INT32_MIN, -1), 1, -1, "0,1"},
                     RechenFall{Op::Plus, Dez(1, 20), Dez(-1, 20), 0, -1, "0,0"},
                     RechenFall{Op::Plus, Dez(1, 8), Dez(-99999999, 0), 10, -1, "1,0"},
+                    // Operands of up to 40 digits whose sum is small.
+                    RechenFall{Op::Minus, Dez(-2134441089, 28), Dez(-2134441089, 28), 0, -1, "0,0"},
+                    RechenFall{Op::Plus, Dez(INT32_MAX, kDezExponentGrenze),
+                               Dez(-INT32_MAX, kDezExponentGrenze), 0, -1, "0,0"},
+                    RechenFall{Op::Plus, Dez(5, 29), Dez(-50, 28), 0, -1, "0,0"},
+                    RechenFall{Op::Minus, Dez(INT32_MIN, 30), Dez(INT32_MIN, 30), 0, -1, "0,0"},
                     RechenFall{Op::Mal, Dez(INT32_MIN, 0), Dez(1, 0), INT32_MIN, 0, "-2147483648"},
                     RechenFall{Op::Mal, Dez(1, 20), Dez(1, 10), 1, 30,
                                "1000000000000000000000000000000"}));
