@@ -105,7 +105,9 @@ class Affe : public QObject {
   bool laufen() {
     seitFortschritt_.start();
     tick();
-    (void)QTest::qWaitFor([this] { return fertig_ || !fehler.isEmpty(); }, 24 * 3600 * 1000);
+    // The ticks keep this loop busy until the round ends.
+    while (!fertig_ && fehler.isEmpty())
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     // The loops the actions opened unwind.
     (void)QTest::qWaitFor([this] { return tiefe_ == 0; }, 20000);
     beendet_ = true;
