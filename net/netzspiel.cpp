@@ -103,6 +103,9 @@ void Netzspiel::peerAnnehmen() {
       continue;
     }
     peer_ = s;
+    // The messages are a few bytes each: they go out at once instead of
+    // waiting for the acknowledgement of the one before.
+    s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     serverDecoder_.zuruecksetzen();
     connect(s, &QTcpSocket::readyRead, this, [this] { SSocketClientRead(); });
     const auto verloren = [this, s] {
@@ -174,6 +177,7 @@ bool Netzspiel::clientVerbunden() const {
 
 void Netzspiel::CSocketConnect() {
   frist_->stop();
+  CSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
   senden(netz::NameNachricht(p_.Spieler2Name));
   if (p_.Einstell) p_.Einstell->clientVerbunden();
 }
