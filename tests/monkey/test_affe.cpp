@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <deque>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "app/titelbild.h"
@@ -100,6 +101,17 @@ class Affe : public QObject {
     if (req.kind != modal::Kind::Question) return modal::Answer::Ok;
     if (schluss_) return modal::Answer::Yes;
     return muenze(2) ? modal::Answer::Yes : modal::Answer::No;
+  }
+
+  // The game window takes input only once its activation has run: the
+  // monkey, faster than any child, waits for that. (The activation itself
+  // may show the window again, with other title-bar buttons; the hook
+  // comes after it.)
+  void beobachten(Kopie& k) { k.p->Form2->installEventFilter(this); }
+  void aktiviert(QWidget* w) { aktiviert_.insert(w); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show) aktiviert_.erase(static_cast<QWidget*>(o));
+    return false;
   }
 
   bool laufen() {
@@ -324,6 +336,7 @@ class Affe : public QObject {
     Kopie& c = *kopien[1];
     if (verbunden()) {
       Programm& p = *s.p;
+      if (!bereit(s)) return false;
       if (p.Form1->isVisible() || p.Form2->isVisible() || p.Einstell->isVisible()) return false;
       wer_ = 0;
       titelHandeln(s, true);
@@ -336,6 +349,7 @@ class Affe : public QObject {
   bool netzRolle(Kopie& k, bool server) {
     Programm& p = *k.p;
     wer_ = server ? 0 : 1;
+    if (!bereit(k)) return false;
     if (p.Form1->isVisible()) {
       log("Schließen (Netz)");
       p.Form1->Button1->click();
@@ -364,8 +378,19 @@ class Affe : public QObject {
     return true;
   }
 
+  // The game window on top of this copy has had its activation, which sets
+  // up the board.
+  bool bereit(const Kopie& k) const {
+    const Programm& p = *k.p;
+    return p.Form1->isVisible() || !p.Form2->isVisible() || aktiviert_.count(p.Form2);
+  }
+
   void handeln(Kopie& k) {
     Programm& p = *k.p;
+    if (!bereit(k)) {
+      --getan;
+      return;
+    }
     if (p.Form1->isVisible())
       korrekturHandeln(k);
     else if (p.Form2->isVisible())
@@ -564,7 +589,9 @@ class Affe : public QObject {
     bool offen = false;
     for (Kopie* k : kopien) {
       Programm& p = *k->p;
-      if (p.Form1->isVisible()) {
+      if (!bereit(*k)) {
+        offen = true;
+      } else if (p.Form1->isVisible()) {
         offen = true;
         p.Form1->Button1->click();
       } else if (p.Form2->isVisible()) {
@@ -591,6 +618,7 @@ class Affe : public QObject {
   int tiefe_ = 0;
   QElapsedTimer seitFortschritt_;
   std::deque<Erwartung> erwartungen_;
+  std::set<QWidget*> aktiviert_;
   QString wartetAuf_;
 };
 
@@ -606,6 +634,9 @@ class AffeTest : public QObject {
     anwendungEinrichten(*qApp);
     modal::setMessageHandler([this](const modal::Request& req) {
       return affe_ ? affe_->antwort(req) : modal::Answer::Ok;
+    });
+    modal::setWindowHook([this](QWidget* w) {
+      if (affe_) affe_->aktiviert(w);
     });
     waechterStarten();
   }
@@ -635,6 +666,7 @@ class AffeTest : public QObject {
       }
       for (auto& k : kopien) {
         affe.kopien.push_back(k.get());
+        affe.beobachten(*k);
         Kopie* kp = k.get();
         auto senden = kp->f()->netzSenden;
         kp->f()->netzSenden = [&affe, kp, senden](const std::string& n) {
