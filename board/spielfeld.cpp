@@ -271,6 +271,9 @@ uint32_t TForm2::netzCode() const {
 
 void TForm2::PaintBox1MouseDown(int x, int y) {
   if (SpielEnde) return;
+  // While the computer moves its pointer the board is its own, whatever the
+  // game mode: a child's task now would be for the computer's colour.
+  if (computerZieht_) return;
   // The game mode is read afresh at each step: a network handler running
   // during the wait may have changed it.
   const auto netz = [this] { return p_.Spielart == 3 || p_.Spielart == 4; };

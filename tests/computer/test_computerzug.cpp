@@ -256,6 +256,39 @@ class ComputerzugTest : public QObject {
     QCOMPARE(zaehle(kGewaehlt), 0);
     QCOMPARE(f->AktSpieler, uint32_t(kPink));
   }
+
+  // Two children at one screen, the second one named "PC": a click while
+  // the computer moves its pointer opens no child's task for its colour.
+  void klickWaehrendDesComputerzugsZaehltNicht() {
+    neu(2, "Anna", "PC");
+    f->FormActivate();
+    int schritte = 0;
+    bool geklickt = false;
+    f->warten = [&](uint32_t) {
+      if (++schritte != 3) return;
+      geklickt = true;
+      int r = 1, c = 1;
+      while (p->Brett.Zellen[r][c].Zustand != kFrei) ++c;
+      const TPunkt m = ZellMitte(p->Brett.Zellen[r][c]);
+      // Answered at once, should a task open after all.
+      QTimer::singleShot(0, this, [this] { QTest::mouseClick(f->Taste_Enter, Qt::LeftButton); });
+      const TBrett vorher = p->Brett;
+      QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
+      QVERIFY(!f->AufgabeOffen);
+      for (int zr = 1; zr <= 10; ++zr)
+        for (int zs = 1; zs <= 10; ++zs)
+          QCOMPARE(p->Brett.Zellen[zr][zs].Zustand, vorher.Zellen[zr][zs].Zustand);
+    };
+    // Anna's wrong answer hands the turn to the computer.
+    const TPunkt m = ZellMitte(p->Brett.Zellen[5][5]);
+    QTimer::singleShot(0, this, [this] { QTest::mouseClick(f->Taste_Enter, Qt::LeftButton); });
+    QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
+    QVERIFY(geklickt);
+    QCOMPARE(zaehle(kPink), 1);
+    QCOMPARE(zaehle(kGewaehlt), 0);
+    QCOMPARE(zaehle(kGelb), 0);
+    QCOMPARE(f->AktSpieler, uint32_t(kGelb));
+  }
 };
 
 }  // namespace zw
