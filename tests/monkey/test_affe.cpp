@@ -162,7 +162,23 @@ class Affe : public QObject {
       return;
     }
     if (seitFortschritt_.elapsed() > kFristMs) {
-      scheitern(QStringLiteral("keine Aktion mehr möglich"));
+      QString lage;
+      for (Kopie* k : kopien) {
+        Programm& p = *k->p;
+        lage += QStringLiteral(
+                    " | Spielart %1, Spiel %2 (Ende %3, aktiviert %4, Abbruch %5), "
+                    "Korrektur %6, Einstellungen %7, Client %8, Peer %9")
+                    .arg(p.Spielart)
+                    .arg(p.Form2->isVisible())
+                    .arg(p.Form2->BEnde->isVisible())
+                    .arg(aktiviert_.count(p.Form2))
+                    .arg(p.Form2->Abbruch)
+                    .arg(p.Form1->isVisible())
+                    .arg(p.Einstell->isVisible())
+                    .arg(p.Netz->clientVerbunden())
+                    .arg(p.Netz->peerVerbunden());
+      }
+      scheitern(QStringLiteral("keine Aktion mehr möglich") + lage);
       return;
     }
     if (schluss_) {
@@ -201,12 +217,18 @@ class Affe : public QObject {
           if (k.zelle(r, c) < 1 || k.zelle(r, c) > 4)
             return scheitern(wer + QStringLiteral("Feldzustand %1").arg(k.zelle(r, c)));
       TForm2* f = k.f();
+      // A game window shown again holds the last game until its activation.
+      if (!bereit(k)) continue;
       if (f->isVisible() && !f->Abbruch) {
         if (f->AktSpieler != kGelb && f->AktSpieler != kPink)
           return scheitern(wer + QStringLiteral("AktSpieler %1").arg(f->AktSpieler));
         int gewaehlt = 0;
         for (int r = 1; r <= 10; ++r)
           for (int c = 1; c <= 10; ++c) gewaehlt += k.zelle(r, c) == kGewaehlt;
+        // On one machine a child's task and a computer turn are never open
+        // at once: both would be for the player to move.
+        if (k.p->Spielart < 3 && f->AufgabeOffen && k.schrittTiefe > 0)
+          return scheitern(wer + "Aufgabe eines Kindes während eines Computerzugs");
         const int erlaubt =
             int(f->AufgabeOffen) + int(k.schrittTiefe > 0) + int(f->offenerPeerZug.has_value());
         if (gewaehlt > erlaubt)
@@ -276,6 +298,8 @@ class Affe : public QObject {
     ++nachrichten;
     Kopie* an = &von == kopien[0] ? kopien[1] : kopien[0];
     const char tag = n[0];
+    // A server that started its game before the client came plays it alone.
+    if ((tag == 'W' || tag == 'L' || tag == 'F') && !an->spielOffen()) return;
     if (tag == 'W' || tag == 'L' || tag == 'F') {
       const netz::Zellcode z{uint8_t(n[1]), uint8_t(n[2]), uint8_t(n[3])};
       const uint8_t ziel = tag == 'W' ? kGewaehlt : tag == 'L' ? z.spieler : kFrei;
@@ -723,6 +747,10 @@ int main(int argc, char** argv) {
     }
   }
   int n = static_cast<int>(rest.size());
+  // A long run takes longer than Qt Test's five minutes per function; the
+  // monkey's own watchdogs catch a hang.
+  if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+    qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
   QApplication app(n, rest.data());
   zw::AffeTest test;
   return QTest::qExec(&test, n, rest.data());

@@ -527,6 +527,10 @@ int main(int argc, char** argv) {
       rest.push_back(argv[i]);
   }
   int n = static_cast<int>(rest.size());
+  // A long run takes longer than Qt Test's five minutes per function; each
+  // game has its own watchdog.
+  if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+    qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
   QApplication app(n, rest.data());
   zw::NetzfehlerTest test;
   return QTest::qExec(&test, n, rest.data());
