@@ -200,8 +200,11 @@ void TForm2::FormActivate() {
   // A network client's window has no close box: the server ends its games.
   const Qt::WindowFlags rahmen = p_.Spielart == 4 ? kClientRahmen : kFensterRahmen;
   if (windowFlags() != rahmen) {
+    // The computer's first move may have ended with the window closed: it
+    // stays closed.
+    const bool sichtbar = isVisible();
     setWindowFlags(rahmen);
-    show();
+    if (sichtbar) show();
   }
   if (p_.Spielart == 4) {
     BEnde->setVisible(false);

@@ -289,6 +289,23 @@ class ComputerzugTest : public QObject {
     QCOMPARE(zaehle(kGelb), 0);
     QCOMPARE(f->AktSpieler, uint32_t(kGelb));
   }
+
+  // "Ende" during the computer's first move, in the first local game after
+  // a game as a network client (whose window had no close box): the window
+  // stays closed when the activation goes on.
+  void endeImErstenZugNachNetzspielBleibtZu() {
+    neu(4, "Anna", "Ben");
+    f->FormActivate();
+    p->Spielart = 1;
+    p->Spieler1Name = "PC";
+    int schritte = 0;
+    f->warten = [&](uint32_t) {
+      if (++schritte == 3) QTest::mouseClick(f->BEnde, Qt::LeftButton);
+    };
+    f->FormActivate();
+    QVERIFY(schritte >= 3);
+    QVERIFY(!f->isVisible());
+  }
 };
 
 }  // namespace zw
