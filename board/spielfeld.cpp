@@ -376,7 +376,10 @@ void TForm2::PaintBox1MouseDown(int x, int y) {
     // Otherwise the peer's answer has already passed the turn on.
     StatusZeigen();
   }
-  if (!SpielEnde && !IstMensch(static_cast<int32_t>(AktSpieler), p_.Spieler1Name, p_.Spieler2Name))
+  // A further click while a child's task is open starts no computer move:
+  // the click that opened the task does this step once the task is done.
+  if (!AufgabeOffen && !SpielEnde &&
+      !IstMensch(static_cast<int32_t>(AktSpieler), p_.Spieler1Name, p_.Spieler2Name))
     PCZug();
   if (SpielEnde) {
     SpielerWechsel();

@@ -306,6 +306,27 @@ class ComputerzugTest : public QObject {
     QVERIFY(schritte >= 3);
     QVERIFY(!f->isVisible());
   }
+
+  // Two children at one screen, pink named "PC", and a task open for pink:
+  // a further click on the board starts no computer move beside it.
+  void klickWaehrendEinerAufgabeStartetKeinenComputerzug() {
+    neu(2, "Anna", "PC");
+    f->FormActivate();
+    f->AktSpieler = kPink;
+    int schritte = 0;
+    f->warten = [&](uint32_t) { ++schritte; };
+    QTimer::singleShot(0, this, [&] {
+      QVERIFY(f->AufgabeOffen);
+      const TPunkt m = ZellMitte(p->Brett.Zellen[9][9]);
+      QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
+      QCOMPARE(schritte, 0);
+      QCOMPARE(zaehle(kGewaehlt), 1);
+      QTest::mouseClick(f->Taste_Enter, Qt::LeftButton);
+    });
+    const TPunkt m = ZellMitte(p->Brett.Zellen[2][2]);
+    QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
+    QCOMPARE(zaehle(kGewaehlt), 0);
+  }
 };
 
 }  // namespace zw

@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <memory>
 #include <random>
 #include <set>
 #include <thread>
@@ -327,7 +328,14 @@ class Affe : public QObject {
                                 return true;
                               }});
     } else if (tag == 'X') {
-      erwartungen_.push_back({QStringLiteral("X"), [an] { return !an->spielOffen(); }});
+      // A move the client sent before the "X" reached it belongs to the
+      // game that ended; the protocol has no game number, so the server's
+      // next game must not start before that move has come in. A child is
+      // never that fast; the monkey lets the loopback deliver for a few
+      // more ticks.
+      auto ticks = std::make_shared<int>(0);
+      erwartungen_.push_back(
+          {QStringLiteral("X"), [an, ticks] { return !an->spielOffen() && ++*ticks > 10; }});
     }
   }
 
