@@ -12,6 +12,7 @@
 #include "board/korrektur.h"
 #include "board/suche.h"
 #include "board/zeichnen.h"
+#include "net/netzspiel.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/schrift.h"
@@ -198,7 +199,10 @@ void TForm2::FormActivate() {
   const QString name1 = QStringLiteral("1. Spieler: ") + QString::fromStdString(p_.Spieler1Name);
   const QString name2 = QStringLiteral("2. Spieler: ") + QString::fromStdString(p_.Spieler2Name);
   // A network client's window has no close box: the server ends its games.
-  const Qt::WindowFlags rahmen = p_.Spielart == 4 ? kClientRahmen : kFensterRahmen;
+  // Only while the connection to the server stands: a game started from the
+  // menu in the client role without one could never be closed.
+  const bool client = p_.Spielart == 4 && p_.Netz && p_.Netz->clientAktiv();
+  const Qt::WindowFlags rahmen = client ? kClientRahmen : kFensterRahmen;
   if (windowFlags() != rahmen) {
     // The computer's first move may have ended with the window closed: it
     // stays closed.
@@ -206,7 +210,7 @@ void TForm2::FormActivate() {
     setWindowFlags(rahmen);
     if (sichtbar) show();
   }
-  if (p_.Spielart == 4) {
+  if (client) {
     BEnde->setVisible(false);
     BNeu->setVisible(false);
     c.textOut(10, h - 70, name1);

@@ -262,6 +262,30 @@ class NetzfehlerTest : public QObject {
     QVERIFY2(clientMeldungen.filter("abgelehnt").isEmpty(), qPrintable(clientMeldungen.join('|')));
   }
 
+  // The client role chosen but never connected, and a task kind picked from
+  // the menu: the game window keeps its "Ende", so it can be closed.
+  void clientOhneVerbindungSpieltAllein() {
+    client = std::make_unique<Kopie>(QStringList{}, QStringLiteral("Jürgen"), freierPort());
+    TEinstell* e = client->p->Einstell;
+    e->SpielArt->item(3)->click();
+    e->ClientButton->click();
+    QCOMPARE(client->p->Spielart, uint8_t(4));
+    bool offen = false, endeDa = false;
+    QTimer::singleShot(50, this, [&] {
+      offen = client->spielOffen();
+      endeDa = client->f()->BEnde->isVisible();
+      if (endeDa)
+        client->f()->BEnde->click();
+      else
+        client->allesSchliessen();
+    });
+    client->p->Titelbild->StartIt(QStringLiteral("Allein"), 100);
+    QVERIFY(offen);
+    QVERIFY(endeDa);
+    QVERIFY(!client->spielOffen());
+    client.reset();
+  }
+
   // Short games through the proxy with a cut at a random byte (or none).
   void spieleMitSchnitten() {
     std::mt19937_64 rng(g_seed);
