@@ -201,7 +201,7 @@ void TForm2::FormActivate() {
   // A network client's window has no close box: the server ends its games.
   // Only while the connection to the server stands: a game started from the
   // menu in the client role without one could never be closed.
-  const bool client = p_.Spielart == 4 && p_.Netz && p_.Netz->clientAktiv();
+  const bool client = p_.Spielart == 4 && (!p_.Netz || p_.Netz->clientAktiv());
   const Qt::WindowFlags rahmen = client ? kClientRahmen : kFensterRahmen;
   if (windowFlags() != rahmen) {
     // The computer's first move may have ended with the window closed: it
