@@ -12,6 +12,7 @@
 #include "board/korrektur.h"
 #include "board/suche.h"
 #include "board/zeichnen.h"
+#include "net/netzspiel.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/schrift.h"
@@ -197,12 +198,18 @@ void TForm2::FormActivate() {
   const QString name1 = QStringLiteral("1. Spieler: ") + QString::fromStdString(p_.Spieler1Name);
   const QString name2 = QStringLiteral("2. Spieler: ") + QString::fromStdString(p_.Spieler2Name);
   // A network client's window has no close box: the server ends its games.
-  const Qt::WindowFlags rahmen = p_.Spielart == 4 ? kClientRahmen : kFensterRahmen;
+  // Only while the connection to the server stands: a game started from the
+  // menu in the client role without one could never be closed.
+  const bool client = p_.Spielart == 4 && (!p_.Netz || p_.Netz->clientAktiv());
+  const Qt::WindowFlags rahmen = client ? kClientRahmen : kFensterRahmen;
   if (windowFlags() != rahmen) {
+    // The computer's first move may have ended with the window closed: it
+    // stays closed.
+    const bool sichtbar = isVisible();
     setWindowFlags(rahmen);
-    show();
+    if (sichtbar) show();
   }
-  if (p_.Spielart == 4) {
+  if (client) {
     BEnde->setVisible(false);
     BNeu->setVisible(false);
     c.textOut(10, h - 70, name1);
@@ -270,6 +277,9 @@ uint32_t TForm2::netzCode() const {
 
 void TForm2::PaintBox1MouseDown(int x, int y) {
   if (SpielEnde) return;
+  // While the computer moves its pointer the board is its own, whatever the
+  // game mode: a child's task now would be for the computer's colour.
+  if (computerZieht_) return;
   // The game mode is read afresh at each step: a network handler running
   // during the wait may have changed it.
   const auto netz = [this] { return p_.Spielart == 3 || p_.Spielart == 4; };
@@ -369,7 +379,10 @@ void TForm2::PaintBox1MouseDown(int x, int y) {
     // Otherwise the peer's answer has already passed the turn on.
     StatusZeigen();
   }
-  if (!SpielEnde && !IstMensch(static_cast<int32_t>(AktSpieler), p_.Spieler1Name, p_.Spieler2Name))
+  // A further click while a child's task is open starts no computer move:
+  // the click that opened the task does this step once the task is done.
+  if (!AufgabeOffen && !SpielEnde &&
+      !IstMensch(static_cast<int32_t>(AktSpieler), p_.Spieler1Name, p_.Spieler2Name))
     PCZug();
   if (SpielEnde) {
     SpielerWechsel();

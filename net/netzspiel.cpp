@@ -103,6 +103,9 @@ void Netzspiel::peerAnnehmen() {
       continue;
     }
     peer_ = s;
+    // The messages are a few bytes each: they go out at once instead of
+    // waiting for the acknowledgement of the one before.
+    s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     serverDecoder_.zuruecksetzen();
     connect(s, &QTcpSocket::readyRead, this, [this] { SSocketClientRead(); });
     const auto verloren = [this, s] {
@@ -156,6 +159,7 @@ void Netzspiel::clientAn(const QString& adresse) {
 
 void Netzspiel::clientStill() {
   frist_->stop();
+  startWartet_ = false;
   clientAn_ = false;
   CSocket->abort();
   clientDecoder_.zuruecksetzen();
@@ -173,6 +177,7 @@ bool Netzspiel::clientVerbunden() const {
 
 void Netzspiel::CSocketConnect() {
   frist_->stop();
+  CSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
   senden(netz::NameNachricht(p_.Spieler2Name));
   if (p_.Einstell) p_.Einstell->clientVerbunden();
 }
@@ -237,7 +242,9 @@ netz::Lage Netzspiel::lage(netz::Rolle rolle) const {
 void Netzspiel::eingangVerarbeiten() {
   // Runs nested when a message box or the client's game waits inside it; the
   // queue keeps the order.
-  while (!eingang_.empty()) {
+  // What follows a start message waits until the client's new game has
+  // set up its board: a move that came in the same read belongs to it.
+  while (!eingang_.empty() && !startWartet_) {
     auto [rolle, e] = std::move(eingang_.front());
     eingang_.pop_front();
     const bool aktiv = rolle == netz::Rolle::Server ? peer_ != nullptr : clientAn_;
@@ -286,6 +293,7 @@ void Netzspiel::anwenden(netz::Rolle rolle, const netz::Nachricht& n) {
         f->setWindowTitle(QStringLiteral("Spieler: ") + QString::fromStdString(p_.Spieler2Name));
       }
       // The game runs in the window's own loop, after this handler.
+      startWartet_ = true;
       spielStarten_.schedule(this);
       break;
     case 'W':
@@ -304,8 +312,18 @@ void Netzspiel::anwenden(netz::Rolle rolle, const netz::Nachricht& n) {
 }
 
 void Netzspiel::clientSpielStarten() {
-  if (!clientAn_ || !p_.Form2 || p_.Form2->isVisible()) return;
-  p_.Form2->SpielZeigen();
+  const auto weiter = [this] {
+    if (!startWartet_) return;
+    startWartet_ = false;
+    verarbeiten_.schedule(this);
+  };
+  if (!clientAn_ || !p_.Form2 || p_.Form2->isVisible()) return weiter();
+  TForm2* f = p_.Form2;
+  modal::run(f, [f, weiter] {
+    f->FormActivate();
+    weiter();
+  });
+  weiter();
 }
 
 QWidget* Netzspiel::vorne() const {

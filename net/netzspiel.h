@@ -92,6 +92,8 @@ class Netzspiel : public QObject {
   modal::Deferred verarbeiten_{[this] { eingangVerarbeiten(); }};
   modal::Deferred spielStarten_{[this] { clientSpielStarten(); }};
   bool ablehnungOffen_ = false;
+  // A start message was applied; the rest of the queue waits for the game.
+  bool startWartet_ = false;
 };
 
 }  // namespace zw

@@ -256,6 +256,77 @@ class ComputerzugTest : public QObject {
     QCOMPARE(zaehle(kGewaehlt), 0);
     QCOMPARE(f->AktSpieler, uint32_t(kPink));
   }
+
+  // Two children at one screen, the second one named "PC": a click while
+  // the computer moves its pointer opens no child's task for its colour.
+  void klickWaehrendDesComputerzugsZaehltNicht() {
+    neu(2, "Anna", "PC");
+    f->FormActivate();
+    int schritte = 0;
+    bool geklickt = false;
+    f->warten = [&](uint32_t) {
+      if (++schritte != 3) return;
+      geklickt = true;
+      int r = 1, c = 1;
+      while (p->Brett.Zellen[r][c].Zustand != kFrei) ++c;
+      const TPunkt m = ZellMitte(p->Brett.Zellen[r][c]);
+      // Answered at once, should a task open after all.
+      QTimer::singleShot(0, this, [this] { QTest::mouseClick(f->Taste_Enter, Qt::LeftButton); });
+      const TBrett vorher = p->Brett;
+      QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
+      QVERIFY(!f->AufgabeOffen);
+      for (int zr = 1; zr <= 10; ++zr)
+        for (int zs = 1; zs <= 10; ++zs)
+          QCOMPARE(p->Brett.Zellen[zr][zs].Zustand, vorher.Zellen[zr][zs].Zustand);
+    };
+    // Anna's wrong answer hands the turn to the computer.
+    const TPunkt m = ZellMitte(p->Brett.Zellen[5][5]);
+    QTimer::singleShot(0, this, [this] { QTest::mouseClick(f->Taste_Enter, Qt::LeftButton); });
+    QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
+    QVERIFY(geklickt);
+    QCOMPARE(zaehle(kPink), 1);
+    QCOMPARE(zaehle(kGewaehlt), 0);
+    QCOMPARE(zaehle(kGelb), 0);
+    QCOMPARE(f->AktSpieler, uint32_t(kGelb));
+  }
+
+  // "Ende" during the computer's first move, in the first local game after
+  // a game as a network client (whose window had no close box): the window
+  // stays closed when the activation goes on.
+  void endeImErstenZugNachNetzspielBleibtZu() {
+    neu(4, "Anna", "Ben");
+    f->FormActivate();
+    p->Spielart = 1;
+    p->Spieler1Name = "PC";
+    int schritte = 0;
+    f->warten = [&](uint32_t) {
+      if (++schritte == 3) QTest::mouseClick(f->BEnde, Qt::LeftButton);
+    };
+    f->FormActivate();
+    QVERIFY(schritte >= 3);
+    QVERIFY(!f->isVisible());
+  }
+
+  // Two children at one screen, pink named "PC", and a task open for pink:
+  // a further click on the board starts no computer move beside it.
+  void klickWaehrendEinerAufgabeStartetKeinenComputerzug() {
+    neu(2, "Anna", "PC");
+    f->FormActivate();
+    f->AktSpieler = kPink;
+    int schritte = 0;
+    f->warten = [&](uint32_t) { ++schritte; };
+    QTimer::singleShot(0, this, [&] {
+      QVERIFY(f->AufgabeOffen);
+      const TPunkt m = ZellMitte(p->Brett.Zellen[9][9]);
+      QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
+      QCOMPARE(schritte, 0);
+      QCOMPARE(zaehle(kGewaehlt), 1);
+      QTest::mouseClick(f->Taste_Enter, Qt::LeftButton);
+    });
+    const TPunkt m = ZellMitte(p->Brett.Zellen[2][2]);
+    QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
+    QCOMPARE(zaehle(kGewaehlt), 0);
+  }
 };
 
 }  // namespace zw

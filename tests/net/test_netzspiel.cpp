@@ -31,8 +31,11 @@
 #include "platform/modal.h"
 #include "platform/steuerelemente.h"
 #include "settings/einstellungen.h"
+#include "tests/net/zwei_programme.h"
 
 namespace zw {
+
+using testhilfe::Regie;
 
 namespace {
 
@@ -119,65 +122,6 @@ struct Seite {
     f()->schliessenOhneNachricht();
     p->Einstell->hide();
   }
-};
-
-// A script of steps. Each tick schedules the next one before it acts, so
-// the script goes on inside the nested loops its steps open.
-class Regie : public QObject {
- public:
-  struct Schritt {
-    QString name;
-    std::function<bool()> bereit;
-    std::function<void()> tun;
-  };
-  std::vector<Schritt> schritte;
-  size_t naechster = 0;
-  QString haengtBei;
-  QStringList fehler;
-  std::function<void()> notaus;
-
-  void dann(QString name, std::function<bool()> bereit, std::function<void()> tun) {
-    schritte.push_back({std::move(name), std::move(bereit), std::move(tun)});
-  }
-  void sofort(QString name, std::function<void()> tun) {
-    dann(
-        std::move(name), [] { return true; }, std::move(tun));
-  }
-  void pruefe(bool ok, const QString& was) {
-    if (!ok) fehler << QStringLiteral("%1: %2").arg(aktuell_, was);
-  }
-
-  // Runs the script; false when a step waited too long (the windows are
-  // closed then, so that every loop ends).
-  bool laufen(int ms = 20000) {
-    frist_.start();
-    fristMs_ = ms;
-    tick();
-    (void)QTest::qWaitFor([this] { return fertig() || !haengtBei.isEmpty(); }, ms + 5000);
-    // Let the loops the steps opened unwind.
-    QTest::qWait(20);
-    return haengtBei.isEmpty() && fertig();
-  }
-  bool fertig() const { return naechster >= schritte.size(); }
-
- private:
-  void tick() {
-    if (fertig() || !haengtBei.isEmpty()) return;
-    QTimer::singleShot(2, this, [this] { tick(); });
-    Schritt& s = schritte[naechster];
-    if (frist_.elapsed() > fristMs_) {
-      haengtBei = s.name;
-      if (notaus) notaus();
-      return;
-    }
-    if (!s.bereit()) return;
-    ++naechster;
-    aktuell_ = s.name;
-    s.tun();
-  }
-  QElapsedTimer frist_;
-  int fristMs_ = 0;
-  QString aktuell_;
 };
 
 }  // namespace

@@ -1,0 +1,767 @@
+// A long random session: a seeded "monkey" drives the real windows with
+// random but valid user actions: the title menu, every control of the
+// settings dialog, cells, keypad and keyboard, "Ende" and "Neu", right and
+// wrong answers, message boxes and the correction window. It plays the local
+// game modes, the self-playing test mode and two copies of the program in
+// network play over 127.0.0.1, and after every action it checks what must
+// always hold.
+//
+// Count and seed: `test_affe -aktionen N -seed S` or the environment
+// variables AFFE_AKTIONEN and AFFE_SEED. A failure prints its seed.
+#include <QAction>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimer>
+#include <QtTest>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <random>
+#include <set>
+#include <thread>
+
+#include "app/titelbild.h"
+#include "platform/anwendung.h"
+#include "platform/modal.h"
+#include "platform/steuerelemente.h"
+#include "tests/net/zwei_programme.h"
+
+namespace zw {
+
+using testhilfe::freierPort;
+using testhilfe::Kopie;
+
+namespace {
+
+long g_aktionen = 2000;
+uint64_t g_seed = 1;
+
+// Actions of one round, and the time a round may wait for the program
+// before it counts as hanging.
+constexpr long kRunde = 250;
+constexpr qint64 kFristMs = 15000;
+
+std::atomic<uint64_t> g_herzschlag{0};
+std::atomic<bool> g_ende{false};
+
+// A hang that no event loop ever returns from cannot be caught by a timer
+// of that loop: a thread watches the heartbeat of the monkey's ticks.
+void waechterStarten() {
+  std::thread([] {
+    uint64_t zuletzt = g_herzschlag.load();
+    int still = 0;
+    while (!g_ende.load()) {
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+      const uint64_t jetzt = g_herzschlag.load();
+      still = jetzt == zuletzt ? still + 1 : 0;
+      zuletzt = jetzt;
+      if (still >= 60) {
+        std::fprintf(stderr, "Affe: das Programm antwortet seit 60 s nicht (Seed %llu)\n",
+                     static_cast<unsigned long long>(g_seed));
+        std::fflush(stderr);
+        std::_Exit(3);
+      }
+    }
+  }).detach();
+}
+
+enum class Art { Lokal, Testmodus, Netz };
+
+class Affe : public QObject {
+ public:
+  Affe(uint64_t seed, Art art) : rng_(seed), art_(art) {}
+
+  std::vector<Kopie*> kopien;
+  long budget = 0;
+  long getan = 0;
+  QString fehler;
+  std::deque<QString> protokoll;
+  // Counters for the report.
+  long spiele = 0;
+  long antworten = 0;
+  long siege = 0;
+  long verbindungsfehler = 0;
+  long nachrichten = 0;
+  long nameUndStart = 0;
+
+  uint32_t zahl(uint32_t n) { return n == 0 ? 0 : static_cast<uint32_t>(rng_() % n); }
+  bool muenze(uint32_t eins_von) { return zahl(eins_von) == 0; }
+
+  modal::Answer antwort(const modal::Request& req) {
+    if (req.text.startsWith(QLatin1String("Gratulation!"))) ++siege;
+    if (req.text.startsWith(QLatin1String("Verbindungsfehler"))) ++verbindungsfehler;
+    if (req.kind != modal::Kind::Question) return modal::Answer::Ok;
+    if (schluss_) return modal::Answer::Yes;
+    return muenze(2) ? modal::Answer::Yes : modal::Answer::No;
+  }
+
+  // The game window takes input only once its activation has run: the
+  // monkey, faster than any child, waits for that. (The activation itself
+  // may show the window again, with other title-bar buttons; the hook
+  // comes after it.)
+  void beobachten(Kopie& k) { k.p->Form2->installEventFilter(this); }
+  void aktiviert(QWidget* w) { aktiviert_.insert(w); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show) aktiviert_.erase(static_cast<QWidget*>(o));
+    return false;
+  }
+
+  bool laufen() {
+    seitFortschritt_.start();
+    tick();
+    // The ticks keep this loop busy until the round ends.
+    while (!fertig_ && fehler.isEmpty())
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // The loops the actions opened unwind.
+    (void)QTest::qWaitFor([this] { return tiefe_ == 0; }, 20000);
+    beendet_ = true;
+    return fehler.isEmpty();
+  }
+
+ private:
+  void log(const QString& s) {
+    const QString z = QStringLiteral("%1 [%2] %3").arg(getan).arg(wer_).arg(s);
+    if (std::getenv("AFFE_PROTOKOLL")) std::fprintf(stderr, "%s\n", qPrintable(z));
+    protokoll.push_back(z);
+    if (protokoll.size() > 40) protokoll.pop_front();
+  }
+  void scheitern(const QString& was) {
+    if (!fehler.isEmpty()) return;
+    fehler = QStringLiteral("nach %1 Aktionen: %2").arg(getan).arg(was);
+    std::fprintf(stderr, "Affe: %s\n", qPrintable(fehler));
+    aufraeumen();
+  }
+  // After a failure every copy goes offline and closes its windows, also
+  // those a message still on its way would open, so that every loop ends.
+  void aufraeumen() {
+    for (Kopie* k : kopien) {
+      k->p->Netz->clientStill();
+      k->p->Netz->serverAus();
+      k->allesSchliessen();
+    }
+  }
+
+  void tick() {
+    if (beendet_) return;
+    QTimer::singleShot(0, this, [this] { tick(); });
+    if (!fehler.isEmpty()) return aufraeumen();
+    if (fertig_) return;
+    ++g_herzschlag;
+    pruefen();
+    if (!fehler.isEmpty()) return;
+    if (!erwartungenErfuellt()) {
+      if (seitFortschritt_.elapsed() > kFristMs) scheitern("wartet auf " + wartetAuf_);
+      return;
+    }
+    if (seitFortschritt_.elapsed() > kFristMs) {
+      QString lage;
+      for (Kopie* k : kopien) {
+        Programm& p = *k->p;
+        lage += QStringLiteral(
+                    " | Spielart %1, Spiel %2 (Ende %3, aktiviert %4, Abbruch %5), "
+                    "Korrektur %6, Einstellungen %7, Client %8, Peer %9")
+                    .arg(p.Spielart)
+                    .arg(p.Form2->isVisible())
+                    .arg(p.Form2->BEnde->isVisible())
+                    .arg(aktiviert_.count(p.Form2))
+                    .arg(p.Form2->Abbruch)
+                    .arg(p.Form1->isVisible())
+                    .arg(p.Einstell->isVisible())
+                    .arg(p.Netz->clientVerbunden())
+                    .arg(p.Netz->peerVerbunden());
+      }
+      scheitern(QStringLiteral("keine Aktion mehr möglich") + lage);
+      return;
+    }
+    if (schluss_) {
+      schliessen();
+      return;
+    }
+    if (getan >= budget) {
+      schluss_ = true;
+      return;
+    }
+    // While the computer moves its pointer the user rarely acts.
+    for (Kopie* k : kopien)
+      if (k->schrittTiefe > 0 && !muenze(400)) return;
+    const uint32_t welche = zahl(static_cast<uint32_t>(kopien.size()));
+    Kopie& k = *kopien[welche];
+    wer_ = int(welche);
+    ++getan;
+    seitFortschritt_.restart();
+    ++tiefe_;
+    // Two children who want to play over the network mostly go straight
+    // to it; now and then they wander.
+    if (art_ != Art::Netz || muenze(3) || !netzSchritt()) handeln(k);
+    --tiefe_;
+    seitFortschritt_.restart();
+  }
+
+  // --- What must always hold ----------------------------------------------
+
+  void pruefen() {
+    for (size_t i = 0; i < kopien.size(); ++i) {
+      Kopie& k = *kopien[i];
+      const QString wer = QStringLiteral("Kopie %1: ").arg(i);
+      if (k.zugImZug) return scheitern(wer + "ein Computerzug begann in einem anderen");
+      for (int r = 1; r <= 10; ++r)
+        for (int c = 1; c <= 10; ++c)
+          if (k.zelle(r, c) < 1 || k.zelle(r, c) > 4)
+            return scheitern(wer + QStringLiteral("Feldzustand %1").arg(k.zelle(r, c)));
+      TForm2* f = k.f();
+      // A game window shown again holds the last game until its activation.
+      if (!bereit(k)) continue;
+      if (f->isVisible() && !f->Abbruch) {
+        if (f->AktSpieler != kGelb && f->AktSpieler != kPink)
+          return scheitern(wer + QStringLiteral("AktSpieler %1").arg(f->AktSpieler));
+        int gewaehlt = 0;
+        for (int r = 1; r <= 10; ++r)
+          for (int c = 1; c <= 10; ++c) gewaehlt += k.zelle(r, c) == kGewaehlt;
+        // On one machine a child's task and a computer turn are never open
+        // at once: both would be for the player to move.
+        if (k.p->Spielart < 3 && f->AufgabeOffen && k.schrittTiefe > 0)
+          return scheitern(wer + "Aufgabe eines Kindes während eines Computerzugs");
+        const int erlaubt =
+            int(f->AufgabeOffen) + int(k.schrittTiefe > 0) + int(f->offenerPeerZug.has_value());
+        if (gewaehlt > erlaubt)
+          return scheitern(wer + QStringLiteral("%1 gewählte Felder, erlaubt %2: %3")
+                                     .arg(gewaehlt)
+                                     .arg(erlaubt)
+                                     .arg(k.brettText()));
+      }
+      if (QString w = unschliessbar(k); !w.isEmpty()) return scheitern(wer + w);
+    }
+    if (art_ == Art::Netz && kopien.size() == 2 && erwartungen_.empty()) {
+      Kopie& a = *kopien[0];
+      Kopie& b = *kopien[1];
+      if (!a.spielOffen()) nameUndStart_ = false;
+      const bool ruhig = !pcImNetz() && !nameUndStart_ && a.spielOffen() && b.spielOffen() &&
+                         !a.f()->AufgabeOffen && !b.f()->AufgabeOffen && !a.korrekturOffen() &&
+                         !b.korrekturOffen() && verbunden();
+      if (ruhig && !a.bretterGleich(b))
+        return scheitern("Bretter verschieden: " + a.brettText() + " | " + b.brettText());
+    }
+  }
+
+  // The window on top, if nobody can close it, says why.
+  QString unschliessbar(Kopie& k) {
+    Programm& p = *k.p;
+    if (p.Form1->isVisible())
+      return p.Form1->Button1->isEnabled() ? QString() : QStringLiteral("Korrektur ohne Knopf");
+    if (p.Form2->isVisible()) {
+      if (p.Form2->BEnde->isVisible() && p.Form2->BEnde->isEnabled()) return {};
+      if (p.Spielart == 4 && p.Netz->clientAktiv()) return {};  // the server ends it
+      return QStringLiteral("Spielfenster ohne Ende (Spielart %1)").arg(p.Spielart);
+    }
+    if (p.Einstell->isVisible()) {
+      if (p.Einstell->OkButton->isEnabled() || p.Einstell->EscButton->isEnabled()) return {};
+      if (p.Netz->clientAktiv()) return {};  // the server's name closes it
+      return QStringLiteral("Einstellungen ohne Ok und Abbruch");
+    }
+    return {};
+  }
+
+  // A player named "PC" in a network game is played by the computer on one
+  // side only and its moves are never sent: the boards part by design.
+  bool pcImNetz() const {
+    for (const Kopie* k : kopien)
+      if (k->p->Spieler1Name == "PC" || k->p->Spieler2Name == "PC") return true;
+    return false;
+  }
+
+  bool verbunden() const {
+    return kopien.size() == 2 && kopien[0]->p->Netz->peerVerbunden() &&
+           kopien[1]->p->Netz->clientVerbunden();
+  }
+
+  // --- Network: each message sent must have arrived before the next action --
+
+ public:
+  struct Erwartung {
+    QString was;
+    std::function<bool()> erfuellt;
+  };
+  void gesendet(Kopie& von, const std::string& n) {
+    if (kopien.size() != 2 || n.empty()) return;
+    const bool offen = von.p->Spielart == 3   ? von.p->Netz->peerVerbunden()
+                       : von.p->Spielart == 4 ? von.p->Netz->clientVerbunden()
+                                              : false;
+    if (!offen) return;
+    ++nachrichten;
+    Kopie* an = &von == kopien[0] ? kopien[1] : kopien[0];
+    const char tag = n[0];
+    // A server that started its game before the client came plays it alone.
+    if ((tag == 'W' || tag == 'L' || tag == 'F') && !an->spielOffen()) return;
+    if (tag == 'W' || tag == 'L' || tag == 'F') {
+      const netz::Zellcode z{uint8_t(n[1]), uint8_t(n[2]), uint8_t(n[3])};
+      const uint8_t ziel = tag == 'W' ? kGewaehlt : tag == 'L' ? z.spieler : kFrei;
+      erwartungen_.push_back(
+          {QStringLiteral("%1 %2,%3").arg(tag).arg(z.zeile).arg(z.spalte), [an, z, tag, ziel] {
+             const bool offen =
+                 an->f()->offenerPeerZug.has_value() && *an->f()->offenerPeerZug == z;
+             return an->zelle(z.zeile, z.spalte) == ziel && (tag == 'W' ? offen : !offen);
+           }});
+    } else if ((tag == 'S' || tag == 'T') &&
+               an->p->Titelbild->Spielstart1->menuAction()->isEnabled()) {
+      // The server's name is still on its way, and a name has no end mark:
+      // the start joins it and the client takes both for the name. This
+      // happens when the connection came while the server's user was in
+      // the settings dialog that a menu choice opened (a player still named
+      // "Mensch"); the game then runs on the server alone.
+      ++nameUndStart;
+      nameUndStart_ = true;
+    } else if (tag == 'S' || tag == 'T') {
+      erwartungen_.push_back({QStringLiteral("Spielstart"), [an] {
+                                if (!an->spielOffen()) return false;
+                                for (int r = 1; r <= 10; ++r)
+                                  for (int c = 1; c <= 10; ++c)
+                                    if (an->zelle(r, c) != kFrei) return false;
+                                return true;
+                              }});
+    } else if (tag == 'X') {
+      // A move the client sent before the "X" reached it belongs to the
+      // game that ended; the protocol has no game number, so the server's
+      // next game must not start before that move has come in. A child is
+      // never that fast; the monkey lets the loopback deliver for a few
+      // more ticks.
+      auto ticks = std::make_shared<int>(0);
+      erwartungen_.push_back(
+          {QStringLiteral("X"), [an, ticks] { return !an->spielOffen() && ++*ticks > 10; }});
+    }
+  }
+
+ private:
+  bool erwartungenErfuellt() {
+    // The server's name travels without an end mark: nothing may follow it
+    // before it has arrived.
+    if (verbunden() && kopien[1]->p->Titelbild->Spielstart1->menuAction()->isEnabled()) {
+      wartetAuf_ = QStringLiteral("Name des Servers");
+      return false;
+    }
+    if (erwartungen_.empty()) return true;
+    // A broken connection delivers nothing more.
+    if (!verbunden() || pcImNetz() || nameUndStart_) {
+      erwartungen_.clear();
+      return true;
+    }
+    while (!erwartungen_.empty() && erwartungen_.front().erfuellt()) erwartungen_.pop_front();
+    if (erwartungen_.empty()) return true;
+    wartetAuf_ = erwartungen_.front().was;
+    return false;
+  }
+
+  // --- Actions ------------------------------------------------------------
+
+  // The next step toward a network game: the server listens, the client
+  // connects, the server starts a game. False when there is none.
+  bool netzSchritt() {
+    Kopie& s = *kopien[0];
+    Kopie& c = *kopien[1];
+    if (verbunden()) {
+      Programm& p = *s.p;
+      if (!bereit(s)) return false;
+      if (p.Form1->isVisible() || p.Form2->isVisible() || p.Einstell->isVisible()) return false;
+      wer_ = 0;
+      titelHandeln(s, true);
+      return true;
+    }
+    if (!s.p->Netz->hoert() || s.p->Spielart != 3) return netzRolle(s, true);
+    if (!c.p->Netz->clientAktiv()) return netzRolle(c, false);
+    return false;
+  }
+  bool netzRolle(Kopie& k, bool server) {
+    Programm& p = *k.p;
+    wer_ = server ? 0 : 1;
+    if (!bereit(k)) return false;
+    if (p.Form1->isVisible()) {
+      log("Schließen (Netz)");
+      p.Form1->Button1->click();
+    } else if (p.Form2->isVisible()) {
+      if (!p.Form2->BEnde->isVisible()) return false;
+      log("Ende (Netz)");
+      p.Form2->BEnde->click();
+    } else if (!p.Einstell->isVisible()) {
+      log("Menü Einstellungen (Netz)");
+      p.Titelbild->Einstell->trigger();
+    } else if (TEinstell* e = p.Einstell; !e->NetzBox->isEnabled()) {
+      log("Spielart 3 (Netz)");
+      e->SpielArt->item(3)->click();
+    } else if (server) {
+      log("Server (Netz)");
+      e->ServerButton->click();
+      if (muenze(3)) e->TempoBox->click();
+    } else if (!e->ClientButton->isChecked()) {
+      log("Client (Netz)");
+      e->ClientButton->click();
+    } else {
+      log("Verbinden 127.0.0.1 (Netz)");
+      e->IPEdit->setText(QStringLiteral("127.0.0.1"));
+      e->ConnectButton->click();
+    }
+    return true;
+  }
+
+  // The game window on top of this copy has had its activation, which sets
+  // up the board.
+  bool bereit(const Kopie& k) const {
+    const Programm& p = *k.p;
+    return p.Form1->isVisible() || !p.Form2->isVisible() || aktiviert_.count(p.Form2);
+  }
+
+  void handeln(Kopie& k) {
+    Programm& p = *k.p;
+    if (!bereit(k)) {
+      --getan;
+      return;
+    }
+    if (p.Form1->isVisible())
+      korrekturHandeln(k);
+    else if (p.Form2->isVisible())
+      spielHandeln(k);
+    else if (p.Einstell->isVisible())
+      einstellHandeln(k);
+    else
+      titelHandeln(k);
+  }
+
+  void titelHandeln(Kopie& k, bool spielen = false) {
+    TTitelbild* t = k.p->Titelbild;
+    const uint32_t w = spielen ? 0 : zahl(10);
+    if (w < 6) {
+      if (!t->Spielstart1->menuAction()->isEnabled()) return log("Spielstart gesperrt");
+      // The task kinds sit in submenus of "Spielstart".
+      QList<QAction*> arten;
+      for (QAction* m : t->Spielstart1->actions()) {
+        if (!m->isEnabled()) continue;
+        const QList<QAction*> unten = m->menu() ? m->menu()->actions() : QList<QAction*>{m};
+        for (QAction* a : unten)
+          if (a->isEnabled() && !a->isSeparator() && !a->menu()) arten << a;
+      }
+      if (arten.isEmpty()) return;
+      QAction* a = arten[zahl(arten.size())];
+      log("Menü " + a->text());
+      ++spiele;
+      a->trigger();
+    } else if (w < 9) {
+      log("Menü Einstellungen");
+      t->Einstell->trigger();
+    } else {
+      log("Menü Info");
+      t->Info->trigger();
+    }
+  }
+
+  void einstellHandeln(Kopie& k) {
+    TEinstell* e = k.p->Einstell;
+    static const char* namen[] = {"Anna", "PC", "pc", "Mensch", "", "Jürgen", "Ben", "Zoë"};
+    const uint32_t w = zahl(20);
+    if (w < 3) {
+      // In a local round the network group is tried, too, but rarely.
+      uint32_t i = zahl(4);
+      if (i == 3 && art_ != Art::Netz && !muenze(4)) i = zahl(3);
+      log(QStringLiteral("Spielart %1").arg(i));
+      e->SpielArt->item(int(i))->click();
+    } else if (w < 5) {
+      const int i = int(zahl(4));
+      log(QStringLiteral("Zahlenbereich %1").arg(i));
+      e->RadioGroup1->item(i)->click();
+    } else if (w < 7) {
+      QLineEdit* feld = muenze(2) ? e->Edit1 : e->Edit2;
+      if (!feld->isEnabled()) return log("Namensfeld gesperrt");
+      const QString name = QString::fromUtf8(namen[zahl(8)]);
+      log("Name " + name);
+      feld->selectAll();
+      if (name.isEmpty())
+        QTest::keyClick(feld, Qt::Key_Delete);
+      else if (name.toLatin1() == name.toUtf8())
+        QTest::keyClicks(feld, name);
+      else
+        feld->insert(name);  // typed through an input method
+    } else if (w < 8) {
+      const int v = 1 + int(zahl(7));
+      log(QStringLiteral("Tempo %1").arg(v));
+      e->TrackBar1->setValue(v);
+    } else if (w < 11) {
+      log("Ok");
+      e->OkButton->click();
+    } else if (w < 12) {
+      log("Abbruch");
+      e->EscButton->click();
+    } else if (w < 13) {
+      log("Schließfeld der Einstellungen");
+      if (e->OkButton->isEnabled() || e->EscButton->isEnabled()) e->close();
+    } else if (w < 15) {
+      if (art_ != Art::Netz && !muenze(3)) return;
+      log("Server");
+      e->ServerButton->click();
+    } else if (w < 17) {
+      if (art_ != Art::Netz && !muenze(3)) return;
+      log("Client");
+      e->ClientButton->click();
+    } else if (w < 18) {
+      log("Tempo-Spiel");
+      e->TempoBox->click();
+    } else {
+      // Only the loopback address, or texts that are no address at all.
+      static const char* adressen[] = {"127.0.0.1", "127.0.0.1", "127.0.0.1",
+                                       "",          "schule-pc", "127.0.0."};
+      const QString a = QString::fromLatin1(adressen[zahl(6)]);
+      if (e->IPEdit->isEnabled() && !e->IPEdit->isHidden()) e->IPEdit->setText(a);
+      log("Verbinden " + e->IPEdit->text());
+      e->ConnectButton->click();
+    }
+  }
+
+  void spielHandeln(Kopie& k) {
+    TForm2* f = k.f();
+    const uint32_t w = zahl(100);
+    if (w < 35 || (w >= 97 && !f->Timer1->isActive())) {
+      // A cell, mostly a free one; now and then a point between cells.
+      int r = 1 + int(zahl(10)), c = 1 + int(zahl(10));
+      for (int versuch = 0; versuch < 20 && k.zelle(r, c) != kFrei; ++versuch) {
+        r = 1 + int(zahl(10));
+        c = 1 + int(zahl(10));
+      }
+      const TPunkt m = ZellMitte(k.p->Brett.Zellen[r][c]);
+      QPoint punkt(m.x, m.y);
+      if (muenze(10))
+        punkt = QPoint(int(zahl(f->PaintBox1->width())), int(zahl(f->PaintBox1->height())));
+      log(QStringLiteral("Klick %1,%2").arg(punkt.x()).arg(punkt.y()));
+      QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, punkt);
+    } else if (w < 65) {
+      if (!f->AufgabeOffen || !f->GroupBox1->isEnabled()) return tasteHandeln(k);
+      // An answer on the keypad or the keyboard, right or wrong.
+      std::string text = k.p->Aufgabe.LoesungText;
+      const bool richtig = !muenze(3);
+      if (!richtig) text += muenze(2) ? "1" : "";
+      const bool tastatur = muenze(2);
+      log(QStringLiteral("Antwort %1 %2 (%3)")
+              .arg(QString::fromStdString(text), richtig ? "richtig" : "falsch",
+                   tastatur ? "Tastatur" : "Tasten"));
+      ++antworten;
+      for (char ch : text) {
+        if (tastatur)
+          QTest::keyClick(f, ch);
+        else if (QPushButton* b = k.tasteFuer(ch))
+          b->click();
+        if (!f->isVisible()) return;
+      }
+      if (tastatur && !text.empty())
+        QTest::keyClick(f, Qt::Key_Return);
+      else
+        f->Taste_Enter->click();
+    } else if (w < 77) {
+      tasteHandeln(k);
+    } else if (w < 94) {
+      static const char tasten[] = "0123456789,-\b\ra+ ";
+      const char ch = tasten[zahl(sizeof tasten - 1)];
+      log(QStringLiteral("Taste %1").arg(int(ch)));
+      if (ch == '\b')
+        QTest::keyClick(f, Qt::Key_Backspace);
+      else if (ch == '\r')
+        QTest::keyClick(f, Qt::Key_Return);
+      else
+        QTest::keyClick(f, ch);
+    } else if (w < 95) {
+      if (!f->BNeu->isVisible()) return;
+      log("Neu");
+      if (f->BNeu->isEnabled()) ++spiele;
+      f->BNeu->click();
+    } else if (w < 96) {
+      if (!f->BEnde->isVisible()) return;
+      log("Ende");
+      f->BEnde->click();
+    } else if (w < 97) {
+      // No close box on a network client.
+      if (!f->BEnde->isVisible() || muenze(2)) return;
+      log("Schließfeld des Spiels");
+      f->close();
+    } else {
+      // The test mode's timer: its tick comes now instead of after 9 s.
+      if (!f->Timer1->isActive()) return;
+      log("Zeitgeber");
+      ++spiele;
+      f->Timer1Timer();
+    }
+  }
+
+  // A key of the on-screen keypad, enabled or not.
+  void tasteHandeln(Kopie& k) {
+    TForm2* f = k.f();
+    QPushButton* tasten[] = {f->Taste_0,     f->Taste_1,     f->Taste_2,  f->Taste_3, f->Taste_4,
+                             f->Taste_5,     f->Taste_6,     f->Taste_7,  f->Taste_8, f->Taste_9,
+                             f->Taste_Komma, f->Taste_Enter, f->Taste_BS, f->Taste_PM};
+    QPushButton* b = tasten[zahl(14)];
+    log("Knopf " + b->text());
+    QTest::mouseClick(b, Qt::LeftButton);
+  }
+
+  void korrekturHandeln(Kopie& k) {
+    if (muenze(4)) {
+      log("Schließfeld der Korrektur");
+      k.p->Form1->close();
+    } else {
+      log("Schließen");
+      QTest::mouseClick(k.p->Form1->Button1, Qt::LeftButton);
+    }
+  }
+
+  // --- The end of a round: everything closed as a user closes it ----------
+
+  void schliessen() {
+    bool offen = false;
+    for (Kopie* k : kopien) {
+      Programm& p = *k->p;
+      if (!bereit(*k)) {
+        offen = true;
+      } else if (p.Form1->isVisible()) {
+        offen = true;
+        p.Form1->Button1->click();
+      } else if (p.Form2->isVisible()) {
+        offen = true;
+        if (p.Form2->BEnde->isVisible()) p.Form2->BEnde->click();
+      } else if (p.Einstell->isVisible()) {
+        offen = true;
+        if (p.Einstell->EscButton->isEnabled())
+          p.Einstell->EscButton->click();
+        else
+          p.Einstell->SpielArt->item(0)->click();  // leaves the network game
+      }
+    }
+    if (!offen) fertig_ = true;
+  }
+
+  std::mt19937_64 rng_;
+  Art art_;
+  bool schluss_ = false;
+  bool fertig_ = false;
+  bool beendet_ = false;
+  bool nameUndStart_ = false;
+  int wer_ = 0;
+  int tiefe_ = 0;
+  QElapsedTimer seitFortschritt_;
+  std::deque<Erwartung> erwartungen_;
+  std::set<QWidget*> aktiviert_;
+  QString wartetAuf_;
+};
+
+}  // namespace
+
+class AffeTest : public QObject {
+  Q_OBJECT
+
+  Affe* affe_ = nullptr;
+
+ private slots:
+  void initTestCase() {
+    anwendungEinrichten(*qApp);
+    modal::setMessageHandler([this](const modal::Request& req) {
+      return affe_ ? affe_->antwort(req) : modal::Answer::Ok;
+    });
+    modal::setWindowHook([this](QWidget* w) {
+      if (affe_) affe_->aktiviert(w);
+    });
+    waechterStarten();
+  }
+  void cleanupTestCase() { g_ende = true; }
+
+  void langeSitzung() {
+    std::mt19937_64 rundenSeeds(g_seed);
+    long rest = g_aktionen;
+    long runden = 0, spiele = 0, antworten = 0, siege = 0, fehler = 0, nachrichten = 0;
+    long nameUndStart = 0;
+    const Art arten[] = {Art::Lokal, Art::Netz, Art::Testmodus, Art::Lokal, Art::Netz};
+    QElapsedTimer uhr;
+    uhr.start();
+    while (rest > 0) {
+      const Art art = arten[runden % 5];
+      const uint64_t seed = rundenSeeds();
+      Affe affe(seed, art);
+      affe.budget = std::min(rest, kRunde);
+      const uint16_t port = freierPort();
+      std::vector<std::unique_ptr<Kopie>> kopien;
+      if (art == Art::Testmodus) {
+        kopien.push_back(std::make_unique<Kopie>(QStringList{"test"}, QString(), port));
+      } else {
+        kopien.push_back(std::make_unique<Kopie>(QStringList{}, QStringLiteral("Anna"), port));
+        if (art == Art::Netz)
+          kopien.push_back(std::make_unique<Kopie>(QStringList{}, QStringLiteral("Jürgen"), port));
+      }
+      for (auto& k : kopien) {
+        affe.kopien.push_back(k.get());
+        affe.beobachten(*k);
+        Kopie* kp = k.get();
+        auto senden = kp->f()->netzSenden;
+        kp->f()->netzSenden = [&affe, kp, senden](const std::string& n) {
+          affe.gesendet(*kp, n);
+          senden(n);
+        };
+      }
+      affe_ = &affe;
+      const bool ok = affe.laufen();
+      affe_ = nullptr;
+      rest -= affe.getan;
+      ++runden;
+      spiele += affe.spiele;
+      antworten += affe.antworten;
+      siege += affe.siege;
+      fehler += affe.verbindungsfehler;
+      nachrichten += affe.nachrichten;
+      nameUndStart += affe.nameUndStart;
+      if (!ok) {
+        std::fprintf(stderr, "Affe: Fehler in Runde %ld (Seed %llu, Aktionen %ld): %s\n", runden,
+                     static_cast<unsigned long long>(g_seed), g_aktionen, qPrintable(affe.fehler));
+        std::fprintf(stderr, "Die letzten Aktionen:\n");
+        for (const QString& s : affe.protokoll) std::fprintf(stderr, "  %s\n", qPrintable(s));
+        std::fprintf(stderr, "Wiederholen: tools/monkey.sh %ld %llu\n", g_aktionen,
+                     static_cast<unsigned long long>(g_seed));
+        QFAIL(qPrintable(affe.fehler));
+      }
+      kopien.clear();
+      QTest::qWait(1);  // deferred deletions of the closed sockets
+    }
+    std::printf(
+        "Affe: %ld Aktionen in %ld Runden, %ld Spiele, %ld Antworten, %ld Siege, %ld Züge übers "
+        "Netz, %ld Verbindungsfehler, %ld Spielstarts mit dem Namen zusammen, Seed %llu, %.1f s\n",
+        g_aktionen - rest, runden, spiele, antworten, siege, nachrichten, fehler, nameUndStart,
+        static_cast<unsigned long long>(g_seed), uhr.elapsed() / 1000.0);
+  }
+};
+
+}  // namespace zw
+
+int main(int argc, char** argv) {
+  if (const char* a = std::getenv("AFFE_AKTIONEN")) zw::g_aktionen = std::atol(a);
+  if (const char* s = std::getenv("AFFE_SEED")) zw::g_seed = std::strtoull(s, nullptr, 10);
+  // Our own arguments are taken out before Qt Test sees the rest.
+  std::vector<char*> rest;
+  for (int i = 0; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "-aktionen" && i + 1 < argc) {
+      zw::g_aktionen = std::atol(argv[++i]);
+    } else if (a == "-seed" && i + 1 < argc) {
+      zw::g_seed = std::strtoull(argv[++i], nullptr, 10);
+    } else {
+      rest.push_back(argv[i]);
+    }
+  }
+  int n = static_cast<int>(rest.size());
+  // A long run takes longer than Qt Test's five minutes per function; the
+  // monkey's own watchdogs catch a hang.
+  if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+    qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
+  QApplication app(n, rest.data());
+  zw::AffeTest test;
+  return QTest::qExec(&test, n, rest.data());
+}
+
+#include "test_affe.moc"

@@ -1,0 +1,171 @@
+#pragma once
+// One copy of the program with all its windows, for tests that run one or
+// two copies in one process: the computer's pointer and its waits are
+// replaced (the real pointer stays where it is, no real time passes), the
+// own address is 127.0.0.1 and the port is the test's.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPoint>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QTcpServer>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/programm.h"
+#include "app/start.h"
+#include "board/korrektur.h"
+#include "board/spielfeld.h"
+#include "net/netzspiel.h"
+#include "settings/einstellungen.h"
+
+namespace zw::testhilfe {
+
+inline uint16_t freierPort() {
+  QTcpServer s;
+  s.listen(QHostAddress::LocalHost, 0);
+  return s.serverPort();
+}
+
+struct Kopie {
+  std::unique_ptr<Programm> p = std::make_unique<Programm>();
+  QPoint zeiger{100, 100};
+  // Pointer steps of the computer running now, one inside the other.
+  int schrittTiefe = 0;
+  // A computer turn moved its pointer inside a step of another turn.
+  bool zugImZug = false;
+
+  Kopie(const QStringList& argumente, const QString& name, uint16_t port) {
+    p->argumente = argumente;
+    fensterErzeugen(*p);
+    p->Netz->port = port;
+    p->Netz->verbindungsFrist = 3000;
+    p->Einstell->adresseLesen = [](std::string& h, std::string& a, std::string&) {
+      h = "schule";
+      a = "127.0.0.1";
+      return true;
+    };
+    if (!p->Testmodus) {
+      p->Einstell->Edit1->setText(name);
+      p->Spieler1Name = name.toStdString();
+    }
+    TForm2* f = p->Form2;
+    f->zeigerLesen = [this] { return zeiger; };
+    f->zeigerSetzen = [this](QPoint q) { zeiger = q; };
+    f->warten = [this](uint32_t) {
+      if (++schrittTiefe > 1) zugImZug = true;
+      QCoreApplication::processEvents();
+      --schrittTiefe;
+    };
+  }
+  ~Kopie() { fensterFreigeben(*p); }
+  Kopie(const Kopie&) = delete;
+  Kopie& operator=(const Kopie&) = delete;
+
+  TForm2* f() const { return p->Form2; }
+  uint8_t zelle(int r, int c) const { return p->Brett.Zellen[r][c].Zustand; }
+  bool spielOffen() const { return p->Form2->isVisible(); }
+  bool korrekturOffen() const { return p->Form1->isVisible(); }
+  bool gehoertZu(const QWidget* w) const {
+    if (!w) return false;
+    const QWidget* top = w->window();
+    return top == p->Form2 || top == p->Einstell || top == p->Titelbild || top == p->Form1;
+  }
+  bool bretterGleich(const Kopie& andere) const {
+    for (int r = 1; r <= 10; ++r)
+      for (int c = 1; c <= 10; ++c)
+        if (zelle(r, c) != andere.zelle(r, c)) return false;
+    return true;
+  }
+  QString brettText() const {
+    QString t;
+    for (int r = 1; r <= 10; ++r) {
+      for (int c = 1; c <= 10; ++c) t += QString::number(zelle(r, c));
+      t += QLatin1Char(r < 10 ? '/' : ' ');
+    }
+    return t;
+  }
+  // The keys that type text on the keypad.
+  QPushButton* tasteFuer(char ch) const {
+    if (ch == ',') return f()->Taste_Komma;
+    if (ch == '-') return f()->Taste_PM;
+    return f()->zifferTaste(ch - '0');
+  }
+  // Ends every loop this copy has open, as a closed program would.
+  void allesSchliessen() {
+    p->Form1->hide();
+    f()->schliessenOhneNachricht();
+    p->Einstell->hide();
+  }
+};
+
+// A script of steps. Each tick schedules the next one before it acts, so
+// the script goes on inside the nested loops its steps open.
+class Regie : public QObject {
+ public:
+  struct Schritt {
+    QString name;
+    std::function<bool()> bereit;
+    std::function<void()> tun;
+  };
+  std::vector<Schritt> schritte;
+  size_t naechster = 0;
+  QString haengtBei;
+  QStringList fehler;
+  std::function<void()> notaus;
+
+  void dann(QString name, std::function<bool()> bereit, std::function<void()> tun) {
+    schritte.push_back({std::move(name), std::move(bereit), std::move(tun)});
+  }
+  void sofort(QString name, std::function<void()> tun) {
+    dann(
+        std::move(name), [] { return true; }, std::move(tun));
+  }
+  void pruefe(bool ok, const QString& was) {
+    if (!ok) fehler << QStringLiteral("%1: %2").arg(aktuell_, was);
+  }
+
+  // Runs the script; false when a step waited too long (the windows are
+  // closed then, so that every loop ends).
+  bool laufen(int ms = 20000) {
+    frist_.start();
+    fristMs_ = ms;
+    tick();
+    // An event loop that sleeps only while no event is due; the ticks keep
+    // coming until the script ends or hangs.
+    QElapsedTimer sicher;
+    sicher.start();
+    while (!fertig() && haengtBei.isEmpty() && sicher.elapsed() < ms + 5000)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // Let the loops the steps opened unwind.
+    QTest::qWait(20);
+    return haengtBei.isEmpty() && fertig();
+  }
+  bool fertig() const { return naechster >= schritte.size(); }
+
+ private:
+  void tick() {
+    if (fertig() || !haengtBei.isEmpty()) return;
+    QTimer::singleShot(2, this, [this] { tick(); });
+    Schritt& s = schritte[naechster];
+    if (frist_.elapsed() > fristMs_) {
+      haengtBei = s.name;
+      if (notaus) notaus();
+      return;
+    }
+    if (!s.bereit()) return;
+    ++naechster;
+    aktuell_ = s.name;
+    s.tun();
+  }
+  QElapsedTimer frist_;
+  int fristMs_ = 0;
+  QString aktuell_;
+};
+
+}  // namespace zw::testhilfe
