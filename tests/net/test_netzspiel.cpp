@@ -41,39 +41,14 @@ namespace {
 
 const QString kFehlerBox = QStringLiteral("Verbindungsfehler\nSpielabbruch!");
 
-uint16_t freierPort() {
-  QTcpServer s;
-  s.listen(QHostAddress::LocalHost, 0);
-  return s.serverPort();
-}
+using testhilfe::freierPort;
 
-// One copy of the program with all its windows.
-struct Seite {
-  std::unique_ptr<Programm> p = std::make_unique<Programm>();
+// One copy of the program with all its windows, and the steps a child takes
+// in a network game.
+struct Seite : testhilfe::Kopie {
   QStringList meldungen;  // message boxes shown by this copy
 
-  Seite(const QString& name, uint16_t port) {
-    fensterErzeugen(*p);
-    p->Netz->port = port;
-    p->Netz->verbindungsFrist = 3000;
-    p->Einstell->adresseLesen = [](std::string& h, std::string& a, std::string&) {
-      h = "schule";
-      a = "127.0.0.1";
-      return true;
-    };
-    p->Einstell->Edit1->setText(name);
-    p->Spieler1Name = name.toStdString();
-  }
-  ~Seite() { fensterFreigeben(*p); }
-
-  bool gehoertZu(QWidget* w) const {
-    if (!w) return false;
-    QWidget* top = w->window();
-    return top == p->Form2 || top == p->Einstell || top == p->Titelbild || top == p->Form1;
-  }
-
-  TForm2* f() const { return p->Form2; }
-  uint8_t zelle(int r, int c) const { return p->Brett.Zellen[r][c].Zustand; }
+  Seite(const QString& name, uint16_t port) : Kopie({}, name, port) {}
 
   void serverWaehlen(bool tempo = false) {
     p->Einstell->SpielArt->setItemIndex(3);
@@ -96,15 +71,9 @@ struct Seite {
   }
   void antworten(bool richtig) {
     const std::string text = p->Aufgabe.LoesungText + (richtig ? "" : "1");
-    for (char ch : text) {
-      QPushButton* b = ch == ','   ? f()->Taste_Komma
-                       : ch == '-' ? f()->Taste_PM
-                                   : f()->zifferTaste(ch - '0');
-      QTest::mouseClick(b, Qt::LeftButton);
-    }
+    for (char ch : text) QTest::mouseClick(tasteFuer(ch), Qt::LeftButton);
     QTest::mouseClick(f()->Taste_Enter, Qt::LeftButton);
   }
-  bool korrekturOffen() const { return p->Form1->isVisible(); }
   // Text is written in the cell: dark pixels around its centre.
   bool textInZelle(int r, int c) const {
     const QImage& bild = f()->PaintBox1->image();
@@ -114,13 +83,6 @@ struct Seite {
       for (int x = m.x - 20; x <= m.x + 20; ++x)
         if (qGray(bild.pixel(x, y)) < 80) ++dunkel;
     return dunkel > 10;
-  }
-  bool spielOffen() const { return f()->isVisible(); }
-  // Ends every loop this copy has open, as a closed program would.
-  void allesSchliessen() {
-    p->Form1->hide();
-    f()->schliessenOhneNachricht();
-    p->Einstell->hide();
   }
 };
 
