@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/version.h"
+#include "common/version.h"
 
 namespace zw {
 

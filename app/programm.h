@@ -8,7 +8,7 @@
 #include "board/brett.h"
 #include "board/suche.h"
 #include "computer/computerspieler.h"
-#include "platform/zufall.h"
+#include "common/zufall.h"
 #include "tasks/aufgaben.h"
 
 namespace zw {

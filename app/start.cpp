@@ -4,14 +4,14 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "app/hintergrund.h"
+#include "windows/hintergrund.h"
 #include "app/programm.h"
-#include "app/titelbild.h"
+#include "windows/titelbild.h"
 #include "app/zugaenglichkeit.h"
-#include "board/korrektur.h"
-#include "board/spielfeld.h"
-#include "net/netzspiel.h"
-#include "settings/einstellungen.h"
+#include "windows/korrektur.h"
+#include "windows/spielfeld.h"
+#include "connection/netzspiel.h"
+#include "windows/einstellungen.h"
 
 namespace zw {
 

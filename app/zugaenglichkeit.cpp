@@ -14,10 +14,10 @@
 #include <initializer_list>
 #include <vector>
 
-#include "app/titelbild.h"
-#include "board/korrektur.h"
-#include "board/spielfeld.h"
-#include "settings/einstellungen.h"
+#include "windows/titelbild.h"
+#include "windows/korrektur.h"
+#include "windows/spielfeld.h"
+#include "windows/einstellungen.h"
 
 namespace zw {
 

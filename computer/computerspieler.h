@@ -6,7 +6,7 @@
 
 #include "board/brett.h"
 #include "board/suche.h"
-#include "platform/zufall.h"
+#include "common/zufall.h"
 
 namespace zw {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "computer/selbstspiel.h"
-#include "platform/version.h"
+#include "common/version.h"
 
 namespace {
 

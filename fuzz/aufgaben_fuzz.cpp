@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/zufall.h"
+#include "common/zufall.h"
 #include "tasks/aufgaben.h"
 #include "tests/tasks/pruefung.h"
 

@@ -15,8 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "settings/mytools.h"
-#include "settings/zeichensatz.h"
+#include "common/zahltext.h"
+#include "settings/konfiguration.h"
+#include "common/zeichensatz.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "computer/computerspieler.h"
-#include "platform/zufall.h"
+#include "common/zufall.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include <string>
 
 #include "fuzz/grosszahl.h"
-#include "settings/mytools.h"
+#include "common/zahltext.h"
 #include "tasks/dezimal.h"
 
 namespace {

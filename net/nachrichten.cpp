@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "settings/mytools.h"
-#include "settings/zeichensatz.h"
+#include "common/zahltext.h"
+#include "common/zeichensatz.h"
 #include "tasks/aufgaben.h"
 
 namespace zw::netz {

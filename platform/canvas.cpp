@@ -50,10 +50,10 @@ void Canvas::linienStift(QPainter& p, const QColor& farbe) const {
   p.setPen(QPen(farbe, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
 }
 
-void Canvas::polygon(std::span<const TPunkt> punkte) {
+void Canvas::polygon(std::span<const QPoint> punkte) {
   if (!image_ || punkte.empty()) return;
   QPolygon poly;
-  for (const TPunkt& p : punkte) poly << QPoint(p.x, p.y);
+  for (const QPoint& p : punkte) poly << p;
   QPainter p(image_);
   linienStift(p, penColor);
   p.setBrush(brushColor);
@@ -62,21 +62,21 @@ void Canvas::polygon(std::span<const TPunkt> punkte) {
   changed(poly.boundingRect().adjusted(-1, -1, 1, 1));
 }
 
-void Canvas::lineTo(TPunkt ziel) {
+void Canvas::lineTo(QPoint ziel) {
   if (!image_) return;
   if (hochaufgeloest()) {
     QPainter p(image_);
     linienStift(p, penColor);
-    p.drawLine(QPoint(pos_.x, pos_.y), QPoint(ziel.x, ziel.y));
+    p.drawLine(pos_, ziel);
     p.end();
-    changed(QRect(QPoint(std::min(pos_.x, ziel.x), std::min(pos_.y, ziel.y)),
-                  QPoint(std::max(pos_.x, ziel.x), std::max(pos_.y, ziel.y))));
+    changed(QRect(QPoint(std::min(pos_.x(), ziel.x()), std::min(pos_.y(), ziel.y())),
+                  QPoint(std::max(pos_.x(), ziel.x()), std::max(pos_.y(), ziel.y()))));
     pos_ = ziel;
     return;
   }
   // Bresenham from the current position, leaving out the end pixel.
-  int x0 = pos_.x, y0 = pos_.y;
-  const int x1 = ziel.x, y1 = ziel.y;
+  int x0 = pos_.x(), y0 = pos_.y();
+  const int x1 = ziel.x(), y1 = ziel.y();
   const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
   const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
   int err = dx + dy;
@@ -94,15 +94,15 @@ void Canvas::lineTo(TPunkt ziel) {
       y0 += sy;
     }
   }
-  changed(QRect(QPoint(std::min(pos_.x, ziel.x), std::min(pos_.y, ziel.y)),
-                QPoint(std::max(pos_.x, ziel.x), std::max(pos_.y, ziel.y))));
+  changed(QRect(QPoint(std::min(pos_.x(), ziel.x()), std::min(pos_.y(), ziel.y())),
+                QPoint(std::max(pos_.x(), ziel.x()), std::max(pos_.y(), ziel.y()))));
   pos_ = ziel;
 }
 
-void Canvas::setPixel(TPunkt p, const QColor& farbe) {
-  if (!image_ || !logischeFlaeche().contains(p.x, p.y)) return;
-  bildpunkt(p.x, p.y, farbe.rgb());
-  changed(QRect(p.x, p.y, 1, 1));
+void Canvas::setPixel(QPoint p, const QColor& farbe) {
+  if (!image_ || !logischeFlaeche().contains(p)) return;
+  bildpunkt(p.x(), p.y(), farbe.rgb());
+  changed(QRect(p, QSize(1, 1)));
 }
 
 int Canvas::textWidth(const QString& text) const {

@@ -4,13 +4,12 @@
 // font that stay set between calls. The widget only copies the image when Qt
 // asks it to paint.
 #include <QColor>
+#include <QPoint>
 #include <QFont>
 #include <QImage>
 #include <QWidget>
 #include <functional>
 #include <span>
-
-#include "board/brett.h"
 
 class QPainter;
 
@@ -30,12 +29,12 @@ class Canvas {
   QFont font;
 
   // Filled polygon outlined in the pen colour.
-  void polygon(std::span<const TPunkt> punkte);
-  void moveTo(TPunkt p) { pos_ = p; }
+  void polygon(std::span<const QPoint> punkte);
+  void moveTo(QPoint p) { pos_ = p; }
   // Line from the current position to p, without p's own pixel; p becomes the
   // current position.
-  void lineTo(TPunkt p);
-  void setPixel(TPunkt p, const QColor& farbe);
+  void lineTo(QPoint p);
+  void setPixel(QPoint p, const QColor& farbe);
   // Text with its top-left corner at (x, y) on an opaque background in the
   // brush colour.
   void textOut(int x, int y, const QString& text);
@@ -60,7 +59,7 @@ class Canvas {
   void linienStift(QPainter& p, const QColor& farbe) const;
 
   QImage* image_ = nullptr;
-  TPunkt pos_{};
+  QPoint pos_{};
   std::function<void(const QRect&)> onChange_;
 };
 

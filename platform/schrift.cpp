@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetrics>
 
 namespace zw {
 
@@ -71,6 +72,13 @@ QFont symbolSchrift(int pixel) {
   QFont f(g_symbolFamilie);
   f.setPixelSize(pixel);
   return einstellen(f);
+}
+
+std::function<int(const std::string&)> BrettTextBreite() {
+  return [metrik = QFontMetrics(punktSchrift(8))](const std::string& text) {
+    return metrik.horizontalAdvance(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  };
 }
 
 }  // namespace zw

@@ -5,6 +5,8 @@
 // and controls and, in bold, for the title font.
 #include <QFont>
 #include <QString>
+#include <functional>
+#include <string>
 
 namespace zw {
 
@@ -26,5 +28,10 @@ QFont punktSchrift(int punkte, bool fett = false);
 QFont pixelSchrift(int pixel, bool fett = false);
 // A font that has the return arrow U+21B5 (DejaVu Sans).
 QFont symbolSchrift(int pixel);
+
+// Width in pixels of a UTF-8 text in the board's 8-point font (punktSchrift(8)):
+// the measure that decides which tasks fit a cell. Needs a QGuiApplication;
+// the returned measure keeps its own font metrics.
+std::function<int(const std::string&)> BrettTextBreite();
 
 }  // namespace zw

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "settings/mytools.h"
+#include "common/zahltext.h"
 #include "tasks/dezimal.h"
 
 namespace zw {

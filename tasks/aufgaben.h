@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/zufall.h"
+#include "common/zufall.h"
 
 namespace zw {
 

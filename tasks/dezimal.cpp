@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "settings/mytools.h"
+#include "common/zahltext.h"
 
 namespace zw {
 

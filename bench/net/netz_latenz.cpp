@@ -14,11 +14,11 @@
 
 #include "app/programm.h"
 #include "app/start.h"
-#include "board/spielfeld.h"
+#include "windows/spielfeld.h"
 #include "net/nachrichten.h"
-#include "net/netzspiel.h"
+#include "connection/netzspiel.h"
 #include "platform/anwendung.h"
-#include "settings/einstellungen.h"
+#include "windows/einstellungen.h"
 
 namespace {
 

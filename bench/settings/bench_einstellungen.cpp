@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "settings/mytools.h"
+#include "settings/konfiguration.h"
 
 namespace {
 

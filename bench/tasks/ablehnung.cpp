@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "platform/schrift.h"
-#include "platform/zufall.h"
+#include "common/zufall.h"
 #include "tasks/aufgaben.h"
-#include "tasks/aufgaben_qt.h"
+#include "platform/schrift.h"
 
 int main(int argc, char** argv) {
   const int anzahl = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20000;

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "platform/schrift.h"
-#include "platform/zufall.h"
+#include "common/zufall.h"
 #include "tasks/aufgaben.h"
-#include "tasks/aufgaben_qt.h"
+#include "platform/schrift.h"
 
 namespace {
 
@@ -37,20 +37,6 @@ void neueAufgabe(benchmark::State& state, int32_t art, int32_t bereich, int32_t 
   zaehler(state, versuche);
 }
 
-// The game's call: reseed from the clock and set up the font every time.
-void neueAufgabeImSpiel(benchmark::State& state, int32_t art, int32_t bereich,
-                        int32_t feldgroesse) {
-  zw::Mt64Zufall zufall;
-  zw::TAufgabe aufgabe;
-  aufgabe.Aufgabenart = art;
-  long long versuche = 0;
-  for (auto _ : state) {
-    versuche += zw::NeueAufgabeImSpiel(aufgabe, bereich, feldgroesse, zufall);
-    benchmark::DoNotOptimize(aufgabe.AufgabeText.data());
-  }
-  zaehler(state, versuche);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,14 +57,6 @@ int main(int argc, char** argv) {
                                      neueAufgabe, art, bereich, feldgroesse)
             ->Unit(benchmark::kMicrosecond)
             ->MinTime(0.05);
-  for (int32_t art : {100, 120})
-    for (int32_t bereich : {0, 3})
-      benchmark::RegisterBenchmark(
-          ("NeueAufgabeImSpiel/" + std::to_string(art) + "/" + std::to_string(bereich) + "/24")
-              .c_str(),
-          neueAufgabeImSpiel, art, bereich, 24)
-          ->Unit(benchmark::kMicrosecond)
-          ->MinTime(0.05);
 
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

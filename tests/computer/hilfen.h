@@ -12,7 +12,7 @@
 #include "board/brett.h"
 #include "board/suche.h"
 #include "computer/computerspieler.h"
-#include "platform/zufall.h"
+#include "common/zufall.h"
 
 namespace zw::test {
 

@@ -13,7 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "settings/mytools.h"
+#include "common/zahltext.h"
+#include "settings/konfiguration.h"
 
 namespace zw {
 namespace {

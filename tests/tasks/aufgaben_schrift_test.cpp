@@ -9,10 +9,10 @@
 #include <string>
 
 #include "platform/schrift.h"
-#include "platform/uhr.h"
-#include "platform/zufall.h"
+#include "common/uhr.h"
+#include "common/zufall.h"
 #include "tasks/aufgaben.h"
-#include "tasks/aufgaben_qt.h"
+#include "platform/schrift.h"
 #include "tests/tasks/pruefung.h"
 
 namespace zw {
@@ -53,34 +53,6 @@ TEST(AufgabenSchriftTest, JedeAufgabePasstInDieZelle) {
       }
     }
   }
-}
-
-// The game reseeds the program's generator from the milliseconds since
-// midnight at every call, whatever state it had before.
-TEST(AufgabenSchriftTest, SpielZiehtNachDerUhrzeit) {
-  bool verglichen = false;
-  for (int versuch = 0; versuch < 50 && !verglichen; ++versuch) {
-    Mt64Zufall spiel(0xDEADBEEF + versuch);
-    TAufgabe a;
-    a.Aufgabenart = 320;
-    a.Richtig = true;
-    const uint32_t vorher = millisekundenSeitMitternacht();
-    NeueAufgabeImSpiel(a, 3, 24, spiel);
-    if (millisekundenSeitMitternacht() != vorher) continue;  // the clock moved on
-
-    Mt64Zufall nachgebaut(vorher);
-    TAufgabe b;
-    b.Aufgabenart = 320;
-    NeueAufgabe(b, 3, 24, BrettTextBreite(), nachgebaut);
-    EXPECT_EQ(a.AufgabeText, b.AufgabeText);
-    EXPECT_EQ(a.LoesungText, b.LoesungText);
-    EXPECT_EQ(a.Rechenzeichen, 'x');
-    EXPECT_TRUE(a.Richtig);
-    // Both generators stand at the same place of the same sequence.
-    EXPECT_EQ(spiel.R(1000000), nachgebaut.R(1000000));
-    verglichen = true;
-  }
-  EXPECT_TRUE(verglichen) << "die Uhr stand nie lange genug still";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/titelbild.h"
+#include "windows/titelbild.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -6,13 +6,13 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "board/spielfeld.h"
-#include "board/zeichnen.h"
+#include "windows/spielfeld.h"
+#include "windows/zeichnen.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/schrift.h"
-#include "platform/uhr.h"
-#include "settings/einstellungen.h"
+#include "common/uhr.h"
+#include "windows/einstellungen.h"
 
 namespace zw {
 

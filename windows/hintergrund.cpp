@@ -1,10 +1,10 @@
-#include "app/hintergrund.h"
+#include "windows/hintergrund.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 
-#include "app/titelbild.h"
+#include "windows/titelbild.h"
 #include "platform/modal.h"
 
 namespace zw {

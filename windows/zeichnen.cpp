@@ -1,4 +1,4 @@
-#include "board/zeichnen.h"
+#include "windows/zeichnen.h"
 
 #include <array>
 
@@ -6,6 +6,12 @@
 #include "platform/schrift.h"
 
 namespace zw {
+
+namespace {
+QPoint punkt(TPunkt p) {
+  return {p.x, p.y};
+}
+}  // namespace
 
 void ZelleZeichnen(TZelle& zelle, int32_t x, int32_t y, Canvas& canvas, int32_t size) {
   zelle.Ecke = Ecken({x, y}, size);
@@ -28,16 +34,18 @@ void ZelleZeichnen(TZelle& zelle, int32_t x, int32_t y, Canvas& canvas, int32_t 
   }
   const bool gewaehlt = zelle.Zustand == kGewaehlt;
   canvas.penColor = gewaehlt ? farbe::kWeiss : farbe::dunklerSchatten();
-  canvas.polygon(e);
+  std::array<QPoint, 6> ecken;
+  for (size_t i = 0; i < e.size(); ++i) ecken[i] = punkt(e[i]);
+  canvas.polygon(ecken);
   const QColor hell = farbe::hell3D();
-  canvas.moveTo(e[5]);
+  canvas.moveTo(punkt(e[5]));
   canvas.penColor = gewaehlt ? farbe::kSilber : hell;
-  canvas.lineTo(e[0]);
+  canvas.lineTo(punkt(e[0]));
   canvas.penColor = gewaehlt ? farbe::kSilber : farbe::kWeiss;
-  canvas.lineTo(e[1]);
+  canvas.lineTo(punkt(e[1]));
   canvas.penColor = gewaehlt ? farbe::kSilber : hell;
-  canvas.lineTo(e[2]);
-  if (zelle.Zustand == kFrei) canvas.setPixel(e[2], hell);
+  canvas.lineTo(punkt(e[2]));
+  if (zelle.Zustand == kFrei) canvas.setPixel(punkt(e[2]), hell);
 }
 
 void AufgabeInZelle(const TZelle& zelle, const QString& text, Canvas& canvas) {
@@ -52,7 +60,7 @@ void AufgabeInZelle(const TZelle& zelle, const QString& text, Canvas& canvas) {
 
 void BrettZeichnen(TBrett& brett, Canvas& canvas) {
   auto dreieck = [&canvas](TPunkt a, TPunkt b, TPunkt c) {
-    const std::array<TPunkt, 3> p{a, b, c};
+    const std::array<QPoint, 3> p{punkt(a), punkt(b), punkt(c)};
     canvas.polygon(p);
   };
   auto& z = brett.Zellen;

@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "platform/schrift.h"
-#include "platform/uhr.h"
-#include "platform/version.h"
-#include "platform/zufall.h"
+#include "common/uhr.h"
+#include "common/version.h"
+#include "common/zufall.h"
 #include "tasks/aufgaben.h"
-#include "tasks/aufgaben_qt.h"
-#include "tasks/blatt_pdf.h"
+#include "platform/schrift.h"
+#include "worksheet/blatt_pdf.h"
 
 namespace {
 

@@ -1,27 +1,12 @@
 #pragma once
-// Small text helpers shared by the whole program, and the readers of the
-// optional settings file and user file. All strings are UTF-8; only ASCII
-// characters are ever looked at or changed.
+// The readers of the optional settings file and user file, and the login
+// name: where the first player's name comes from at start.
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zw {
-
-std::string Spaces(int n);
-// Decimal digits of n >= 0 with a blank between groups of three from the right.
-std::string GroupDigits(long long n);
-std::string RemoveChars(std::string_view text, std::string_view zeichen);
-int Max(int a, int b);
-int Min(int a, int b);
-bool HasComma(std::string_view text);
-// Canonical form of a number text; decides whether a typed answer is right.
-std::string NormalizeNumber(std::string s);
-// NormalizeNumber applied `times` times over, in time linear in the length of s.
-std::string NormalizeNumberTimes(const std::string& s, size_t times);
-// Upper case for the letters a to z only.
-std::string UpperAZ(std::string s);
 
 // The largest settings or user file that is read.
 inline constexpr size_t kMaxTextFileSize = 1 << 20;

@@ -1,4 +1,4 @@
-#include "platform/uhr.h"
+#include "common/uhr.h"
 
 #include <chrono>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "board/korrektur.h"
+#include "windows/korrektur.h"
 
 #include <QLabel>
 #include <QPushButton>

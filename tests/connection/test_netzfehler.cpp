@@ -17,11 +17,11 @@
 #include <memory>
 #include <random>
 
-#include "app/titelbild.h"
+#include "windows/titelbild.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/steuerelemente.h"
-#include "tests/net/zwei_programme.h"
+#include "tests/connection/zwei_programme.h"
 
 namespace zw {
 

@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QtTest>
 
-#include "board/zeichnen.h"
+#include "windows/zeichnen.h"
 #include "platform/anwendung.h"
 
 namespace zw {

@@ -1,4 +1,4 @@
-#include "tasks/blatt_pdf.h"
+#include "worksheet/blatt_pdf.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "platform/schrift.h"
-#include "platform/version.h"
+#include "common/version.h"
 
 namespace zw {
 

@@ -8,14 +8,14 @@
 #include <QThread>
 #include <QTimer>
 
-#include "board/spielfeld.h"
+#include "windows/spielfeld.h"
 #include "board/suche.h"
-#include "board/zeichnen.h"
+#include "windows/zeichnen.h"
 #include "computer/computerspieler.h"
 #include "computer/zeiger.h"
 #include "platform/mauszeiger.h"
 #include "platform/schrift.h"
-#include "tasks/aufgaben_qt.h"
+#include "platform/schrift.h"
 
 namespace zw {
 
@@ -96,7 +96,7 @@ void TForm2::PCZug() {
     computerZieht_ = false;
     return;
   }
-  NeueAufgabeImSpiel(p_.Aufgabe, Zahlenbereich, p_.Brett.Feldgroesse, p_.zufall);
+  NeueAufgabe(p_.Aufgabe, Zahlenbereich, p_.Brett.Feldgroesse, BrettTextBreite(), p_.zufall);
   mauszeiger::setzeForm(vorher);
 
   const auto zeiger = [this] { return zeigerLesen ? zeigerLesen() : mauszeiger::position(); };

@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "app/programm.h"
-#include "board/korrektur.h"
+#include "windows/korrektur.h"
 #include "board/spiel.h"
-#include "board/spielfeld.h"
+#include "windows/spielfeld.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/schrift.h"

@@ -1,4 +1,4 @@
-#include "board/spielfeld.h"
+#include "windows/spielfeld.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,16 +9,16 @@
 #include <QTimer>
 
 #include "app/start.h"
-#include "board/korrektur.h"
+#include "windows/korrektur.h"
 #include "board/suche.h"
-#include "board/zeichnen.h"
-#include "net/netzspiel.h"
+#include "windows/zeichnen.h"
+#include "connection/netzspiel.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/schrift.h"
-#include "platform/uhr.h"
-#include "settings/mytools.h"
-#include "tasks/aufgaben_qt.h"
+#include "common/uhr.h"
+#include "common/zahltext.h"
+#include "platform/schrift.h"
 
 namespace zw {
 
@@ -321,7 +321,7 @@ void TForm2::PaintBox1MouseDown(int x, int y) {
     GroupBox1->setEnabled(true);
     BNeu->setEnabled(false);
     p_.Eingabe.clear();
-    NeueAufgabeImSpiel(p_.Aufgabe, Zahlenbereich, p_.Brett.Feldgroesse, p_.zufall);
+    NeueAufgabe(p_.Aufgabe, Zahlenbereich, p_.Brett.Feldgroesse, BrettTextBreite(), p_.zufall);
     AufgabeOffen = true;
     const QString aufgabe = QString::fromStdString(p_.Aufgabe.AufgabeText);
     anzeigeSetzen(aufgabe);

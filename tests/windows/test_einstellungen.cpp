@@ -11,11 +11,11 @@
 #include <memory>
 
 #include "app/programm.h"
-#include "app/titelbild.h"
-#include "board/spielfeld.h"
+#include "windows/titelbild.h"
+#include "windows/spielfeld.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
-#include "settings/einstellungen.h"
+#include "windows/einstellungen.h"
 
 namespace zw {
 

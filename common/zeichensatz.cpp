@@ -1,4 +1,4 @@
-#include "settings/zeichensatz.h"
+#include "common/zeichensatz.h"
 
 namespace zw {
 

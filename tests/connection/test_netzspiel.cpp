@@ -23,15 +23,15 @@
 
 #include "app/programm.h"
 #include "app/start.h"
-#include "app/titelbild.h"
-#include "board/korrektur.h"
-#include "board/spielfeld.h"
-#include "net/netzspiel.h"
+#include "windows/titelbild.h"
+#include "windows/korrektur.h"
+#include "windows/spielfeld.h"
+#include "connection/netzspiel.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/steuerelemente.h"
-#include "settings/einstellungen.h"
-#include "tests/net/zwei_programme.h"
+#include "windows/einstellungen.h"
+#include "tests/connection/zwei_programme.h"
 
 namespace zw {
 

@@ -1,4 +1,4 @@
-#include "net/netzspiel.h"
+#include "connection/netzspiel.h"
 
 #include <QHostAddress>
 #include <QHostInfo>
@@ -9,10 +9,10 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/titelbild.h"
-#include "board/korrektur.h"
-#include "board/spielfeld.h"
-#include "settings/einstellungen.h"
+#include "windows/titelbild.h"
+#include "windows/korrektur.h"
+#include "windows/spielfeld.h"
+#include "windows/einstellungen.h"
 
 namespace zw {
 

@@ -6,8 +6,8 @@
 
 #include "app/programm.h"
 #include "app/start.h"
-#include "app/titelbild.h"
-#include "board/spielfeld.h"
+#include "windows/titelbild.h"
+#include "windows/spielfeld.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "app/programm.h"
-#include "board/korrektur.h"
-#include "board/spielfeld.h"
+#include "windows/korrektur.h"
+#include "windows/spielfeld.h"
 #include "platform/anwendung.h"
 #include "platform/mauszeiger.h"
 #include "platform/modal.h"

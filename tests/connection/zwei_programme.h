@@ -19,10 +19,10 @@
 
 #include "app/programm.h"
 #include "app/start.h"
-#include "board/korrektur.h"
-#include "board/spielfeld.h"
-#include "net/netzspiel.h"
-#include "settings/einstellungen.h"
+#include "windows/korrektur.h"
+#include "windows/spielfeld.h"
+#include "connection/netzspiel.h"
+#include "windows/einstellungen.h"
 
 namespace zw::testhilfe {
 

@@ -7,8 +7,8 @@
 #include <QtTest>
 
 #include "app/programm.h"
-#include "app/titelbild.h"
-#include "board/spielfeld.h"
+#include "windows/titelbild.h"
+#include "windows/spielfeld.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 

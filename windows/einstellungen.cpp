@@ -1,4 +1,4 @@
-#include "settings/einstellungen.h"
+#include "windows/einstellungen.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -11,13 +11,13 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "app/titelbild.h"
-#include "board/spielfeld.h"
+#include "windows/titelbild.h"
+#include "windows/spielfeld.h"
 #include "net/nachrichten.h"
-#include "net/netzspiel.h"
+#include "connection/netzspiel.h"
 #include "platform/modal.h"
 #include "platform/schrift.h"
-#include "settings/mytools.h"
+#include "settings/konfiguration.h"
 
 namespace zw {
 
