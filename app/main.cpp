@@ -6,6 +6,7 @@
 #include "app/befehlszeile.h"
 #include "app/programm.h"
 #include "app/start.h"
+#include "common/uhr.h"
 #include "platform/anwendung.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
   if (!fehler.isEmpty()) std::fprintf(stderr, "%s", fehler.toLocal8Bit().constData());
   auto programm = std::make_unique<zw::Programm>();
   programm->argumente = app.arguments().mid(1);
+  // The one random generator, seeded once per start.
+  programm->zufall.seed(zw::uhrSeed());
   zw::fensterErzeugen(*programm);
   const int rc = zw::programmAusfuehren(app, *programm);
   zw::fensterFreigeben(*programm);

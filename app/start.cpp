@@ -1,17 +1,19 @@
 #include "app/start.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
-#include "windows/hintergrund.h"
+#include "app/netzsitzung.h"
 #include "app/programm.h"
-#include "windows/titelbild.h"
 #include "app/zugaenglichkeit.h"
-#include "windows/korrektur.h"
-#include "windows/spielfeld.h"
 #include "connection/netzspiel.h"
 #include "windows/einstellungen.h"
+#include "windows/hintergrund.h"
+#include "windows/korrektur.h"
+#include "windows/spielfeld.h"
+#include "windows/titelbild.h"
 
 namespace zw {
 
@@ -23,24 +25,72 @@ bool istTestmodus(const QStringList& argumente) {
   return !argumente.isEmpty() && argumente.first().toLower() == QLatin1String("test");
 }
 
+void spielStarten(Programm& p, const QString& caption, int32_t code) {
+  // A child still called "Mensch" is asked for a name first; the game starts
+  // however the dialog is left.
+  if (p.Einstell && (p.Spieler1Name == "Mensch" || p.Spieler2Name == "Mensch"))
+    p.Einstell->Zeigen();
+  p.Aufgabe.Aufgabenart = code;
+  if (!p.Form2) return;
+  p.Form2->setWindowTitle(caption);
+  p.Form2->SpielZeigen();
+}
+
 void fensterErzeugen(Programm& p) {
-  if (mitHintergrund(p.argumente)) p.BackGr = new TBackGr(p);
+  p.Testmodus = istTestmodus(p.argumente);
+  if (mitHintergrund(p.argumente)) p.BackGr = new TBackGr();
   p.Titelbild = new TTitelbild(p);
   p.Einstell = new TEinstell(p);
+  p.Einstell->adresseLesen = EigeneAdresse;
   QSize bildschirm(1024, 768);
   if (QScreen* screen = QGuiApplication::primaryScreen()) bildschirm = screen->size();
   p.Form2 = new TForm2(p, bildschirm);
-  p.Form2->zahlenbereichLesen = [e = p.Einstell] { return e->zahlenbereich(); };
   p.Form1 = new TForm1();
-  p.Netz = new Netzspiel(p);
-  p.Form2->netzSenden = [n = p.Netz](const std::string& nachricht) { n->senden(nachricht); };
+  p.Netz = new Netzspiel(p.Spielart);
+  fensterVerbinden(p);
   zugaenglichMachen(*p.Titelbild);
   zugaenglichMachen(*p.Einstell);
   zugaenglichMachen(*p.Form2);
   zugaenglichMachen(*p.Form1);
 }
 
+void fensterVerbinden(Programm& p) {
+  if (p.BackGr) p.BackGr->Titelfenster = p.Titelbild;
+  if (TForm2* f = p.Form2) {
+    if (p.Einstell) f->zahlenbereichLesen = [e = p.Einstell] { return e->zahlenbereich(); };
+    f->Korrektur = p.Form1;
+    if (p.Netz) f->clientVerbindungSteht = [n = p.Netz] { return n->clientAktiv(); };
+  }
+  if (p.Netz) {
+    p.partie.senden = [n = p.Netz](const std::string& nachricht) { n->senden(nachricht); };
+    if (p.Einstell && p.Form2 && p.Form1 && p.Titelbild) p.Sitzung = new Netzsitzung(p);
+  }
+  if (TTitelbild* t = p.Titelbild) {
+    QObject::connect(t, &TTitelbild::spielGewaehlt, t, [&p](const QString& caption, int32_t code) {
+      spielStarten(p, caption, code);
+    });
+    QObject::connect(t, &TTitelbild::einstellungenGewaehlt, t, [&p] {
+      if (p.Einstell) p.Einstell->Zeigen();
+    });
+  }
+  if (TEinstell* e = p.Einstell) {
+    QObject::connect(e, &TEinstell::zahlenbereichGewaehlt, e, [&p](int32_t bereich) {
+      const bool ganz = bereich == 0 || bereich == 1;
+      if (TTitelbild* t = p.Titelbild) {
+        t->ganzeZehneraddieren1->setEnabled(ganz);
+        t->ganzeZehnersubtrahieren1->setEnabled(ganz);
+        t->Aufgabenbis1000->setEnabled(ganz);
+      }
+      if (p.Form2) p.Form2->Taste_Komma->setEnabled(!ganz);
+    });
+    QObject::connect(e, &TEinstell::tempoGewaehlt, e,
+                     [&p](bool tempo) { p.partie.TempoSpiel = tempo; });
+  }
+}
+
 void fensterFreigeben(Programm& p) {
+  delete p.Sitzung;
+  p.Sitzung = nullptr;
   delete p.Netz;
   p.Netz = nullptr;
   delete p.Form1;

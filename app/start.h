@@ -1,6 +1,7 @@
 #pragma once
 // Program start: command-line switches, creation of the windows, event loop.
 #include <QStringList>
+#include <cstdint>
 
 class QApplication;
 
@@ -13,8 +14,14 @@ bool mitHintergrund(const QStringList& argumente);
 // "test" in any letter case, as the first argument.
 bool istTestmodus(const QStringList& argumente);
 
+// A task kind chosen in the title menu: the game window opens for it.
+void spielStarten(Programm& p, const QString& caption, int32_t code);
 // Creates the windows in their order; they live as long as the Programm.
 void fensterErzeugen(Programm& p);
+// Joins the windows that exist, the connection and the game: what one
+// reports reaches the others. fensterErzeugen does it; a test that builds
+// some windows itself calls it once they are made.
+void fensterVerbinden(Programm& p);
 // Releases the windows made by fensterErzeugen.
 void fensterFreigeben(Programm& p);
 // Shows the main window and runs the event loop until it closes.

@@ -2,23 +2,12 @@
 
 #include <QHostAddress>
 #include <QHostInfo>
-#include <QMenu>
 #include <QNetworkInterface>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
-#include <QWidget>
-
-#include "windows/titelbild.h"
-#include "windows/korrektur.h"
-#include "windows/spielfeld.h"
-#include "windows/einstellungen.h"
 
 namespace zw {
-
-namespace {
-const QString kVerbindungsfehler = QStringLiteral("Verbindungsfehler\nSpielabbruch!");
-}
 
 bool EigeneAdresse(std::string& hostName, std::string& adresse, std::string& fehler) {
   adresse.clear();
@@ -33,7 +22,8 @@ bool EigeneAdresse(std::string& hostName, std::string& adresse, std::string& feh
   return true;
 }
 
-Netzspiel::Netzspiel(Programm& programm, QObject* parent) : QObject(parent), p_(programm) {
+Netzspiel::Netzspiel(const uint8_t& spielart, QObject* parent)
+    : QObject(parent), spielart_(spielart) {
   SSocket = new QTcpServer(this);
   connect(SSocket, &QTcpServer::newConnection, this, [this] { peerAnnehmen(); });
 
@@ -103,6 +93,7 @@ void Netzspiel::peerAnnehmen() {
       continue;
     }
     peer_ = s;
+    ++peerNummer_;
     // The messages are a few bytes each: they go out at once instead of
     // waiting for the acknowledgement of the one before.
     s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -114,19 +105,9 @@ void Netzspiel::peerAnnehmen() {
     connect(s, &QTcpSocket::errorOccurred, this, verloren, Qt::QueuedConnection);
     connect(s, &QTcpSocket::disconnected, this, verloren, Qt::QueuedConnection);
     QTimer::singleShot(0, this, [this, s] {
-      if (peer_ == s) SSocketClientConnect();
+      if (peer_ == s) emit peerAngenommen();
     });
   }
-}
-
-void Netzspiel::SSocketClientConnect() {
-  QTcpSocket* s = peer_;
-  modal::message(vorne(), QStringLiteral("Verbindung hergestellt!\nNach Auswahl einer "
-                                         "Aufgabenart wird das Spiel gestartet!"));
-  // The peer may have gone while the box was open.
-  if (peer_ != s || !peerVerbunden()) return;
-  if (p_.Einstell) p_.Einstell->close();
-  senden(netz::NameNachricht(p_.Spieler1Name));
 }
 
 void Netzspiel::SSocketClientRead() {
@@ -159,7 +140,7 @@ void Netzspiel::clientAn(const QString& adresse) {
 
 void Netzspiel::clientStill() {
   frist_->stop();
-  startWartet_ = false;
+  angehalten_ = false;
   clientAn_ = false;
   CSocket->abort();
   clientDecoder_.zuruecksetzen();
@@ -168,7 +149,7 @@ void Netzspiel::clientStill() {
 void Netzspiel::clientAus() {
   if (!clientAn_) return;
   clientStill();
-  CSocketDisconnect();
+  emit clientBeendet();
 }
 
 bool Netzspiel::clientVerbunden() const {
@@ -178,8 +159,7 @@ bool Netzspiel::clientVerbunden() const {
 void Netzspiel::CSocketConnect() {
   frist_->stop();
   CSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-  senden(netz::NameNachricht(p_.Spieler2Name));
-  if (p_.Einstell) p_.Einstell->clientVerbunden();
+  emit clientVerbindungSteht();
 }
 
 void Netzspiel::CSocketRead() {
@@ -191,145 +171,42 @@ void Netzspiel::CSocketRead() {
   verarbeiten_.schedule(this);
 }
 
-void Netzspiel::CSocketDisconnect() {
-  if (p_.Titelbild) p_.Titelbild->Spielstart1->menuAction()->setEnabled(true);
-  if (p_.Form2) p_.Form2->schliessenOhneNachricht();
-  p_.Spielart = 0;
-  if (p_.Einstell) p_.Einstell->netzBeendet();
-}
-
 // --- Both -----------------------------------------------------------------
 
 void Netzspiel::TCP_Error(netz::Rolle rolle) {
-  if (rolle == netz::Rolle::Client) {
-    clientStill();
-  } else {
-    serverAus();
-  }
-  if (p_.Form2) p_.Form2->schliessenOhneNachricht();
-  modal::message(vorne(), kVerbindungsfehler);
   if (rolle == netz::Rolle::Client)
-    CSocketDisconnect();
+    clientStill();
   else
-    serverVerloren();
-}
-
-void Netzspiel::serverVerloren() {
-  // The server plays into the void no more: back to a game on this machine.
-  p_.Spielart = 0;
-  if (p_.Einstell) p_.Einstell->netzBeendet();
+    serverAus();
+  emit verloren(rolle);
 }
 
 void Netzspiel::senden(const std::string& nachricht) {
-  QTcpSocket* s = p_.Spielart == 3 ? peer_ : p_.Spielart == 4 ? CSocket : nullptr;
+  QTcpSocket* s = spielart_ == 3 ? peer_ : spielart_ == 4 ? CSocket : nullptr;
   if (!s || s->state() != QAbstractSocket::ConnectedState) return;
   s->write(nachricht.data(), static_cast<qint64>(nachricht.size()));
   s->flush();
 }
 
-netz::Lage Netzspiel::lage(netz::Rolle rolle) const {
-  netz::Lage l;
-  l.rolle = rolle;
-  for (int r = 1; r <= 10; ++r)
-    for (int c = 1; c <= 10; ++c) l.zustand[r][c] = p_.Brett.Zellen[r][c].Zustand;
-  if (p_.Form2) {
-    l.offenerPeerZug = p_.Form2->offenerPeerZug;
-    l.spielfensterOffen = p_.Form2->isVisible();
-  }
-  return l;
-}
-
 void Netzspiel::eingangVerarbeiten() {
   // Runs nested when a message box or the client's game waits inside it; the
   // queue keeps the order.
-  // What follows a start message waits until the client's new game has
-  // set up its board: a move that came in the same read belongs to it.
-  while (!eingang_.empty() && !startWartet_) {
+  while (!eingang_.empty() && !angehalten_) {
     auto [rolle, e] = std::move(eingang_.front());
     eingang_.pop_front();
     const bool aktiv = rolle == netz::Rolle::Server ? peer_ != nullptr : clientAn_;
     if (!aktiv) continue;
-    if (auto* a = std::get_if<netz::Ablehnung>(&e)) {
-      ablehnen(a->grund);
-      continue;
-    }
-    const auto& n = std::get<netz::Nachricht>(e);
-    if (auto grund = netz::pruefen(n, lage(rolle))) {
-      ablehnen(*grund);
-      continue;
-    }
-    anwenden(rolle, n);
+    if (auto* a = std::get_if<netz::Ablehnung>(&e))
+      emit abgelehnt(a->grund);
+    else
+      emit nachrichtEmpfangen(rolle, std::get<netz::Nachricht>(e));
   }
 }
 
-void Netzspiel::ablehnen(const std::string& grund) {
-  // One box at a time; what is refused while it shows is dropped as well.
-  if (ablehnungOffen_) return;
-  ablehnungOffen_ = true;
-  modal::message(vorne(), QStringLiteral("Nachricht vom anderen Rechner abgelehnt:\n") +
-                              QString::fromStdString(grund));
-  ablehnungOffen_ = false;
-}
-
-void Netzspiel::anwenden(netz::Rolle rolle, const netz::Nachricht& n) {
-  if (p_.Form1 && p_.Form1->isVisible()) p_.Form1->close();
-  TForm2* f = p_.Form2;
-  switch (n.tag) {
-    case 'N':
-      if (rolle == netz::Rolle::Server) {
-        p_.Spieler2Name = n.text;
-      } else {
-        p_.Spieler1Name = n.text;
-        if (p_.Einstell) p_.Einstell->close();
-        if (p_.Titelbild) p_.Titelbild->Spielstart1->menuAction()->setEnabled(false);
-      }
-      break;
-    case 'S':
-    case 'T':
-      if (rolle != netz::Rolle::Client) break;
-      p_.Aufgabe.Aufgabenart = n.art;
-      if (f) {
-        f->TempoSpiel = n.tag == 'T';
-        f->setWindowTitle(QStringLiteral("Spieler: ") + QString::fromStdString(p_.Spieler2Name));
-      }
-      // The game runs in the window's own loop, after this handler.
-      startWartet_ = true;
-      spielStarten_.schedule(this);
-      break;
-    case 'W':
-      if (f) f->peerWahl(n.zelle, n.text);
-      break;
-    case 'L':
-    case 'F':
-      if (f) f->peerErgebnis(n.zelle, n.tag == 'L');
-      break;
-    case 'X':
-      if (rolle == netz::Rolle::Client && f && f->isVisible()) f->close();
-      break;
-    default:
-      break;
-  }
-}
-
-void Netzspiel::clientSpielStarten() {
-  const auto weiter = [this] {
-    if (!startWartet_) return;
-    startWartet_ = false;
-    verarbeiten_.schedule(this);
-  };
-  if (!clientAn_ || !p_.Form2 || p_.Form2->isVisible()) return weiter();
-  TForm2* f = p_.Form2;
-  modal::run(f, [f, weiter] {
-    f->FormActivate();
-    weiter();
-  });
-  weiter();
-}
-
-QWidget* Netzspiel::vorne() const {
-  if (p_.Form2 && p_.Form2->isVisible()) return p_.Form2;
-  if (p_.Einstell && p_.Einstell->isVisible()) return p_.Einstell;
-  return p_.Titelbild;
+void Netzspiel::eingangFortsetzen() {
+  if (!angehalten_) return;
+  angehalten_ = false;
+  verarbeiten_.schedule(this);
 }
 
 }  // namespace zw

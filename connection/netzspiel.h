@@ -1,7 +1,8 @@
 #pragma once
-// Network play: the server's listening socket with its one peer, the client's
-// socket, and the handlers that apply the peer's messages to the game window
-// and the settings dialog. Everything runs on the window thread.
+// The connection of network play: the server's listening socket with its one
+// peer, the client's socket and the stream decoders. It reports what happens
+// (connected, a message, a refusal, the connection lost) and sends what it is
+// given; it knows no window. Everything runs on the window thread.
 #include <QObject>
 #include <QString>
 #include <deque>
@@ -9,14 +10,12 @@
 #include <string>
 #include <utility>
 
-#include "app/programm.h"
 #include "net/nachrichten.h"
 #include "platform/modal.h"
 
 class QTcpServer;
 class QTcpSocket;
 class QTimer;
-class QWidget;
 
 namespace zw {
 
@@ -28,7 +27,8 @@ bool EigeneAdresse(std::string& hostName, std::string& adresse, std::string& feh
 class Netzspiel : public QObject {
   Q_OBJECT
  public:
-  explicit Netzspiel(Programm& programm, QObject* parent = nullptr);
+  // spielart: the program's game mode, which chooses the socket to send on.
+  explicit Netzspiel(const uint8_t& spielart, QObject* parent = nullptr);
   ~Netzspiel() override;
 
   // The port the server listens on and the client connects to.
@@ -41,6 +41,8 @@ class Netzspiel : public QObject {
   void serverAus();
   bool hoert() const;
   bool peerVerbunden() const;
+  // Counts the peers the server has taken: tells one connection from the next.
+  uint64_t peerNummer() const { return peerNummer_; }
 
   // The client socket: connect to a dotted IPv4 address / close. Switching
   // it off runs the client's disconnect handling when it was on.
@@ -58,25 +60,37 @@ class Netzspiel : public QObject {
   // Without a connection nothing is sent.
   void senden(const std::string& nachricht);
 
+  // The received messages wait (a start message: until the client's game has
+  // set up its board) / go on in the order they came.
+  void eingangAnhalten() { angehalten_ = true; }
+  void eingangFortsetzen();
+
   // Socket events.
-  void SSocketClientConnect();
   void SSocketClientRead();
   void CSocketConnect();
   void CSocketRead();
-  void CSocketDisconnect();
   void TCP_Error(netz::Rolle rolle);
+
+ signals:
+  // A peer connected to the server / the client's connection stands.
+  void peerAngenommen();
+  void clientVerbindungSteht();
+  // One received message, or bytes that are none (the German reason). Both
+  // come outside the socket's own signals, in the order received, so that a
+  // handler may wait in a nested loop while further bytes arrive.
+  void nachrichtEmpfangen(netz::Rolle rolle, const netz::Nachricht& n);
+  void abgelehnt(const std::string& grund);
+  // The connection of this role broke or the peer closed it; its socket is
+  // closed already.
+  void verloren(netz::Rolle rolle);
+  // The client role was switched off by the user.
+  void clientBeendet();
 
  private:
   void peerAnnehmen();
   void eingangVerarbeiten();
-  void anwenden(netz::Rolle rolle, const netz::Nachricht& n);
-  void ablehnen(const std::string& grund);
-  void clientSpielStarten();
-  void serverVerloren();
-  QWidget* vorne() const;
-  netz::Lage lage(netz::Rolle rolle) const;
 
-  Programm& p_;
+  const uint8_t& spielart_;
   QTcpServer* SSocket = nullptr;
   QTcpSocket* peer_ = nullptr;
   QTcpSocket* CSocket = nullptr;
@@ -90,10 +104,8 @@ class Netzspiel : public QObject {
   // game may wait in a nested loop while further bytes keep arriving.
   std::deque<std::pair<netz::Rolle, netz::Empfangen>> eingang_;
   modal::Deferred verarbeiten_{[this] { eingangVerarbeiten(); }};
-  modal::Deferred spielStarten_{[this] { clientSpielStarten(); }};
-  bool ablehnungOffen_ = false;
-  // A start message was applied; the rest of the queue waits for the game.
-  bool startWartet_ = false;
+  bool angehalten_ = false;
+  uint64_t peerNummer_ = 0;
 };
 
 }  // namespace zw

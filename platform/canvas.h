@@ -4,9 +4,9 @@
 // font that stay set between calls. The widget only copies the image when Qt
 // asks it to paint.
 #include <QColor>
-#include <QPoint>
 #include <QFont>
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
 #include <functional>
 #include <span>

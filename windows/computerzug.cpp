@@ -8,14 +8,10 @@
 #include <QThread>
 #include <QTimer>
 
-#include "windows/spielfeld.h"
-#include "board/suche.h"
-#include "windows/zeichnen.h"
-#include "computer/computerspieler.h"
 #include "computer/zeiger.h"
 #include "platform/mauszeiger.h"
 #include "platform/schrift.h"
-#include "platform/schrift.h"
+#include "windows/spielfeld.h"
 
 namespace zw {
 
@@ -75,28 +71,27 @@ bool TForm2::zugAbgebrochen() const {
 }
 
 void TForm2::PCZug() {
+  // In the test mode the computer answers its own move: the game runs as a
+  // chain of turns until it is won or the window closes.
+  while (computerZiehen() && partie().Testmodus && partie().computerAmZug()) {
+  }
+}
+
+bool TForm2::computerZiehen() {
+  Partie& spiel = partie();
   // A closed window starts no turn.
-  if (SpielEnde || computerZieht_ || zugAbgebrochen()) return;
-  computerZieht_ = true;
+  if (zugAbgebrochen() || !spiel.computerBeginnen()) return false;
   BNeu->setEnabled(false);
   const mauszeiger::Form vorher = mauszeiger::form();
   mauszeiger::setzeForm(Qt::WaitCursor);
 
-  TFeld feld = FeldVon(p_.Brett);
-  uint16_t zeile = 0;
-  uint16_t spalte = 0;
   TTestAnzeige anzeige;
-  if (p_.Testmodus) anzeige = [this](const std::string& t) { TestAnzeige(t); };
-  const int32_t farbe = static_cast<int32_t>(AktSpieler);
-  // The chooser gives a free cell whenever there is one; no cell means a full board.
-  FeldWaehlen(p_.computer, feld, p_.Suchfeld, farbe, p_.zufall, zeile, spalte, anzeige);
-  if (!aufBrett(zeile, spalte) || p_.Brett.Zellen[zeile][spalte].Zustand != kFrei) {
+  if (spiel.Testmodus) anzeige = [this](const std::string& t) { TestAnzeige(t); };
+  if (!spiel.computerWaehlen(anzeige)) {
     mauszeiger::setzeForm(std::nullopt);
     BNeu->setEnabled(true);
-    computerZieht_ = false;
-    return;
+    return false;
   }
-  NeueAufgabe(p_.Aufgabe, Zahlenbereich, p_.Brett.Feldgroesse, BrettTextBreite(), p_.zufall);
   mauszeiger::setzeForm(vorher);
 
   const auto zeiger = [this] { return zeigerLesen ? zeigerLesen() : mauszeiger::position(); };
@@ -108,19 +103,13 @@ void TForm2::PCZug() {
     ZeigerFahren(von.x(), von.y(), ziel.x(), ziel.y());
     if (!zugAbgebrochen()) return true;
     mauszeiger::setzeForm(std::nullopt);
-    computerZieht_ = false;
+    spiel.computerAbbrechen();
     return false;
   };
-  if (!fahren(zellZiel(zeile, spalte))) return;
+  if (!fahren(zellZiel(spiel.zugZeile(), spiel.zugSpalte()))) return false;
+  spiel.computerZelleZeigen();
 
-  TZelle& zelle = p_.Brett.Zellen[zeile][spalte];
-  zelle.Zustand = kGewaehlt;
-  zelleZeichnen(zeile, spalte);
-  const QString aufgabe = QString::fromStdString(p_.Aufgabe.AufgabeText);
-  AufgabeInZelle(zelle, aufgabe, canvas());
-  anzeigeSetzen(aufgabe);
-
-  QString angezeigt = aufgabe;
+  QString angezeigt = QString::fromStdString(p_.Aufgabe.AufgabeText);
   const QWidget* taste = nullptr;
   for (char ch : p_.Aufgabe.LoesungText) {
     if (ch >= '0' && ch <= '9')
@@ -129,24 +118,20 @@ void TForm2::PCZug() {
       taste = Taste_Komma;
     else if (ch == '-')
       taste = Taste_PM;
-    if (taste && !fahren(tastenZiel(taste))) return;
+    if (taste && !fahren(tastenZiel(taste))) return false;
     angezeigt += QLatin1Char(ch);
     anzeigeSetzen(angezeigt);
   }
-  if (!fahren(tastenZiel(Taste_Enter))) return;
+  if (!fahren(tastenZiel(Taste_Enter))) return false;
 
-  zelle.Zustand = static_cast<uint8_t>(AktSpieler);
-  zelleZeichnen(zeile, spalte);
-  siegPruefen();
-  if (!(p_.Testmodus && SpielEnde)) SpielerWechsel();
-  // From here a further computer move may start: in the test mode the status
-  // line plays the next move of the game.
-  computerZieht_ = false;
+  spiel.computerAntworten();
   StatusZeigen();
   mauszeiger::setzeForm(std::nullopt);
   BNeu->setEnabled(true);
   // A window closed during the chain of test-mode moves starts no new game.
-  if (SpielEnde && p_.Testmodus && !zugAbgebrochen() && !Timer1->isActive()) Timer1->start();
+  if (spiel.SpielEnde && spiel.Testmodus && !zugAbgebrochen() && !Timer1->isActive())
+    Timer1->start();
+  return true;
 }
 
 }  // namespace zw

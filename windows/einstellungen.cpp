@@ -11,10 +11,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "windows/titelbild.h"
-#include "windows/spielfeld.h"
 #include "net/nachrichten.h"
-#include "connection/netzspiel.h"
 #include "platform/modal.h"
 #include "platform/schrift.h"
 #include "settings/konfiguration.h"
@@ -31,8 +28,8 @@ const Qt::WindowFlags kMitKnoepfen = Qt::Window | Qt::CustomizeWindowHint | Qt::
 const Qt::WindowFlags kOhneKnoepfe = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 }  // namespace
 
-TEinstell::TEinstell(Programm& programm, QWidget* parent)
-    : QDialog(parent, kMitKnoepfen), adresseLesen(EigeneAdresse), p_(programm) {
+TEinstell::TEinstell(Programmdaten& programm, QWidget* parent)
+    : QDialog(parent, kMitKnoepfen), p_(programm) {
   setWindowTitle(QStringLiteral("Einstellungen"));
   setFixedSize(532, 340);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -245,10 +242,7 @@ void TEinstell::NetGame(bool an) {
   Shape1->setColors(grund, grund);
   Shape2->setColors(grund, grund);
   OkButton->setEnabled(true);
-  if (p_.Netz) {
-    p_.Netz->clientAus();
-    p_.Netz->serverAus();
-  }
+  emit netzAusGewaehlt();
   TempoBox->setEnabled(false);
   TempoBox->setChecked(false);
   TempoBoxClick();  // also when the box was not ticked
@@ -269,25 +263,15 @@ void TEinstell::ServerButtonClick() {
   ClientButton->setChecked(false);
   TempoBox->setEnabled(true);
   ConnectButton->setEnabled(false);
-  // The client's connection of an earlier choice ends.
-  if (p_.Netz && p_.Netz->clientAktiv()) {
-    p_.Netz->clientStill();
-    if (p_.Titelbild) p_.Titelbild->Spielstart1->menuAction()->setEnabled(true);
-    EscButton->setEnabled(true);
-    titelKnoepfe(true);
-  }
   IPStatus->setText(QStringLiteral("Status: Warte auf Verbindung"));
   std::string host, adresse, fehler;
   const bool ok = adresseLesen && adresseLesen(host, adresse, fehler);
-  if (ok) {
+  if (ok)
     IPEdit->setText(QString::fromStdString(adresse));
-    if (p_.Netz && !p_.Netz->serverAn())
-      modal::message(this, QStringLiteral("Auf Port %1 kann nicht gewartet werden:\nDer Port ist "
-                                          "belegt, vielleicht von einem anderen Zahlenwabe.")
-                               .arg(p_.Netz->port));
-  } else {
+  else
     adresse.clear();
-  }
+  // The client's connection of an earlier choice ends; the server listens.
+  emit serverGewaehlt(ok);
   IPEdit->setEnabled(false);
   IPEdit->hide();
   IP_Label->setText(QString::fromStdString(adresse));
@@ -304,7 +288,7 @@ void TEinstell::ClientButtonClick() {
   TempoBox->setChecked(false);
   ConnectButton->setEnabled(true);
   // The server of an earlier choice stops listening.
-  if (p_.Netz) p_.Netz->serverAus();
+  emit clientGewaehlt();
   IPStatus->setText(QStringLiteral("Status: Warte auf Verbindung"));
   IPEdit->show();
   IPEdit->setEnabled(true);
@@ -333,15 +317,7 @@ void TEinstell::ConnectButtonClick() {
     modal::message(this, QStringLiteral("Bitte die IP-Adresse des Servers eintragen!"));
     return;
   }
-  if (!p_.Netz) return;
-  if (p_.Netz->clientAktiv()) {
-    if (adresse != p_.Netz->clientAdresse())
-      modal::message(this, QStringLiteral("Die Verbindung zu %1 besteht schon oder wird gerade "
-                                          "aufgebaut.")
-                               .arg(p_.Netz->clientAdresse()));
-    return;
-  }
-  p_.Netz->clientAn(adresse);
+  emit verbindenGewaehlt(adresse);
 }
 
 void TEinstell::titelKnoepfe(bool an) {
@@ -358,6 +334,11 @@ void TEinstell::clientVerbunden() {
   OkButton->setEnabled(false);
   EscButton->setEnabled(false);
   titelKnoepfe(false);
+}
+
+void TEinstell::clientBeendet() {
+  EscButton->setEnabled(true);
+  titelKnoepfe(true);
 }
 
 void TEinstell::netzBeendet() {
@@ -378,13 +359,7 @@ void TEinstell::netzBeendet() {
 }
 
 void TEinstell::RadioGroup1Click(int index) {
-  const bool ganz = index == 0 || index == 1;
-  if (TTitelbild* t = p_.Titelbild) {
-    t->ganzeZehneraddieren1->setEnabled(ganz);
-    t->ganzeZehnersubtrahieren1->setEnabled(ganz);
-    t->Aufgabenbis1000->setEnabled(ganz);
-  }
-  if (p_.Form2) p_.Form2->Taste_Komma->setEnabled(!ganz);
+  emit zahlenbereichGewaehlt(index);
 }
 
 void TEinstell::OkButtonClick() {
@@ -400,7 +375,7 @@ void TEinstell::OkButtonClick() {
 }
 
 void TEinstell::TempoBoxClick() {
-  if (p_.Form2) p_.Form2->TempoSpiel = TempoBox->isChecked();
+  emit tempoGewaehlt(TempoBox->isChecked());
 }
 
 }  // namespace zw

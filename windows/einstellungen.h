@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "app/programm.h"
+#include "game/programmdaten.h"
 #include "platform/steuerelemente.h"
 
 class QCheckBox;
@@ -19,7 +19,7 @@ namespace zw {
 class TEinstell : public QDialog {
   Q_OBJECT
  public:
-  explicit TEinstell(Programm& programm, QWidget* parent = nullptr);
+  explicit TEinstell(Programmdaten& programm, QWidget* parent = nullptr);
 
   // Shows the dialog modally; returns when it closes.
   void Zeigen();
@@ -41,6 +41,9 @@ class TEinstell : public QDialog {
   // The network game has ended (connection closed or broken): names, the
   // network group and the dialog's buttons as for a game on this machine.
   void netzBeendet();
+  // The client connection of an earlier choice has ended: the dialog can be
+  // left again.
+  void clientBeendet();
 
   // The machine's own host name and address; tests replace it.
   std::function<bool(std::string& hostName, std::string& adresse, std::string& fehler)>
@@ -75,6 +78,20 @@ class TEinstell : public QDialog {
   QPushButton* EscButton = nullptr;
   QPushButton* OkButton = nullptr;
 
+ signals:
+  // The user's choices; the program acts on them.
+  // The server role: an earlier client connection ends; listening starts when
+  // the own address could be read.
+  void serverGewaehlt(bool adresseGelesen);
+  // The client role: an earlier server stops listening.
+  void clientGewaehlt();
+  // "Verbinden" in the client role with this address.
+  void verbindenGewaehlt(const QString& adresse);
+  // The network group switched off: both roles end.
+  void netzAusGewaehlt();
+  void zahlenbereichGewaehlt(int32_t bereich);
+  void tempoGewaehlt(bool tempo);
+
  private:
   void netzBoxAufbauen();
   // An edit field that the player types into, or one that shows a fixed name.
@@ -82,7 +99,7 @@ class TEinstell : public QDialog {
   // With or without the title bar's buttons.
   void titelKnoepfe(bool an);
 
-  Programm& p_;
+  Programmdaten& p_;
 };
 
 }  // namespace zw

@@ -4,12 +4,11 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "windows/titelbild.h"
 #include "platform/modal.h"
 
 namespace zw {
 
-TBackGr::TBackGr(Programm& programm) : QWidget(nullptr), p_(programm) {
+TBackGr::TBackGr() : QWidget(nullptr) {
   setWindowTitle(QStringLiteral("BackGround"));
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   QPalette pal = palette();
@@ -22,7 +21,7 @@ TBackGr::TBackGr(Programm& programm) : QWidget(nullptr), p_(programm) {
 void TBackGr::FormActivate() {
   if (aktiviert_) return;
   aktiviert_ = true;
-  if (p_.Titelbild) modal::run(p_.Titelbild);
+  if (Titelfenster) modal::run(Titelfenster);
   close();
 }
 

@@ -2,19 +2,19 @@
 // Full-screen background behind the title window (switch "-bkg").
 #include <QWidget>
 
-#include "app/programm.h"
-
 namespace zw {
 
 class TBackGr : public QWidget {
   Q_OBJECT
  public:
-  explicit TBackGr(Programm& programm);
+  TBackGr();
+
+  // The title window it shows.
+  QWidget* Titelfenster = nullptr;
   // Shows the title window modally, then closes itself (ending the program).
   void FormActivate();
 
  private:
-  Programm& p_;
   bool aktiviert_ = false;
 };
 

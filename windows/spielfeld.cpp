@@ -8,17 +8,12 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/start.h"
-#include "windows/korrektur.h"
-#include "board/suche.h"
-#include "windows/zeichnen.h"
-#include "connection/netzspiel.h"
+#include "common/zahltext.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/schrift.h"
-#include "common/uhr.h"
-#include "common/zahltext.h"
-#include "platform/schrift.h"
+#include "windows/korrektur.h"
+#include "windows/zeichnen.h"
 
 namespace zw {
 
@@ -34,15 +29,16 @@ const Qt::WindowFlags kFensterRahmen = Qt::Window | Qt::CustomizeWindowHint | Qt
 const Qt::WindowFlags kClientRahmen = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 }  // namespace
 
-TForm2::TForm2(Programm& programm, QSize bildschirm, QWidget* parent)
+TForm2::TForm2(Programmdaten& programm, QSize bildschirm, QWidget* parent)
     : QWidget(parent, Qt::Window), p_(programm), layout_(SpielLayoutFuer(bildschirm.height())) {
   FormCreate(bildschirm);
 }
 
 void TForm2::FormCreate(QSize bildschirm) {
   setWindowFlags(kFensterRahmen);
-  p_.Testmodus = istTestmodus(p_.argumente);
-  TempoSpiel = false;
+  partie().anzeige = this;
+  partie().textBreite = BrettTextBreite();
+  partie().TempoSpiel = false;
   p_.SiegeGelb = 0;
   p_.SiegePink = 0;
   if (p_.Testmodus) {
@@ -53,7 +49,8 @@ void TForm2::FormCreate(QSize bildschirm) {
   p_.Brett.Feldgroesse = layout_.Feldgroesse;
   p_.Brett.UrsprungX = layout_.UrsprungX;
   p_.Brett.UrsprungY = layout_.UrsprungY;
-  brettAufbauen();
+  BrettAufbauen(p_.Brett);
+  p_.computer.ZieleLoeschen();
 
   const int clientBreite = layout_.breite - kRahmenBreite;
   const int clientHoehe = layout_.hoehe - kRahmenHoehe;
@@ -87,8 +84,8 @@ void TForm2::FormCreate(QSize bildschirm) {
   Timer1->setInterval(9000);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
-  AktSpieler = kGelb;
-  SpielEnde = false;
+  partie().AktSpieler = kGelb;
+  partie().SpielEnde = false;
   BrettBild = PaintBox1->image().copy();
 
   qApp->installEventFilter(this);
@@ -149,12 +146,6 @@ QPushButton* TForm2::zifferTaste(int ziffer) const {
   return ziffer >= 0 && ziffer <= 9 ? tasten[ziffer] : nullptr;
 }
 
-void TForm2::brettAufbauen() {
-  BrettAufbauen(p_.Brett);
-  p_.zufall.seed(uhrSeed());
-  p_.computer.ZieleLoeschen();
-}
-
 void TForm2::SpielZeigen() {
   modal::run(this, [this] { FormActivate(); });
 }
@@ -166,31 +157,22 @@ void TForm2::neuesSpielVorbereiten() {
   GroupBox1->setEnabled(false);
   Anzeige->clear();
   p_.Eingabe.clear();
-  p_.Aufgabe.AufgabeText.clear();
   // The on-screen comma follows the number range, as the keyboard's does.
-  Taste_Komma->setEnabled(Zahlenbereich == 2 || Zahlenbereich == 3);
+  Taste_Komma->setEnabled(partie().kommaErlaubt());
   BNeu->setEnabled(true);
-  sieger_ = 0;
-  siegGezaehlt_ = false;
-  offenerPeerZug.reset();
-  peerAufgabe.clear();
+  partie().starten(p_.art());
+  Abbruch = false;
 }
 
 void TForm2::FormActivate() {
-  Zahlenbereich = zahlenbereichLesen ? zahlenbereichLesen() : 0;
-  brettAufbauen();
-  p_.computer.ZugNummernLoeschen();
+  partie().Zahlenbereich = zahlenbereichLesen ? zahlenbereichLesen() : 0;
   neuesSpielVorbereiten();
   BEnde->setVisible(true);
   BNeu->setVisible(true);
   PaintBox1->clear();
   BrettZeichnen(p_.Brett, canvas());
   BrettBild = PaintBox1->image().copy();
-  SpielEnde = false;
-  AktSpieler = kGelb;
-  AufgabeOffen = false;
-  Abbruch = false;
-  if (p_.Spieler1Name == "PC") PCZug();
+  if (partie().spielerArt(kGelb) == TSpielerArt::Computer) PCZug();
   Canvas& c = canvas();
   c.brushColor = farbe::kGrund;
   c.font.setPixelSize(punktZuPixel(10));
@@ -200,7 +182,8 @@ void TForm2::FormActivate() {
   // A network client's window has no close box: the server ends its games.
   // Only while the connection to the server stands: a game started from the
   // menu in the client role without one could never be closed.
-  const bool client = p_.Spielart == 4 && (!p_.Netz || p_.Netz->clientAktiv());
+  const bool client = partie().Spielart == TSpielart::NetzClient &&
+                      (!clientVerbindungSteht || clientVerbindungSteht());
   const Qt::WindowFlags rahmen = client ? kClientRahmen : kFensterRahmen;
   if (windowFlags() != rahmen) {
     // The computer's first move may have ended with the window closed: it
@@ -215,15 +198,13 @@ void TForm2::FormActivate() {
     c.textOut(10, h - 70, name1);
     c.textOut(10, h - 50, name2);
   }
-  if (p_.Spielart == 3) {
+  if (partie().Spielart == TSpielart::NetzServer) {
     BNeu->setVisible(false);
-    std::string start(1, TempoSpiel ? 'T' : 'S');
-    start += GroupDigits(p_.Aufgabe.Aufgabenart);
-    senden(start);
+    partie().startMelden();
     c.textOut(10, h - 110, name1);
     c.textOut(10, h - 90, name2);
   }
-  if (TempoSpiel) c.textOut(10, h - 150, QStringLiteral("Tempo-Spiel !"));
+  if (partie().TempoSpiel) c.textOut(10, h - 150, QStringLiteral("Tempo-Spiel !"));
   // The freshly opened window is painted next, status line included.
   malen_.schedule(this);
 }
@@ -232,10 +213,10 @@ void TForm2::FormPaint() {
   if (!isVisible()) return;
   BrettZeichnen(p_.Brett, canvas());
   // The peer's open task stays readable in its cell.
-  if (offenerPeerZug)
-    AufgabeInZelle(p_.Brett.Zellen[offenerPeerZug->zeile][offenerPeerZug->spalte],
-                   QString::fromStdString(peerAufgabe), canvas());
-  StatusZeigen();
+  if (const auto& z = partie().offenerPeerZug)
+    AufgabeInZelle(p_.Brett.Zellen[z->zeile][z->spalte],
+                   QString::fromStdString(partie().peerAufgabe), canvas());
+  statusZeichnen();
 }
 
 void TForm2::zelleZeichnen(int zeile, int spalte) {
@@ -243,8 +224,19 @@ void TForm2::zelleZeichnen(int zeile, int spalte) {
   ZelleZeichnen(z, z.Ecke[0].x, z.Ecke[0].y, canvas(), p_.Brett.Feldgroesse);
 }
 
-void TForm2::senden(const std::string& nachricht) {
-  if (netzSenden) netzSenden(nachricht);
+void TForm2::zelleGeaendert(int zeile, int spalte) {
+  zelleZeichnen(zeile, spalte);
+  // The peer's open task stays written in its cell.
+  const auto& offen = partie().offenerPeerZug;
+  if (offen && offen->zeile == zeile && offen->spalte == spalte)
+    AufgabeInZelle(p_.Brett.Zellen[zeile][spalte], QString::fromStdString(partie().peerAufgabe),
+                   canvas());
+}
+
+void TForm2::aufgabeGeoeffnet(int zeile, int spalte) {
+  const QString aufgabe = QString::fromStdString(p_.Aufgabe.AufgabeText);
+  AufgabeInZelle(p_.Brett.Zellen[zeile][spalte], aufgabe, canvas());
+  anzeigeSetzen(aufgabe);
 }
 
 void TForm2::anzeigeSetzen(const QString& text) {
@@ -261,153 +253,71 @@ void TForm2::anzeigeSetzen(const QString& text) {
 }
 
 QString TForm2::spielerName(uint32_t code) const {
-  return QString::fromStdString(code == kGelb ? p_.Spieler1Name : p_.Spieler2Name);
-}
-
-void TForm2::siegPruefen() {
-  // In a tempo game the loser's last answer may arrive after the win.
-  if (SpielEnde) return;
-  SpielEnde = Gewonnen(p_.Brett, p_.Suchfeld, static_cast<int32_t>(AktSpieler));
-  if (SpielEnde && sieger_ == 0) sieger_ = AktSpieler;
-}
-
-uint32_t TForm2::netzCode() const {
-  return p_.Spielart == 3 ? kGelb : p_.Spielart == 4 ? kPink : 0;
+  return QString::fromStdString(partie().spielerName(code));
 }
 
 void TForm2::PaintBox1MouseDown(int x, int y) {
-  if (SpielEnde) return;
-  // While the computer moves its pointer the board is its own, whatever the
-  // game mode: a child's task now would be for the computer's colour.
-  if (computerZieht_) return;
-  // The game mode is read afresh at each step: a network handler running
-  // during the wait may have changed it.
-  const auto netz = [this] { return p_.Spielart == 3 || p_.Spielart == 4; };
-  if (!TempoSpiel &&
-      ((p_.Spielart == 3 && AktSpieler == kPink) || (p_.Spielart == 4 && AktSpieler == kGelb)))
-    return;
+  Partie& spiel = partie();
+  if (!spiel.klickAnnehmen()) return;
   p_.ZelleGewaehlt = false;
-  switch (p_.Spielart) {
-    case 0:
-      if (AktSpieler == kPink) return;
-      break;
-    case 1:
-      if (AktSpieler == kGelb) return;
-      break;
-    case 3:
-      AktSpieler = kGelb;
-      break;
-    case 4:
-      AktSpieler = kPink;
-      break;
-    default:
-      break;
-  }
-  int zeile = 0, spalte = 0;
-  if (!AufgabeOffen) {
-    for (int i = 1; i <= 10 && !p_.ZelleGewaehlt; ++i)
-      for (int j = 1; j <= 10 && !p_.ZelleGewaehlt; ++j) {
-        TZelle& z = p_.Brett.Zellen[i][j];
-        if (PunktInZelle(z, p_.Brett.Feldgroesse, x, y) && z.Zustand == kFrei) {
-          z.Zustand = kGewaehlt;
-          zelleZeichnen(i, j);
-          zeile = i;
-          spalte = j;
-          p_.ZelleGewaehlt = true;
-        }
-      }
-  }
+  for (int i = 1; i <= 10 && !p_.ZelleGewaehlt && !spiel.AufgabeOffen; ++i)
+    for (int j = 1; j <= 10 && !p_.ZelleGewaehlt; ++j)
+      if (PunktInZelle(p_.Brett.Zellen[i][j], p_.Brett.Feldgroesse, x, y))
+        p_.ZelleGewaehlt = spiel.zelleWaehlen(i, j);
   if (p_.ZelleGewaehlt) {
     GroupBox1->setEnabled(true);
     BNeu->setEnabled(false);
     p_.Eingabe.clear();
-    NeueAufgabe(p_.Aufgabe, Zahlenbereich, p_.Brett.Feldgroesse, BrettTextBreite(), p_.zufall);
-    AufgabeOffen = true;
-    const QString aufgabe = QString::fromStdString(p_.Aufgabe.AufgabeText);
-    anzeigeSetzen(aufgabe);
-    AufgabeInZelle(p_.Brett.Zellen[zeile][spalte], aufgabe, canvas());
-    const netz::Zellcode zellCode{static_cast<uint8_t>(zeile), static_cast<uint8_t>(spalte),
-                                  static_cast<uint8_t>(AktSpieler)};
-    if (netz()) senden(netz::WahlNachricht(zellCode, p_.Aufgabe.AufgabeText));
+    spiel.aufgabeStellen();
+    const std::string aufgabe = p_.Aufgabe.AufgabeText;
     p_.Beantwortet = false;
     modal::waitUntil([this] { return p_.Beantwortet || Abbruch; });
     if (Abbruch) return;
-    if (p_.Spielart == 3) AktSpieler = kGelb;
-    if (p_.Spielart == 4) AktSpieler = kPink;
-    const uint32_t ziehender = AktSpieler;
-    const uint32_t peerErgebnisseVorher = peerErgebnisse_;
-    TZelle& zelle = p_.Brett.Zellen[zeile][spalte];
-    if (p_.Aufgabe.Richtig) {
-      zelle.Zustand = static_cast<uint8_t>(AktSpieler);
-      if (netz()) senden(netz::LoesungNachricht(zellCode));
-    } else {
-      if (netz()) senden(netz::FehlerNachricht(zellCode));
-      if (p_.Form1) {
-        TForm1* korrektur = p_.Form1;
-        korrektur->setzeText(aufgabe + " " + QString::fromStdString(p_.Aufgabe.LoesungText));
-        const QRect rahmen = frameGeometry();
-        const TPunkt pos = KorrekturPosition({rahmen.x(), rahmen.y()}, layout_.breite,
-                                             layout_.hoehe, korrektur->width(), zeile);
-        korrektur->move(pos.x, pos.y);
-        korrektur->Button1->move(korrektur->width() / 2 - korrektur->Button1->width() / 2,
-                                 korrektur->Button1->y());
-        modal::run(korrektur);
-        // The connection may have ended while the window was open.
-        if (Abbruch) return;
-      }
-      // The peer, told of the wrong answer, may already have chosen a cell
-      // (this very one, too) while the correction window was open: its
-      // move stands.
-      const bool peerZelle =
-          offenerPeerZug && offenerPeerZug->zeile == zeile && offenerPeerZug->spalte == spalte;
-      if (zelle.Zustand == kGewaehlt && !peerZelle) zelle.Zustand = kFrei;
+    if (!spiel.antwortAuswerten()) {
+      korrekturZeigen(spiel.zugZeile(), aufgabe);
+      // The connection may have ended while the window was open.
+      if (Abbruch) return;
     }
-    zelleZeichnen(zeile, spalte);
-    if (offenerPeerZug && offenerPeerZug->zeile == zeile && offenerPeerZug->spalte == spalte)
-      AufgabeInZelle(zelle, QString::fromStdString(peerAufgabe), canvas());
+    spiel.zugBeenden();
     anzeigeSetzen(QString());
-    p_.Aufgabe.AufgabeText.clear();
-    AufgabeOffen = false;
     BNeu->setEnabled(true);
-    if (peerErgebnisse_ == peerErgebnisseVorher) {
-      // A peer's move received during the correction window changes the
-      // player to move; the turn passes on from the mover.
-      AktSpieler = ziehender;
-      siegPruefen();
-      SpielerWechsel();
-    }
-    // Otherwise the peer's answer has already passed the turn on.
     StatusZeigen();
   }
   // A further click while a child's task is open starts no computer move:
   // the click that opened the task does this step once the task is done.
-  if (!AufgabeOffen && !SpielEnde &&
-      !IstMensch(static_cast<int32_t>(AktSpieler), p_.Spieler1Name, p_.Spieler2Name))
-    PCZug();
-  if (SpielEnde) {
-    SpielerWechsel();
-    if (sieger_ != 0) AktSpieler = sieger_;
+  if (spiel.computerAmZug()) PCZug();
+  if (spiel.SpielEnde) {
+    const bool gratulieren = spiel.siegMelden();
     StatusZeigen();
-    // In a network game only the winner's side congratulates.
-    if (netzCode() == 0 || netzCode() == sieger_)
-      modal::message(this, QStringLiteral("Gratulation!\n") + spielerName(AktSpieler) +
+    if (gratulieren)
+      modal::message(this, QStringLiteral("Gratulation!\n") + spielerName(spiel.AktSpieler) +
                                QStringLiteral(" hat gewonnen!"));
   }
 }
 
-void TForm2::SpielerWechsel() {
-  AktSpieler = AktSpieler == kGelb ? kPink : kGelb;
-  if (TempoSpiel) {
-    if (p_.Spielart == 3) AktSpieler = kGelb;
-    if (p_.Spielart == 4) AktSpieler = kPink;
-  }
+void TForm2::korrekturZeigen(int zeile, const std::string& aufgabe) {
+  if (!Korrektur) return;
+  Korrektur->setzeText(QString::fromStdString(aufgabe + " " + p_.Aufgabe.LoesungText));
+  const QRect rahmen = frameGeometry();
+  const TPunkt pos = KorrekturPosition({rahmen.x(), rahmen.y()}, layout_.breite, layout_.hoehe,
+                                       Korrektur->width(), zeile);
+  Korrektur->move(pos.x, pos.y);
+  Korrektur->Button1->move(Korrektur->width() / 2 - Korrektur->Button1->width() / 2,
+                           Korrektur->Button1->y());
+  modal::run(Korrektur);
 }
 
 void TForm2::StatusZeigen() {
-  QString name = spielerName(AktSpieler);
+  statusZeichnen();
+  partie().siegGezeigt();
+}
+
+void TForm2::statusZeichnen() {
+  const Partie& spiel = partie();
+  QString name = spielerName(spiel.AktSpieler);
   Canvas& c = canvas();
-  if (p_.Testmodus) {
-    name = AktSpieler == kGelb ? QStringLiteral("Gelb") : QStringLiteral("Pink");
+  if (spiel.Testmodus) {
+    name = spiel.AktSpieler == kGelb ? QStringLiteral("Gelb") : QStringLiteral("Pink");
     // The counts are written on the window itself, left of the board; the
     // paint box starts one pixel into the client area.
     const QFont alt = c.font;
@@ -415,13 +325,13 @@ void TForm2::StatusZeigen() {
     c.brushColor = farbe::kGrund;
     c.fontColor = Qt::black;
     c.textOut(15 - PaintBox1->x(), 250 - PaintBox1->y(),
-              QStringLiteral("Gelb : ") + QString::fromStdString(GroupDigits(p_.SiegeGelb)));
+              QStringLiteral("Gelb : ") + QString::fromStdString(GroupDigits(spiel.SiegeGelb)));
     c.textOut(15 - PaintBox1->x(), 225 - PaintBox1->y(),
-              QStringLiteral("Pink : ") + QString::fromStdString(GroupDigits(p_.SiegePink)));
+              QStringLiteral("Pink : ") + QString::fromStdString(GroupDigits(spiel.SiegePink)));
     c.font = alt;
   }
   if (name == QLatin1String("PC")) name = QStringLiteral("Der PC");
-  name += SpielEnde ? QStringLiteral(" hat gewonnen!") : QStringLiteral(" ist am Zug!");
+  name += spiel.SpielEnde ? QStringLiteral(" hat gewonnen!") : QStringLiteral(" ist am Zug!");
   const QString text = QString(20, ' ') + name + QString(20, ' ');
   statusText_ = name;
   PaintBox1->setAccessibleDescription(name);
@@ -436,31 +346,14 @@ void TForm2::StatusZeigen() {
   if (!statusFlaeche_.isEmpty()) c.fillRect(statusFlaeche_, farbe::kGrund);
   c.textOut(x, y, text);
   statusFlaeche_ = c.textRect(x, y, text);
-  // Each won game counts once, for its winner.
-  if (SpielEnde && !siegGezaehlt_ && sieger_ != 0) {
-    siegGezaehlt_ = true;
-    if (sieger_ == kGelb)
-      ++p_.SiegeGelb;
-    else
-      ++p_.SiegePink;
-  }
-  if (p_.Testmodus && !SpielEnde &&
-      !IstMensch(static_cast<int32_t>(AktSpieler), p_.Spieler1Name, p_.Spieler2Name))
-    PCZug();
 }
 
 void TForm2::BNeuClick() {
   Timer1->stop();
-  brettAufbauen();
-  p_.computer.ZugNummernLoeschen();
-  AktSpieler = kGelb;
-  SpielEnde = false;
-  AufgabeOffen = false;
-  Abbruch = false;
   neuesSpielVorbereiten();
   PaintBox1->canvas().drawImage(0, 0, BrettBild);
   StatusZeigen();
-  if (p_.Spieler1Name == "PC") PCZug();
+  if (partie().spielerArt(kGelb) == TSpielerArt::Computer) PCZug();
 }
 
 void TForm2::BEndeClick() {
@@ -470,7 +363,8 @@ void TForm2::BEndeClick() {
 
 bool TForm2::FormCloseQuery() {
   bool darf = true;
-  if (p_.Spielart == 3 && AktSpieler == kPink) darf = SpielEnde;
+  if (partie().Spielart == TSpielart::NetzServer && partie().AktSpieler == kPink)
+    darf = partie().SpielEnde;
   if (!darf)
     darf = modal::question(this, QStringLiteral("Soll das Spiel wirklich abgebrochen werden?")) ==
            modal::Answer::Yes;
@@ -481,7 +375,7 @@ bool TForm2::FormCloseQuery() {
 void TForm2::FormClose() {
   // A closed window starts no new test-mode game.
   Timer1->stop();
-  if (p_.Spielart == 3) senden("X");
+  partie().schliessen();
 }
 
 void TForm2::closeEvent(QCloseEvent* e) {
@@ -511,25 +405,20 @@ void TForm2::UserInput(char key) {
 }
 
 void TForm2::Taste_EnterClick() {
-  if (!p_.Eingabe.empty())
-    p_.Aufgabe.Richtig = NormalizeNumber(p_.Eingabe) == NormalizeNumber(p_.Aufgabe.LoesungText);
-  else
-    p_.Aufgabe.Richtig = false;
+  partie().antwortPruefen(p_.Eingabe);
   p_.Eingabe.clear();
   p_.Beantwortet = true;
   GroupBox1->setEnabled(false);
 }
 
 void TForm2::FormKeyPress(char key) {
-  if (!TempoSpiel &&
-      ((p_.Spielart == 3 && AktSpieler == kPink) || (p_.Spielart == 4 && AktSpieler == kGelb)))
-    return;
+  if (partie().peerAmZug()) return;
   if (key == '\b') {
     UserInput('\b');
   } else if (key == '\r') {
     if (!p_.Eingabe.empty()) Taste_EnterClick();
   } else if (key == ',') {
-    if (Zahlenbereich == 2 || Zahlenbereich == 3) UserInput(',');
+    if (partie().kommaErlaubt()) UserInput(',');
   } else if (key == '-' || (key >= '0' && key <= '9')) {
     UserInput(key);
   }
@@ -558,35 +447,16 @@ bool TForm2::eventFilter(QObject* o, QEvent* e) {
 
 namespace zw {
 
-void TForm2::peerWahl(const netz::Zellcode& z, const std::string& aufgabe) {
-  AktSpieler = z.spieler;
-  TZelle& zelle = p_.Brett.Zellen[z.zeile][z.spalte];
-  zelle.Zustand = kGewaehlt;
-  zelleZeichnen(z.zeile, z.spalte);
-  AufgabeInZelle(zelle, QString::fromStdString(aufgabe), canvas());
-  offenerPeerZug = z;
-  peerAufgabe = aufgabe;
-}
-
-void TForm2::peerErgebnis(const netz::Zellcode& z, bool richtig) {
-  ++peerErgebnisse_;
-  offenerPeerZug.reset();
-  peerAufgabe.clear();
-  AktSpieler = z.spieler;
-  p_.Brett.Zellen[z.zeile][z.spalte].Zustand = richtig ? z.spieler : kFrei;
-  zelleZeichnen(z.zeile, z.spalte);
-  if (richtig) siegPruefen();
-  if (!SpielEnde)
-    SpielerWechsel();
-  else if (sieger_ != 0)
-    AktSpieler = sieger_;
+void TForm2::peerErgebnisGezeigt() {
   StatusZeigen();
+  // In the test mode the computer answers every move, the peer's too.
+  if (partie().Testmodus && partie().computerAmZug()) PCZug();
 }
 
 void TForm2::schliessenOhneNachricht() {
   Abbruch = true;
   Timer1->stop();
-  if (p_.Form1 && p_.Form1->isVisible()) p_.Form1->hide();
+  if (Korrektur && Korrektur->isVisible()) Korrektur->hide();
   hide();
 }
 

@@ -8,9 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "app/programm.h"
 #include "board/spiel.h"
-#include "net/nachrichten.h"
+#include "game/programmdaten.h"
 #include "platform/canvas.h"
 #include "platform/modal.h"
 
@@ -21,11 +20,13 @@ class QTimer;
 
 namespace zw {
 
-class TForm2 : public QWidget {
+class TForm1;
+
+class TForm2 : public QWidget, private PartieAnzeige {
   Q_OBJECT
  public:
   // The window sizes itself and the board for a screen of this size.
-  TForm2(Programm& programm, QSize bildschirm, QWidget* parent = nullptr);
+  TForm2(Programmdaten& programm, QSize bildschirm, QWidget* parent = nullptr);
 
   // Shows the window modally for one game; returns when it closes.
   void SpielZeigen();
@@ -39,11 +40,17 @@ class TForm2 : public QWidget {
   void BEndeClick();
   void BNeuClick();
   void Timer1Timer() { BNeuClick(); }
-  void SpielerWechsel();
+  void SpielerWechsel() { partie().SpielerWechsel(); }
+  // Draws the status line; a win counts once it has been shown.
   void StatusZeigen();
 
+  // The game this window shows.
+  Partie& partie() { return p_.partie; }
+  const Partie& partie() const { return p_.partie; }
+
   // The computer's turn for AktSpieler: it picks a cell, moves the pointer
-  // there and over the keys of the answer, and takes the cell.
+  // there and over the keys of the answer, and takes the cell. In the test
+  // mode the computer answers itself, turn after turn, until the game is won.
   void PCZug();
   // Moves the mouse pointer from (x, y) toward (tx, ty) in screen pixels.
   void ZeigerFahren(int32_t x, int32_t y, int32_t tx, int32_t ty);
@@ -52,10 +59,9 @@ class TForm2 : public QWidget {
   // Writes a text of the test mode on the board.
   void TestAnzeige(const std::string& text);
 
-  // The peer's moves in a network game: its chosen cell with the task, and
-  // the result of its answer.
-  void peerWahl(const netz::Zellcode& zelle, const std::string& aufgabe);
-  void peerErgebnis(const netz::Zellcode& zelle, bool richtig);
+  // The peer's answer has been applied to the game: the status line shows
+  // whose turn it is.
+  void peerErgebnisGezeigt();
   // Closes the window at once: no question, no message to the peer (the
   // connection is gone). The correction window closes with it.
   void schliessenOhneNachricht();
@@ -95,23 +101,16 @@ class TForm2 : public QWidget {
   QPushButton* Taste_PM = nullptr;
   QTimer* Timer1 = nullptr;
 
-  // State of the game.
+  // The empty board as drawn at activation; the window is closing.
   QImage BrettBild;
-  int32_t Zahlenbereich = 0;
-  uint32_t AktSpieler = kGelb;
-  bool AufgabeOffen = false;
   bool Abbruch = false;
-  bool TempoSpiel = false;
-  bool SpielEnde = false;
-  // The peer's chosen cell whose answer has not come yet, and its task.
-  std::optional<netz::Zellcode> offenerPeerZug;
-  std::string peerAufgabe;
 
-  // Filled in by the part that talks to the network peer.
-  // Sends one message to the peer (game modes 3 and 4).
-  std::function<void(const std::string&)> netzSenden;
-  // Reads the number range chosen in the settings (0..3).
+  // Filled in at start: the correction window; the number range chosen in
+  // the settings (0..3); whether the connection to the server stands (the
+  // client's window has no close box then).
+  TForm1* Korrektur = nullptr;
   std::function<int32_t()> zahlenbereichLesen;
+  std::function<bool()> clientVerbindungSteht;
   // The pointer as the computer moves it, and the wait of each pointer step;
   // tests replace them.
   std::function<QPoint()> zeigerLesen;
@@ -128,34 +127,28 @@ class TForm2 : public QWidget {
   void neuesSpielVorbereiten();
   void brettAufbauen();
   void zelleZeichnen(int zeile, int spalte);
-  void senden(const std::string& nachricht);
   void anzeigeSetzen(const QString& text);
+  // What the game reports.
+  void zelleGeaendert(int zeile, int spalte) override;
+  void aufgabeGeoeffnet(int zeile, int spalte) override;
+  // The correction window for a wrongly answered cell, until it is closed.
+  void korrekturZeigen(int zeile, const std::string& aufgabe);
+  // The status line without counting a win (a repaint).
+  void statusZeichnen();
+  // One turn of the computer; false when it stopped before taking its cell.
+  bool computerZiehen();
   QString spielerName(uint32_t code) const;
   // Screen position of a point of the paint box or of a key's centre.
   QPoint zellZiel(int zeile, int spalte) const;
   static QPoint tastenZiel(const QWidget* taste);
-  // SpielEnde := the mover has joined its edges; remembers the winner. A game
-  // once won stays won.
-  void siegPruefen();
-  // Own player code in a network game (3 server, 4 client), else 0.
-  uint32_t netzCode() const;
   // The window is closing or closed: a computer turn stops, none starts.
   bool zugAbgebrochen() const;
 
-  Programm& p_;
+  Programmdaten& p_;
   SpielLayout layout_;
-  // The winner of the current game (0 while nobody has won) and whether the
-  // win has been counted already.
-  uint32_t sieger_ = 0;
-  bool siegGezaehlt_ = false;
   QString statusText_;
   // Where the last status text was drawn, glyphs included.
   QRect statusFlaeche_;
-  // A computer turn is between choosing its cell and passing the turn on;
-  // no second one may start then.
-  bool computerZieht_ = false;
-  // Counts the peer's answers; tells whether one came during a local move.
-  uint32_t peerErgebnisse_ = 0;
   // Repaint after the window was shown or uncovered.
   modal::Deferred malen_{[this] { FormPaint(); }};
 };

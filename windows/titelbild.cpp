@@ -6,13 +6,10 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "windows/spielfeld.h"
-#include "windows/zeichnen.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/schrift.h"
-#include "common/uhr.h"
-#include "windows/einstellungen.h"
+#include "windows/zeichnen.h"
 
 namespace zw {
 
@@ -20,7 +17,8 @@ namespace {
 constexpr int kTitelFeldgroesse = 15;
 }
 
-TTitelbild::TTitelbild(Programm& programm, QWidget* parent) : QMainWindow(parent), p_(programm) {
+TTitelbild::TTitelbild(Programmdaten& programm, QWidget* parent)
+    : QMainWindow(parent), p_(programm) {
   setWindowTitle(QStringLiteral("Zahlenwabe v0.1"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -96,7 +94,6 @@ void TTitelbild::menueAufbauen() {
 
 void TTitelbild::FormPaint() {
   BrettAufbauen(TitelBrett);
-  p_.zufall.seed(uhrSeed());
   Canvas& canvas = flaeche_->canvas();
   flaeche_->clear();
   BrettZeichnen(TitelBrett, canvas);
@@ -115,22 +112,6 @@ void TTitelbild::FormPaint() {
   canvas.brushColor = farbe::kTitelText;
   const int aussenBreite = frameGeometry().width();
   canvas.textOut(aussenBreite / 2 - canvas.textWidth(titel) / 2, 115, titel);
-}
-
-void TTitelbild::StartIt(const QString& caption, int32_t code) {
-  // A child still called "Mensch" is asked for a name first; the game starts
-  // however the dialog is left.
-  if (p_.Einstell && (p_.Spieler1Name == "Mensch" || p_.Spieler2Name == "Mensch"))
-    p_.Einstell->Zeigen();
-  p_.Aufgabe.Aufgabenart = code;
-  if (p_.Form2) {
-    p_.Form2->setWindowTitle(caption);
-    p_.Form2->SpielZeigen();
-  }
-}
-
-void TTitelbild::EinstellClick() {
-  if (p_.Einstell) p_.Einstell->Zeigen();
 }
 
 QString TTitelbild::infoText() const {

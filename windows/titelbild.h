@@ -3,7 +3,7 @@
 // starts a game, opens the settings, shows the about box or ends the program.
 #include <QMainWindow>
 
-#include "app/programm.h"
+#include "game/programmdaten.h"
 #include "platform/canvas.h"
 
 class QAction;
@@ -14,13 +14,13 @@ namespace zw {
 class TTitelbild : public QMainWindow {
   Q_OBJECT
  public:
-  explicit TTitelbild(Programm& programm, QWidget* parent = nullptr);
+  explicit TTitelbild(Programmdaten& programm, QWidget* parent = nullptr);
 
   // Starts a game of task kind code; caption is the game window's title.
-  void StartIt(const QString& caption, int32_t code);
+  void StartIt(const QString& caption, int32_t code) { emit spielGewaehlt(caption, code); }
   // Repaint: new board with eight random cells and the title text.
   void FormPaint();
-  void EinstellClick();
+  void EinstellClick() { emit einstellungenGewaehlt(); }
   void InfoClick();
   void Ende1Click();
   // Text of the about box.
@@ -44,10 +44,15 @@ class TTitelbild : public QMainWindow {
   QAction* Info = nullptr;
   QAction* Ende1 = nullptr;
 
+ signals:
+  // A task kind was chosen in the menu / the settings were asked for.
+  void spielGewaehlt(const QString& caption, int32_t code);
+  void einstellungenGewaehlt();
+
  private:
   void menueAufbauen();
 
-  Programm& p_;
+  Programmdaten& p_;
   TBrett TitelBrett;
   PaintBox* flaeche_ = nullptr;
 };

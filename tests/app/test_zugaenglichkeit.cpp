@@ -136,11 +136,11 @@ class ZugaenglichkeitTest : public QObject {
     f.StatusZeigen();
     QCOMPARE(zugaenglich(f.PaintBox1, QAccessible::Description),
              QStringLiteral("Der PC ist am Zug!"));
-    f.SpielEnde = true;
+    f.partie().SpielEnde = true;
     f.StatusZeigen();
     QCOMPARE(zugaenglich(f.PaintBox1, QAccessible::Description),
              QStringLiteral("Der PC hat gewonnen!"));
-    f.SpielEnde = false;
+    f.partie().SpielEnde = false;
   }
 
   // Tab goes down the left column (game mode, network group), then down the

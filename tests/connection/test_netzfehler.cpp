@@ -244,13 +244,13 @@ class NetzfehlerTest : public QObject {
         "Spiel mit dem Zug",
         [&] { return client->spielOffen() && client->zelle(1, 1) == kGewaehlt; },
         [&] {
-          r.pruefe(client->f()->offenerPeerZug.has_value(), "offener Zug des Servers");
+          r.pruefe(client->f()->partie().offenerPeerZug.has_value(), "offener Zug des Servers");
           peer->write(QByteArray("L\x01\x01\x03"));
         });
     r.dann(
         "Zug fertig", [&] { return client->zelle(1, 1) == kGelb; },
         [&] {
-          r.pruefe(client->f()->AktSpieler == kPink, "Pink am Zug");
+          r.pruefe(client->f()->partie().AktSpieler == kPink, "Pink am Zug");
           peer->write("X");
         });
     r.dann(
@@ -393,8 +393,8 @@ class NetzfehlerTest : public QObject {
             QStringLiteral("Zug %1 wählt").arg(zg->code),
             [zg] {
               // In a tempo game each side may pick at any time.
-              return (zg->am->f()->TempoSpiel || zg->am->f()->AktSpieler == zg->code) &&
-                     !zg->am->f()->AufgabeOffen;
+              return (zg->am->f()->partie().TempoSpiel || zg->am->f()->partie().AktSpieler == zg->code) &&
+                     !zg->am->f()->partie().AufgabeOffen;
             },
             [this, zg] {
               int zr = zg->zeile, zs = zg->spalte;
@@ -410,7 +410,7 @@ class NetzfehlerTest : public QObject {
         schritt(
             QStringLiteral("Zug %1 angekommen").arg(zg->code),
             [zg] {
-              return zg->am->f()->AufgabeOffen && zg->gegen->zelle(zg->gz, zg->gs) == kGewaehlt;
+              return zg->am->f()->partie().AufgabeOffen && zg->gegen->zelle(zg->gz, zg->gs) == kGewaehlt;
             },
             [] {});
       };
@@ -426,7 +426,7 @@ class NetzfehlerTest : public QObject {
         schritt(
             QStringLiteral("Zug %1 fertig").arg(zg->code),
             [zg] {
-              return !zg->am->f()->AufgabeOffen && !zg->gegen->f()->offenerPeerZug &&
+              return !zg->am->f()->partie().AufgabeOffen && !zg->gegen->f()->partie().offenerPeerZug &&
                      zg->gegen->zelle(zg->gz, zg->gs) == zg->am->zelle(zg->gz, zg->gs);
             },
             [] {});
@@ -452,7 +452,7 @@ class NetzfehlerTest : public QObject {
           [&, z] { ruhigUndGleich(QStringLiteral("Zug %1").arg(z)); });
     }
     schritt(
-        "Ende", [&] { return s.f()->AktSpieler == kGelb || tempo || s.f()->SpielEnde; },
+        "Ende", [&] { return s.f()->partie().AktSpieler == kGelb || tempo || s.f()->partie().SpielEnde; },
         [&] { s.f()->BEnde->click(); });
     schritt(
         "beide zu", [&] { return !s.spielOffen() && !c.spielOffen(); },
@@ -487,11 +487,11 @@ class NetzfehlerTest : public QObject {
           "neues Spiel offen", [&, k] { return !weg() || k->spielOffen(); },
           [&, k] {
             if (!weg()) return;
-            r.pruefe(k->f()->AktSpieler == kGelb, "Gelb beginnt");
+            r.pruefe(k->f()->partie().AktSpieler == kGelb, "Gelb beginnt");
             klick(*k, 4, 4);
           });
       r.dann(
-          "Aufgabe", [&, k] { return !weg() || k->f()->AufgabeOffen; },
+          "Aufgabe", [&, k] { return !weg() || k->f()->partie().AufgabeOffen; },
           [&, k] {
             if (weg()) antworten(*k, true);
           });
@@ -510,11 +510,11 @@ class NetzfehlerTest : public QObject {
                QStringLiteral(
                    " | Server: am Zug %1, Aufgabe %2, %3, %4 | Client: am Zug %5, "
                    "Aufgabe %6, %7, %8 | Tempo %9")
-                   .arg(s.f()->AktSpieler)
-                   .arg(s.f()->AufgabeOffen)
+                   .arg(s.f()->partie().AktSpieler)
+                   .arg(s.f()->partie().AufgabeOffen)
                    .arg(s.brettText(), serverMeldungen.join('|').replace('\n', ' '))
-                   .arg(c.f()->AktSpieler)
-                   .arg(c.f()->AufgabeOffen)
+                   .arg(c.f()->partie().AktSpieler)
+                   .arg(c.f()->partie().AufgabeOffen)
                    .arg(c.brettText(), clientMeldungen.join('|').replace('\n', ' '))
                    .arg(tempo);
     else if (!r.fehler.isEmpty())

@@ -116,12 +116,12 @@ class NetzspielTest : public QObject {
     const uint8_t code = &am == server.get() ? kGelb : kPink;
     const QString name = QStringLiteral("Zug %1 auf %2,%3").arg(code).arg(zeile).arg(spalte);
     r.dann(
-        name, [&am, code] { return am.f()->AktSpieler == code && !am.f()->AufgabeOffen; },
+        name, [&am, code] { return am.f()->partie().AktSpieler == code && !am.f()->partie().AufgabeOffen; },
         [&am, zeile, spalte] { am.klick(zeile, spalte); });
     r.dann(
         name + " Antwort",
         [&am, &gegen, zeile, spalte] {
-          return am.f()->AufgabeOffen && gegen.zelle(zeile, spalte) == kGewaehlt;
+          return am.f()->partie().AufgabeOffen && gegen.zelle(zeile, spalte) == kGewaehlt;
         },
         [&am, richtig] { am.antworten(richtig); });
     if (!richtig)
@@ -131,7 +131,7 @@ class NetzspielTest : public QObject {
     r.dann(
         name + " angekommen",
         [&am, &gegen, zeile, spalte, richtig, code] {
-          return !am.f()->AufgabeOffen && gegen.zelle(zeile, spalte) == (richtig ? code : kFrei);
+          return !am.f()->partie().AufgabeOffen && gegen.zelle(zeile, spalte) == (richtig ? code : kFrei);
         },
         [] {});
   }
@@ -229,10 +229,10 @@ class NetzspielTest : public QObject {
           r.pruefe(server->f()->BEnde->isVisible() && !server->f()->BNeu->isVisible(),
                    "Server ohne Neu");
           r.pruefe(client->p->Aufgabe.Aufgabenart == 100, "Aufgabenart");
-          r.pruefe(!f->TempoSpiel, "kein Tempo");
+          r.pruefe(!f->partie().TempoSpiel, "kein Tempo");
           // The client may not move before the server.
           client->klick(5, 5);
-          r.pruefe(client->zelle(5, 5) == kFrei && !f->AufgabeOffen, "Klick des Clients ignoriert");
+          r.pruefe(client->zelle(5, 5) == kFrei && !f->partie().AufgabeOffen, "Klick des Clients ignoriert");
         });
     // Yellow builds column 1, pink plays in column 10; each side answers
     // wrongly once, which passes the turn like a right answer.
@@ -261,7 +261,7 @@ class NetzspielTest : public QObject {
       if (k < pink.size()) zug(r, *client, *server, pink[k].zeile, pink[k].spalte, pink[k].richtig);
     }
     r.dann(
-        "Sieg", [&] { return client->f()->SpielEnde && server->f()->SpielEnde; },
+        "Sieg", [&] { return client->f()->partie().SpielEnde && server->f()->partie().SpielEnde; },
         [&] {
           r.pruefe(server->meldungen.contains(QStringLiteral("Gratulation!\nAnna hat gewonnen!")),
                    "Gratulation beim Sieger");
@@ -311,34 +311,34 @@ class NetzspielTest : public QObject {
     r.sofort("Client", [&] { client->clientWaehlen(); });
     r.dann(
         "Namen", [&] { return verbunden(*server, *client); },
-        [&] { r.pruefe(server->f()->TempoSpiel, "Tempo angekreuzt"); });
+        [&] { r.pruefe(server->f()->partie().TempoSpiel, "Tempo angekreuzt"); });
     r.sofort("Spielstart", [&] { server->spielStarten(200); });
     r.dann(
         "Client offen", [&] { return client->spielOffen(); },
-        [&] { r.pruefe(client->f()->TempoSpiel, "T macht den Client zum Tempo-Spiel"); });
+        [&] { r.pruefe(client->f()->partie().TempoSpiel, "T macht den Client zum Tempo-Spiel"); });
     r.sofort("Server wählt", [&] { server->klick(1, 1); });
     r.dann(
         "Client wählt sofort", [&] { return client->zelle(1, 1) == kGewaehlt; },
         [&] { client->klick(5, 5); });
     r.dann(
         "beide offen",
-        [&] { return server->zelle(5, 5) == kGewaehlt && client->f()->AufgabeOffen; },
+        [&] { return server->zelle(5, 5) == kGewaehlt && client->f()->partie().AufgabeOffen; },
         [&] {
-          r.pruefe(server->f()->AufgabeOffen, "Aufgabe des Servers offen");
+          r.pruefe(server->f()->partie().AufgabeOffen, "Aufgabe des Servers offen");
           client->antworten(true);
         });
     r.dann(
         "Client fertig", [&] { return server->zelle(5, 5) == kPink; },
         [&] {
-          r.pruefe(server->f()->AktSpieler == uint32_t(kGelb), "Server spielt weiter Gelb");
-          r.pruefe(server->f()->AufgabeOffen, "Aufgabe des Servers noch offen");
+          r.pruefe(server->f()->partie().AktSpieler == uint32_t(kGelb), "Server spielt weiter Gelb");
+          r.pruefe(server->f()->partie().AufgabeOffen, "Aufgabe des Servers noch offen");
           server->antworten(true);
         });
     r.dann(
         "Server fertig", [&] { return client->zelle(1, 1) == kGelb; },
         [&] {
-          r.pruefe(client->f()->AktSpieler == uint32_t(kPink), "Client spielt weiter Pink");
-          r.pruefe(server->f()->AktSpieler == uint32_t(kGelb), "Server spielt weiter Gelb");
+          r.pruefe(client->f()->partie().AktSpieler == uint32_t(kPink), "Client spielt weiter Pink");
+          r.pruefe(server->f()->partie().AktSpieler == uint32_t(kGelb), "Server spielt weiter Gelb");
           // In a tempo game the client may move twice in a row.
           client->klick(6, 6);
         });
@@ -374,12 +374,12 @@ class NetzspielTest : public QObject {
     r.sofort("Client wählt", [&] { client->klick(5, 5); });
     r.dann(
         "Server gewinnt, während der Client rechnet",
-        [&] { return server->zelle(5, 5) == kGewaehlt && client->f()->AufgabeOffen; },
+        [&] { return server->zelle(5, 5) == kGewaehlt && client->f()->partie().AufgabeOffen; },
         [&] { server->klick(10, 1); });
     r.dann(
-        "Antwort", [&] { return server->f()->AufgabeOffen; }, [&] { server->antworten(true); });
+        "Antwort", [&] { return server->f()->partie().AufgabeOffen; }, [&] { server->antworten(true); });
     r.dann(
-        "Sieg beim Client", [&] { return client->f()->SpielEnde; },
+        "Sieg beim Client", [&] { return client->f()->partie().SpielEnde; },
         [&] {
           r.pruefe(client->f()->statusText() == QLatin1String("Anna hat gewonnen!"), "Status");
           client->antworten(true);
@@ -388,7 +388,7 @@ class NetzspielTest : public QObject {
         "letzte Antwort angekommen", [&] { return server->zelle(5, 5) == kPink; },
         [&] {
           for (Seite* s : {server.get(), client.get()}) {
-            r.pruefe(s->f()->SpielEnde, "Spiel bleibt gewonnen");
+            r.pruefe(s->f()->partie().SpielEnde, "Spiel bleibt gewonnen");
             r.pruefe(s->f()->statusText() == QLatin1String("Anna hat gewonnen!"), "Sieger bleibt");
           }
           r.pruefe(!client->meldungen.join('|').contains("Gratulation"),
@@ -454,15 +454,15 @@ class NetzspielTest : public QObject {
     // off untick it.
     QTest::mouseClick(e->ServerButton, Qt::LeftButton);
     QTest::mouseClick(e->TempoBox, Qt::LeftButton);
-    QVERIFY(server->f()->TempoSpiel);
+    QVERIFY(server->f()->partie().TempoSpiel);
     QTest::mouseClick(e->TempoBox, Qt::LeftButton);
-    QVERIFY(!server->f()->TempoSpiel);
+    QVERIFY(!server->f()->partie().TempoSpiel);
     e->TempoBox->setChecked(true);
     QTest::mouseClick(e->ClientButton, Qt::LeftButton);
-    QVERIFY(!server->f()->TempoSpiel && !e->TempoBox->isChecked());
-    server->f()->TempoSpiel = true;  // as a client's "T" leaves it
+    QVERIFY(!server->f()->partie().TempoSpiel && !e->TempoBox->isChecked());
+    server->f()->partie().TempoSpiel = true;  // as a client's "T" leaves it
     e->SpielArtClick(1);
-    QVERIFY(!server->f()->TempoSpiel);
+    QVERIFY(!server->f()->partie().TempoSpiel);
     QCOMPARE(server->p->Spielart, uint8_t(2));
 
     // "Verbinden": only as the client, not without an address, and not to a
@@ -513,7 +513,7 @@ class NetzspielTest : public QObject {
     r.dann(
         "offen", [&] { return server->spielOffen(); }, [&] { server->klick(1, 1); });
     r.dann(
-        "Aufgabe", [&] { return server->f()->AufgabeOffen; }, [&] { server->antworten(true); });
+        "Aufgabe", [&] { return server->f()->partie().AufgabeOffen; }, [&] { server->antworten(true); });
     r.dann(
         "Zug", [&] { return server->zelle(1, 1) == kGelb; },
         [&] { QTest::mouseClick(server->f()->BEnde, Qt::LeftButton); });
@@ -597,11 +597,11 @@ class NetzspielTest : public QObject {
         });
     r.dann(
         "Zug des Peers steht",
-        [&] { return !server->korrekturOffen() && !server->f()->AufgabeOffen; },
+        [&] { return !server->korrekturOffen() && !server->f()->partie().AufgabeOffen; },
         [&] {
           r.pruefe(server->zelle(3, 3) == zustand33, "eigenes Feld");
           r.pruefe(server->zelle(4, 4) == zustand44, "Feld des Peers");
-          r.pruefe(server->f()->AktSpieler == uint32_t(amZug), "am Zug");
+          r.pruefe(server->f()->partie().AktSpieler == uint32_t(amZug), "am Zug");
           // The peer's task stays in its cell when the board is repainted.
           server->f()->FormPaint();
           if (zustand33 == kGewaehlt) r.pruefe(server->textInZelle(3, 3), "Aufgabe in 3,3");
@@ -609,7 +609,7 @@ class NetzspielTest : public QObject {
           if (!danach.isEmpty()) peer.write(danach);
         });
     r.dann(
-        "Antwort des Peers", [&] { return server->f()->AktSpieler == uint32_t(kGelb); },
+        "Antwort des Peers", [&] { return server->f()->partie().AktSpieler == uint32_t(kGelb); },
         [&] {
           r.pruefe(server->zelle(3, 3) == kPink || server->zelle(4, 4) == kPink, "Feld des Peers");
           r.pruefe(server->f()->statusText() == QLatin1String("Anna ist am Zug!"), "Status");
@@ -653,7 +653,7 @@ class NetzspielTest : public QObject {
     r.dann(
         "Spiel offen", [&] { return client->spielOffen(); },
         [&] {
-          r.pruefe(client->f()->TempoSpiel, "Tempo");
+          r.pruefe(client->f()->partie().TempoSpiel, "Tempo");
           r.pruefe(client->p->Aufgabe.Aufgabenart == 310, "Aufgabenart");
           // A move in two pieces.
           peer->write("W\x01");
@@ -695,7 +695,7 @@ class NetzspielTest : public QObject {
     r.dann(
         "Antwort", [&] { return client->zelle(1, 1) == kGelb; },
         [&] {
-          r.pruefe(client->f()->AktSpieler == uint32_t(kPink), "Tempo: Client spielt Pink");
+          r.pruefe(client->f()->partie().AktSpieler == uint32_t(kPink), "Tempo: Client spielt Pink");
           r.pruefe(client->p->Netz->clientVerbunden(), "Verbindung steht");
           peer->write("X");
         });
@@ -768,14 +768,14 @@ class NetzspielTest : public QObject {
           // first move).
           if (!serverMerkt) zug(r, *server, *client, 1, 1, true);
           r.dann(
-              "wählt", [&] { return merkt.f()->AktSpieler == (serverMerkt ? 3u : 4u); },
+              "wählt", [&] { return merkt.f()->partie().AktSpieler == (serverMerkt ? 3u : 4u); },
               [&] { merkt.klick(3, 3); });
           if (schritt == 4) {
             r.dann(
-                "Aufgabe offen", [&] { return merkt.f()->AufgabeOffen; }, gehen);
+                "Aufgabe offen", [&] { return merkt.f()->partie().AufgabeOffen; }, gehen);
           } else {
             r.dann(
-                "Aufgabe offen", [&] { return merkt.f()->AufgabeOffen; },
+                "Aufgabe offen", [&] { return merkt.f()->partie().AufgabeOffen; },
                 [&] { merkt.antworten(false); });
             r.dann(
                 "Korrektur offen", [&] { return merkt.korrekturOffen(); }, gehen);
@@ -808,12 +808,12 @@ class NetzspielTest : public QObject {
     r.dann(
         "neues Spiel offen", [&] { return merkt.spielOffen(); },
         [&] {
-          r.pruefe(merkt.f()->AktSpieler == uint32_t(kGelb) && merkt.zelle(3, 3) == kFrei,
+          r.pruefe(merkt.f()->partie().AktSpieler == uint32_t(kGelb) && merkt.zelle(3, 3) == kFrei,
                    "frisches Brett");
           merkt.klick(4, 4);
         });
     r.dann(
-        "Aufgabe", [&] { return merkt.f()->AufgabeOffen; }, [&] { merkt.antworten(true); });
+        "Aufgabe", [&] { return merkt.f()->partie().AufgabeOffen; }, [&] { merkt.antworten(true); });
     r.dann(
         "Zug fertig", [&] { return merkt.zelle(4, 4) == kGelb; },
         [&] { QTest::mouseClick(merkt.f()->BEnde, Qt::LeftButton); });

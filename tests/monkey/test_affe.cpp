@@ -221,17 +221,17 @@ class Affe : public QObject {
       // A game window shown again holds the last game until its activation.
       if (!bereit(k)) continue;
       if (f->isVisible() && !f->Abbruch) {
-        if (f->AktSpieler != kGelb && f->AktSpieler != kPink)
-          return scheitern(wer + QStringLiteral("AktSpieler %1").arg(f->AktSpieler));
+        if (f->partie().AktSpieler != kGelb && f->partie().AktSpieler != kPink)
+          return scheitern(wer + QStringLiteral("AktSpieler %1").arg(f->partie().AktSpieler));
         int gewaehlt = 0;
         for (int r = 1; r <= 10; ++r)
           for (int c = 1; c <= 10; ++c) gewaehlt += k.zelle(r, c) == kGewaehlt;
         // On one machine a child's task and a computer turn are never open
         // at once: both would be for the player to move.
-        if (k.p->Spielart < 3 && f->AufgabeOffen && k.schrittTiefe > 0)
+        if (k.p->Spielart < 3 && f->partie().AufgabeOffen && k.schrittTiefe > 0)
           return scheitern(wer + "Aufgabe eines Kindes während eines Computerzugs");
         const int erlaubt =
-            int(f->AufgabeOffen) + int(k.schrittTiefe > 0) + int(f->offenerPeerZug.has_value());
+            int(f->partie().AufgabeOffen) + int(k.schrittTiefe > 0) + int(f->partie().offenerPeerZug.has_value());
         if (gewaehlt > erlaubt)
           return scheitern(wer + QStringLiteral("%1 gewählte Felder, erlaubt %2: %3")
                                      .arg(gewaehlt)
@@ -245,7 +245,7 @@ class Affe : public QObject {
       Kopie& b = *kopien[1];
       if (!a.spielOffen()) nameUndStart_ = false;
       const bool ruhig = !pcImNetz() && !nameUndStart_ && a.spielOffen() && b.spielOffen() &&
-                         !a.f()->AufgabeOffen && !b.f()->AufgabeOffen && !a.korrekturOffen() &&
+                         !a.f()->partie().AufgabeOffen && !b.f()->partie().AufgabeOffen && !a.korrekturOffen() &&
                          !b.korrekturOffen() && verbunden();
       if (ruhig && !a.bretterGleich(b))
         return scheitern("Bretter verschieden: " + a.brettText() + " | " + b.brettText());
@@ -307,7 +307,7 @@ class Affe : public QObject {
       erwartungen_.push_back(
           {QStringLiteral("%1 %2,%3").arg(tag).arg(z.zeile).arg(z.spalte), [an, z, tag, ziel] {
              const bool offen =
-                 an->f()->offenerPeerZug.has_value() && *an->f()->offenerPeerZug == z;
+                 an->f()->partie().offenerPeerZug.has_value() && *an->f()->partie().offenerPeerZug == z;
              return an->zelle(z.zeile, z.spalte) == ziel && (tag == 'W' ? offen : !offen);
            }});
     } else if ((tag == 'S' || tag == 'T') &&
@@ -538,7 +538,7 @@ class Affe : public QObject {
       log(QStringLiteral("Klick %1,%2").arg(punkt.x()).arg(punkt.y()));
       QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, punkt);
     } else if (w < 65) {
-      if (!f->AufgabeOffen || !f->GroupBox1->isEnabled()) return tasteHandeln(k);
+      if (!f->partie().AufgabeOffen || !f->GroupBox1->isEnabled()) return tasteHandeln(k);
       // An answer on the keypad or the keyboard, right or wrong.
       std::string text = k.p->Aufgabe.LoesungText;
       const bool richtig = !muenze(3);
@@ -700,8 +700,8 @@ class AffeTest : public QObject {
         affe.kopien.push_back(k.get());
         affe.beobachten(*k);
         Kopie* kp = k.get();
-        auto senden = kp->f()->netzSenden;
-        kp->f()->netzSenden = [&affe, kp, senden](const std::string& n) {
+        auto senden = kp->f()->partie().senden;
+        kp->f()->partie().senden = [&affe, kp, senden](const std::string& n) {
           affe.gesendet(*kp, n);
           senden(n);
         };

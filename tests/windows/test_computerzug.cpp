@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/programm.h"
+#include "app/start.h"
 #include "windows/korrektur.h"
 #include "windows/spielfeld.h"
 #include "platform/anwendung.h"
@@ -30,6 +31,7 @@ class ComputerzugTest : public QObject {
     f.reset();
     p = std::make_unique<Programm>();
     p->argumente = args;
+    p->Testmodus = istTestmodus(args);
     p->Spieler1Name = name1;
     p->Spieler2Name = name2;
     p->Zeigertempo = 7;
@@ -39,6 +41,7 @@ class ComputerzugTest : public QObject {
     korrektur = std::make_unique<TForm1>();
     p->Form1 = korrektur.get();
     p->Form2 = f.get();
+    fensterVerbinden(*p);
     zeigerWeg.clear();
     f->zeigerLesen = [this] { return zeiger; };
     f->zeigerSetzen = [this](QPoint q) {
@@ -93,7 +96,7 @@ class ComputerzugTest : public QObject {
   void computerAntwortetNachDemMenschen() {
     neu(0, "Anna", "PC");
     f->FormActivate();
-    f->Zahlenbereich = 3;  // signed decimals: answers with "-" and ","
+    f->partie().Zahlenbereich = 3;  // signed decimals: answers with "-" and ","
     for (int zug = 0; zug < 6; ++zug) {
       const int gelbVorher = zaehle(kGelb);
       const int pinkVorher = zaehle(kPink);
@@ -106,7 +109,7 @@ class ComputerzugTest : public QObject {
       QCOMPARE(zaehle(kGelb), gelbVorher);
       QCOMPARE(zaehle(kPink), pinkVorher + 1);
       QCOMPARE(zaehle(kGewaehlt), 0);
-      QCOMPARE(f->AktSpieler, uint32_t(kGelb));
+      QCOMPARE(f->partie().AktSpieler, uint32_t(kGelb));
       QVERIFY(f->BNeu->isEnabled());
       QVERIFY(!mauszeiger::form());
       // The pointer went to the cell, over the answer's keys and to the enter key.
@@ -136,7 +139,7 @@ class ComputerzugTest : public QObject {
     // (4, 10) and (5, 10) both win; the first in reading order is taken.
     QCOMPARE(p->Brett.Zellen[4][10].Zustand, kPink);
     QCOMPARE(p->Brett.Zellen[5][10].Zustand, kFrei);
-    QVERIFY(f->SpielEnde);
+    QVERIFY(f->partie().SpielEnde);
     QCOMPARE(meldungen, QStringList{QStringLiteral("Gratulation!\nPC hat gewonnen!")});
     QCOMPARE(f->statusText(), QStringLiteral("Der PC hat gewonnen!"));
     QVERIFY(!f->Timer1->isActive());
@@ -145,7 +148,7 @@ class ComputerzugTest : public QObject {
   void nachSpielendeTutDerZugNichts() {
     neu(2, "Anna", "Ben");
     f->FormActivate();
-    f->SpielEnde = true;
+    f->partie().SpielEnde = true;
     f->BNeu->setEnabled(false);
     zeigerWeg.clear();
     f->PCZug();
@@ -162,8 +165,8 @@ class ComputerzugTest : public QObject {
     p->Zeigertempo = 7;
     // Activation starts yellow's move; each status line starts the next one.
     f->FormActivate();
-    QVERIFY(f->SpielEnde);
-    const uint32_t sieger = f->AktSpieler;
+    QVERIFY(f->partie().SpielEnde);
+    const uint32_t sieger = f->partie().AktSpieler;
     QVERIFY(Gewonnen(p->Brett, p->Suchfeld, static_cast<int32_t>(sieger)));
     QCOMPARE(zaehle(kGewaehlt), 0);
     QCOMPARE(p->SiegeGelb + p->SiegePink, 1);
@@ -173,7 +176,7 @@ class ComputerzugTest : public QObject {
     QVERIFY(meldungen.isEmpty());
     // The timer's action starts the next game, which again runs to its end.
     f->Timer1Timer();
-    QVERIFY(f->SpielEnde);
+    QVERIFY(f->partie().SpielEnde);
     QCOMPARE(p->SiegeGelb + p->SiegePink, 2);
     f->close();
     QVERIFY(!f->Timer1->isActive());
@@ -202,7 +205,7 @@ class ComputerzugTest : public QObject {
     f->FormActivate();
     QVERIFY(beimSchliessen > 0);
     QVERIFY(!f->isVisible());
-    QVERIFY(!f->SpielEnde);
+    QVERIFY(!f->partie().SpielEnde);
     // Nothing moves any more: pointer, board, counters, timer.
     const TBrett beimEnde = p->Brett;
     const auto stillgestanden = [&] {
@@ -224,8 +227,8 @@ class ComputerzugTest : public QObject {
     f->show();
     f->FormActivate();
     QVERIFY(!timerImZug);
-    QVERIFY(f->SpielEnde);
-    QVERIFY(Gewonnen(p->Brett, p->Suchfeld, static_cast<int32_t>(f->AktSpieler)));
+    QVERIFY(f->partie().SpielEnde);
+    QVERIFY(Gewonnen(p->Brett, p->Suchfeld, static_cast<int32_t>(f->partie().AktSpieler)));
     QCOMPARE(zaehle(kGewaehlt), 0);
     QCOMPARE(p->SiegeGelb + p->SiegePink, 1);
     QVERIFY(zeigerWeg.size() > beimSchliessen);
@@ -254,7 +257,7 @@ class ComputerzugTest : public QObject {
     f->FormActivate();
     QCOMPARE(zaehle(kGelb), 1);
     QCOMPARE(zaehle(kGewaehlt), 0);
-    QCOMPARE(f->AktSpieler, uint32_t(kPink));
+    QCOMPARE(f->partie().AktSpieler, uint32_t(kPink));
   }
 
   // Two children at one screen, the second one named "PC": a click while
@@ -274,7 +277,7 @@ class ComputerzugTest : public QObject {
       QTimer::singleShot(0, this, [this] { QTest::mouseClick(f->Taste_Enter, Qt::LeftButton); });
       const TBrett vorher = p->Brett;
       QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
-      QVERIFY(!f->AufgabeOffen);
+      QVERIFY(!f->partie().AufgabeOffen);
       for (int zr = 1; zr <= 10; ++zr)
         for (int zs = 1; zs <= 10; ++zs)
           QCOMPARE(p->Brett.Zellen[zr][zs].Zustand, vorher.Zellen[zr][zs].Zustand);
@@ -287,7 +290,7 @@ class ComputerzugTest : public QObject {
     QCOMPARE(zaehle(kPink), 1);
     QCOMPARE(zaehle(kGewaehlt), 0);
     QCOMPARE(zaehle(kGelb), 0);
-    QCOMPARE(f->AktSpieler, uint32_t(kGelb));
+    QCOMPARE(f->partie().AktSpieler, uint32_t(kGelb));
   }
 
   // "Ende" during the computer's first move, in the first local game after
@@ -312,11 +315,11 @@ class ComputerzugTest : public QObject {
   void klickWaehrendEinerAufgabeStartetKeinenComputerzug() {
     neu(2, "Anna", "PC");
     f->FormActivate();
-    f->AktSpieler = kPink;
+    f->partie().AktSpieler = kPink;
     int schritte = 0;
     f->warten = [&](uint32_t) { ++schritte; };
     QTimer::singleShot(0, this, [&] {
-      QVERIFY(f->AufgabeOffen);
+      QVERIFY(f->partie().AufgabeOffen);
       const TPunkt m = ZellMitte(p->Brett.Zellen[9][9]);
       QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
       QCOMPARE(schritte, 0);

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/programm.h"
+#include "app/start.h"
 #include "windows/titelbild.h"
 #include "windows/spielfeld.h"
 #include "platform/anwendung.h"
@@ -42,13 +43,14 @@ class EinstellungenTest : public QObject {
     std::unique_ptr<TForm2> spiel;
     explicit Aufbau(bool testmodus = false) {
       if (testmodus) p.argumente = QStringList{"test"};
+      p.Testmodus = istTestmodus(p.argumente);
       titel = std::make_unique<TTitelbild>(p);
       p.Titelbild = titel.get();
       e = std::make_unique<TEinstell>(p);
       p.Einstell = e.get();
       spiel = std::make_unique<TForm2>(p, QSize(1280, 800));
       p.Form2 = spiel.get();
-      spiel->zahlenbereichLesen = [this] { return e->zahlenbereich(); };
+      fensterVerbinden(p);
     }
   };
 
@@ -210,7 +212,7 @@ class EinstellungenTest : public QObject {
       // The next game reads the range when it opens.
       a.spiel->show();
       a.spiel->FormActivate();
-      QCOMPARE(a.spiel->Zahlenbereich, f.index);
+      QCOMPARE(a.spiel->partie().Zahlenbereich, f.index);
       a.spiel->hide();
     }
   }

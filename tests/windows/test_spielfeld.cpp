@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/programm.h"
+#include "app/start.h"
 #include "windows/korrektur.h"
 #include "board/spiel.h"
 #include "windows/spielfeld.h"
@@ -40,6 +41,7 @@ class SpielfeldTest : public QObject {
     korrektur = std::make_unique<TForm1>();
     p->Form2 = f.get();
     p->Form1 = korrektur.get();
+    fensterVerbinden(*p);
     f->show();
     f->FormActivate();
     QCoreApplication::processEvents();
@@ -141,17 +143,17 @@ class SpielfeldTest : public QObject {
     }
     QVERIFY(meldungen.isEmpty());
     richtig(10, 1);
-    QVERIFY(f->SpielEnde);
+    QVERIFY(f->partie().SpielEnde);
     QCOMPARE(meldungen, QStringList{QStringLiteral("Gratulation!\nAnna hat gewonnen!")});
     QCOMPARE(f->statusText(), QStringLiteral("Anna hat gewonnen!"));
-    QCOMPARE(f->AktSpieler, uint32_t(kGelb));
+    QCOMPARE(f->partie().AktSpieler, uint32_t(kGelb));
     // After the win clicks are ignored.
     QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, mitte(7, 7));
     QCOMPARE(zustand(7, 7), kFrei);
-    QVERIFY(!f->AufgabeOffen);
+    QVERIFY(!f->partie().AufgabeOffen);
     // "Neu" starts again with an empty board.
     QTest::mouseClick(f->BNeu, Qt::LeftButton);
-    QVERIFY(!f->SpielEnde);
+    QVERIFY(!f->partie().SpielEnde);
     QCOMPARE(zustand(1, 1), kFrei);
     QCOMPARE(f->statusText(), QStringLiteral("Anna ist am Zug!"));
   }
@@ -159,7 +161,7 @@ class SpielfeldTest : public QObject {
   void klicksWaehrendOffenerAufgabe() {
     neu();
     zug(3, 3, [this] {
-      QVERIFY(f->AufgabeOffen);
+      QVERIFY(f->partie().AufgabeOffen);
       QVERIFY(!f->BNeu->isEnabled());
       QCOMPARE(zustand(3, 3), kGewaehlt);
       QCOMPARE(f->Anzeige->text(), QString::fromStdString(p->Aufgabe.AufgabeText));
@@ -172,14 +174,14 @@ class SpielfeldTest : public QObject {
     // A click beside every cell picks nothing and keeps the turn.
     const TPunkt e = p->Brett.Zellen[1][1].Ecke[2];
     QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(e.x + 1, e.y + 16));
-    QCOMPARE(f->AktSpieler, uint32_t(kPink));
-    QVERIFY(!f->AufgabeOffen);
+    QCOMPARE(f->partie().AktSpieler, uint32_t(kPink));
+    QVERIFY(!f->partie().AufgabeOffen);
   }
 
   void computerModusIgnoriertKlicks() {
     neu(800, 0);
     p->Spieler2Name = "PC";
-    f->AktSpieler = kPink;
+    f->partie().AktSpieler = kPink;
     QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, mitte(5, 5));
     QCOMPARE(zustand(5, 5), kFrei);
   }
@@ -200,7 +202,7 @@ class SpielfeldTest : public QObject {
     };
     for (const Fall& fall : faelle) {
       neu();
-      f->Zahlenbereich = fall.bereich;
+      f->partie().Zahlenbereich = fall.bereich;
       zug(2, 2, [&] {
         QTest::keyClicks(f->PaintBox1, QString::fromLatin1(fall.tasten));
         QCOMPARE(p->Eingabe, std::string(fall.eingabe));
@@ -209,7 +211,7 @@ class SpielfeldTest : public QObject {
         QCOMPARE(p->Eingabe.size(), std::strlen(fall.eingabe) - 1);
         QTest::keyClick(f->PaintBox1, Qt::Key_Return);
       });
-      QVERIFY(!f->AufgabeOffen);
+      QVERIFY(!f->partie().AufgabeOffen);
       QCOMPARE(zustand(2, 2), kFrei);  // the answer was wrong
     }
   }
@@ -219,14 +221,14 @@ class SpielfeldTest : public QObject {
     zug(2, 2, [this] {
       QTest::keyClick(f->PaintBox1, Qt::Key_Return);  // keyboard: nothing happens
       QVERIFY(!p->Beantwortet);
-      QVERIFY(f->AufgabeOffen);
+      QVERIFY(f->partie().AufgabeOffen);
       QTest::keyClick(f->PaintBox1, Qt::Key_Backspace);  // beeps, stays empty
       QVERIFY(p->Eingabe.empty());
       QTest::mouseClick(f->Taste_Enter, Qt::LeftButton);  // keypad: an empty answer is wrong
     });
     QCOMPARE(zustand(2, 2), kFrei);
     QCOMPARE(korrekturOrte.size(), 1);
-    QCOMPARE(f->AktSpieler, uint32_t(kPink));
+    QCOMPARE(f->partie().AktSpieler, uint32_t(kPink));
   }
 
   void anzeigeBreite() {
@@ -317,7 +319,7 @@ class SpielfeldTest : public QObject {
     zug(4, 4, [this] { f->close(); });
     QVERIFY(!f->isVisible());
     QCOMPARE(zustand(4, 4), kGewaehlt);
-    QVERIFY(f->AufgabeOffen);
+    QVERIFY(f->partie().AufgabeOffen);
     QVERIFY(meldungen.isEmpty());
     // The next game starts clean.
     f->show();
@@ -356,7 +358,7 @@ class SpielfeldTest : public QObject {
 
   void serverFragtVorDemSchliessen() {
     neu(800, 3);
-    f->AktSpieler = kPink;
+    f->partie().AktSpieler = kPink;
     modal::setMessageHandler([this](const modal::Request& r) {
       meldungen << r.text;
       return modal::Answer::No;
@@ -370,8 +372,8 @@ class SpielfeldTest : public QObject {
       return modal::Answer::Yes;
     });
     std::string gesendet;
-    f->netzSenden = [&](const std::string& n) { gesendet += n; };
-    f->AktSpieler = kGelb;
+    f->partie().senden = [&](const std::string& n) { gesendet += n; };
+    f->partie().AktSpieler = kGelb;
     f->close();
     QVERIFY(!f->isVisible());
     QCOMPARE(gesendet, std::string("X"));
@@ -385,7 +387,7 @@ class SpielfeldTest : public QObject {
       richtig(r, 5);
     }
     richtig(10, 1);
-    QVERIFY(f->SpielEnde);
+    QVERIFY(f->partie().SpielEnde);
     QCOMPARE(f->statusText(), QStringLiteral("Gelb hat gewonnen!"));
     for (int i = 0; i < 5; ++i) f->StatusZeigen();  // repaints
     QCOMPARE(p->SiegeGelb, 1);
@@ -403,7 +405,7 @@ class SpielfeldTest : public QObject {
   void netzNachrichtenEinesZuges() {
     neu(800, 3);
     std::vector<std::string> gesendet;
-    f->netzSenden = [&](const std::string& n) { gesendet.push_back(n); };
+    f->partie().senden = [&](const std::string& n) { gesendet.push_back(n); };
     f->hide();
     p->Aufgabe.Aufgabenart = 310;
     f->show();
@@ -418,9 +420,9 @@ class SpielfeldTest : public QObject {
     QCOMPARE(gesendet[2], std::string("L\x02\x07\x03", 4));
     QCOMPARE(zustand(5, 3), kFrei);
     // A tempo game: the server keeps its colour and may move again.
-    f->TempoSpiel = true;
+    f->partie().TempoSpiel = true;
     f->SpielerWechsel();
-    QCOMPARE(f->AktSpieler, uint32_t(kGelb));
+    QCOMPARE(f->partie().AktSpieler, uint32_t(kGelb));
     falsch(5, 3);
     QCOMPARE(gesendet.back(), std::string("F\x05\x03\x03", 4));
     QCOMPARE(gesendet[gesendet.size() - 2].substr(0, 4), std::string("W\x05\x03\x03", 4));
@@ -444,7 +446,7 @@ class SpielfeldTest : public QObject {
 
   void statusZeileLoeschtDenAltenTextGanz() {
     neu();
-    f->AktSpieler = kPink;
+    f->partie().AktSpieler = kPink;
     p->Spieler2Name = "PC";
     f->StatusZeigen();
     QCOMPARE(f->statusText(), QStringLiteral("Der PC ist am Zug!"));
@@ -474,7 +476,7 @@ class SpielfeldTest : public QObject {
   void pcHeisstImStatusDerPC() {
     neu();
     p->Spieler2Name = "PC";
-    f->AktSpieler = kPink;
+    f->partie().AktSpieler = kPink;
     f->StatusZeigen();
     QCOMPARE(f->statusText(), QStringLiteral("Der PC ist am Zug!"));
     p->Spieler2Name = "pc";

@@ -112,7 +112,9 @@ class TitelbildTest : public QObject {
     p.Spieler2Name = "PC";
     TTitelbild t(p);
     TForm2 spiel(p, QSize(1280, 800));
+    p.Titelbild = &t;
     p.Form2 = &spiel;
+    fensterVerbinden(p);
     modal::setWindowHook([](QWidget* w) { w->close(); });
     struct Fall {
       QAction* a;

@@ -1,0 +1,177 @@
+#include "app/netzsitzung.h"
+
+#include <QMenu>
+#include <QWidget>
+
+#include "connection/netzspiel.h"
+#include "windows/einstellungen.h"
+#include "windows/korrektur.h"
+#include "windows/spielfeld.h"
+#include "windows/titelbild.h"
+
+namespace zw {
+
+namespace {
+const QString kVerbindungsfehler = QStringLiteral("Verbindungsfehler\nSpielabbruch!");
+}
+
+Netzsitzung::Netzsitzung(Programm& programm, QObject* parent) : QObject(parent), p_(programm) {
+  Netzspiel* netz = p_.Netz;
+  connect(netz, &Netzspiel::peerAngenommen, this, [this] { SSocketClientConnect(); });
+  connect(netz, &Netzspiel::clientVerbindungSteht, this, [this] { CSocketConnect(); });
+  connect(netz, &Netzspiel::clientBeendet, this, [this] { CSocketDisconnect(); });
+  connect(netz, &Netzspiel::verloren, this, [this](netz::Rolle r) { verbindungVerloren(r); });
+  connect(netz, &Netzspiel::nachrichtEmpfangen, this,
+          [this](netz::Rolle r, const netz::Nachricht& n) { empfangen(r, n); });
+  connect(netz, &Netzspiel::abgelehnt, this, [this](const std::string& g) { ablehnen(g); });
+
+  TEinstell* e = p_.Einstell;
+  connect(e, &TEinstell::serverGewaehlt, this, [this](bool ok) { serverGewaehlt(ok); });
+  connect(e, &TEinstell::clientGewaehlt, netz, [netz] { netz->serverAus(); });
+  connect(e, &TEinstell::verbindenGewaehlt, this, [this](const QString& a) { verbinden(a); });
+  connect(e, &TEinstell::netzAusGewaehlt, netz, [netz] {
+    netz->clientAus();
+    netz->serverAus();
+  });
+}
+
+// --- The connection's reports ----------------------------------------------
+
+void Netzsitzung::SSocketClientConnect() {
+  const uint64_t peer = p_.Netz->peerNummer();
+  modal::message(vorne(), QStringLiteral("Verbindung hergestellt!\nNach Auswahl einer "
+                                         "Aufgabenart wird das Spiel gestartet!"));
+  // The peer may have gone while the box was open.
+  if (p_.Netz->peerNummer() != peer || !p_.Netz->peerVerbunden()) return;
+  p_.Einstell->close();
+  p_.Netz->senden(netz::NameNachricht(p_.Spieler1Name));
+}
+
+void Netzsitzung::CSocketConnect() {
+  p_.Netz->senden(netz::NameNachricht(p_.Spieler2Name));
+  p_.Einstell->clientVerbunden();
+}
+
+void Netzsitzung::CSocketDisconnect() {
+  p_.Titelbild->Spielstart1->menuAction()->setEnabled(true);
+  p_.Form2->schliessenOhneNachricht();
+  p_.Spielart = 0;
+  p_.Einstell->netzBeendet();
+}
+
+void Netzsitzung::verbindungVerloren(netz::Rolle rolle) {
+  p_.Form2->schliessenOhneNachricht();
+  modal::message(vorne(), kVerbindungsfehler);
+  if (rolle == netz::Rolle::Client) {
+    CSocketDisconnect();
+  } else {
+    // The server plays into the void no more: back to a game on this machine.
+    p_.Spielart = 0;
+    p_.Einstell->netzBeendet();
+  }
+}
+
+void Netzsitzung::empfangen(netz::Rolle rolle, const netz::Nachricht& n) {
+  if (auto grund = p_.partie.pruefen(n, rolle, p_.Form2->isVisible())) {
+    ablehnen(*grund);
+    return;
+  }
+  anwenden(rolle, n);
+}
+
+void Netzsitzung::ablehnen(const std::string& grund) {
+  // One box at a time; what is refused while it shows is dropped as well.
+  if (ablehnungOffen_) return;
+  ablehnungOffen_ = true;
+  modal::message(vorne(), QStringLiteral("Nachricht vom anderen Rechner abgelehnt:\n") +
+                              QString::fromStdString(grund));
+  ablehnungOffen_ = false;
+}
+
+void Netzsitzung::anwenden(netz::Rolle rolle, const netz::Nachricht& n) {
+  if (p_.Form1->isVisible()) p_.Form1->close();
+  switch (n.tag) {
+    case 'N':
+      if (rolle == netz::Rolle::Server) {
+        p_.Spieler2Name = n.text;
+      } else {
+        p_.Spieler1Name = n.text;
+        p_.Einstell->close();
+        p_.Titelbild->Spielstart1->menuAction()->setEnabled(false);
+      }
+      break;
+    case 'S':
+    case 'T':
+      if (rolle != netz::Rolle::Client) break;
+      p_.Aufgabe.Aufgabenart = n.art;
+      p_.partie.TempoSpiel = n.tag == 'T';
+      p_.Form2->setWindowTitle(QStringLiteral("Spieler: ") +
+                               QString::fromStdString(p_.Spieler2Name));
+      // The game runs in the window's own loop, after this handler; what
+      // came after the start waits for its board.
+      p_.Netz->eingangAnhalten();
+      spielStarten_.schedule(this);
+      break;
+    case 'W':
+      p_.partie.peerWahl(n.zelle, n.text);
+      break;
+    case 'L':
+    case 'F':
+      p_.partie.peerErgebnis(n.zelle, n.tag == 'L');
+      p_.Form2->peerErgebnisGezeigt();
+      break;
+    case 'X':
+      if (rolle == netz::Rolle::Client && p_.Form2->isVisible()) p_.Form2->close();
+      break;
+    default:
+      break;
+  }
+}
+
+void Netzsitzung::clientSpielStarten() {
+  Netzspiel* netz = p_.Netz;
+  const auto weiter = [netz] { netz->eingangFortsetzen(); };
+  TForm2* f = p_.Form2;
+  if (!netz->clientAktiv() || f->isVisible()) return weiter();
+  modal::run(f, [f, weiter] {
+    f->FormActivate();
+    weiter();
+  });
+  weiter();
+}
+
+// --- The settings dialog's choices -------------------------------------------
+
+void Netzsitzung::serverGewaehlt(bool adresseGelesen) {
+  // The client's connection of an earlier choice ends.
+  if (p_.Netz->clientAktiv()) {
+    p_.Netz->clientStill();
+    p_.Titelbild->Spielstart1->menuAction()->setEnabled(true);
+    p_.Einstell->clientBeendet();
+  }
+  if (adresseGelesen && !p_.Netz->serverAn())
+    modal::message(p_.Einstell, QStringLiteral("Auf Port %1 kann nicht gewartet werden:\nDer Port "
+                                               "ist belegt, vielleicht von einem anderen "
+                                               "Zahlenwabe.")
+                                    .arg(p_.Netz->port));
+}
+
+void Netzsitzung::verbinden(const QString& adresse) {
+  Netzspiel* netz = p_.Netz;
+  if (netz->clientAktiv()) {
+    if (adresse != netz->clientAdresse())
+      modal::message(p_.Einstell, QStringLiteral("Die Verbindung zu %1 besteht schon oder wird "
+                                                 "gerade aufgebaut.")
+                                      .arg(netz->clientAdresse()));
+    return;
+  }
+  netz->clientAn(adresse);
+}
+
+QWidget* Netzsitzung::vorne() const {
+  if (p_.Form2->isVisible()) return p_.Form2;
+  if (p_.Einstell->isVisible()) return p_.Einstell;
+  return p_.Titelbild;
+}
+
+}  // namespace zw

@@ -1,0 +1,45 @@
+#pragma once
+// Network play as the program runs it: what the connection reports reaches
+// the game and the windows, and the settings dialog's choices reach the
+// connection. Everything runs on the window thread.
+#include <QObject>
+#include <string>
+
+#include "app/programm.h"
+#include "net/nachrichten.h"
+#include "platform/modal.h"
+
+class QWidget;
+
+namespace zw {
+
+class Netzsitzung : public QObject {
+  Q_OBJECT
+ public:
+  // Connects the program's connection, game window and settings dialog.
+  explicit Netzsitzung(Programm& programm, QObject* parent = nullptr);
+
+  // A peer connected to the server: it is told so, and gets the server's name.
+  void SSocketClientConnect();
+  // The client's connection stands: it sends its name and waits for the game.
+  void CSocketConnect();
+  // The client connection has ended: back to a game on this machine.
+  void CSocketDisconnect();
+  // The connection of this role broke.
+  void verbindungVerloren(netz::Rolle rolle);
+
+ private:
+  void empfangen(netz::Rolle rolle, const netz::Nachricht& n);
+  void anwenden(netz::Rolle rolle, const netz::Nachricht& n);
+  void ablehnen(const std::string& grund);
+  void clientSpielStarten();
+  void serverGewaehlt(bool adresseGelesen);
+  void verbinden(const QString& adresse);
+  QWidget* vorne() const;
+
+  Programm& p_;
+  modal::Deferred spielStarten_{[this] { clientSpielStarten(); }};
+  bool ablehnungOffen_ = false;
+};
+
+}  // namespace zw

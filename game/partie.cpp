@@ -1,0 +1,280 @@
+#include "game/partie.h"
+
+#include "common/zahltext.h"
+
+namespace zw {
+
+bool IstNetzspiel(TSpielart art) {
+  return art == TSpielart::NetzServer || art == TSpielart::NetzClient;
+}
+
+uint32_t EigeneFarbe(TSpielart art) {
+  switch (art) {
+    case TSpielart::NetzServer:
+      return kGelb;
+    case TSpielart::NetzClient:
+      return kPink;
+    default:
+      return 0;
+  }
+}
+
+Partie::Partie(Zufall& zufall, const std::string& spieler1Name, const std::string& spieler2Name)
+    : zufall_(zufall), spieler1Name_(spieler1Name), spieler2Name_(spieler2Name) {}
+
+// --- The game -------------------------------------------------------------
+
+void Partie::starten(TSpielart art) {
+  Spielart = art;
+  BrettAufbauen(Brett);
+  computer.ZieleLoeschen();
+  computer.ZugNummernLoeschen();
+  Aufgabe.AufgabeText.clear();
+  sieger_ = 0;
+  siegGezaehlt_ = false;
+  offenerPeerZug.reset();
+  peerAufgabe.clear();
+  SpielEnde = false;
+  AktSpieler = kGelb;
+  AufgabeOffen = false;
+}
+
+void Partie::startMelden() {
+  if (Spielart == TSpielart::NetzServer)
+    nachricht(netz::StartNachricht(TempoSpiel, Aufgabe.Aufgabenart));
+}
+
+void Partie::schliessen() {
+  if (Spielart == TSpielart::NetzServer) nachricht(netz::EndeNachricht());
+}
+
+TSpielerArt Partie::spielerArt(uint32_t code) const {
+  if (!IstMensch(static_cast<int32_t>(code), spieler1Name_, spieler2Name_))
+    return TSpielerArt::Computer;
+  if (IstNetzspiel(Spielart) && code != EigeneFarbe(Spielart)) return TSpielerArt::Peer;
+  return TSpielerArt::Kind;
+}
+
+const std::string& Partie::spielerName(uint32_t code) const {
+  return code == kGelb ? spieler1Name_ : spieler2Name_;
+}
+
+bool Partie::peerAmZug() const {
+  return !TempoSpiel && IstNetzspiel(Spielart) && AktSpieler != EigeneFarbe(Spielart);
+}
+
+void Partie::SpielerWechsel() {
+  AktSpieler = AktSpieler == kGelb ? kPink : kGelb;
+  if (TempoSpiel && IstNetzspiel(Spielart)) AktSpieler = EigeneFarbe(Spielart);
+}
+
+void Partie::zelleSetzen(int zeile, int spalte, uint8_t zustand) {
+  Brett.Zellen[zeile][spalte].Zustand = zustand;
+  if (anzeige) anzeige->zelleGeaendert(zeile, spalte);
+}
+
+void Partie::nachricht(const std::string& bytes) {
+  if (senden) senden(bytes);
+}
+
+void Partie::siegPruefen() {
+  // In a tempo game the loser's last answer may arrive after the win.
+  if (SpielEnde) return;
+  SpielEnde = Gewonnen(Brett, Suchfeld, static_cast<int32_t>(AktSpieler));
+  if (SpielEnde && sieger_ == 0) sieger_ = AktSpieler;
+}
+
+netz::Zellcode Partie::zellCode() const {
+  return {static_cast<uint8_t>(zeile_), static_cast<uint8_t>(spalte_),
+          static_cast<uint8_t>(ziehender_)};
+}
+
+// --- The child's move -------------------------------------------------------
+
+bool Partie::klickAnnehmen() {
+  if (SpielEnde) return false;
+  // While the computer moves its pointer the board is its own, whatever the
+  // game mode: a child's task now would be for the computer's colour.
+  if (ComputerZieht) return false;
+  if (peerAmZug()) return false;
+  switch (Spielart) {
+    case TSpielart::MenschGegenComputer:
+      return AktSpieler != kPink;
+    case TSpielart::ComputerGegenMensch:
+      return AktSpieler != kGelb;
+    case TSpielart::NetzServer:
+    case TSpielart::NetzClient:
+      AktSpieler = EigeneFarbe(Spielart);
+      return true;
+    default:
+      return true;
+  }
+}
+
+bool Partie::zelleWaehlen(int zeile, int spalte) {
+  if (AufgabeOffen || !aufBrett(zeile, spalte) || Brett.Zellen[zeile][spalte].Zustand != kFrei)
+    return false;
+  // The cell code is made with the player of this moment.
+  zeile_ = zeile;
+  spalte_ = spalte;
+  ziehender_ = AktSpieler;
+  zelleSetzen(zeile, spalte, kGewaehlt);
+  return true;
+}
+
+void Partie::aufgabeStellen() {
+  NeueAufgabe(Aufgabe, Zahlenbereich, Brett.Feldgroesse, textBreite, zufall_);
+  AufgabeOffen = true;
+  if (anzeige) anzeige->aufgabeGeoeffnet(zeile_, spalte_);
+  if (IstNetzspiel(Spielart)) nachricht(netz::WahlNachricht(zellCode(), Aufgabe.AufgabeText));
+}
+
+bool Partie::antwortPruefen(const std::string& eingabe) {
+  Aufgabe.Richtig =
+      !eingabe.empty() && NormalizeNumber(eingabe) == NormalizeNumber(Aufgabe.LoesungText);
+  return Aufgabe.Richtig;
+}
+
+bool Partie::antwortAuswerten() {
+  // A peer's move during the wait changed the player to move.
+  if (IstNetzspiel(Spielart)) AktSpieler = EigeneFarbe(Spielart);
+  const netz::Zellcode code = zellCode();
+  ziehender_ = AktSpieler;
+  peerErgebnisseVorher_ = peerErgebnisse_;
+  richtig_ = Aufgabe.Richtig;
+  if (richtig_) {
+    Brett.Zellen[zeile_][spalte_].Zustand = static_cast<uint8_t>(AktSpieler);
+    if (IstNetzspiel(Spielart)) nachricht(netz::LoesungNachricht(code));
+  } else if (IstNetzspiel(Spielart)) {
+    nachricht(netz::FehlerNachricht(code));
+  }
+  return richtig_;
+}
+
+void Partie::zugBeenden() {
+  TZelle& zelle = Brett.Zellen[zeile_][spalte_];
+  const bool peerZelle =
+      offenerPeerZug && offenerPeerZug->zeile == zeile_ && offenerPeerZug->spalte == spalte_;
+  // The peer, told of the wrong answer, may already have chosen a cell (this
+  // very one, too) while the correction window was open: its move stands.
+  if (!richtig_ && zelle.Zustand == kGewaehlt && !peerZelle) zelle.Zustand = kFrei;
+  if (anzeige) anzeige->zelleGeaendert(zeile_, spalte_);
+  Aufgabe.AufgabeText.clear();
+  AufgabeOffen = false;
+  // Otherwise the peer's answer has already passed the turn on.
+  if (peerErgebnisse_ == peerErgebnisseVorher_) {
+    AktSpieler = ziehender_;
+    siegPruefen();
+    SpielerWechsel();
+  }
+}
+
+bool Partie::computerAmZug() const {
+  return !AufgabeOffen && !SpielEnde && spielerArt(AktSpieler) == TSpielerArt::Computer;
+}
+
+bool Partie::siegMelden() {
+  SpielerWechsel();
+  if (sieger_ != 0) AktSpieler = sieger_;
+  const uint32_t eigene = EigeneFarbe(Spielart);
+  return eigene == 0 || eigene == sieger_;
+}
+
+void Partie::siegGezeigt() {
+  if (!SpielEnde || siegGezaehlt_ || sieger_ == 0) return;
+  siegGezaehlt_ = true;
+  if (sieger_ == kGelb)
+    ++SiegeGelb;
+  else
+    ++SiegePink;
+}
+
+// --- The computer's move ------------------------------------------------------
+
+bool Partie::computerBeginnen() {
+  if (SpielEnde || ComputerZieht) return false;
+  ComputerZieht = true;
+  return true;
+}
+
+bool Partie::computerWaehlen(const TTestAnzeige& testAnzeige) {
+  TFeld feld = FeldVon(Brett);
+  uint16_t zeile = 0;
+  uint16_t spalte = 0;
+  // The chooser gives a free cell whenever there is one; no cell means a
+  // full board.
+  FeldWaehlen(computer, feld, Suchfeld, static_cast<int32_t>(AktSpieler), zufall_, zeile, spalte,
+              testAnzeige);
+  if (!aufBrett(zeile, spalte) || Brett.Zellen[zeile][spalte].Zustand != kFrei) {
+    ComputerZieht = false;
+    return false;
+  }
+  NeueAufgabe(Aufgabe, Zahlenbereich, Brett.Feldgroesse, textBreite, zufall_);
+  zeile_ = zeile;
+  spalte_ = spalte;
+  ziehender_ = AktSpieler;
+  return true;
+}
+
+void Partie::computerZelleZeigen() {
+  zelleSetzen(zeile_, spalte_, kGewaehlt);
+  if (anzeige) anzeige->aufgabeGeoeffnet(zeile_, spalte_);
+}
+
+void Partie::computerAntworten() {
+  zelleSetzen(zeile_, spalte_, static_cast<uint8_t>(AktSpieler));
+  siegPruefen();
+  if (!(Testmodus && SpielEnde)) SpielerWechsel();
+  ComputerZieht = false;
+}
+
+// --- The peer's messages -------------------------------------------------------
+
+std::optional<std::string> Partie::pruefen(const netz::Nachricht& n, netz::Rolle rolle,
+                                           bool spielfensterOffen) const {
+  netz::Lage l;
+  l.rolle = rolle;
+  for (int r = 1; r <= 10; ++r)
+    for (int c = 1; c <= 10; ++c) l.zustand[r][c] = Brett.Zellen[r][c].Zustand;
+  l.offenerPeerZug = offenerPeerZug;
+  l.spielfensterOffen = spielfensterOffen;
+  return netz::pruefen(n, l);
+}
+
+void Partie::peerWahl(const netz::Zellcode& z, const std::string& aufgabe) {
+  AktSpieler = z.spieler;
+  offenerPeerZug = z;
+  peerAufgabe = aufgabe;
+  zelleSetzen(z.zeile, z.spalte, kGewaehlt);
+}
+
+void Partie::peerErgebnis(const netz::Zellcode& z, bool richtig) {
+  ++peerErgebnisse_;
+  offenerPeerZug.reset();
+  peerAufgabe.clear();
+  AktSpieler = z.spieler;
+  zelleSetzen(z.zeile, z.spalte, richtig ? z.spieler : kFrei);
+  if (richtig) siegPruefen();
+  if (!SpielEnde)
+    SpielerWechsel();
+  else if (sieger_ != 0)
+    AktSpieler = sieger_;
+}
+
+int Partie::gewaehlteZellen() const {
+  int n = 0;
+  for (int r = 1; r <= 10; ++r)
+    for (int c = 1; c <= 10; ++c) n += Brett.Zellen[r][c].Zustand == kGewaehlt;
+  return n;
+}
+
+std::optional<std::string> Partie::zustandFehler() const {
+  if (AktSpieler != kGelb && AktSpieler != kPink) return "AktSpieler " + std::to_string(AktSpieler);
+  const int gewaehlt = gewaehlteZellen();
+  const int erlaubt = int(AufgabeOffen) + int(ComputerZieht) + int(offenerPeerZug.has_value());
+  if (gewaehlt > erlaubt)
+    return std::to_string(gewaehlt) + " gewählte Felder, erlaubt " + std::to_string(erlaubt);
+  return std::nullopt;
+}
+
+}  // namespace zw

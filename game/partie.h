@@ -1,0 +1,189 @@
+#pragma once
+// One game from its start to the win: the board, who plays each colour,
+// whose turn it is, the own open task and the peer's open one, tempo, the
+// win and the win counts. The game window passes the child's and the
+// computer's steps in and draws what the game reports; the network passes
+// the peer's messages in and sends what the game gives it. No window, no Qt:
+// the waits of a turn (for an answer, for the pointer, for the correction
+// window) happen between the calls, in the window.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "board/brett.h"
+#include "board/suche.h"
+#include "common/zufall.h"
+#include "computer/computerspieler.h"
+#include "net/nachrichten.h"
+#include "tasks/aufgaben.h"
+
+namespace zw {
+
+// The five game modes. The settings keep the mode as the byte Spielart, with
+// these values.
+enum class TSpielart : uint8_t {
+  MenschGegenComputer = 0,
+  ComputerGegenMensch = 1,
+  MenschGegenMensch = 2,
+  NetzServer = 3,
+  NetzClient = 4,
+};
+
+bool IstNetzspiel(TSpielart art);
+// Our colour in a network game: yellow (3) on the server, pink (4) on the
+// client; 0 in a game on this machine.
+uint32_t EigeneFarbe(TSpielart art);
+
+// Who plays a colour.
+enum class TSpielerArt : uint8_t {
+  Kind,      // a child at this screen
+  Computer,  // a player named "PC"
+  Peer,      // the child on the other machine
+};
+
+// What a game reports to the window that shows it.
+class PartieAnzeige {
+ public:
+  virtual ~PartieAnzeige() = default;
+  // The state of a cell changed, or the peer's task in it: draw it again.
+  virtual void zelleGeaendert(int zeile, int spalte) = 0;
+  // The task of the child or the computer opened in this cell.
+  virtual void aufgabeGeoeffnet(int zeile, int spalte) = 0;
+};
+
+class Partie {
+ public:
+  // The players' names are the settings' own and are read at every decision,
+  // so a name the peer sends during a game counts at once.
+  Partie(Zufall& zufall, const std::string& spieler1Name, const std::string& spieler2Name);
+
+  // The board and the search grid, the current task and the computer's
+  // state; the game window sets the board's cell size and origin.
+  TBrett Brett;
+  TSuchfeld Suchfeld;
+  TAufgabe Aufgabe;
+  Computerspieler computer;
+  // Games won since the program started.
+  int32_t SiegeGelb = 0;
+  int32_t SiegePink = 0;
+
+  // The state of the game, as the windows show it.
+  TSpielart Spielart = TSpielart::MenschGegenComputer;
+  int32_t Zahlenbereich = 0;  // 0..3, read by the task generator and the keyboard
+  uint32_t AktSpieler = kGelb;
+  bool SpielEnde = false;
+  bool AufgabeOffen = false;   // the child's task is open; no further cell can be picked
+  bool TempoSpiel = false;     // both sides of a network game move at will
+  bool Testmodus = false;      // the computer plays both sides
+  bool ComputerZieht = false;  // a computer turn runs between its choice and passing the turn
+  // The peer's chosen cell whose answer has not come yet, and its task.
+  std::optional<netz::Zellcode> offenerPeerZug;
+  std::string peerAufgabe;
+
+  // Wiring: who shows the game, the messages to the peer, the width of a task
+  // text in the board font.
+  PartieAnzeige* anzeige = nullptr;
+  std::function<void(const std::string&)> senden;
+  TextBreite textBreite;
+
+  // --- The game --------------------------------------------------------
+  // A new game in this mode: every cell free, the computer's counters and
+  // targets cleared, no task open, yellow to move.
+  void starten(TSpielart art);
+  // The server tells the client the task kind of the game it starts.
+  void startMelden();
+  // The window closes: the server tells the client.
+  void schliessen();
+  TSpielerArt spielerArt(uint32_t code) const;
+  const std::string& spielerName(uint32_t code) const;
+  // Not a tempo game and the peer is to move: this side waits.
+  bool peerAmZug() const;
+  // The comma belongs to answers in the decimal number ranges.
+  bool kommaErlaubt() const { return Zahlenbereich == 2 || Zahlenbereich == 3; }
+  // The turn passes to the other colour; in a tempo game each side keeps its own.
+  void SpielerWechsel();
+  // The winner of this game, 0 while nobody has won.
+  uint32_t sieger() const { return sieger_; }
+
+  // --- The child's move ------------------------------------------------
+  // A click on the board: false when it is ignored (game over, the computer
+  // or the peer to move). In a network game the mover is this side's colour.
+  bool klickAnnehmen();
+  // The child picks this cell; only a free one while no task is open.
+  bool zelleWaehlen(int zeile, int spalte);
+  // The task for the picked cell: made, opened and told to the peer ("W").
+  void aufgabeStellen();
+  // The typed answer is right when its number equals the solution's; sets
+  // Aufgabe.Richtig.
+  bool antwortPruefen(const std::string& eingabe);
+  // After the answer: a right one takes the cell ("L"), a wrong one is told
+  // ("F") and leaves the cell chosen while the correction shows. Returns
+  // whether it was right.
+  bool antwortAuswerten();
+  // The move ends: a wrongly answered cell is set free unless the peer chose
+  // it meanwhile, the task closes, the win is checked and the turn passes on
+  // from the mover, unless the peer's answer passed it meanwhile.
+  void zugBeenden();
+  // After a child's click: the computer moves now.
+  bool computerAmZug() const;
+  // The game is won: the turn shows the winner. Returns whether this side
+  // congratulates (in a network game only the winner's side does).
+  bool siegMelden();
+  // The status line has shown the state; a win counts now, once.
+  void siegGezeigt();
+
+  // --- The computer's move -----------------------------------------------
+  // The computer's turn begins unless the game is over or one runs already.
+  bool computerBeginnen();
+  // Its cell and task; false on a full board (the turn ends).
+  bool computerWaehlen(const TTestAnzeige& testAnzeige);
+  // The pointer has reached the cell: the cell shows the task.
+  void computerZelleZeigen();
+  // The pointer has pressed enter: the cell is taken, the win checked, the
+  // turn passed on (not after a win in the test mode).
+  void computerAntworten();
+  // The window closed during the turn: it stops where it is.
+  void computerAbbrechen() { ComputerZieht = false; }
+  // The cell of the own move, the child's or the computer's.
+  int zugZeile() const { return zeile_; }
+  int zugSpalte() const { return spalte_; }
+
+  // --- The peer's messages ----------------------------------------------
+  // Why a message from the peer cannot be taken now, or nothing.
+  std::optional<std::string> pruefen(const netz::Nachricht& n, netz::Rolle rolle,
+                                     bool spielfensterOffen) const;
+  void peerWahl(const netz::Zellcode& zelle, const std::string& aufgabe);
+  void peerErgebnis(const netz::Zellcode& zelle, bool richtig);
+
+  // How many cells are chosen (state 2).
+  int gewaehlteZellen() const;
+  // A chosen cell belongs to an open task: the child's, the computer's turn
+  // or the peer's "W". Says in German what is wrong, or nothing. Holds while
+  // the game's window is open (a window closed during a task leaves its cell
+  // chosen until the next game).
+  std::optional<std::string> zustandFehler() const;
+
+ private:
+  void zelleSetzen(int zeile, int spalte, uint8_t zustand);
+  void nachricht(const std::string& bytes);
+  // SpielEnde := the mover has joined its edges; a game once won stays won.
+  void siegPruefen();
+  netz::Zellcode zellCode() const;
+
+  Zufall& zufall_;
+  const std::string& spieler1Name_;
+  const std::string& spieler2Name_;
+  // The cell of the own move (child or computer) and its mover.
+  int zeile_ = 0;
+  int spalte_ = 0;
+  uint32_t ziehender_ = kGelb;
+  bool richtig_ = false;
+  uint32_t sieger_ = 0;
+  bool siegGezaehlt_ = false;
+  // Counts the peer's answers; tells whether one came during a local move.
+  uint32_t peerErgebnisse_ = 0;
+  uint32_t peerErgebnisseVorher_ = 0;
+};
+
+}  // namespace zw

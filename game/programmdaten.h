@@ -1,0 +1,48 @@
+#pragma once
+// The program-wide state below the windows: the settings, the answer being
+// typed, the one random generator and the game. Created once at start; a
+// test makes a fresh one.
+#include <cstdint>
+#include <string>
+
+#include "common/zufall.h"
+#include "game/partie.h"
+
+namespace zw {
+
+struct Programmdaten {
+  Programmdaten() = default;
+  Programmdaten(const Programmdaten&) = delete;
+  Programmdaten& operator=(const Programmdaten&) = delete;
+
+  // Settings: names ("PC" is the computer), pointer speed, login name.
+  std::string Spieler1Name;
+  std::string Spieler2Name;
+  int32_t Zeigertempo = 0;
+  std::string Loginname;
+  // Game mode, the values of TSpielart: 0 human vs computer, 1 computer vs
+  // human, 2 human vs human, 3 network server, 4 network client.
+  uint8_t Spielart = 0;
+  TSpielart art() const { return static_cast<TSpielart>(Spielart); }
+
+  // Answer entry: the wait for the answer ends when it is given; the answer
+  // being typed; the last click hit a free cell.
+  bool Beantwortet = false;
+  bool ZelleGewaehlt = false;
+  std::string Eingabe;
+
+  // The one random generator of the program, seeded once at start.
+  Mt64Zufall zufall;
+
+  // The game, and its records under the names the whole program uses.
+  Partie partie{zufall, Spieler1Name, Spieler2Name};
+  TBrett& Brett = partie.Brett;
+  TSuchfeld& Suchfeld = partie.Suchfeld;
+  TAufgabe& Aufgabe = partie.Aufgabe;
+  Computerspieler& computer = partie.computer;
+  int32_t& SiegeGelb = partie.SiegeGelb;
+  int32_t& SiegePink = partie.SiegePink;
+  bool& Testmodus = partie.Testmodus;
+};
+
+}  // namespace zw
