@@ -11,10 +11,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/schrift.h"
 #include "common/zufall.h"
-#include "tasks/aufgaben.h"
 #include "platform/schrift.h"
+#include "tasks/aufgaben.h"
 
 int main(int argc, char** argv) {
   const int anzahl = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20000;

@@ -7,10 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/schrift.h"
 #include "common/zufall.h"
-#include "tasks/aufgaben.h"
 #include "platform/schrift.h"
+#include "tasks/aufgaben.h"
 
 namespace {
 

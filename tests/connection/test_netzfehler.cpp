@@ -17,11 +17,11 @@
 #include <memory>
 #include <random>
 
-#include "windows/titelbild.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/steuerelemente.h"
 #include "tests/connection/zwei_programme.h"
+#include "windows/titelbild.h"
 
 namespace zw {
 
@@ -393,7 +393,8 @@ class NetzfehlerTest : public QObject {
             QStringLiteral("Zug %1 wählt").arg(zg->code),
             [zg] {
               // In a tempo game each side may pick at any time.
-              return (zg->am->f()->partie().TempoSpiel || zg->am->f()->partie().AktSpieler == zg->code) &&
+              return (zg->am->f()->partie().TempoSpiel ||
+                      zg->am->f()->partie().AktSpieler == zg->code) &&
                      !zg->am->f()->partie().AufgabeOffen;
             },
             [this, zg] {
@@ -410,7 +411,8 @@ class NetzfehlerTest : public QObject {
         schritt(
             QStringLiteral("Zug %1 angekommen").arg(zg->code),
             [zg] {
-              return zg->am->f()->partie().AufgabeOffen && zg->gegen->zelle(zg->gz, zg->gs) == kGewaehlt;
+              return zg->am->f()->partie().AufgabeOffen &&
+                     zg->gegen->zelle(zg->gz, zg->gs) == kGewaehlt;
             },
             [] {});
       };
@@ -426,7 +428,8 @@ class NetzfehlerTest : public QObject {
         schritt(
             QStringLiteral("Zug %1 fertig").arg(zg->code),
             [zg] {
-              return !zg->am->f()->partie().AufgabeOffen && !zg->gegen->f()->partie().offenerPeerZug &&
+              return !zg->am->f()->partie().AufgabeOffen &&
+                     !zg->gegen->f()->partie().offenerPeerZug &&
                      zg->gegen->zelle(zg->gz, zg->gs) == zg->am->zelle(zg->gz, zg->gs);
             },
             [] {});
@@ -452,7 +455,8 @@ class NetzfehlerTest : public QObject {
           [&, z] { ruhigUndGleich(QStringLiteral("Zug %1").arg(z)); });
     }
     schritt(
-        "Ende", [&] { return s.f()->partie().AktSpieler == kGelb || tempo || s.f()->partie().SpielEnde; },
+        "Ende",
+        [&] { return s.f()->partie().AktSpieler == kGelb || tempo || s.f()->partie().SpielEnde; },
         [&] { s.f()->BEnde->click(); });
     schritt(
         "beide zu", [&] { return !s.spielOffen() && !c.spielOffen(); },

@@ -23,15 +23,15 @@
 
 #include "app/programm.h"
 #include "app/start.h"
-#include "windows/titelbild.h"
-#include "windows/korrektur.h"
-#include "windows/spielfeld.h"
 #include "connection/netzspiel.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/steuerelemente.h"
-#include "windows/einstellungen.h"
 #include "tests/connection/zwei_programme.h"
+#include "windows/einstellungen.h"
+#include "windows/korrektur.h"
+#include "windows/spielfeld.h"
+#include "windows/titelbild.h"
 
 namespace zw {
 
@@ -116,7 +116,10 @@ class NetzspielTest : public QObject {
     const uint8_t code = &am == server.get() ? kGelb : kPink;
     const QString name = QStringLiteral("Zug %1 auf %2,%3").arg(code).arg(zeile).arg(spalte);
     r.dann(
-        name, [&am, code] { return am.f()->partie().AktSpieler == code && !am.f()->partie().AufgabeOffen; },
+        name,
+        [&am, code] {
+          return am.f()->partie().AktSpieler == code && !am.f()->partie().AufgabeOffen;
+        },
         [&am, zeile, spalte] { am.klick(zeile, spalte); });
     r.dann(
         name + " Antwort",
@@ -131,7 +134,8 @@ class NetzspielTest : public QObject {
     r.dann(
         name + " angekommen",
         [&am, &gegen, zeile, spalte, richtig, code] {
-          return !am.f()->partie().AufgabeOffen && gegen.zelle(zeile, spalte) == (richtig ? code : kFrei);
+          return !am.f()->partie().AufgabeOffen &&
+                 gegen.zelle(zeile, spalte) == (richtig ? code : kFrei);
         },
         [] {});
   }
@@ -232,7 +236,8 @@ class NetzspielTest : public QObject {
           r.pruefe(!f->partie().TempoSpiel, "kein Tempo");
           // The client may not move before the server.
           client->klick(5, 5);
-          r.pruefe(client->zelle(5, 5) == kFrei && !f->partie().AufgabeOffen, "Klick des Clients ignoriert");
+          r.pruefe(client->zelle(5, 5) == kFrei && !f->partie().AufgabeOffen,
+                   "Klick des Clients ignoriert");
         });
     // Yellow builds column 1, pink plays in column 10; each side answers
     // wrongly once, which passes the turn like a right answer.
@@ -330,15 +335,18 @@ class NetzspielTest : public QObject {
     r.dann(
         "Client fertig", [&] { return server->zelle(5, 5) == kPink; },
         [&] {
-          r.pruefe(server->f()->partie().AktSpieler == uint32_t(kGelb), "Server spielt weiter Gelb");
+          r.pruefe(server->f()->partie().AktSpieler == uint32_t(kGelb),
+                   "Server spielt weiter Gelb");
           r.pruefe(server->f()->partie().AufgabeOffen, "Aufgabe des Servers noch offen");
           server->antworten(true);
         });
     r.dann(
         "Server fertig", [&] { return client->zelle(1, 1) == kGelb; },
         [&] {
-          r.pruefe(client->f()->partie().AktSpieler == uint32_t(kPink), "Client spielt weiter Pink");
-          r.pruefe(server->f()->partie().AktSpieler == uint32_t(kGelb), "Server spielt weiter Gelb");
+          r.pruefe(client->f()->partie().AktSpieler == uint32_t(kPink),
+                   "Client spielt weiter Pink");
+          r.pruefe(server->f()->partie().AktSpieler == uint32_t(kGelb),
+                   "Server spielt weiter Gelb");
           // In a tempo game the client may move twice in a row.
           client->klick(6, 6);
         });
@@ -377,7 +385,8 @@ class NetzspielTest : public QObject {
         [&] { return server->zelle(5, 5) == kGewaehlt && client->f()->partie().AufgabeOffen; },
         [&] { server->klick(10, 1); });
     r.dann(
-        "Antwort", [&] { return server->f()->partie().AufgabeOffen; }, [&] { server->antworten(true); });
+        "Antwort", [&] { return server->f()->partie().AufgabeOffen; },
+        [&] { server->antworten(true); });
     r.dann(
         "Sieg beim Client", [&] { return client->f()->partie().SpielEnde; },
         [&] {
@@ -513,7 +522,8 @@ class NetzspielTest : public QObject {
     r.dann(
         "offen", [&] { return server->spielOffen(); }, [&] { server->klick(1, 1); });
     r.dann(
-        "Aufgabe", [&] { return server->f()->partie().AufgabeOffen; }, [&] { server->antworten(true); });
+        "Aufgabe", [&] { return server->f()->partie().AufgabeOffen; },
+        [&] { server->antworten(true); });
     r.dann(
         "Zug", [&] { return server->zelle(1, 1) == kGelb; },
         [&] { QTest::mouseClick(server->f()->BEnde, Qt::LeftButton); });
@@ -695,7 +705,8 @@ class NetzspielTest : public QObject {
     r.dann(
         "Antwort", [&] { return client->zelle(1, 1) == kGelb; },
         [&] {
-          r.pruefe(client->f()->partie().AktSpieler == uint32_t(kPink), "Tempo: Client spielt Pink");
+          r.pruefe(client->f()->partie().AktSpieler == uint32_t(kPink),
+                   "Tempo: Client spielt Pink");
           r.pruefe(client->p->Netz->clientVerbunden(), "Verbindung steht");
           peer->write("X");
         });
@@ -813,7 +824,8 @@ class NetzspielTest : public QObject {
           merkt.klick(4, 4);
         });
     r.dann(
-        "Aufgabe", [&] { return merkt.f()->partie().AufgabeOffen; }, [&] { merkt.antworten(true); });
+        "Aufgabe", [&] { return merkt.f()->partie().AufgabeOffen; },
+        [&] { merkt.antworten(true); });
     r.dann(
         "Zug fertig", [&] { return merkt.zelle(4, 4) == kGelb; },
         [&] { QTest::mouseClick(merkt.f()->BEnde, Qt::LeftButton); });

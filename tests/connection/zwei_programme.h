@@ -19,10 +19,10 @@
 
 #include "app/programm.h"
 #include "app/start.h"
-#include "windows/korrektur.h"
-#include "windows/spielfeld.h"
 #include "connection/netzspiel.h"
 #include "windows/einstellungen.h"
+#include "windows/korrektur.h"
+#include "windows/spielfeld.h"
 
 namespace zw::testhilfe {
 

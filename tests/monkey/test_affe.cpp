@@ -29,11 +29,11 @@
 #include <set>
 #include <thread>
 
-#include "windows/titelbild.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/steuerelemente.h"
 #include "tests/connection/zwei_programme.h"
+#include "windows/titelbild.h"
 
 namespace zw {
 
@@ -221,22 +221,13 @@ class Affe : public QObject {
       // A game window shown again holds the last game until its activation.
       if (!bereit(k)) continue;
       if (f->isVisible() && !f->Abbruch) {
-        if (f->partie().AktSpieler != kGelb && f->partie().AktSpieler != kPink)
-          return scheitern(wer + QStringLiteral("AktSpieler %1").arg(f->partie().AktSpieler));
-        int gewaehlt = 0;
-        for (int r = 1; r <= 10; ++r)
-          for (int c = 1; c <= 10; ++c) gewaehlt += k.zelle(r, c) == kGewaehlt;
         // On one machine a child's task and a computer turn are never open
         // at once: both would be for the player to move.
         if (k.p->Spielart < 3 && f->partie().AufgabeOffen && k.schrittTiefe > 0)
           return scheitern(wer + "Aufgabe eines Kindes während eines Computerzugs");
-        const int erlaubt =
-            int(f->partie().AufgabeOffen) + int(k.schrittTiefe > 0) + int(f->partie().offenerPeerZug.has_value());
-        if (gewaehlt > erlaubt)
-          return scheitern(wer + QStringLiteral("%1 gewählte Felder, erlaubt %2: %3")
-                                     .arg(gewaehlt)
-                                     .arg(erlaubt)
-                                     .arg(k.brettText()));
+        // Every chosen cell belongs to an open task: the game checks it.
+        if (const auto fehler = f->partie().zustandFehler())
+          return scheitern(wer + QString::fromStdString(*fehler) + ": " + k.brettText());
       }
       if (QString w = unschliessbar(k); !w.isEmpty()) return scheitern(wer + w);
     }
@@ -245,8 +236,8 @@ class Affe : public QObject {
       Kopie& b = *kopien[1];
       if (!a.spielOffen()) nameUndStart_ = false;
       const bool ruhig = !pcImNetz() && !nameUndStart_ && a.spielOffen() && b.spielOffen() &&
-                         !a.f()->partie().AufgabeOffen && !b.f()->partie().AufgabeOffen && !a.korrekturOffen() &&
-                         !b.korrekturOffen() && verbunden();
+                         !a.f()->partie().AufgabeOffen && !b.f()->partie().AufgabeOffen &&
+                         !a.korrekturOffen() && !b.korrekturOffen() && verbunden();
       if (ruhig && !a.bretterGleich(b))
         return scheitern("Bretter verschieden: " + a.brettText() + " | " + b.brettText());
     }
@@ -306,8 +297,8 @@ class Affe : public QObject {
       const uint8_t ziel = tag == 'W' ? kGewaehlt : tag == 'L' ? z.spieler : kFrei;
       erwartungen_.push_back(
           {QStringLiteral("%1 %2,%3").arg(tag).arg(z.zeile).arg(z.spalte), [an, z, tag, ziel] {
-             const bool offen =
-                 an->f()->partie().offenerPeerZug.has_value() && *an->f()->partie().offenerPeerZug == z;
+             const bool offen = an->f()->partie().offenerPeerZug.has_value() &&
+                                *an->f()->partie().offenerPeerZug == z;
              return an->zelle(z.zeile, z.spalte) == ziel && (tag == 'W' ? offen : !offen);
            }});
     } else if ((tag == 'S' || tag == 'T') &&

@@ -8,11 +8,10 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/schrift.h"
 #include "common/uhr.h"
 #include "common/zufall.h"
-#include "tasks/aufgaben.h"
 #include "platform/schrift.h"
+#include "tasks/aufgaben.h"
 #include "tests/tasks/pruefung.h"
 
 namespace zw {

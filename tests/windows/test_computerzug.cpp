@@ -9,11 +9,11 @@
 
 #include "app/programm.h"
 #include "app/start.h"
-#include "windows/korrektur.h"
-#include "windows/spielfeld.h"
 #include "platform/anwendung.h"
 #include "platform/mauszeiger.h"
 #include "platform/modal.h"
+#include "windows/korrektur.h"
+#include "windows/spielfeld.h"
 
 namespace zw {
 

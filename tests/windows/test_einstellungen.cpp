@@ -12,11 +12,11 @@
 
 #include "app/programm.h"
 #include "app/start.h"
-#include "windows/titelbild.h"
-#include "windows/spielfeld.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "windows/einstellungen.h"
+#include "windows/spielfeld.h"
+#include "windows/titelbild.h"
 
 namespace zw {
 

@@ -7,10 +7,10 @@
 #include <QtTest>
 
 #include "app/programm.h"
-#include "windows/titelbild.h"
-#include "windows/spielfeld.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
+#include "windows/spielfeld.h"
+#include "windows/titelbild.h"
 
 namespace zw {
 

@@ -9,12 +9,12 @@
 
 #include "app/programm.h"
 #include "app/start.h"
-#include "windows/korrektur.h"
 #include "board/spiel.h"
-#include "windows/spielfeld.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/schrift.h"
+#include "windows/korrektur.h"
+#include "windows/spielfeld.h"
 
 namespace zw {
 

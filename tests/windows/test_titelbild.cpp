@@ -6,10 +6,10 @@
 
 #include "app/programm.h"
 #include "app/start.h"
-#include "windows/titelbild.h"
-#include "windows/spielfeld.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
+#include "windows/spielfeld.h"
+#include "windows/titelbild.h"
 
 namespace zw {
 

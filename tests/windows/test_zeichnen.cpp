@@ -2,8 +2,8 @@
 #include <QApplication>
 #include <QtTest>
 
-#include "windows/zeichnen.h"
 #include "platform/anwendung.h"
+#include "windows/zeichnen.h"
 
 namespace zw {
 

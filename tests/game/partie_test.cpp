@@ -1,0 +1,318 @@
+// The rules of a turn on a 10 x 10 board, without any window: the steps a
+// window or the network passes in, and what the game reports and sends.
+#include "game/partie.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zw {
+namespace {
+
+// A game as the program holds it, with a recorder for what it reports.
+struct Tisch : PartieAnzeige {
+  Mt64Zufall zufall{20261214};
+  std::string name1 = "Anna";
+  std::string name2 = "Ben";
+  Partie spiel{zufall, name1, name2};
+  std::vector<std::string> gesendet;
+  std::vector<std::pair<int, int>> gezeichnet;
+
+  explicit Tisch(TSpielart art = TSpielart::MenschGegenMensch, bool tempo = false) {
+    spiel.Brett.Feldgroesse = 32;
+    spiel.anzeige = this;
+    spiel.senden = [this](const std::string& n) { gesendet.push_back(n); };
+    // Every digit and sign 6 pixels wide: every task fits a cell of 32.
+    spiel.textBreite = [](const std::string& t) { return static_cast<int>(t.size()) * 6; };
+    spiel.Aufgabe.Aufgabenart = 100;
+    spiel.TempoSpiel = tempo;
+    spiel.starten(art);
+  }
+  void zelleGeaendert(int zeile, int spalte) override { gezeichnet.emplace_back(zeile, spalte); }
+  void aufgabeGeoeffnet(int, int) override {}
+
+  uint8_t zustand(int r, int c) const { return spiel.Brett.Zellen[r][c].Zustand; }
+  // The child's move up to the wait for the answer.
+  void waehlen(int r, int c) {
+    ASSERT_TRUE(spiel.klickAnnehmen());
+    ASSERT_TRUE(spiel.zelleWaehlen(r, c));
+    spiel.aufgabeStellen();
+  }
+  // The answer given, the move finished (a correction window, if any, closed).
+  void antworten(bool richtig) {
+    spiel.antwortPruefen(richtig ? spiel.Aufgabe.LoesungText : std::string("x"));
+    spiel.antwortAuswerten();
+    spiel.zugBeenden();
+  }
+};
+
+netz::Zellcode zelle(int r, int c, uint32_t spieler) {
+  return {static_cast<uint8_t>(r), static_cast<uint8_t>(c), static_cast<uint8_t>(spieler)};
+}
+
+TEST(PartieTest, KindZugRichtigFalschOderLeer) {
+  struct Fall {
+    const char* antwort;  // nullptr: the right answer
+    uint8_t zustandDanach;
+  };
+  const Fall faelle[] = {{nullptr, kGelb}, {"999999", kFrei}, {"", kFrei}};
+  for (const Fall& f : faelle) {
+    Tisch t;
+    t.waehlen(3, 4);
+    EXPECT_EQ(t.zustand(3, 4), kGewaehlt);
+    EXPECT_TRUE(t.spiel.AufgabeOffen);
+    EXPECT_FALSE(t.spiel.Aufgabe.AufgabeText.empty());
+    // No second cell while the task is open.
+    EXPECT_FALSE(t.spiel.zelleWaehlen(5, 5));
+    const std::string eingabe = f.antwort ? f.antwort : t.spiel.Aufgabe.LoesungText;
+    EXPECT_EQ(t.spiel.antwortPruefen(eingabe), f.antwort == nullptr);
+    t.spiel.antwortAuswerten();
+    t.spiel.zugBeenden();
+    EXPECT_EQ(t.zustand(3, 4), f.zustandDanach) << (f.antwort ? f.antwort : "richtig");
+    EXPECT_FALSE(t.spiel.AufgabeOffen);
+    EXPECT_TRUE(t.spiel.Aufgabe.AufgabeText.empty());
+    EXPECT_EQ(t.spiel.AktSpieler, uint32_t(kPink));
+    EXPECT_TRUE(t.gesendet.empty());  // nothing goes out in a game on one machine
+    EXPECT_FALSE(t.spiel.zustandFehler());
+  }
+}
+
+TEST(PartieTest, AntwortWirdAlsZahlVerglichen) {
+  Tisch t;
+  t.spiel.Aufgabe.LoesungText = "1 234,5";
+  EXPECT_TRUE(t.spiel.antwortPruefen("1234,50"));
+  EXPECT_TRUE(t.spiel.Aufgabe.Richtig);
+  EXPECT_FALSE(t.spiel.antwortPruefen("1234,6"));
+  EXPECT_FALSE(t.spiel.Aufgabe.Richtig);
+}
+
+TEST(PartieTest, KlickJeSpielartUndZug) {
+  struct Fall {
+    TSpielart art;
+    uint32_t amZug;
+    bool tempo;
+    bool angenommen;
+    uint32_t zieher;  // AktSpieler after an accepted click
+  };
+  using A = TSpielart;
+  const Fall faelle[] = {
+      {A::MenschGegenComputer, kGelb, false, true, kGelb},
+      {A::MenschGegenComputer, kPink, false, false, kPink},
+      {A::ComputerGegenMensch, kGelb, false, false, kGelb},
+      {A::ComputerGegenMensch, kPink, false, true, kPink},
+      {A::MenschGegenMensch, kPink, false, true, kPink},
+      {A::NetzServer, kGelb, false, true, kGelb},
+      {A::NetzServer, kPink, false, false, kPink},  // the peer is to move
+      {A::NetzServer, kPink, true, true, kGelb},    // tempo: always the own colour
+      {A::NetzClient, kGelb, false, false, kGelb},
+      {A::NetzClient, kGelb, true, true, kPink},
+      {A::NetzClient, kPink, false, true, kPink},
+  };
+  for (const Fall& f : faelle) {
+    Tisch t(f.art, f.tempo);
+    t.spiel.AktSpieler = f.amZug;
+    EXPECT_EQ(t.spiel.klickAnnehmen(), f.angenommen) << int(f.art) << " " << f.amZug;
+    EXPECT_EQ(t.spiel.AktSpieler, f.zieher) << int(f.art) << " " << f.amZug;
+  }
+  // Never after the win, never while the computer moves its pointer.
+  Tisch ende;
+  ende.spiel.SpielEnde = true;
+  EXPECT_FALSE(ende.spiel.klickAnnehmen());
+  Tisch computer;
+  computer.spiel.ComputerZieht = true;
+  EXPECT_FALSE(computer.spiel.klickAnnehmen());
+}
+
+TEST(PartieTest, NetzspielSendetWahlUndErgebnis) {
+  struct Fall {
+    TSpielart art;
+    bool richtig;
+    std::string ergebnis;
+  };
+  const Fall faelle[] = {
+      {TSpielart::NetzServer, true, std::string("L\x02\x07\x03", 4)},
+      {TSpielart::NetzServer, false, std::string("F\x02\x07\x03", 4)},
+      {TSpielart::NetzClient, true, std::string("L\x02\x07\x04", 4)},
+      {TSpielart::NetzClient, false, std::string("F\x02\x07\x04", 4)},
+  };
+  for (const Fall& f : faelle) {
+    Tisch t(f.art);
+    t.spiel.AktSpieler = EigeneFarbe(f.art);
+    t.waehlen(2, 7);
+    ASSERT_EQ(t.gesendet.size(), 1u);
+    EXPECT_EQ(t.gesendet[0],
+              netz::WahlNachricht(zelle(2, 7, EigeneFarbe(f.art)), t.spiel.Aufgabe.AufgabeText));
+    t.antworten(f.richtig);
+    ASSERT_EQ(t.gesendet.size(), 2u);
+    EXPECT_EQ(t.gesendet[1], f.ergebnis);
+    EXPECT_EQ(t.zustand(2, 7), f.richtig ? EigeneFarbe(f.art) : kFrei);
+    // Turn by turn: the peer is to move now.
+    EXPECT_TRUE(t.spiel.peerAmZug());
+  }
+  // The server starts and ends the client's game; the client sends neither.
+  Tisch server(TSpielart::NetzServer, true);
+  server.spiel.Aufgabe.Aufgabenart = 310;
+  server.spiel.startMelden();
+  server.spiel.schliessen();
+  EXPECT_EQ(server.gesendet, (std::vector<std::string>{"T310", "X"}));
+  Tisch client(TSpielart::NetzClient);
+  client.spiel.startMelden();
+  client.spiel.schliessen();
+  EXPECT_TRUE(client.gesendet.empty());
+}
+
+// The own answer was wrong and the correction window is open; the peer,
+// told of the "F", moves meanwhile. Whatever it did, its move stands.
+TEST(PartieTest, KorrekturfensterUndPeerZugZugleich) {
+  struct Fall {
+    const char* name;
+    int peerZeile, peerSpalte;
+    bool peerAntwortet;
+    uint8_t eigeneZelle;  // state of (4, 4) after the window closed
+    uint32_t amZug;
+  };
+  const Fall faelle[] = {
+      {"andere Zelle, noch offen", 6, 6, false, kFrei, kPink},
+      {"dieselbe Zelle, noch offen", 4, 4, false, kGewaehlt, kPink},
+      {"andere Zelle, beantwortet", 6, 6, true, kFrei, kGelb},
+  };
+  for (const Fall& f : faelle) {
+    Tisch t(TSpielart::NetzServer);
+    t.waehlen(4, 4);
+    t.spiel.antwortPruefen("nicht");
+    t.spiel.antwortAuswerten();  // "F" goes out, the window opens
+    const auto w = zelle(f.peerZeile, f.peerSpalte, kPink);
+    ASSERT_FALSE(t.spiel.pruefen({'W', w, "1+1=", 0}, netz::Rolle::Server, true)) << f.name;
+    t.spiel.peerWahl(w, "1+1=");
+    if (f.peerAntwortet) t.spiel.peerErgebnis(w, true);
+    t.spiel.zugBeenden();  // the window closed
+    EXPECT_EQ(t.zustand(4, 4), f.eigeneZelle) << f.name;
+    EXPECT_EQ(t.spiel.AktSpieler, f.amZug) << f.name;
+    EXPECT_FALSE(t.spiel.zustandFehler()) << f.name;
+  }
+}
+
+TEST(PartieTest, NachrichtDesPeersBeiJedemSchritt) {
+  // The peer's "W", "L", "F" checked against the game at each step of the
+  // own move: only what the game can take passes.
+  Tisch t(TSpielart::NetzServer, true);
+  const auto pruefe = [&](char tag, netz::Zellcode z) {
+    return !t.spiel.pruefen({tag, z, tag == 'W' ? "2+2=" : "", 0}, netz::Rolle::Server, true);
+  };
+  EXPECT_FALSE(pruefe('L', zelle(1, 1, kPink)));  // no open "W"
+  EXPECT_TRUE(pruefe('W', zelle(1, 1, kPink)));
+  t.waehlen(2, 2);
+  // A tempo game has no arbitration: the peer may choose the same cell.
+  EXPECT_TRUE(pruefe('W', zelle(2, 2, kPink)));
+  t.spiel.Brett.Zellen[3][3].Zustand = kGelb;
+  EXPECT_FALSE(pruefe('W', zelle(3, 3, kPink)));  // owned already
+  t.spiel.peerWahl(zelle(1, 1, kPink), "2+2=");
+  EXPECT_FALSE(pruefe('L', zelle(2, 2, kPink)));  // not its open cell
+  EXPECT_TRUE(pruefe('F', zelle(1, 1, kPink)));
+  EXPECT_EQ(t.spiel.gewaehlteZellen(), 2);
+  EXPECT_FALSE(t.spiel.zustandFehler());
+  t.antworten(true);
+  t.spiel.peerErgebnis(zelle(1, 1, kPink), false);
+  EXPECT_EQ(t.zustand(2, 2), kGelb);
+  EXPECT_EQ(t.zustand(1, 1), kFrei);
+  EXPECT_EQ(t.spiel.AktSpieler, uint32_t(kGelb));  // tempo: each side keeps its colour
+  EXPECT_FALSE(t.spiel.zustandFehler());
+  // A start message while the game's window is open is refused.
+  EXPECT_TRUE(t.spiel.pruefen({'S', {}, "", 100}, netz::Rolle::Client, true));
+  EXPECT_FALSE(t.spiel.pruefen({'S', {}, "", 100}, netz::Rolle::Client, false));
+}
+
+TEST(PartieTest, EinGewonnenesSpielBleibtGewonnenUndZaehltEinmal) {
+  // Tempo game on the server: yellow builds column 1, the peer's last answer
+  // comes after yellow's win.
+  Tisch t(TSpielart::NetzServer, true);
+  for (int r = 1; r <= 9; ++r) t.spiel.Brett.Zellen[r][1].Zustand = kGelb;
+  t.spiel.peerWahl(zelle(5, 5, kPink), "3+3=");
+  t.waehlen(10, 1);
+  t.antworten(true);
+  EXPECT_TRUE(t.spiel.SpielEnde);
+  EXPECT_EQ(t.spiel.sieger(), uint32_t(kGelb));
+  t.spiel.peerErgebnis(zelle(5, 5, kPink), true);
+  EXPECT_TRUE(t.spiel.SpielEnde);
+  EXPECT_EQ(t.spiel.AktSpieler, uint32_t(kGelb));
+  EXPECT_TRUE(t.spiel.siegMelden());  // the winner's side congratulates
+  for (int i = 0; i < 3; ++i) t.spiel.siegGezeigt();
+  EXPECT_EQ(t.spiel.SiegeGelb, 1);
+  EXPECT_EQ(t.spiel.SiegePink, 0);
+  EXPECT_FALSE(t.spiel.klickAnnehmen());
+  // The loser's side does not congratulate.
+  Tisch client(TSpielart::NetzClient);
+  for (int r = 1; r <= 10; ++r) client.spiel.Brett.Zellen[r][1].Zustand = kGelb;
+  client.spiel.Brett.Zellen[10][1].Zustand = kGewaehlt;
+  client.spiel.peerWahl(zelle(10, 1, kGelb), "1+2=");
+  client.spiel.peerErgebnis(zelle(10, 1, kGelb), true);
+  EXPECT_TRUE(client.spiel.SpielEnde);
+  EXPECT_FALSE(client.spiel.siegMelden());
+  // A new game starts afresh; the counts stay.
+  t.spiel.starten(TSpielart::NetzServer);
+  EXPECT_FALSE(t.spiel.SpielEnde);
+  EXPECT_EQ(t.spiel.gewaehlteZellen(), 0);
+  EXPECT_FALSE(t.spiel.offenerPeerZug);
+  EXPECT_EQ(t.spiel.SiegeGelb, 1);
+}
+
+TEST(PartieTest, ComputerZugNimmtEinFreiesFeld) {
+  Tisch t(TSpielart::MenschGegenComputer);
+  t.name2 = "PC";
+  t.waehlen(5, 5);
+  t.antworten(true);
+  EXPECT_TRUE(t.spiel.computerAmZug());
+  EXPECT_EQ(t.spiel.spielerArt(kPink), TSpielerArt::Computer);
+  ASSERT_TRUE(t.spiel.computerBeginnen());
+  EXPECT_FALSE(t.spiel.computerBeginnen());  // no turn inside another
+  EXPECT_FALSE(t.spiel.klickAnnehmen());
+  ASSERT_TRUE(t.spiel.computerWaehlen({}));
+  const int r = t.spiel.zugZeile(), c = t.spiel.zugSpalte();
+  EXPECT_EQ(t.zustand(r, c), kFrei);  // the pointer travels first
+  t.spiel.computerZelleZeigen();
+  EXPECT_EQ(t.zustand(r, c), kGewaehlt);
+  EXPECT_FALSE(t.spiel.zustandFehler());
+  t.spiel.computerAntworten();
+  EXPECT_EQ(t.zustand(r, c), kPink);
+  EXPECT_FALSE(t.spiel.ComputerZieht);
+  EXPECT_EQ(t.spiel.AktSpieler, uint32_t(kGelb));
+  EXPECT_FALSE(t.spiel.computerAmZug());
+}
+
+TEST(PartieTest, SpielerArtAusNamenUndSpielart) {
+  Tisch t(TSpielart::NetzServer);
+  EXPECT_EQ(t.spiel.spielerArt(kGelb), TSpielerArt::Kind);
+  EXPECT_EQ(t.spiel.spielerArt(kPink), TSpielerArt::Peer);
+  t.name1 = "PC";  // a name that arrives during the game counts at once
+  EXPECT_EQ(t.spiel.spielerArt(kGelb), TSpielerArt::Computer);
+  t.name1 = "pc";
+  EXPECT_EQ(t.spiel.spielerArt(kGelb), TSpielerArt::Kind);
+  EXPECT_EQ(EigeneFarbe(TSpielart::MenschGegenMensch), 0u);
+}
+
+TEST(PartieTest, EinStartwertGibtDieselbenAufgaben) {
+  // The game draws from the generator it is given, with no reseed of its own.
+  std::vector<std::string> aufgaben[2];
+  for (auto& liste : aufgaben) {
+    Tisch t;
+    t.spiel.Aufgabe.Aufgabenart = 320;
+    for (int i = 1; i <= 5; ++i) {
+      t.waehlen(i, i);
+      liste.push_back(t.spiel.Aufgabe.AufgabeText + t.spiel.Aufgabe.LoesungText);
+      t.antworten(false);
+    }
+  }
+  EXPECT_EQ(aufgaben[0], aufgaben[1]);
+}
+
+TEST(PartieTest, ZustandFehlerMeldetEinVerwaistesFeld) {
+  Tisch t;
+  t.spiel.Brett.Zellen[1][1].Zustand = kGewaehlt;
+  const auto fehler = t.spiel.zustandFehler();
+  ASSERT_TRUE(fehler);
+  EXPECT_EQ(*fehler, "1 gewählte Felder, erlaubt 0");
+}
+
+}  // namespace
+}  // namespace zw
