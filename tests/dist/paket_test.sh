@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package with cpack and checks its name, control fields,
-# dependencies (from dpkg-shlibdeps, plus the font packages) and contents.
+# dependencies (from dpkg-shlibdeps, plus the font packages and Qt's German
+# texts) and contents.
 # Installing it on a fresh machine stays a manual check.
 #   paket_test.sh BUILD-DIR VERSION FILE-LIST
 set -euo pipefail
@@ -21,7 +22,7 @@ feld() { dpkg-deb --field "$deb" "$1"; }
 [ "$(feld Section)" = education ] || fehler "Section: $(feld Section)"
 abh=$(feld Depends)
 namen=$(sed 's/ ([^)]*)//g; s/, /\n/g' <<<"$abh")
-for paket in fonts-liberation2 fonts-dejavu-core libc6 libstdc++6 libqt6core6 libqt6gui6 \
+for paket in fonts-liberation2 fonts-dejavu-core qt6-translations-l10n libc6 libstdc++6 libqt6core6 libqt6gui6 \
              libqt6widgets6; do
   grep -qxF "$paket" <<<"$namen" || fehler "Depends ohne $paket: $abh"
 done
