@@ -6,9 +6,13 @@ class QApplication;
 
 namespace zw {
 
-// "--help" (also "-h") and "--version" as the first argument are answered on
-// standard output before any window is made; the program then ends with the
-// returned exit code. Every other first argument starts the program.
+// Answers the command line before any window is made, on standard output:
+// "--help" (also "-h") and "--version" end the program with 0. A first
+// argument that starts with "-" and is neither "-bkg" (any letter case) nor one
+// of Qt's own options (which Qt takes out, see qt6options(7)) ends it with a
+// message naming the argument and the usage line on standard error and exit
+// code 2. Otherwise (no argument, "-bkg", "test" or another word) the program
+// starts: std::nullopt. Only the first argument after Qt's options counts.
 std::optional<int> befehlszeileBeantworten(int argc, char** argv);
 
 // Name, version, desktop entry and window icon of the program.

@@ -8,11 +8,13 @@
 #include "app/start.h"
 #include "common/uhr.h"
 #include "platform/anwendung.h"
+#include "platform/uebersetzung.h"
 
 int main(int argc, char** argv) {
   if (const auto antwort = zw::befehlszeileBeantworten(argc, argv)) return *antwort;
   QApplication app(argc, argv);
   zw::programmAngabenSetzen(app);
+  zw::qtTexteDeutsch(app);
   const QString fehler = zw::anwendungEinrichten(app);
   if (!fehler.isEmpty()) std::fprintf(stderr, "%s", fehler.toLocal8Bit().constData());
   auto programm = std::make_unique<zw::Programm>();

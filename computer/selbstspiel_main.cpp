@@ -4,17 +4,30 @@
 // source seeded with S + k - 1 (S defaults to the clock). Prints one line per
 // move ("zug k n farbe zeile spalte mikrosekunden"), one per game
 // ("sieg k farbe zuege") and a summary ("spiele N gelb G pink P median_us M
-// max_us X"). Bad arguments: a one-line error on stderr and exit code 2.
+// max_us X"). Bad arguments: the error and the usage line on stderr, exit code 2.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "computer/selbstspiel.h"
 #include "common/version.h"
+#include "computer/selbstspiel.h"
 
 namespace {
+
+constexpr const char* kAufruf = "Aufruf: zahlenwabe-selbstspiel --spiele N [--seed S]\n";
+
+// The argument reader's messages begin with "Fehler: " and some end with the
+// usage in brackets; the tool shows its name instead and the usage on a line
+// of its own, as the game and the worksheet program do.
+std::string argumentFehler(std::string meldung) {
+  const std::string vorn = "Fehler: ";
+  if (meldung.starts_with(vorn)) meldung.erase(0, vorn.size());
+  if (const size_t klammer = meldung.find(" (Aufruf: "); klammer != std::string::npos)
+    meldung.erase(klammer);
+  return "zahlenwabe-selbstspiel: " + meldung + "\n" + kAufruf;
+}
 
 // "--help" and "--version" anywhere on the command line are answered at once.
 bool hilfeOderVersion(int argc, char** argv) {
@@ -26,17 +39,19 @@ bool hilfeOderVersion(int argc, char** argv) {
     }
     if (a == "--help" || a == "-h") {
       std::printf(
-          "Aufruf: zahlenwabe-selbstspiel --spiele N [--seed S]\n"
+          "%s"
           "Der Computer spielt N Spiele gegen sich selbst, ohne Fenster.\n"
           "\n"
-          "  --spiele N  Anzahl der Spiele, ab 1\n"
+          "  --spiele N  Anzahl der Spiele, 1 bis %lld\n"
           "  --seed S    Startwert des Zufalls für Spiel 1 (Spiel k nimmt S + k - 1);\n"
           "              ohne Angabe die Uhrzeit\n"
-          "  --help      zeigt diese Hilfe\n"
+          "  -h, --help  zeigt diese Hilfe\n"
           "  --version   zeigt die Versionsnummer\n"
           "\n"
           "Ausgabe: eine Zeile je Zug (zug k n farbe zeile spalte mikrosekunden),\n"
-          "eine je Spiel (sieg k farbe züge) und zuletzt eine Zusammenfassung.\n");
+          "eine je Spiel (sieg k farbe züge) und zuletzt eine Zusammenfassung.\n"
+          "Fehler in den Argumenten: Meldung, Aufrufzeile und Rückgabewert 2.\n",
+          kAufruf, static_cast<long long>(zw::kMaxSelbstspiele));
       return true;
     }
   }
@@ -52,7 +67,7 @@ int main(int argc, char** argv) {
   const std::string fehler =
       SelbstspielArgumenteLesen(std::vector<std::string>(argv + 1, argv + argc), a);
   if (!fehler.empty()) {
-    std::fprintf(stderr, "%s\n", fehler.c_str());
+    std::fputs(argumentFehler(fehler).c_str(), stderr);
     return 2;
   }
   if (!a.SeedGesetzt)

@@ -5,9 +5,12 @@ set -euo pipefail
 
 pakete=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
         fonts-liberation2 fonts-dejavu-core
+        # Qt's own texts in German (qtbase_de.qm), loaded at start.
+        qt6-translations-l10n
         # The tests of the installation, the package (cpack's DEB generator
-        # needs dpkg-shlibdeps and file) and the worksheet PDF.
-        desktop-file-utils appstream dpkg-dev file poppler-utils "$@")
+        # needs dpkg-shlibdeps and file; lintian checks it, man renders its
+        # manual pages) and the worksheet PDF.
+        desktop-file-utils appstream dpkg-dev file lintian man-db poppler-utils "$@")
 fehlend=()
 for p in "${pakete[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -17,12 +17,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/schrift.h"
 #include "common/uhr.h"
 #include "common/version.h"
 #include "common/zufall.h"
-#include "tasks/aufgaben.h"
 #include "platform/schrift.h"
+#include "tasks/aufgaben.h"
 #include "worksheet/blatt_pdf.h"
 
 namespace {
@@ -52,39 +51,55 @@ std::optional<uint64_t> liesZahl(std::string_view s, uint64_t grenze) {
   return wert;
 }
 
+// The ten task kinds, in the order of the game's menu.
+constexpr int32_t kAufgabenarten[] = {100, 110, 120, 200, 210, 300, 310, 320, 400, 410};
+constexpr const char* kAufruf = "Aufruf: zahlenwabe-blatt --art ART --bereich BEREICH [OPTION ...]";
+
 bool istAufgabenart(uint64_t art) {
-  for (int32_t a : {100, 110, 120, 200, 210, 300, 310, 320, 400, 410})
+  for (int32_t a : kAufgabenarten)
     if (art == static_cast<uint64_t>(a)) return true;
   return false;
 }
 
+// An error that is not one of the command line: one line, exit code 2.
 int fehler(const std::string& text) {
   std::fprintf(stderr, "%s: %s\n", kName, text.c_str());
   return kFehlerCode;
 }
 
+// A wrong argument: the error and the usage line, exit code 2.
+int argumentFehler(const std::string& text) {
+  std::fprintf(stderr, "%s: %s\n%s\n", kName, text.c_str(), kAufruf);
+  return kFehlerCode;
+}
+
 void hilfe() {
   std::printf(
-      "Aufruf: %s --art ART --bereich BEREICH [--anzahl N] [--feldgroesse 24|32]\n"
-      "                        [--seed N] [--pdf DATEI]\n"
+      "%s\n"
       "Macht ein Rechenblatt mit den Aufgaben des Spiels.\n"
       "\n"
-      "  --art ART        100, 110, 120 (Addition), 200, 210 (Subtraktion),\n"
-      "                   300, 310, 320 (Multiplikation), 400, 410 (Division)\n"
-      "  --bereich B      0 natürliche Zahlen, 1 ganze Zahlen, 2 positive Dezimalzahlen,\n"
-      "                   3 positive und negative Dezimalzahlen\n"
-      "  --anzahl N       Anzahl der Aufgaben, 1 bis 100000 (Vorgabe 20)\n"
-      "  --feldgroesse G  24 oder 32: so breit dürfen die Aufgaben sein wie im\n"
-      "                   kleinen oder großen Spielfeld (Vorgabe 32)\n"
-      "  --seed N         Startwert des Zufalls: derselbe Startwert gibt dasselbe Blatt\n"
-      "  --pdf DATEI      schreibt ein druckfertiges A4-Blatt (PDF) mit Kopf, Aufgaben\n"
-      "                   in zwei Spalten und den Lösungen auf der letzten Seite\n"
-      "  --help           zeigt diese Hilfe\n"
-      "  --version        zeigt die Versionsnummer\n"
+      "  --art ART          Aufgabenart, wie im Menü des Spiels:\n",
+      kAufruf);
+  for (int32_t art : kAufgabenarten)
+    std::printf("                       %d  %s\n", art,
+                zw::aufgabenartName(art).toUtf8().constData());
+  std::printf("  --bereich BEREICH  Zahlenbereich:\n");
+  for (int32_t bereich = 0; bereich <= 3; ++bereich)
+    std::printf("                       %d  %s\n", bereich,
+                zw::zahlenbereichName(bereich).toUtf8().constData());
+  std::printf(
+      "  --anzahl N         Anzahl der Aufgaben, 1 bis 100000 (Vorgabe 20)\n"
+      "  --feldgroesse G    24 oder 32: so breit dürfen die Aufgaben sein wie im\n"
+      "                     kleinen oder großen Spielfeld (Vorgabe 32)\n"
+      "  --seed N           Startwert des Zufalls: derselbe Startwert gibt dasselbe Blatt\n"
+      "  --pdf DATEI        schreibt ein druckfertiges A4-Blatt (PDF) mit Kopf, Aufgaben\n"
+      "                     in zwei Spalten und den Lösungen auf der letzten Seite\n"
+      "  -h, --help         zeigt diese Hilfe\n"
+      "  --version          zeigt die Versionsnummer\n"
       "\n"
+      "Eine Option mit Wert geht auch als --art=100.\n"
       "Ohne --pdf: je Zeile Aufgabe, Tabulator, Lösung.\n"
-      "Fehler in den Argumenten: Meldung und Rückgabewert 2.\n",
-      kName);
+      "Fehler in den Argumenten: Meldung, Aufrufzeile und Rückgabewert 2.\n");
 }
 
 // Reads the command line into auftrag. Returns 0 when the sheet can be made,
@@ -109,46 +124,46 @@ int lies(int argc, char** argv, Auftrag& auftrag) {
     const bool bekannt = option == "--art" || option == "--bereich" || option == "--anzahl" ||
                          option == "--feldgroesse" || option == "--seed" || option == "--pdf";
     if (!bekannt) {
-      if (option.rfind("-", 0) == 0) return fehler("unbekannte Option »" + option + "«");
-      return fehler("unerwartetes Argument »" + option + "«");
+      if (option.rfind("-", 0) == 0) return argumentFehler("unbekannte Option '" + option + "'");
+      return argumentFehler("unerwartetes Argument '" + option + "'");
     }
     if (!wert) {
-      if (i + 1 >= argc) return fehler("Option " + option + " braucht einen Wert");
+      if (i + 1 >= argc) return argumentFehler("Option '" + option + "' braucht einen Wert");
       wert = argv[++i];
     }
     if (option == "--art") {
       const auto art = liesZahl(*wert, 1000);
       if (!art || !istAufgabenart(*art))
-        return fehler("unbekannte Aufgabenart »" + *wert +
-                      "« (erlaubt: 100, 110, 120, 200, 210, 300, 310, 320, 400, 410)");
+        return argumentFehler("unbekannte Aufgabenart '" + *wert +
+                              "' (erlaubt: 100, 110, 120, 200, 210, 300, 310, 320, 400, 410)");
       auftrag.art = static_cast<int32_t>(*art);
     } else if (option == "--bereich") {
       const auto bereich = liesZahl(*wert, 3);
-      if (!bereich) return fehler("Zahlenbereich »" + *wert + "« muss 0, 1, 2 oder 3 sein");
+      if (!bereich) return argumentFehler("Zahlenbereich '" + *wert + "' muss 0, 1, 2 oder 3 sein");
       auftrag.bereich = static_cast<int32_t>(*bereich);
     } else if (option == "--anzahl") {
       const auto anzahl = liesZahl(*wert, 100000);
       if (!anzahl || *anzahl == 0)
-        return fehler("Anzahl »" + *wert + "« muss eine Zahl von 1 bis 100000 sein");
+        return argumentFehler("Anzahl '" + *wert + "' muss eine Zahl von 1 bis 100000 sein");
       auftrag.anzahl = static_cast<int32_t>(*anzahl);
     } else if (option == "--feldgroesse") {
       const auto groesse = liesZahl(*wert, 1000);
       if (!groesse || (*groesse != 24 && *groesse != 32))
-        return fehler("Feldgröße »" + *wert + "« muss 24 oder 32 sein");
+        return argumentFehler("Feldgröße '" + *wert + "' muss 24 oder 32 sein");
       auftrag.feldgroesse = static_cast<int32_t>(*groesse);
     } else if (option == "--pdf") {
-      if (wert->empty()) return fehler("Option --pdf braucht einen Dateinamen");
+      if (wert->empty()) return argumentFehler("Option '--pdf' braucht einen Dateinamen");
       auftrag.pdf = *wert;
     } else {
       const auto seed = liesZahl(*wert, UINT64_MAX);
       if (!seed)
-        return fehler("Startwert »" + *wert + "« muss eine Zahl von 0 bis " +
-                      std::to_string(UINT64_MAX) + " sein");
+        return argumentFehler("Startwert '" + *wert + "' muss eine Zahl von 0 bis " +
+                              std::to_string(UINT64_MAX) + " sein");
       auftrag.seed = *seed;
     }
   }
-  if (!auftrag.art) return fehler("Option --art fehlt (Aufgabenart, z. B. --art 100)");
-  if (!auftrag.bereich) return fehler("Option --bereich fehlt (Zahlenbereich 0 bis 3)");
+  if (!auftrag.art) return argumentFehler("Option '--art' fehlt (Aufgabenart, z. B. --art 100)");
+  if (!auftrag.bereich) return argumentFehler("Option '--bereich' fehlt (Zahlenbereich 0 bis 3)");
   return 0;
 }
 
@@ -196,7 +211,7 @@ int main(int argc, char** argv) {
   if (auftrag.pdf) {
     pdfDatei.emplace(QString::fromLocal8Bit(auftrag.pdf->c_str()));
     if (!pdfDatei->open(QIODevice::WriteOnly))
-      return fehler("Datei »" + *auftrag.pdf + "« kann nicht geschrieben werden (" +
+      return fehler("Datei '" + *auftrag.pdf + "' kann nicht geschrieben werden (" +
                     schreibHindernis(pdfDatei->fileName()) + ")");
   }
 
@@ -215,7 +230,7 @@ int main(int argc, char** argv) {
     }
     const QByteArray pdf = zw::blattPdf(eintraege, {*auftrag.art, *auftrag.bereich, seed});
     if (pdf.isEmpty() || pdfDatei->write(pdf) != pdf.size() || !pdfDatei->commit()) {
-      std::fprintf(stderr, "%s: Datei »%s« konnte nicht vollständig geschrieben werden (%s)\n",
+      std::fprintf(stderr, "%s: Datei '%s' konnte nicht vollständig geschrieben werden (%s)\n",
                    kName, auftrag.pdf->c_str(), schreibHindernis(pdfDatei->fileName()).c_str());
       return 1;
     }

@@ -191,14 +191,28 @@ TEST(SelbstspielWerkzeug, AusgabeJeZugJeSpielUndZusammenfassung) {
     EXPECT_EQ(ZuegeOhneZeit(zeilen, k), ZuegeOhneZeit(Zeilen(aus7), k));
 }
 
-TEST(SelbstspielWerkzeug, FalscheArgumenteGebenCode2) {
-  for (const char* args : {"", "--spiele", "--spiele zwei", "--spiele 1 --seed x", "--hilfe"}) {
-    SCOPED_TRACE(args);
+// A wrong argument: a line with the tool's name that names the argument, the
+// usage line, nothing on standard output, exit code 2.
+TEST(SelbstspielWerkzeug, FalscheArgumenteGebenMeldungUndAufruf) {
+  struct Fall {
+    const char* args;
+    const char* genannt;  // what the message must name
+  };
+  for (const Fall& f : {Fall{"", "--spiele N"}, Fall{"--spiele", "--spiele"},
+                        Fall{"--spiele zwei", "'zwei'"}, Fall{"--spiele 1 --seed x", "'x'"},
+                        Fall{"--hilfe", "'--hilfe'"}, Fall{"-x --spiele 1", "'-x'"},
+                        Fall{"--spiele 1 2", "'2'"}, Fall{"--spiele 1 --spiele 2", "--spiele"}}) {
+    SCOPED_TRACE(f.args);
     std::string aus, fehler;
-    EXPECT_EQ(Aufrufen(args, aus, fehler), 2);
+    EXPECT_EQ(Aufrufen(f.args, aus, fehler), 2);
     EXPECT_EQ(aus, "");
-    ASSERT_FALSE(fehler.empty());
-    EXPECT_EQ(fehler.find('\n'), fehler.size() - 1);  // exactly one line
+    const size_t zeile = fehler.find('\n');
+    ASSERT_NE(zeile, std::string::npos) << fehler;
+    const std::string meldung = fehler.substr(0, zeile);
+    EXPECT_EQ(meldung.rfind("zahlenwabe-selbstspiel: ", 0), 0u) << meldung;
+    EXPECT_NE(meldung.find(f.genannt), std::string::npos) << meldung;
+    EXPECT_EQ(meldung.find("Aufruf"), std::string::npos) << meldung;
+    EXPECT_EQ(fehler.substr(zeile + 1), "Aufruf: zahlenwabe-selbstspiel --spiele N [--seed S]\n");
   }
 }
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what an installation
 # gives: the file list, a valid desktop entry and AppStream entry, --help and
-# --version of each program, and the installed programs running from another
-# working directory with the fonts found.
+# --version of each program, the answer to a wrong argument, and the installed
+# programs running from another working directory with the fonts found.
 #   installation_test.sh BUILD-DIR VERSION FILE-LIST
 set -euo pipefail
 build=$1 version=$2 liste=$3
@@ -30,6 +30,36 @@ for programm in zahlenwabe zahlenwabe-blatt zahlenwabe-selbstspiel; do
   head -n1 "$tmp/hilfe" | grep -q "^Aufruf: $programm " || fehler "$programm --help: $(head -n1 "$tmp/hilfe")"
 done
 
+# A wrong argument gets the same answer from each program, without a display:
+# a line with the program's name that names the argument in '...', the usage
+# line, nothing on standard output, exit code 2.
+#   program | arguments | what the message names
+while IFS='|' read -r programm argumente genannt; do
+  read -ra worte <<<"$argumente"
+  rc=0
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/$programm" "${worte[@]}" \
+    >"$tmp/aus" 2>"$tmp/err" || rc=$?
+  fall="$programm $argumente"
+  [ "$rc" -eq 2 ] || fehler "$fall: Rückgabe $rc statt 2: $(cat "$tmp/err")"
+  [ ! -s "$tmp/aus" ] || fehler "$fall: Ausgabe auf stdout: $(cat "$tmp/aus")"
+  [ "$(wc -l <"$tmp/err")" -eq 2 ] || fehler "$fall: nicht zwei Zeilen: $(cat "$tmp/err")"
+  meldung=$(head -n1 "$tmp/err")
+  [[ $meldung == "$programm: "*"$genannt"* ]] || fehler "$fall: Meldung '$meldung'"
+  sed -n 2p "$tmp/err" | grep -q "^Aufruf: $programm " || fehler "$fall: $(sed -n 2p "$tmp/err")"
+done <<'FAELLE'
+zahlenwabe|-x|'-x'
+zahlenwabe|--hilfe|'--hilfe'
+zahlenwabe|-bgk test|'-bgk'
+zahlenwabe|--Help|'--Help'
+zahlenwabe|-style fusion -test|'-test'
+zahlenwabe|-reverse --bkg|'--bkg'
+zahlenwabe-blatt|--art 100 --bereich 0 -x|'-x'
+zahlenwabe-blatt|--art 105 --bereich 0|'105'
+zahlenwabe-blatt|--bereich 0|'--art'
+zahlenwabe-selbstspiel|--spiele 1 -x|'-x'
+zahlenwabe-selbstspiel|--spiele 1 --seed x|'x'
+FAELLE
+
 # From a working directory that is neither the build nor the source tree.
 mkdir "$tmp/anderswo"
 cd "$tmp/anderswo"
@@ -37,6 +67,13 @@ rc=0
 QT_QPA_PLATFORM=offscreen timeout 2 "$prefix/bin/zahlenwabe" 2>"$tmp/start.err" || rc=$?
 [ "$rc" -eq 124 ] || fehler "zahlenwabe lief keine 2 s (Rückgabe $rc): $(cat "$tmp/start.err")"
 if grep -i 'schrift' "$tmp/start.err"; then fehler "zahlenwabe fand seine Schriften nicht"; fi
+# The first arguments the game takes (Qt's own options before them are Qt's).
+for argumente in "-bkg" "-BKG" "Test" "-style fusion test" "Hausaufgabe"; do
+  rc=0
+  # shellcheck disable=SC2086 # the arguments are split on purpose
+  QT_QPA_PLATFORM=offscreen timeout 1 "$prefix/bin/zahlenwabe" $argumente 2>"$tmp/start.err" || rc=$?
+  [ "$rc" -eq 124 ] || fehler "zahlenwabe $argumente lief keine Sekunde (Rückgabe $rc): $(cat "$tmp/start.err")"
+done
 
 # The worksheet tool uses the same fonts; its PDF embeds them.
 "$prefix/bin/zahlenwabe-blatt" --art 100 --bereich 0 --seed 1 --pdf blatt.pdf 2>"$tmp/blatt.err"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package with cpack and checks its name, control fields,
-# dependencies (from dpkg-shlibdeps, plus the font packages) and contents.
+# dependencies (from dpkg-shlibdeps, plus the font packages and Qt's German
+# texts), contents, changelog version and copyright format.
 # Installing it on a fresh machine stays a manual check.
 #   paket_test.sh BUILD-DIR VERSION FILE-LIST
 set -euo pipefail
@@ -21,8 +22,8 @@ feld() { dpkg-deb --field "$deb" "$1"; }
 [ "$(feld Section)" = education ] || fehler "Section: $(feld Section)"
 abh=$(feld Depends)
 namen=$(sed 's/ ([^)]*)//g; s/, /\n/g' <<<"$abh")
-for paket in fonts-liberation2 fonts-dejavu-core libc6 libstdc++6 libqt6core6 libqt6gui6 \
-             libqt6widgets6; do
+for paket in fonts-liberation2 fonts-dejavu-core qt6-translations-l10n libc6 libstdc++6 \
+             libqt6core6 libqt6gui6 libqt6widgets6; do
   grep -qxF "$paket" <<<"$namen" || fehler "Depends ohne $paket: $abh"
 done
 
@@ -34,4 +35,15 @@ for programm in zahlenwabe zahlenwabe-blatt zahlenwabe-selbstspiel; do
   grep -q "^-rwxr-xr-x root/root .* \./usr/bin/$programm\$" "$tmp/inhalt" ||
     fehler "usr/bin/$programm fehlt oder ist nicht ausführbar"
 done
+# The changelog's newest entry is this version, and the copyright file is in
+# Debian's machine-readable format.
+mkdir "$tmp/auspacken"
+dpkg-deb --extract "$deb" "$tmp/auspacken"
+doku=$tmp/auspacken/usr/share/doc/zahlenwabe
+gunzip -c "$doku/changelog.gz" >"$tmp/changelog"
+neueste=$(dpkg-parsechangelog -l "$tmp/changelog" -S Version)
+[ "$neueste" = "$version" ] || fehler "changelog: neuester Eintrag $neueste, Paket $version"
+head -n1 "$doku/copyright" |
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fehler "copyright nicht im maschinenlesbaren Format"
 echo "Paket $deb geprüft."

@@ -54,41 +54,86 @@ std::vector<std::string> zeilen(const std::string& text) {
   return z;
 }
 
-TEST(BlattTest, FalscheArgumenteGebenEineFehlerzeile) {
-  const std::vector<std::vector<std::string>> faelle = {
-      {"--art", "105", "--bereich", "0"},
-      {"--art", "abc", "--bereich", "0"},
-      {"--art", "1000", "--bereich", "0"},
-      {"--art", "100", "--bereich", "4"},
-      {"--art", "100", "--bereich", "-1"},
-      {"--art", "100", "--bereich", "0", "--anzahl", "0"},
-      {"--art", "100", "--bereich", "0", "--anzahl", "-5"},
-      {"--art", "100", "--bereich", "0", "--anzahl", "100001"},
-      {"--art", "100", "--bereich", "0", "--anzahl", "12x"},
-      {"--art", "100", "--bereich", "0", "--anzahl", "99999999999999999999999"},
-      {"--art", "100", "--bereich", "0", "--feldgroesse", "30"},
-      {"--art", "100", "--bereich", "0", "--seed", "x1"},
-      {"--art", "100", "--bereich", "0", "--seed", "18446744073709551616"},
-      {"--art", "100", "--bereich", "0", "--farbe", "rot"},
-      {"--art", "100", "--bereich", "0", "blatt.txt"},
-      {"--art", "100", "--bereich", "0", "--pdf"},
-      {"--art", "100", "--bereich", "0", "--pdf="},
-      {"--art", "100", "--bereich", "0", "--pdf", "/gibt-es-nicht/blatt.pdf"},
-      {"--art", "100", "--bereich", "0", "--pdf", "/"},
-      {"--art", "100", "--bereich"},
-      {"--bereich", "0"},
-      {"--art", "100"},
-      {}};
-  for (const auto& argumente : faelle) {
+// A wrong argument: a line with the command's name that names the argument,
+// then the usage line; nothing on standard output, exit code 2.
+TEST(BlattTest, FalscheArgumenteGebenMeldungUndAufruf) {
+  struct Fall {
+    std::vector<std::string> argumente;
+    std::string genannt;  // what the message must name
+  };
+  const Fall faelle[] = {{{"--art", "105", "--bereich", "0"}, "'105'"},
+                         {{"--art", "abc", "--bereich", "0"}, "'abc'"},
+                         {{"--art", "1000", "--bereich", "0"}, "'1000'"},
+                         {{"--art=11O", "--bereich", "0"}, "'11O'"},
+                         {{"--art", "100", "--bereich", "4"}, "'4'"},
+                         {{"--art", "100", "--bereich", "-1"}, "'-1'"},
+                         {{"--art", "100", "--bereich", "0", "--anzahl", "0"}, "'0'"},
+                         {{"--art", "100", "--bereich", "0", "--anzahl", "-5"}, "'-5'"},
+                         {{"--art", "100", "--bereich", "0", "--anzahl", "100001"}, "'100001'"},
+                         {{"--art", "100", "--bereich", "0", "--anzahl", "12x"}, "'12x'"},
+                         {{"--art", "100", "--bereich", "0", "--anzahl", "99999999999999999999999"},
+                          "'99999999999999999999999'"},
+                         {{"--art", "100", "--bereich", "0", "--feldgroesse", "30"}, "'30'"},
+                         {{"--art", "100", "--bereich", "0", "--seed", "x1"}, "'x1'"},
+                         {{"--art", "100", "--bereich", "0", "--seed", "18446744073709551616"},
+                          "'18446744073709551616'"},
+                         {{"--art", "100", "--bereich", "0", "--farbe", "rot"}, "'--farbe'"},
+                         {{"--art", "100", "--bereich", "0", "-x"}, "'-x'"},
+                         {{"--Art", "100", "--bereich", "0"}, "'--Art'"},
+                         {{"--art", "100", "--bereich", "0", "blatt.txt"}, "'blatt.txt'"},
+                         {{"--art", "100", "--bereich", "0", "--pdf"}, "'--pdf'"},
+                         {{"--art", "100", "--bereich", "0", "--pdf="}, "'--pdf'"},
+                         {{"--art", "100", "--bereich"}, "'--bereich'"},
+                         {{"--bereich", "0"}, "'--art'"},
+                         {{"--art", "100"}, "'--bereich'"},
+                         {{}, "'--art'"}};
+  for (const Fall& f : faelle) {
     std::string aufruf;
-    for (const std::string& a : argumente) aufruf += a + " ";
-    const Lauf lauf = starte(argumente);
+    for (const std::string& a : f.argumente) aufruf += a + " ";
+    const Lauf lauf = starte(f.argumente);
     EXPECT_EQ(lauf.code, 2) << aufruf;
     EXPECT_EQ(lauf.aus, "") << aufruf;
-    EXPECT_EQ(zeilen(lauf.fehler).size(), 1u) << aufruf << "\n" << lauf.fehler;
-    EXPECT_TRUE(!lauf.fehler.empty() && lauf.fehler.back() == '\n') << aufruf;
-    EXPECT_EQ(lauf.fehler.rfind("zahlenwabe-blatt: ", 0), 0u) << lauf.fehler;
+    const std::vector<std::string> meldung = zeilen(lauf.fehler);
+    ASSERT_EQ(meldung.size(), 2u) << aufruf << "\n" << lauf.fehler;
+    EXPECT_EQ(meldung[0].rfind("zahlenwabe-blatt: ", 0), 0u) << meldung[0];
+    EXPECT_NE(meldung[0].find(f.genannt), std::string::npos) << aufruf << meldung[0];
+    EXPECT_EQ(meldung[1], "Aufruf: zahlenwabe-blatt --art ART --bereich BEREICH [OPTION ...]");
+    EXPECT_EQ(lauf.fehler.back(), '\n') << aufruf;
   }
+}
+
+// A PDF that cannot be written: one line naming the file, exit code 2, and no
+// file left behind.
+TEST(BlattTest, NichtSchreibbaresPdfGibtEineFehlerzeile) {
+  for (const std::string pfad : {"/gibt-es-nicht/blatt.pdf", "/"}) {
+    const Lauf lauf = starte({"--art", "100", "--bereich", "0", "--pdf", pfad});
+    EXPECT_EQ(lauf.code, 2) << pfad;
+    EXPECT_EQ(lauf.aus, "") << pfad;
+    ASSERT_EQ(zeilen(lauf.fehler).size(), 1u) << pfad << "\n" << lauf.fehler;
+    EXPECT_EQ(lauf.fehler.rfind("zahlenwabe-blatt: Datei '" + pfad + "' ", 0), 0u) << lauf.fehler;
+  }
+}
+
+// --help names every task kind as the game's menu does, with its code, and
+// every number range.
+TEST(BlattTest, HilfeNenntAufgabenartenUndZahlenbereiche) {
+  const Lauf lauf = starte({"--help"});
+  ASSERT_EQ(lauf.code, 0) << lauf.fehler;
+  const std::vector<std::string> hilfe = zeilen(lauf.aus);
+  const std::set<std::string> zeilenOhneEinzug = [&] {
+    std::set<std::string> ergebnis;
+    for (const std::string& z : hilfe)
+      if (const size_t text = z.find_first_not_of(' '); text != std::string::npos)
+        ergebnis.insert(z.substr(text));
+    return ergebnis;
+  }();
+  for (const char* eintrag :
+       {"100  Addition bis 100", "110  ganze Zehner addieren", "120  Addition bis 1000",
+        "200  Subtraktion bis 100", "210  ganze Zehner subtrahieren", "300  Kleines 1x1",
+        "310  1x1 bis 20", "320  1x1 bis 100", "400  einfache Division", "410  große Zahlen teilen",
+        "0  natürliche Zahlen", "1  positive und negative ganze Zahlen",
+        "2  positive Dezimalzahlen", "3  positive und negative Dezimalzahlen"})
+    EXPECT_EQ(zeilenOhneEinzug.count(eintrag), 1u) << eintrag << "\n" << lauf.aus;
 }
 
 TEST(BlattTest, GrenzenSindErlaubt) {
