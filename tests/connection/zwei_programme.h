@@ -23,6 +23,7 @@
 #include "windows/einstellungen.h"
 #include "windows/korrektur.h"
 #include "windows/spielfeld.h"
+#include "windows/titelbild.h"
 
 namespace zw::testhilfe {
 
