@@ -39,6 +39,7 @@ Netzsitzung::Netzsitzung(Programm& programm, QObject* parent) : QObject(parent),
 
 void Netzsitzung::SSocketClientConnect() {
   const uint64_t peer = p_.Netz->peerNummer();
+  p_.partie.neuerPeer();
   modal::message(vorne(), QStringLiteral("Verbindung hergestellt!\nNach Auswahl einer "
                                          "Aufgabenart wird das Spiel gestartet!"));
   // The peer may have gone while the box was open.
@@ -73,7 +74,9 @@ void Netzsitzung::verbindungVerloren(netz::Rolle rolle) {
 
 void Netzsitzung::empfangen(netz::Rolle rolle, const netz::Nachricht& n) {
   if (auto grund = p_.partie.pruefen(n, rolle, p_.Form2->isVisible())) {
-    ablehnen(*grund);
+    // A move of the game the server has just closed, sent before the peer
+    // saw the "X": it has no place in the next game.
+    if (!p_.partie.vielleichtVerspaetet()) ablehnen(*grund);
     return;
   }
   anwenden(rolle, n);
@@ -121,7 +124,7 @@ void Netzsitzung::anwenden(netz::Rolle rolle, const netz::Nachricht& n) {
       p_.Form2->peerErgebnisGezeigt();
       break;
     case 'X':
-      if (rolle == netz::Rolle::Client && p_.Form2->isVisible()) p_.Form2->close();
+      if (rolle == netz::Rolle::Client && p_.Form2->isVisible()) p_.Form2->durchServerSchliessen();
       break;
     default:
       break;

@@ -37,6 +37,7 @@ void Partie::starten(TSpielart art) {
   SpielEnde = false;
   AktSpieler = kGelb;
   AufgabeOffen = false;
+  antwortGesendet_ = false;
 }
 
 void Partie::startMelden() {
@@ -45,13 +46,16 @@ void Partie::startMelden() {
 }
 
 void Partie::schliessen() {
-  if (Spielart == TSpielart::NetzServer) nachricht(netz::EndeNachricht());
+  if (Spielart != TSpielart::NetzServer) return;
+  nachricht(netz::EndeNachricht());
+  endeGesendet_ = true;
 }
 
 TSpielerArt Partie::spielerArt(uint32_t code) const {
+  // The other machine plays its colour itself, whatever its name.
+  if (IstNetzspiel(Spielart) && code != EigeneFarbe(Spielart)) return TSpielerArt::Peer;
   if (!IstMensch(static_cast<int32_t>(code), spieler1Name_, spieler2Name_))
     return TSpielerArt::Computer;
-  if (IstNetzspiel(Spielart) && code != EigeneFarbe(Spielart)) return TSpielerArt::Peer;
   return TSpielerArt::Kind;
 }
 
@@ -142,6 +146,7 @@ bool Partie::antwortAuswerten() {
   ziehender_ = AktSpieler;
   peerErgebnisseVorher_ = peerErgebnisse_;
   richtig_ = Aufgabe.Richtig;
+  antwortGesendet_ = IstNetzspiel(Spielart);
   if (richtig_) {
     Brett.Zellen[zeile_][spalte_].Zustand = static_cast<uint8_t>(AktSpieler);
     if (IstNetzspiel(Spielart)) nachricht(netz::LoesungNachricht(code));
@@ -161,6 +166,7 @@ void Partie::zugBeenden() {
   if (anzeige) anzeige->zelleGeaendert(zeile_, spalte_);
   Aufgabe.AufgabeText.clear();
   AufgabeOffen = false;
+  antwortGesendet_ = false;
   // Otherwise the peer's answer has already passed the turn on.
   if (peerErgebnisse_ == peerErgebnisseVorher_) {
     AktSpieler = ziehender_;
@@ -171,6 +177,12 @@ void Partie::zugBeenden() {
 
 bool Partie::computerAmZug() const {
   return !AufgabeOffen && !SpielEnde && spielerArt(AktSpieler) == TSpielerArt::Computer;
+}
+
+bool Partie::computerZiehtWeiter() const {
+  // In the test mode the computer answers its own moves; in a tempo game its
+  // side moves at will, one move after the other.
+  return (Testmodus || (TempoSpiel && IstNetzspiel(Spielart))) && computerAmZug();
 }
 
 bool Partie::siegMelden() {
@@ -219,10 +231,13 @@ bool Partie::computerWaehlen(const TTestAnzeige& testAnzeige) {
 void Partie::computerZelleZeigen() {
   zelleSetzen(zeile_, spalte_, kGewaehlt);
   if (anzeige) anzeige->aufgabeGeoeffnet(zeile_, spalte_);
+  // The peer sees the computer's move as a child's.
+  if (IstNetzspiel(Spielart)) nachricht(netz::WahlNachricht(zellCode(), Aufgabe.AufgabeText));
 }
 
 void Partie::computerAntworten() {
   zelleSetzen(zeile_, spalte_, static_cast<uint8_t>(AktSpieler));
+  if (IstNetzspiel(Spielart)) nachricht(netz::LoesungNachricht(zellCode()));
   siegPruefen();
   if (!(Testmodus && SpielEnde)) SpielerWechsel();
   ComputerZieht = false;
@@ -238,10 +253,27 @@ std::optional<std::string> Partie::pruefen(const netz::Nachricht& n, netz::Rolle
     for (int c = 1; c <= 10; ++c) l.zustand[r][c] = Brett.Zellen[r][c].Zustand;
   l.offenerPeerZug = offenerPeerZug;
   l.spielfensterOffen = spielfensterOffen;
-  return netz::pruefen(n, l);
+  if (auto grund = netz::pruefen(n, l)) return grund;
+  // Turn by turn the peer chooses when it is to move: after this side's
+  // answer has gone out, even while the correction window is still open.
+  if (n.tag == 'W' && !TempoSpiel && IstNetzspiel(Spielart) &&
+      AktSpieler == EigeneFarbe(Spielart) && !antwortGesendet_)
+    return "Der andere Rechner ist nicht am Zug (" + std::to_string(n.zelle.zeile) + ", " +
+           std::to_string(n.zelle.spalte) + ").";
+  return std::nullopt;
 }
 
 void Partie::peerWahl(const netz::Zellcode& z, const std::string& aufgabe) {
+  endeGesendet_ = false;
+  if (const auto frueher = offenerPeerZug) {
+    offenerPeerZug.reset();
+    peerAufgabe.clear();
+    // Unless this side's own open task sits in that cell (a tempo game).
+    const bool eigene =
+        (AufgabeOffen || ComputerZieht) && frueher->zeile == zeile_ && frueher->spalte == spalte_;
+    if (!eigene && Brett.Zellen[frueher->zeile][frueher->spalte].Zustand == kGewaehlt)
+      zelleSetzen(frueher->zeile, frueher->spalte, kFrei);
+  }
   AktSpieler = z.spieler;
   offenerPeerZug = z;
   peerAufgabe = aufgabe;
@@ -249,6 +281,7 @@ void Partie::peerWahl(const netz::Zellcode& z, const std::string& aufgabe) {
 }
 
 void Partie::peerErgebnis(const netz::Zellcode& z, bool richtig) {
+  endeGesendet_ = false;
   ++peerErgebnisse_;
   offenerPeerZug.reset();
   peerAufgabe.clear();

@@ -95,6 +95,11 @@ class Partie {
   void startMelden();
   // The window closes: the server tells the client.
   void schliessen();
+  // A new peer connected: nothing it sends can be late from an earlier game.
+  void neuerPeer() { endeGesendet_ = false; }
+  // The server has closed a game ("X") since the peer's last message it
+  // took: a message the game cannot take may belong to the ended game.
+  bool vielleichtVerspaetet() const { return endeGesendet_; }
   TSpielerArt spielerArt(uint32_t code) const;
   const std::string& spielerName(uint32_t code) const;
   // Not a tempo game and the peer is to move: this side waits.
@@ -127,6 +132,8 @@ class Partie {
   void zugBeenden();
   // After a child's click: the computer moves now.
   bool computerAmZug() const;
+  // After a computer move: the computer moves again at once.
+  bool computerZiehtWeiter() const;
   // The game is won: the turn shows the winner. Returns whether this side
   // congratulates (in a network game only the winner's side does).
   bool siegMelden();
@@ -153,6 +160,8 @@ class Partie {
   // Why a message from the peer cannot be taken now, or nothing.
   std::optional<std::string> pruefen(const netz::Nachricht& n, netz::Rolle rolle,
                                      bool spielfensterOffen) const;
+  // The peer's chosen cell; an earlier one of its whose answer has not come
+  // is set free (the peer has one open task at most).
   void peerWahl(const netz::Zellcode& zelle, const std::string& aufgabe);
   void peerErgebnis(const netz::Zellcode& zelle, bool richtig);
 
@@ -179,6 +188,10 @@ class Partie {
   int spalte_ = 0;
   uint32_t ziehender_ = kGelb;
   bool richtig_ = false;
+  // This side has told the peer its answer and the move is not finished
+  // yet (the correction window may be open): the peer may move.
+  bool antwortGesendet_ = false;
+  bool endeGesendet_ = false;
   uint32_t sieger_ = 0;
   bool siegGezaehlt_ = false;
   // Counts the peer's answers; tells whether one came during a local move.

@@ -73,7 +73,7 @@ bool TForm2::zugAbgebrochen() const {
 void TForm2::PCZug() {
   // In the test mode the computer answers its own move: the game runs as a
   // chain of turns until it is won or the window closes.
-  while (computerZiehen() && partie().Testmodus && partie().computerAmZug()) {
+  while (computerZiehen() && partie().computerZiehtWeiter()) {
   }
 }
 

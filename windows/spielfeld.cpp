@@ -172,6 +172,8 @@ void TForm2::FormActivate() {
   PaintBox1->clear();
   BrettZeichnen(p_.Brett, canvas());
   BrettBild = PaintBox1->image().copy();
+  // A server tells the client the game's start before any move of it.
+  if (partie().Spielart == TSpielart::NetzServer) partie().startMelden();
   if (partie().spielerArt(kGelb) == TSpielerArt::Computer) PCZug();
   Canvas& c = canvas();
   c.brushColor = farbe::kGrund;
@@ -200,7 +202,6 @@ void TForm2::FormActivate() {
   }
   if (partie().Spielart == TSpielart::NetzServer) {
     BNeu->setVisible(false);
-    partie().startMelden();
     c.textOut(10, h - 110, name1);
     c.textOut(10, h - 90, name2);
   }
@@ -362,6 +363,13 @@ void TForm2::BEndeClick() {
 }
 
 bool TForm2::FormCloseQuery() {
+  // A client's network game ends by the server's "X" or a broken connection,
+  // not by the window manager (the window has no close box then).
+  if (partie().Spielart == TSpielart::NetzClient && !serverSchliesst_ &&
+      (!clientVerbindungSteht || clientVerbindungSteht())) {
+    Abbruch = false;
+    return false;
+  }
   bool darf = true;
   if (partie().Spielart == TSpielart::NetzServer && partie().AktSpieler == kPink)
     darf = partie().SpielEnde;
@@ -449,8 +457,14 @@ namespace zw {
 
 void TForm2::peerErgebnisGezeigt() {
   StatusZeigen();
-  // In the test mode the computer answers every move, the peer's too.
-  if (partie().Testmodus && partie().computerAmZug()) PCZug();
+  // The computer on this side answers the peer's move.
+  if (partie().computerAmZug()) PCZug();
+}
+
+void TForm2::durchServerSchliessen() {
+  serverSchliesst_ = true;
+  close();
+  serverSchliesst_ = false;
 }
 
 void TForm2::schliessenOhneNachricht() {

@@ -62,6 +62,8 @@ class TForm2 : public QWidget, private PartieAnzeige {
   // The peer's answer has been applied to the game: the status line shows
   // whose turn it is.
   void peerErgebnisGezeigt();
+  // The server ended the client's game ("X"): the window closes.
+  void durchServerSchliessen();
   // Closes the window at once: no question, no message to the peer (the
   // connection is gone). The correction window closes with it.
   void schliessenOhneNachricht();
@@ -147,6 +149,7 @@ class TForm2 : public QWidget, private PartieAnzeige {
   Programmdaten& p_;
   SpielLayout layout_;
   QString statusText_;
+  bool serverSchliesst_ = false;
   // Where the last status text was drawn, glyphs included.
   QRect statusFlaeche_;
   // Repaint after the window was shown or uncovered.
