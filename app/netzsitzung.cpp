@@ -13,7 +13,9 @@ namespace zw {
 
 namespace {
 const QString kVerbindungsfehler = QStringLiteral("Verbindungsfehler\nSpielabbruch!");
-}
+const QString kVerbunden = QStringLiteral(
+    "Verbindung hergestellt!\nNach Auswahl einer Aufgabenart wird das Spiel gestartet!");
+}  // namespace
 
 Netzsitzung::Netzsitzung(Programm& programm, QObject* parent) : QObject(parent), p_(programm) {
   Netzspiel* netz = p_.Netz;
@@ -40,8 +42,7 @@ Netzsitzung::Netzsitzung(Programm& programm, QObject* parent) : QObject(parent),
 void Netzsitzung::SSocketClientConnect() {
   const uint64_t peer = p_.Netz->peerNummer();
   p_.partie.neuerPeer();
-  modal::message(vorne(), QStringLiteral("Verbindung hergestellt!\nNach Auswahl einer "
-                                         "Aufgabenart wird das Spiel gestartet!"));
+  modal::message(vorne(), kVerbunden);
   // The peer may have gone while the box was open.
   if (p_.Netz->peerNummer() != peer || !p_.Netz->peerVerbunden()) return;
   p_.Einstell->close();
@@ -62,6 +63,8 @@ void Netzsitzung::CSocketDisconnect() {
 
 void Netzsitzung::verbindungVerloren(netz::Rolle rolle) {
   p_.Form2->schliessenOhneNachricht();
+  // The peer that was just greeted has gone: only the error is true now.
+  if (rolle == netz::Rolle::Server) modal::closeMessages(kVerbunden);
   modal::message(vorne(), kVerbindungsfehler);
   if (rolle == netz::Rolle::Client) {
     CSocketDisconnect();

@@ -1,5 +1,9 @@
 #include "connection/netzspiel.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QNetworkInterface>
@@ -8,6 +12,21 @@
 #include <QTimer>
 
 namespace zw {
+
+namespace {
+// A peer that vanished (cable pulled, machine off) is noticed within about
+// 20 s even when nobody moves: probes after 10 s of silence, every 3 s, 3 of
+// them. The game's bytes are unchanged.
+void keepAliveSetzen(QTcpSocket* s) {
+  s->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+  const int fd = static_cast<int>(s->socketDescriptor());
+  if (fd < 0) return;
+  const int leerlauf = kKeepAliveLeerlauf, abstand = kKeepAliveAbstand, proben = kKeepAliveProben;
+  setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &leerlauf, sizeof leerlauf);
+  setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &abstand, sizeof abstand);
+  setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &proben, sizeof proben);
+}
+}  // namespace
 
 bool EigeneAdresse(std::string& hostName, std::string& adresse, std::string& fehler) {
   adresse.clear();
@@ -31,19 +50,17 @@ Netzspiel::Netzspiel(const uint8_t& spielart, QObject* parent)
   connect(CSocket, &QTcpSocket::connected, this, [this] { CSocketConnect(); });
   connect(CSocket, &QTcpSocket::readyRead, this, [this] { CSocketRead(); });
   // Errors and the end of the connection are handled outside the socket's
-  // own signal: the handling shows a message box and closes the socket.
-  connect(
-      CSocket, &QTcpSocket::errorOccurred, this,
-      [this] {
-        if (clientAn_) TCP_Error(netz::Rolle::Client);
-      },
-      Qt::QueuedConnection);
-  connect(
-      CSocket, &QTcpSocket::disconnected, this,
-      [this] {
-        if (clientAn_) TCP_Error(netz::Rolle::Client);
-      },
-      Qt::QueuedConnection);
+  // own signal (the handling shows a message box and closes the socket), and
+  // only for the connection they came from: the socket serves every
+  // connection, and an old one's signal must not end a new one.
+  const auto verloren = [this] {
+    const uint64_t verbindung = clientVerbindung_;
+    QTimer::singleShot(0, this, [this, verbindung] {
+      if (clientAn_ && verbindung == clientVerbindung_) TCP_Error(netz::Rolle::Client);
+    });
+  };
+  connect(CSocket, &QTcpSocket::errorOccurred, this, verloren);
+  connect(CSocket, &QTcpSocket::disconnected, this, verloren);
 
   frist_ = new QTimer(this);
   frist_->setSingleShot(true);
@@ -97,6 +114,7 @@ void Netzspiel::peerAnnehmen() {
     // The messages are a few bytes each: they go out at once instead of
     // waiting for the acknowledgement of the one before.
     s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    keepAliveSetzen(s);
     serverDecoder_.zuruecksetzen();
     connect(s, &QTcpSocket::readyRead, this, [this] { SSocketClientRead(); });
     const auto verloren = [this, s] {
@@ -123,14 +141,16 @@ void Netzspiel::SSocketClientRead() {
 // --- Client ---------------------------------------------------------------
 
 void Netzspiel::clientAn(const QString& adresse) {
+  ++clientVerbindung_;
   clientAdresse_ = adresse;
   clientAn_ = true;
   clientDecoder_.zuruecksetzen();
   const auto ip = netz::IPv4Lesen(adresse.toStdString());
   if (!ip) {
     // No dotted number: the attempt fails like an unreachable address.
-    QTimer::singleShot(0, this, [this] {
-      if (clientAn_ && !clientVerbunden()) TCP_Error(netz::Rolle::Client);
+    QTimer::singleShot(0, this, [this, verbindung = clientVerbindung_] {
+      if (clientAn_ && verbindung == clientVerbindung_ && !clientVerbunden())
+        TCP_Error(netz::Rolle::Client);
     });
     return;
   }
@@ -142,6 +162,8 @@ void Netzspiel::clientStill() {
   frist_->stop();
   angehalten_ = false;
   clientAn_ = false;
+  // What the socket still reports of this connection is old from now on.
+  ++clientVerbindung_;
   CSocket->abort();
   clientDecoder_.zuruecksetzen();
 }
@@ -159,6 +181,7 @@ bool Netzspiel::clientVerbunden() const {
 void Netzspiel::CSocketConnect() {
   frist_->stop();
   CSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+  keepAliveSetzen(CSocket);
   emit clientVerbindungSteht();
 }
 
@@ -207,6 +230,11 @@ void Netzspiel::eingangFortsetzen() {
   if (!angehalten_) return;
   angehalten_ = false;
   verarbeiten_.schedule(this);
+}
+
+qintptr Netzspiel::socketDescriptor(netz::Rolle rolle) const {
+  const QTcpSocket* s = rolle == netz::Rolle::Server ? peer_ : CSocket;
+  return s ? s->socketDescriptor() : -1;
 }
 
 }  // namespace zw

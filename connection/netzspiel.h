@@ -24,6 +24,12 @@ namespace zw {
 // the error text says why.
 bool EigeneAdresse(std::string& hostName, std::string& adresse, std::string& fehler);
 
+// TCP keep-alive of both sockets: seconds of silence before the first probe,
+// seconds between probes, probes before the connection counts as lost.
+inline constexpr int kKeepAliveLeerlauf = 10;
+inline constexpr int kKeepAliveAbstand = 3;
+inline constexpr int kKeepAliveProben = 3;
+
 class Netzspiel : public QObject {
   Q_OBJECT
  public:
@@ -55,6 +61,8 @@ class Netzspiel : public QObject {
   bool clientAktiv() const { return clientAn_; }
   bool clientVerbunden() const;
   QString clientAdresse() const { return clientAdresse_; }
+  // The socket descriptor of the role's connection, -1 without one.
+  qintptr socketDescriptor(netz::Rolle rolle) const;
 
   // Sends one message to the peer of the current role (game mode 3 or 4).
   // Without a connection nothing is sent.
@@ -106,6 +114,9 @@ class Netzspiel : public QObject {
   modal::Deferred verarbeiten_{[this] { eingangVerarbeiten(); }};
   bool angehalten_ = false;
   uint64_t peerNummer_ = 0;
+  // Counts the client's connections: tells the socket's signals of one from
+  // those of the next.
+  uint64_t clientVerbindung_ = 0;
 };
 
 }  // namespace zw

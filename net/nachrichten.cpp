@@ -88,8 +88,69 @@ std::string EndeNachricht() {
   return "X";
 }
 
+namespace {
+// A start message at i: "S" or "T" and one of the ten task-kind codes.
+bool startBei(std::string_view s, size_t i) {
+  if (i + 4 > s.size() || (s[i] != 'S' && s[i] != 'T')) return false;
+  int32_t art = 0;
+  for (size_t k = i + 1; k < i + 4; ++k) {
+    if (s[k] < '0' || s[k] > '9') return false;
+    art = art * 10 + (s[k] - '0');
+  }
+  return GueltigeAufgabenart(art) == art;
+}
+// The end of s may be the first bytes of a start message.
+size_t startAnfang(std::string_view s) {
+  for (size_t k = 3; k >= 1; --k) {
+    if (s.size() < k) continue;
+    const size_t i = s.size() - k;
+    bool moeglich = s[i] == 'S' || s[i] == 'T';
+    for (size_t j = i + 1; j < s.size(); ++j) moeglich = moeglich && s[j] >= '0' && s[j] <= '9';
+    if (moeglich) return i;
+  }
+  return s.size();
+}
+// Raw name bytes kept at most: enough for the 64 bytes shown; the rest only
+// needs to be searched for the start.
+constexpr size_t kNameRohKopf = 256;
+}  // namespace
+
+void Decoder::nameWeiter(std::vector<Empfangen>& aus) {
+  size_t ende = nameRoh_.size();
+  for (size_t i = 0; i < nameRoh_.size(); ++i)
+    if (startBei(nameRoh_, i)) {
+      ende = i;
+      break;
+    }
+  const bool fertig = ende < nameRoh_.size();
+  const std::string text =
+      nameBereinigen(std::string_view(nameRoh_).substr(0, fertig ? ende : startAnfang(nameRoh_)));
+  // A name already reported unchanged is not reported again.
+  if (!gemeldet_ || text != nameGemeldet_) {
+    Nachricht n;
+    n.tag = 'N';
+    n.text = text;
+    aus.emplace_back(std::move(n));
+    nameGemeldet_ = text;
+    gemeldet_ = true;
+  }
+  if (fertig) {
+    puffer_ = nameRoh_.substr(ende);
+    nameRoh_.clear();
+    imNamen_ = false;
+  } else if (nameRoh_.size() > 4 * kNameRohKopf) {
+    nameRoh_.erase(kNameRohKopf, nameRoh_.size() - 3 - kNameRohKopf);
+  }
+}
+
 std::vector<Empfangen> Decoder::lesen(std::string_view bytes) {
   std::vector<Empfangen> aus;
+  if (imNamen_) {
+    nameRoh_.append(bytes);
+    nameWeiter(aus);
+    if (imNamen_) return aus;
+    bytes = {};
+  }
   puffer_.append(bytes);
   size_t pos = 0;
   const auto ablehnen = [&](std::string grund, bool restVerwerfen) {
@@ -103,9 +164,15 @@ std::vector<Empfangen> Decoder::lesen(std::string_view bytes) {
     n.tag = rest[0];
     switch (n.tag) {
       case 'N':
+        pos = puffer_.size();
+        if (rolle_ == Rolle::Client) {
+          imNamen_ = true;
+          gemeldet_ = false;
+          nameRoh_ = std::string(rest.substr(1));
+          break;
+        }
         n.text = nameBereinigen(rest.substr(1));
         aus.emplace_back(std::move(n));
-        pos = puffer_.size();
         break;
       case 'X':
         aus.emplace_back(std::move(n));
@@ -183,6 +250,13 @@ std::vector<Empfangen> Decoder::lesen(std::string_view bytes) {
     }
   }
   puffer_.erase(0, pos);
+  if (imNamen_) {
+    nameWeiter(aus);
+    if (!imNamen_) {
+      const auto weiter = lesen({});
+      aus.insert(aus.end(), weiter.begin(), weiter.end());
+    }
+  }
   return aus;
 }
 

@@ -63,8 +63,11 @@ uint8_t peerCode(Rolle rolle);
 
 // Cuts a byte stream into messages. TCP keeps no message boundaries, so a
 // message may arrive in pieces or several in one read: "L", "F", "S", "T"
-// are four bytes, "X" one, "W" four and the task text up to its "=", and "N"
-// takes every byte received so far. An incomplete message waits for the
+// are four bytes, "X" one, "W" four and the task text up to its "=". "N" has
+// no end mark: on the server it takes every byte received so far; on the
+// client the server's name ends before the first "S" or "T" followed by one
+// of the ten task-kind codes, and until then every byte belongs to it (the
+// name is reported again each time it grows). An incomplete message waits for the
 // rest. Bytes that start no message, or a "W" whose text passes 40 bytes
 // without "=", are refused, and the rest of that read is dropped.
 class Decoder {
@@ -74,11 +77,25 @@ class Decoder {
   std::vector<Empfangen> lesen(std::string_view bytes);
   // Bytes of an incomplete message held back.
   size_t wartend() const { return puffer_.size(); }
-  void zuruecksetzen() { puffer_.clear(); }
+  void zuruecksetzen() {
+    puffer_.clear();
+    imNamen_ = false;
+    nameRoh_.clear();
+    nameGemeldet_.clear();
+    gemeldet_ = false;
+  }
 
  private:
+  // The client's name of the server so far; reports it when it has changed
+  // and, once a start message follows, hands the rest back to the stream.
+  void nameWeiter(std::vector<Empfangen>& aus);
+
   Rolle rolle_;
   std::string puffer_;
+  bool imNamen_ = false;
+  std::string nameRoh_;
+  std::string nameGemeldet_;
+  bool gemeldet_ = false;
 };
 
 // What the receiver knows when it checks a message against the game.

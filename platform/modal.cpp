@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <vector>
 
 namespace zw::modal {
 
@@ -17,9 +18,30 @@ namespace {
 MessageHandler g_handler;
 WindowHook g_hook;
 
+// The boxes open now (shown, or being answered by a test's handler).
+struct OffeneBox {
+  const Request* req;
+  QMessageBox* box;  // none while a handler answers
+  bool geschlossen;
+};
+std::vector<OffeneBox*> g_offen;
+
+class Eintrag {
+ public:
+  Eintrag(const Request& req, QMessageBox* box) : e_{&req, box, false} { g_offen.push_back(&e_); }
+  ~Eintrag() { std::erase(g_offen, &e_); }
+
+ private:
+  OffeneBox e_;
+};
+
 Answer showBox(QWidget* parent, const Request& req) {
-  if (g_handler) return g_handler(req);
+  if (g_handler) {
+    Eintrag offen(req, nullptr);
+    return g_handler(req);
+  }
   QMessageBox box(parent);
+  Eintrag offen(req, &box);
   box.setWindowTitle(QStringLiteral("Zahlenwabe"));
   box.setText(req.text);
   QPushButton* ja = nullptr;
@@ -59,6 +81,20 @@ class ExposeFilter : public QObject {
 };
 
 }  // namespace
+
+void closeMessages(const QString& text) {
+  for (OffeneBox* o : g_offen)
+    if (o->req->text == text && !o->geschlossen) {
+      o->geschlossen = true;
+      if (o->box) o->box->hide();
+    }
+}
+
+bool messageClosed(const Request& req) {
+  for (const OffeneBox* o : g_offen)
+    if (o->req == &req) return o->geschlossen;
+  return true;
+}
 
 void setMessageHandler(MessageHandler handler) {
   g_handler = std::move(handler);

@@ -31,6 +31,11 @@ Answer message(QWidget* parent, const QString& text);
 Answer information(QWidget* parent, const QString& text, QPoint pos);
 // Confirmation with the buttons "Ja" and "Nein".
 Answer question(QWidget* parent, const QString& text);
+// Closes every open box that shows text, as if its button had been pressed
+// (a box that is no longer true). A test's handler that keeps a box open
+// asks messageClosed for the request it answers.
+void closeMessages(const QString& text);
+bool messageClosed(const Request& req);
 
 // Called, from inside the window's loop, each time a window is shown by run().
 using WindowHook = std::function<void(QWidget*)>;

@@ -1,5 +1,11 @@
 #include "platform/steuerelemente.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -40,6 +46,31 @@ void Shape::paintEvent(QPaintEvent*) {
   p.setPen(rand_);
   p.setBrush(fuellung_);
   p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+}
+
+bool aufDemElternteilGemalt(const QWidget* w) {
+  return qobject_cast<const Shape*>(w) || qobject_cast<const QLabel*>(w);
+}
+
+bool eigenesFenster(const QWidget* w) {
+  return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+         qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QComboBox*>(w);
+}
+
+void steuerelementeObenAuf(QWidget* fenster) {
+  const QList<QWidget*> kinder = fenster->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (QWidget* marke : kinder) {
+    if (!aufDemElternteilGemalt(marke)) continue;
+    // Beneath the lowest control it overlaps, so beneath all of them.
+    QWidget* unterstes = nullptr;
+    for (QWidget* steuer : fenster->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (eigenesFenster(steuer) && steuer->geometry().intersects(marke->geometry())) {
+        if (!unterstes) unterstes = steuer;
+        steuer->setAutoFillBackground(true);
+      }
+    if (unterstes) marke->stackUnder(unterstes);
+  }
+  for (QWidget* kind : kinder) steuerelementeObenAuf(kind);
 }
 
 }  // namespace zw

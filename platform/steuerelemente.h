@@ -45,4 +45,13 @@ class Shape : public QWidget {
   QColor rand_;
 };
 
+// Labels and shapes are painted on their parent, beneath every control that
+// is a window of its own (buttons, check boxes, edit fields, sliders), and
+// such a control paints its own background: where the two overlap in a
+// window, the control is whole and the label or shape lies beneath it.
+void steuerelementeObenAuf(QWidget* fenster);
+// A label or shape (painted on its parent) and a control that overlaps it.
+bool aufDemElternteilGemalt(const QWidget* w);
+bool eigenesFenster(const QWidget* w);
+
 }  // namespace zw

@@ -109,6 +109,7 @@ TEinstell::TEinstell(Programmdaten& programm, QWidget* parent)
   OkButton->setDefault(true);
   OkButton->setAutoDefault(true);
   connect(OkButton, &QPushButton::clicked, this, [this] { OkButtonClick(); });
+  steuerelementeObenAuf(this);
 
   FormCreate();
 }

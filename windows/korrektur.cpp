@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "platform/schrift.h"
+#include "platform/steuerelemente.h"
 
 namespace zw {
 
@@ -27,6 +28,7 @@ TForm1::TForm1(QWidget* parent) : QDialog(parent, Qt::Window) {
   Button1->setDefault(true);
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   setzeText(QString());
+  steuerelementeObenAuf(this);
 }
 
 void TForm1::setzeText(const QString& text) {

@@ -12,6 +12,7 @@
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/schrift.h"
+#include "platform/steuerelemente.h"
 #include "windows/korrektur.h"
 #include "windows/zeichnen.h"
 
@@ -90,6 +91,7 @@ void TForm2::FormCreate(QSize bildschirm) {
 
   qApp->installEventFilter(this);
   modal::onExposed(this, [this] { malen_.schedule(this); });
+  steuerelementeObenAuf(this);
 }
 
 void TForm2::tastenfeldAufbauen() {

@@ -147,6 +147,41 @@ TEST(Decoder, NameWirdBereinigt) {
   EXPECT_EQ(std::get<Nachricht>(lang.at(0)).text, std::string(64, 'a'));
 }
 
+// The client's name of the server ends before the first start message; a
+// name in pieces is reported as it grows, never with the start's first bytes.
+TEST(Decoder, NameEndetVorDemSpielstart) {
+  struct Fall {
+    const char* name;
+    std::vector<std::string> lesungen;
+    std::vector<Empfangen> erwartet;
+  };
+  const Fall faelle[] = {
+      {"mit S", {"NJ\xF6rgS100"s}, {name("Jörg"), start('S', 100)}},
+      {"mit T", {"NJ\xF6rgT410"s}, {name("Jörg"), start('T', 410)}},
+      {"S und T im Namen", {"NSuSi T5a S999S310"s}, {name("SuSi T5a S999"), start('S', 310)}},
+      {"in zwei Stuecken", {"NJ\xF6"s, "rgS100"s}, {name("Jö"), name("Jörg"), start('S', 100)}},
+      {"Start zerteilt", {"NAnnaS1"s, "00"s}, {name("Anna"), start('S', 100)}},
+      {"Name, Start und Zug",
+       {"NAnnaS100\x57\x01\x01\x03"
+        "1+1="s},
+       {name("Anna"), start('S', 100), zug('W', {1, 1, 3}, "1+1=")}},
+      {"Name allein", {"NAnna"s, ""s}, {name("Anna")}},
+  };
+  for (const Fall& f : faelle) {
+    Decoder d(Rolle::Client);
+    std::vector<Empfangen> alle;
+    for (const std::string& l : f.lesungen) {
+      const auto teil = d.lesen(l);
+      alle.insert(alle.end(), teil.begin(), teil.end());
+    }
+    EXPECT_EQ(alle, f.erwartet) << f.name;
+    EXPECT_EQ(d.wartend(), 0u) << f.name;
+  }
+  // The server still takes every byte of the client's name.
+  Decoder server(Rolle::Server);
+  EXPECT_EQ(server.lesen("NBenS100"s), (std::vector<Empfangen>{name("BenS100")}));
+}
+
 struct AblehnungsFall {
   const char* name;
   Rolle rolle;
