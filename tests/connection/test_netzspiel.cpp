@@ -28,6 +28,11 @@
 #include "platform/modal.h"
 #include "platform/steuerelemente.h"
 #include "tests/connection/zwei_programme.h"
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include "windows/einstellungen.h"
 #include "windows/korrektur.h"
 #include "windows/spielfeld.h"
@@ -630,6 +635,327 @@ class NetzspielTest : public QObject {
         "X", [&] { return !server->spielOffen() && empfangen == "X"; }, [] {});
     QVERIFY2(r.laufen(), qPrintable(r.haengtBei));
     QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler.join('\n')));
+  }
+
+  // Our server against a peer written from the message table alone: the
+  // server's child ends a game and picks the next task kind at once, and the
+  // peer's moves sent before it saw "X" arrive in the new game. They have no
+  // place there: dropped without a box, the board stays as the new game
+  // made it, and the game goes on.
+  void spaeteNachrichtenNachSpielende_data() {
+    QTest::addColumn<bool>("tempo");
+    QTest::addColumn<QByteArray>("alt");
+    QTest::addColumn<QByteArray>("neu");  // the peer's first message in the new game
+    QTest::addColumn<int>("gewaehlt");    // chosen cells on the server's board then
+    QTest::newRow("Zug: Antwort auf offene Wahl")
+        << false << QByteArray("L\x04\x04\x04") << QByteArray() << 0;
+    QTest::newRow("Zug: Wahl und Fehler") << false
+                                          << QByteArray(
+                                                 "W\x05\x05\x04"
+                                                 "2+2=F\x05\x05\x04")
+                                          << QByteArray() << 0;
+    QTest::newRow("Zug: Wahl allein") << false
+                                      << QByteArray(
+                                             "W\x05\x05\x04"
+                                             "2+2=")
+                                      << QByteArray() << 0;
+    QTest::newRow("Tempo: Antwort auf offene Wahl")
+        << true << QByteArray("F\x04\x04\x04") << QByteArray() << 0;
+    // A tempo game cannot tell an old choice from a new one: the peer's next
+    // choice replaces it.
+    QTest::newRow("Tempo: Wahl, dann neue Wahl") << true
+                                                 << QByteArray(
+                                                        "W\x05\x05\x04"
+                                                        "2+2=")
+                                                 << QByteArray(
+                                                        "W\x07\x07\x04"
+                                                        "3+3=")
+                                                 << 1;
+  }
+  void spaeteNachrichtenNachSpielende() {
+    QFETCH(bool, tempo);
+    QFETCH(QByteArray, alt);
+    QFETCH(QByteArray, neu);
+    QFETCH(int, gewaehlt);
+    port = freierPort();
+    server = std::make_unique<Seite>(QStringLiteral("Anna"), port);
+    QTcpSocket peer;
+    QByteArray empfangen;
+    connect(&peer, &QTcpSocket::readyRead, this, [&] { empfangen += peer.readAll(); });
+    const QByteArray start = QByteArray(tempo ? "T" : "S");
+    Regie r;
+    r.notaus = [&] { server->allesSchliessen(); };
+    r.sofort("Server", [&] { server->serverWaehlen(tempo); });
+    r.sofort("Peer", [&] {
+      peer.connectToHost(QHostAddress::LocalHost, port);
+      r.pruefe(QTest::qWaitFor([&] { return peer.state() == QAbstractSocket::ConnectedState; }),
+               "verbunden");
+      peer.write("NRaw");
+    });
+    r.dann(
+        "Namen", [&] { return server->p->Spieler2Name == "Raw"; },
+        [&] {
+          empfangen.clear();
+          server->spielStarten(100);
+        });
+    r.dann(
+        "Start", [&] { return empfangen == start + "100"; }, [&] { server->klick(3, 3); });
+    r.dann(
+        "Aufgabe", [&] { return server->f()->partie().AufgabeOffen; },
+        [&] { server->antworten(true); });
+    r.dann(
+        "Zug", [&] { return server->zelle(3, 3) == kGelb; },
+        [&] {
+          peer.write(
+              "W\x04\x04\x04"
+              "1+1=");
+        });
+    r.dann(
+        "Wahl des Peers", [&] { return server->zelle(4, 4) == kGewaehlt; },
+        [&] {
+          empfangen.clear();
+          // "Ende" (the close question is answered yes), then at once the
+          // next task kind from the title menu.
+          QTest::mouseClick(server->f()->BEnde, Qt::LeftButton);
+        });
+    r.dann(
+        "X", [&] { return !server->spielOffen() && empfangen == "X"; },
+        [&] { server->spielStarten(310); });
+    r.dann(
+        "neues Spiel", [&] { return server->spielOffen() && empfangen == "X" + start + "310"; },
+        [&] {
+          // The old messages, and the peer's first one in the new game.
+          peer.write(alt + neu);
+          peer.flush();
+        });
+    r.dann(
+        "angekommen",
+        [&] { return neu.isEmpty() || server->f()->partie().offenerPeerZug.has_value(); },
+        [&] {
+          QTest::qWait(100);
+          r.pruefe(server->meldungen.filter("abgelehnt").isEmpty(),
+                   "keine Box: " + server->meldungen.join(" | "));
+          r.pruefe(server->f()->partie().gewaehlteZellen() == gewaehlt,
+                   "gewählte Felder: " + server->brettText());
+          r.pruefe(!server->f()->partie().zustandFehler(), "Zustand");
+          r.pruefe(server->zelle(4, 4) == kFrei && server->zelle(5, 5) == kFrei,
+                   "alte Felder frei: " + server->brettText());
+          r.pruefe(!server->f()->partie().peerAmZug(), "Gelb darf ziehen");
+          server->klick(1, 1);
+        });
+    r.dann(
+        "Spiel geht weiter", [&] { return server->f()->partie().AufgabeOffen; },
+        [&] { server->antworten(true); });
+    r.dann(
+        "Zug im neuen Spiel", [&] { return server->zelle(1, 1) == kGelb; },
+        [&] {
+          frageAntwort = modal::Answer::Yes;
+          QTest::mouseClick(server->f()->BEnde, Qt::LeftButton);
+        });
+    r.dann(
+        "zu", [&] { return !server->spielOffen(); }, [] {});
+    QVERIFY2(r.laufen(), qPrintable(r.haengtBei));
+    QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler.join('\n')));
+  }
+
+  // Turn by turn, a choice of the peer while this side is to move, with no
+  // game closed in between, is refused with the box as before.
+  void wahlAusserDerReiheAbgelehnt() {
+    port = freierPort();
+    server = std::make_unique<Seite>(QStringLiteral("Anna"), port);
+    QTcpSocket peer;
+    Regie r;
+    r.notaus = [&] { server->allesSchliessen(); };
+    r.sofort("Server", [&] { server->serverWaehlen(); });
+    r.sofort("Peer", [&] {
+      peer.connectToHost(QHostAddress::LocalHost, port);
+      r.pruefe(QTest::qWaitFor([&] { return peer.state() == QAbstractSocket::ConnectedState; }),
+               "verbunden");
+      peer.write("NRaw");
+    });
+    r.dann(
+        "Namen", [&] { return server->p->Spieler2Name == "Raw"; },
+        [&] { server->spielStarten(100); });
+    r.dann(
+        "offen", [&] { return server->spielOffen(); },
+        [&] {
+          peer.write(
+              "W\x05\x05\x04"
+              "2+2=");
+        });
+    r.dann(
+        "Box", [&] { return !server->meldungen.filter("abgelehnt").isEmpty(); },
+        [&] {
+          r.pruefe(server->meldungen.last() ==
+                       QStringLiteral("Nachricht vom anderen Rechner abgelehnt:\nDer andere "
+                                      "Rechner ist nicht am Zug (5, 5)."),
+                   server->meldungen.last());
+          r.pruefe(server->zelle(5, 5) == kFrei, "Brett unverändert");
+          QTest::mouseClick(server->f()->BEnde, Qt::LeftButton);
+        });
+    r.dann(
+        "zu", [&] { return !server->spielOffen(); }, [] {});
+    QVERIFY2(r.laufen(), qPrintable(r.haengtBei));
+    QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler.join('\n')));
+  }
+
+  // The server's player is the computer; a child plays it on the client.
+  // Every move reaches the other board; the boards are equal whenever the
+  // child is to move, and at the end.
+  void computerUeberDasNetz() {
+    beide();
+    server->p->Einstell->Edit1->setText(QStringLiteral("PC"));
+    // Both copies share one thread here: the computer's pointer steps do not
+    // wait, or the client's game, opened inside a step, would hold the turn.
+    server->f()->warten = [](uint32_t) {};
+    Regie r;
+    r.notaus = [&] {
+      server->allesSchliessen();
+      client->allesSchliessen();
+    };
+    r.sofort("Server", [this] { server->serverWaehlen(); });
+    r.sofort("Client", [this] { client->clientWaehlen(); });
+    r.dann(
+        "Namen PC",
+        [&] { return client->p->Spieler1Name == "PC" && server->p->Spieler2Name == "Jürgen"; },
+        [&] { server->spielStarten(100); });
+    const auto vorbei = [&] { return client->f()->partie().SpielEnde; };
+    for (int i = 0; i < 60; ++i) {
+      r.dann(
+          QStringLiteral("Kind %1").arg(i),
+          [&] {
+            return vorbei() ||
+                   (client->spielOffen() && client->f()->partie().AktSpieler == uint32_t(kPink) &&
+                    !server->f()->partie().ComputerZieht &&
+                    server->f()->partie().AktSpieler == uint32_t(kPink));
+          },
+          [&, i] {
+            if (vorbei()) return;
+            r.pruefe(client->bretterGleich(*server),
+                     QStringLiteral("Zug %1: %2 / %3")
+                         .arg(i)
+                         .arg(server->brettText(), client->brettText()));
+            for (int z = 1; z <= 10; ++z)
+              for (int s = 1; s <= 10; ++s)
+                if (client->zelle(z, s) == kFrei) return client->klick(z, s);
+          });
+      r.dann(
+          QStringLiteral("Antwort %1").arg(i),
+          [&] { return vorbei() || client->f()->partie().AufgabeOffen; },
+          [&] {
+            if (!vorbei()) client->antworten(true);
+          });
+    }
+    r.dann("Ende", vorbei, [&] {
+      r.pruefe(server->f()->partie().SpielEnde, "Server hat das Spielende");
+      r.pruefe(client->bretterGleich(*server),
+               "am Ende: " + server->brettText() + " / " + client->brettText());
+      r.pruefe(!client->f()->partie().zustandFehler() && !server->f()->partie().zustandFehler(),
+               "Zustand");
+      r.pruefe(server->meldungen.filter("abgelehnt").isEmpty() &&
+                   client->meldungen.filter("abgelehnt").isEmpty(),
+               "keine Ablehnung");
+      // The client's window ignores the window manager; the server's "X" closes it.
+      client->f()->close();
+      r.pruefe(client->spielOffen(), "Client-Fenster bleibt offen");
+      QTest::mouseClick(server->f()->BEnde, Qt::LeftButton);
+    });
+    r.dann(
+        "beide zu", [&] { return !server->spielOffen() && !client->spielOffen(); }, [] {});
+    QVERIFY2(r.laufen(60000), qPrintable(r.haengtBei));
+    QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler.join('\n')));
+  }
+
+  // Both ends of a connection probe a silent peer: after 10 s, every 3 s,
+  // three times.
+  void keepAliveAufBeidenSeiten() {
+    beide();
+    Regie r;
+    r.notaus = [&] {
+      server->allesSchliessen();
+      client->allesSchliessen();
+    };
+    verbindenSchritte(r);
+    r.sofort("Optionen", [&] {
+      for (auto [s, rolle] : {std::pair{server.get(), netz::Rolle::Server},
+                              std::pair{client.get(), netz::Rolle::Client}}) {
+        const int fd = static_cast<int>(s->p->Netz->socketDescriptor(rolle));
+        r.pruefe(fd >= 0, "Socket");
+        const auto wert = [fd](int ebene, int name) {
+          int v = -1;
+          socklen_t l = sizeof v;
+          getsockopt(fd, ebene, name, &v, &l);
+          return v;
+        };
+        r.pruefe(wert(SOL_SOCKET, SO_KEEPALIVE) == 1, "SO_KEEPALIVE");
+        r.pruefe(wert(IPPROTO_TCP, TCP_KEEPIDLE) == 10, "TCP_KEEPIDLE");
+        r.pruefe(wert(IPPROTO_TCP, TCP_KEEPINTVL) == 3, "TCP_KEEPINTVL");
+        r.pruefe(wert(IPPROTO_TCP, TCP_KEEPCNT) == 3, "TCP_KEEPCNT");
+      }
+    });
+    QVERIFY2(r.laufen(), qPrintable(r.haengtBei));
+    QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler.join('\n')));
+  }
+
+  // The client leaves a connection and at once opens the next; what its
+  // socket still reports of the first must not end the second.
+  void alteSignaleTreffenNichtDieNeueVerbindung() {
+    port = freierPort();
+    client = std::make_unique<Seite>(QStringLiteral("Jürgen"), port);
+    QTcpServer lauscher;
+    QVERIFY(lauscher.listen(QHostAddress::LocalHost, port));
+    int verbindungen = 0;
+    connect(&lauscher, &QTcpServer::newConnection, this, [&] {
+      while (QTcpSocket* s = lauscher.nextPendingConnection()) {
+        ++verbindungen;
+        s->setParent(&lauscher);
+      }
+    });
+    client->clientWaehlen();
+    QVERIFY(QTest::qWaitFor([&] { return client->p->Netz->clientVerbunden(); }, 3000));
+    // In one event: the first connection ends, the second begins.
+    client->p->Netz->clientStill();
+    client->p->Netz->clientAn(QStringLiteral("127.0.0.1"));
+    QVERIFY(QTest::qWaitFor([&] { return verbindungen == 2; }, 3000));
+    QTest::qWait(200);
+    QVERIFY(client->p->Netz->clientAktiv());
+    QVERIFY(client->p->Netz->clientVerbunden());
+    QVERIFY2(!client->meldungen.contains(kFehlerBox), qPrintable(client->meldungen.join(" | ")));
+  }
+
+  // A client that connects and leaves at once: the server's greeting box is
+  // closed before the error box shows, so only the error is left to confirm.
+  void begruessungSchliesstBeimAbbruch() {
+    port = freierPort();
+    server = std::make_unique<Seite>(QStringLiteral("Anna"), port);
+    server->serverWaehlen();
+    bool begruessungZu = false;
+    bool begruessungZuVorFehler = false;
+    QStringList boxen;
+    QTcpSocket peer;
+    // The suite's own box handler again at the end, however the test ends.
+    const std::unique_ptr<NetzspielTest, void (*)(NetzspielTest*)> zurueck(
+        this, [](NetzspielTest* t) { t->initTestCase(); });
+    const modal::Request* begruessung = nullptr;
+    modal::setMessageHandler([&](const modal::Request& req) {
+      boxen << req.text;
+      if (req.text == kFehlerBox && begruessung)
+        begruessungZuVorFehler = modal::messageClosed(*begruessung);
+      if (req.text.startsWith(QStringLiteral("Verbindung hergestellt!"))) {
+        // The box stays open; meanwhile the peer leaves.
+        begruessung = &req;
+        QTimer::singleShot(0, &peer, [&] { peer.abort(); });
+        begruessungZu = QTest::qWaitFor([&] { return modal::messageClosed(req); }, 5000);
+        begruessung = nullptr;
+      }
+      return modal::Answer::Ok;
+    });
+    peer.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(QTest::qWaitFor([&] { return boxen.contains(kFehlerBox); }, 5000));
+    QVERIFY(begruessungZu);
+    QVERIFY(begruessungZuVorFehler);
+    QCOMPARE(boxen.size(), 2);
+    QVERIFY(!server->p->Netz->hoert());
   }
 
   // A peer as the server: what our client sends and how it takes messages
