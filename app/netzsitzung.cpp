@@ -57,7 +57,7 @@ void Netzsitzung::CSocketConnect() {
 void Netzsitzung::CSocketDisconnect() {
   p_.Titelbild->Spielstart1->menuAction()->setEnabled(true);
   p_.Form2->schliessenOhneNachricht();
-  p_.Spielart = 0;
+  p_.setzeArt(TSpielart::MenschGegenComputer);
   p_.Einstell->netzBeendet();
 }
 
@@ -70,7 +70,7 @@ void Netzsitzung::verbindungVerloren(netz::Rolle rolle) {
     CSocketDisconnect();
   } else {
     // The server plays into the void no more: back to a game on this machine.
-    p_.Spielart = 0;
+    p_.setzeArt(TSpielart::MenschGegenComputer);
     p_.Einstell->netzBeendet();
   }
 }

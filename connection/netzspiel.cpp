@@ -205,7 +205,10 @@ void Netzspiel::TCP_Error(netz::Rolle rolle) {
 }
 
 void Netzspiel::senden(const std::string& nachricht) {
-  QTcpSocket* s = spielart_ == 3 ? peer_ : spielart_ == 4 ? CSocket : nullptr;
+  const auto art = static_cast<TSpielart>(spielart_);
+  QTcpSocket* s = art == TSpielart::NetzServer   ? peer_
+                  : art == TSpielart::NetzClient ? CSocket
+                                                 : nullptr;
   if (!s || s->state() != QAbstractSocket::ConnectedState) return;
   s->write(nachricht.data(), static_cast<qint64>(nachricht.size()));
   s->flush();

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "game/partie.h"
 #include "net/nachrichten.h"
 #include "platform/modal.h"
 

@@ -24,6 +24,7 @@ struct Programmdaten {
   // human, 2 human vs human, 3 network server, 4 network client.
   uint8_t Spielart = 0;
   TSpielart art() const { return static_cast<TSpielart>(Spielart); }
+  void setzeArt(TSpielart art) { Spielart = static_cast<uint8_t>(art); }
 
   // Answer entry: the wait for the answer ends when it is given; the answer
   // being typed; the last click hit a free cell.

@@ -199,7 +199,7 @@ void TEinstell::SpielArtClick(int index) {
       feldAktiv(Edit2, false);
       Edit1->setFocus();
       NetGame(false);
-      p_.Spielart = 0;
+      p_.setzeArt(TSpielart::MenschGegenComputer);
       break;
     case 1:
       Edit1->setText(name1);
@@ -208,7 +208,7 @@ void TEinstell::SpielArtClick(int index) {
       feldAktiv(Edit2, true);
       Edit1->setFocus();
       NetGame(false);
-      p_.Spielart = 2;
+      p_.setzeArt(TSpielart::MenschGegenMensch);
       break;
     case 2:
       Edit1->setText(QStringLiteral("PC"));
@@ -217,7 +217,7 @@ void TEinstell::SpielArtClick(int index) {
       feldAktiv(Edit2, true);
       Edit2->setFocus();
       NetGame(false);
-      p_.Spielart = 1;
+      p_.setzeArt(TSpielart::ComputerGegenMensch);
       break;
     case 3:
       NetGame(true);
@@ -258,7 +258,7 @@ void TEinstell::NetGame(bool an) {
 }
 
 void TEinstell::ServerButtonClick() {
-  p_.Spielart = 3;
+  p_.setzeArt(TSpielart::NetzServer);
   p_.Spieler1Name = Edit1->text().toStdString();
   ServerButton->setChecked(true);
   ClientButton->setChecked(false);
@@ -281,7 +281,7 @@ void TEinstell::ServerButtonClick() {
 }
 
 void TEinstell::ClientButtonClick() {
-  p_.Spielart = 4;
+  p_.setzeArt(TSpielart::NetzClient);
   p_.Spieler1Name = Edit1->text().toStdString();
   ServerButton->setChecked(false);
   ClientButton->setChecked(true);
