@@ -13,7 +13,7 @@ namespace zw {
 namespace {
 constexpr int kFeldgroesse = 12;
 constexpr int kBreite = 460;
-constexpr int kBildHoehe = 200;
+constexpr int kBildHoehe = 222;
 }  // namespace
 
 TSpielregeln::TSpielregeln(QWidget* parent)
@@ -62,8 +62,9 @@ QString TSpielregeln::regelText() {
   return QStringLiteral(
       "Gelb verbindet oben und unten, Pink links und rechts.\n\n"
       "Ein Feld gehört dir, wenn du die Aufgabe darin richtig rechnest: Klicke ein freies "
-      "Feld an, tippe das Ergebnis ein und drücke \u21B5. Ist es falsch, bleibt das Feld "
-      "frei, und du siehst die richtige Lösung.\n\n"
+      "Feld an, tippe das Ergebnis ein und drücke die Eingabetaste. Ist es falsch, bleibt das "
+      "Feld frei, und du siehst die richtige Lösung. Mit den Pfeiltasten und der Leertaste geht "
+      "es auch ohne Maus.\n\n"
       "Dann ist der andere dran. Wer zuerst eine Kette von Feldern von einem seiner Ränder "
       "zum anderen hat, gewinnt.\n\n"
       "Hier hat Gelb gewonnen: Die gelbe Kette reicht von oben bis unten, Pink kommt nicht "
@@ -73,6 +74,8 @@ QString TSpielregeln::regelText() {
 void TSpielregeln::bildZeichnen() {
   Bild->clear();
   BrettZeichnen(brett_, Bild->canvas());
+  // Outlined as a won game shows its chain.
+  SiegKetteUmranden(brett_, SiegKette(FeldVon(brett_), kGelb), Bild->canvas());
 }
 
 }  // namespace zw

@@ -93,7 +93,7 @@ void ZelleUmranden(const TZelle& zelle, const QColor& farbe, double anteil, int 
 }
 
 void SiegKetteUmranden(const TBrett& brett, const std::vector<TZellort>& kette, Canvas& canvas) {
-  const int breite = brett.Feldgroesse >= 32 ? 4 : 3;
+  const int breite = brett.Feldgroesse >= 32 ? 4 : brett.Feldgroesse >= 24 ? 3 : 2;
   for (const TZellort& z : kette)
     if (aufBrett(z.Zeile, z.Spalte))
       ZelleUmranden(brett.Zellen[z.Zeile][z.Spalte], farbe::kSiegKette, 0.82, breite, canvas);
