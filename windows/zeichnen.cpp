@@ -100,7 +100,7 @@ void SiegKetteUmranden(const TBrett& brett, const std::vector<TZellort>& kette, 
 }
 
 void FokusRingZeichnen(const TZelle& zelle, Canvas& canvas) {
-  ZelleUmranden(zelle, farbe::kFokus, 0.6, 2, canvas);
+  ZelleUmranden(zelle, farbe::kFokus, 0.6, 3, canvas);
 }
 
 }  // namespace zw
