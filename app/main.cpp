@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/befehlszeile.h"
+#include "app/benutzerwahl.h"
 #include "app/programm.h"
 #include "app/start.h"
 #include "common/uhr.h"
@@ -12,6 +13,8 @@
 
 int main(int argc, char** argv) {
   if (const auto antwort = zw::befehlszeileBeantworten(argc, argv)) return *antwort;
+  // The larger view needs the scale factor before the application starts.
+  zw::GrosseDarstellungVorbereiten();
   QApplication app(argc, argv);
   zw::programmAngabenSetzen(app);
   zw::qtTexteDeutsch(app);

@@ -13,6 +13,7 @@ class TBackGr;
 class TEinstell;
 class TForm2;
 class TForm1;
+class TSpielregeln;
 class Netzspiel;
 class Netzsitzung;
 
@@ -26,6 +27,7 @@ struct Programm : Programmdaten {
   TEinstell* Einstell = nullptr;
   TForm2* Form2 = nullptr;
   TForm1* Form1 = nullptr;
+  TSpielregeln* Spielregeln = nullptr;
   // The network connection, and what joins it to the game and the windows.
   Netzspiel* Netz = nullptr;
   Netzsitzung* Sitzung = nullptr;

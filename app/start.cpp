@@ -5,14 +5,17 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app/benutzerwahl.h"
 #include "app/netzsitzung.h"
 #include "app/programm.h"
 #include "app/zugaenglichkeit.h"
 #include "connection/netzspiel.h"
+#include "platform/modal.h"
 #include "windows/einstellungen.h"
 #include "windows/hintergrund.h"
 #include "windows/korrektur.h"
 #include "windows/spielfeld.h"
+#include "windows/spielregeln.h"
 #include "windows/titelbild.h"
 
 namespace zw {
@@ -42,16 +45,19 @@ void fensterErzeugen(Programm& p) {
   p.Titelbild = new TTitelbild(p);
   p.Einstell = new TEinstell(p);
   p.Einstell->adresseLesen = EigeneAdresse;
+  BenutzerwahlUebernehmen(p, BenutzerwahlLesen());
   QSize bildschirm(1024, 768);
   if (QScreen* screen = QGuiApplication::primaryScreen()) bildschirm = screen->size();
   p.Form2 = new TForm2(p, bildschirm);
   p.Form1 = new TForm1();
+  p.Spielregeln = new TSpielregeln();
   p.Netz = new Netzspiel(p.Spielart);
   fensterVerbinden(p);
   zugaenglichMachen(*p.Titelbild);
   zugaenglichMachen(*p.Einstell);
   zugaenglichMachen(*p.Form2);
   zugaenglichMachen(*p.Form1);
+  zugaenglichMachen(*p.Spielregeln);
 }
 
 void fensterVerbinden(Programm& p) {
@@ -72,6 +78,9 @@ void fensterVerbinden(Programm& p) {
     QObject::connect(t, &TTitelbild::einstellungenGewaehlt, t, [&p] {
       if (p.Einstell) p.Einstell->Zeigen();
     });
+    QObject::connect(t, &TTitelbild::spielregelnGewaehlt, t, [&p] {
+      if (p.Spielregeln) modal::run(p.Spielregeln);
+    });
   }
   if (TEinstell* e = p.Einstell) {
     QObject::connect(e, &TEinstell::zahlenbereichGewaehlt, e, [&p](int32_t bereich) {
@@ -85,6 +94,13 @@ void fensterVerbinden(Programm& p) {
     });
     QObject::connect(e, &TEinstell::tempoGewaehlt, e,
                      [&p](bool tempo) { p.partie.TempoSpiel = tempo; });
+    // Stored only when changed: with nothing chosen nothing is written.
+    QObject::connect(e, &TEinstell::benutzerwahlGewaehlt, e, [&p](Staerke staerke, bool gross) {
+      const Benutzerwahl neu{staerke, gross};
+      if (neu == Benutzerwahl{p.partie.staerke, p.GrosseDarstellung}) return;
+      BenutzerwahlUebernehmen(p, neu);
+      BenutzerwahlSchreiben(neu);
+    });
   }
 }
 
@@ -93,6 +109,8 @@ void fensterFreigeben(Programm& p) {
   p.Sitzung = nullptr;
   delete p.Netz;
   p.Netz = nullptr;
+  delete p.Spielregeln;
+  p.Spielregeln = nullptr;
   delete p.Form1;
   p.Form1 = nullptr;
   delete p.Form2;

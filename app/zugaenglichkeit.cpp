@@ -14,10 +14,11 @@
 #include <initializer_list>
 #include <vector>
 
-#include "windows/titelbild.h"
+#include "windows/einstellungen.h"
 #include "windows/korrektur.h"
 #include "windows/spielfeld.h"
-#include "windows/einstellungen.h"
+#include "windows/spielregeln.h"
+#include "windows/titelbild.h"
 
 namespace zw {
 
@@ -136,22 +137,37 @@ void zugaenglichMachen(TEinstell& e) {
   benennen(e.Label3, QStringLiteral("langsam"));
   benennen(e.Label4, QStringLiteral("mittel"));
   benennen(e.Label5, QStringLiteral("schnell"));
+  benennen(e.StaerkeBox, QStringLiteral("Stärke des Computers"));
+  const char* const staerken[] = {"stark", "mittel", "leicht"};
+  const char* const staerkeHilfen[] = {
+      "Der Computer spielt so gut er kann und rechnet immer richtig",
+      "Der Computer nimmt manchmal ein anderes Feld und rechnet manchmal falsch",
+      "Der Computer nimmt oft ein anderes Feld und rechnet öfter falsch"};
+  for (int i = 0; i < 3; ++i)
+    benennen(e.StaerkeBox->item(i), QString::fromUtf8(staerken[i]),
+             QString::fromUtf8(staerkeHilfen[i]));
+  benennen(e.DarstellungBox, QStringLiteral("Darstellung"));
+  benennen(e.GrossBox, QStringLiteral("Große Darstellung"),
+           QStringLiteral("Zeigt die Fenster um die Hälfte größer, ab dem nächsten Start"));
   benennen(e.EscButton, QStringLiteral("Abbruch"),
            QStringLiteral("Schließt, ohne die Namen und das Tempo zu übernehmen"));
   benennen(e.OkButton, QStringLiteral("Ok"), QStringLiteral("Übernimmt die Namen und das Tempo"));
 
-  // Tab goes down the left column, then down the right one, then to the
-  // buttons at the bottom right.
+  // Tab goes down the left column (game mode, network, strength), then down
+  // the right one (names, number range, speed, view), then to the buttons at
+  // the bottom right.
   std::vector<QWidget*> reihe;
   for (int i = 0; i < e.SpielArt->count(); ++i) reihe.push_back(e.SpielArt->item(i));
   for (QWidget* w : {static_cast<QWidget*>(e.ServerButton), static_cast<QWidget*>(e.TempoBox),
                      static_cast<QWidget*>(e.ClientButton), static_cast<QWidget*>(e.IPEdit),
-                     static_cast<QWidget*>(e.ConnectButton), static_cast<QWidget*>(e.Edit1),
-                     static_cast<QWidget*>(e.Edit2)})
+                     static_cast<QWidget*>(e.ConnectButton)})
+    reihe.push_back(w);
+  for (int i = 0; i < e.StaerkeBox->count(); ++i) reihe.push_back(e.StaerkeBox->item(i));
+  for (QWidget* w : {static_cast<QWidget*>(e.Edit1), static_cast<QWidget*>(e.Edit2)})
     reihe.push_back(w);
   for (int i = 0; i < e.RadioGroup1->count(); ++i) reihe.push_back(e.RadioGroup1->item(i));
-  for (QWidget* w : {static_cast<QWidget*>(e.TrackBar1), static_cast<QWidget*>(e.EscButton),
-                     static_cast<QWidget*>(e.OkButton)})
+  for (QWidget* w : {static_cast<QWidget*>(e.TrackBar1), static_cast<QWidget*>(e.GrossBox),
+                     static_cast<QWidget*>(e.EscButton), static_cast<QWidget*>(e.OkButton)})
     reihe.push_back(w);
   for (size_t i = 1; i < reihe.size(); ++i) QWidget::setTabOrder(reihe[i - 1], reihe[i]);
 }
@@ -177,6 +193,11 @@ void zugaenglichMachen(TForm2& f) {
            QStringLiteral("Löscht das letzte Zeichen der Antwort"));
   benennen(f.Taste_PM, QStringLiteral("Vorzeichen"),
            QStringLiteral("Hängt ein Minuszeichen an die Antwort an"));
+}
+
+void zugaenglichMachen(TSpielregeln& r) {
+  benennen(&r, QStringLiteral("Spielregeln"));
+  benennen(r.OkButton, QStringLiteral("Ok"), QStringLiteral("Schließt die Spielregeln"));
 }
 
 void zugaenglichMachen(TForm1& k) {

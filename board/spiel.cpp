@@ -13,4 +13,33 @@ TPunkt KorrekturPosition(TPunkt spielPos, int32_t spielBreite, int32_t spielHoeh
   return {spielPos.x + spielBreite / 2 - korrekturBreite / 2, top};
 }
 
+TZellort FokusSchritt(TZellort fokus, Pfeil pfeil) {
+  TZellort z = fokus;
+  switch (pfeil) {
+    case Pfeil::Links:
+      --z.Spalte;
+      break;
+    case Pfeil::Rechts:
+      ++z.Spalte;
+      break;
+    case Pfeil::Hoch:
+      --z.Zeile;
+      break;
+    case Pfeil::Runter:
+      ++z.Zeile;
+      break;
+  }
+  return aufBrett(z.Zeile, z.Spalte) ? z : fokus;
+}
+
+std::string ZellBeschreibung(TZellort zelle, uint8_t zustand) {
+  const char* was = zustand == kFrei       ? "frei"
+                    : zustand == kGewaehlt ? "gewählt"
+                    : zustand == kGelb     ? "gelb"
+                    : zustand == kPink     ? "pink"
+                                           : "unbekannt";
+  return "Reihe " + std::to_string(zelle.Zeile) + ", Feld " + std::to_string(zelle.Spalte) + ", " +
+         was;
+}
+
 }  // namespace zw

@@ -3,7 +3,10 @@
 // where the correction window goes.
 #include <cstdint>
 
+#include <string>
+
 #include "board/brett.h"
+#include "board/suche.h"
 
 namespace zw {
 
@@ -23,5 +26,16 @@ SpielLayout SpielLayoutFuer(int32_t bildschirmHoehe);
 // at its top for a cell in row 5 or below, else in its lower half.
 TPunkt KorrekturPosition(TPunkt spielPos, int32_t spielBreite, int32_t spielHoehe,
                          int32_t korrekturBreite, int32_t zeile);
+
+// The arrow keys on the board: left and right along the row, up to the upper
+// left neighbour (row - 1, same column), down to the lower right one (row + 1,
+// same column), so that up and down undo each other. At an edge the focus
+// stays where it is.
+enum class Pfeil { Links, Rechts, Hoch, Runter };
+TZellort FokusSchritt(TZellort fokus, Pfeil pfeil);
+
+// "Reihe 3, Feld 5, frei" (or "gelb", "pink", "gewählt"): the cell as a
+// screen reader names it.
+std::string ZellBeschreibung(TZellort zelle, uint8_t zustand);
 
 }  // namespace zw

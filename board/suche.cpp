@@ -1,5 +1,8 @@
 #include "board/suche.h"
 
+#include <algorithm>
+#include <deque>
+
 namespace zw {
 
 uint8_t NachbarBits(const TSuchfeld& such, int r, int c, int32_t a) {
@@ -48,6 +51,42 @@ bool Gewonnen(const TFeld& feld, TSuchfeld& such, int32_t a) {
       if (feld(i, 1) == kPink && !gefunden) gefunden = SuchePfad(such, i, 1, kPink);
   }
   return gefunden;
+}
+
+std::vector<TZellort> SiegKette(const TFeld& feld, int32_t a) {
+  if (a != kGelb && a != kPink) return {};
+  auto amStart = [a](int r, int c) { return a == kGelb ? r == 1 : c == 1; };
+  auto amZiel = [a](int r, int c) { return a == kGelb ? r == 10 : c == 10; };
+  // Breadth first from every own cell of the first edge; each cell keeps the
+  // cell it was reached from.
+  TZellort herkunft[11][11];
+  bool gesehen[11][11] = {};
+  std::deque<TZellort> schlange;
+  for (int r = 1; r <= 10; ++r)
+    for (int c = 1; c <= 10; ++c)
+      if (amStart(r, c) && feld(r, c) == a) {
+        gesehen[r][c] = true;
+        schlange.push_back({r, c});
+      }
+  while (!schlange.empty()) {
+    const TZellort z = schlange.front();
+    schlange.pop_front();
+    if (amZiel(z.Zeile, z.Spalte)) {
+      std::vector<TZellort> kette;
+      for (TZellort k = z; k.Zeile != 0; k = herkunft[k.Zeile][k.Spalte]) kette.push_back(k);
+      std::reverse(kette.begin(), kette.end());
+      return kette;
+    }
+    for (const Nachbar& n : kNachbarn) {
+      const int r = z.Zeile + n.dr;
+      const int c = z.Spalte + n.dc;
+      if (!aufBrett(r, c) || gesehen[r][c] || feld(r, c) != a) continue;
+      gesehen[r][c] = true;
+      herkunft[r][c] = z;
+      schlange.push_back({r, c});
+    }
+  }
+  return {};
 }
 
 }  // namespace zw

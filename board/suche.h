@@ -1,6 +1,7 @@
 #pragma once
 // Connection search: has a player joined its two edges?
 #include <cstdint>
+#include <vector>
 
 #include "board/brett.h"
 
@@ -38,5 +39,17 @@ bool Gewonnen(const TFeld& feld, TSuchfeld& such, int32_t a);
 inline bool Gewonnen(const TBrett& brett, TSuchfeld& such, int32_t a) {
   return Gewonnen(FeldVon(brett), such, a);
 }
+
+// A cell of the board by row and column.
+struct TZellort {
+  int32_t Zeile = 0;
+  int32_t Spalte = 0;
+  friend bool operator==(const TZellort&, const TZellort&) = default;
+};
+
+// A shortest chain of a's own cells that joins its two edges (yellow: row 1
+// to row 10, pink: column 1 to column 10), from the first edge to the second,
+// each cell a neighbour of the one before; empty when a has not joined them.
+std::vector<TZellort> SiegKette(const TFeld& feld, int32_t a);
 
 }  // namespace zw

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "computer/computerspieler.h"
+#include "computer/staerke.h"
 
 namespace zw {
 
@@ -14,6 +15,7 @@ struct TSelbstspielZug {
   uint16_t Zeile = 0;
   uint16_t Spalte = 0;
   double Mikrosekunden = 0;  // duration of this FeldWaehlen call
+  bool Richtig = true;       // a wrong answer leaves the cell free
 };
 
 struct TSelbstspiel {
@@ -29,6 +31,42 @@ using TFeldWahl = void (*)(Computerspieler&, TFeld&, TSuchfeld&, int32_t, Zufall
 // colour has joined its edges.
 TSelbstspiel SpielSpielen(Zufall& zufall, TFeldWahl wahl = &FeldWaehlen);
 
+// A player of a self-play game: chooses a free cell for its colour and
+// answers its task right or wrong.
+class TSelbstspieler {
+ public:
+  virtual ~TSelbstspieler() = default;
+  // A new game begins.
+  virtual void neuesSpiel() {}
+  virtual void waehlen(TFeld& brett, TSuchfeld& such, int32_t farbe, Zufall& zufall,
+                       uint16_t& zeile, uint16_t& spalte) = 0;
+  virtual bool richtig(Zufall& zufall) = 0;
+};
+
+// The computer at a strength: its move choice, at "mittel" and "leicht"
+// sometimes another free cell and a wrong answer, in the order the game
+// draws them.
+class TComputerSelbstspieler : public TSelbstspieler {
+ public:
+  explicit TComputerSelbstspieler(Staerke staerke) : staerke_(staerke) {}
+  void neuesSpiel() override;
+  void waehlen(TFeld& brett, TSuchfeld& such, int32_t farbe, Zufall& zufall, uint16_t& zeile,
+               uint16_t& spalte) override;
+  bool richtig(Zufall& zufall) override { return !FalschAntworten(staerke_, zufall); }
+
+ private:
+  Staerke staerke_;
+  Computerspieler cs_;
+};
+
+// The most moves of one game between two players who may answer wrong.
+inline constexpr int kMaxZuegeMitFehlern = 100000;
+
+// One game of two players, yellow first, until one has joined its edges; a
+// wrongly answered cell stays free and the turn passes. Sieger 0 after
+// kMaxZuegeMitFehlern moves or when a player chose no free cell.
+TSelbstspiel SpielSpielen(Zufall& zufall, TSelbstspieler& gelb, TSelbstspieler& pink);
+
 // The most games one run plays: the tool keeps every move's time for the
 // median, about 400 bytes a game.
 inline constexpr int64_t kMaxSelbstspiele = 100000;
@@ -37,11 +75,13 @@ struct TSelbstspielArgumente {
   int64_t Spiele = 0;
   uint64_t Seed = 0;
   bool SeedGesetzt = false;
+  Staerke StaerkeGelb = Staerke::Stark;
+  Staerke StaerkePink = Staerke::Stark;
 };
 
-// Reads "--spiele N [--seed S]" with N from 1 to kMaxSelbstspiele (the
-// program name not included). Returns an empty text on success, else a German
-// one-line error message.
+// Reads "--spiele N [--seed S] [--staerke S] [--staerke-gelb S] [--staerke-pink S]" with N from 1
+// to kMaxSelbstspiele (the program name not included). Returns an empty text on success, else a
+// German one-line error message.
 std::string SelbstspielArgumenteLesen(const std::vector<std::string>& argumente,
                                       TSelbstspielArgumente& a);
 

@@ -1,9 +1,10 @@
-// zahlenwabe-selbstspiel --spiele N [--seed S]
+// zahlenwabe-selbstspiel --spiele N [--seed S] [--staerke-gelb S] [--staerke-pink S]
 //
 // Plays N games (1 to 100 000) of the computer against itself. Game k uses its own random
 // source seeded with S + k - 1 (S defaults to the clock). Prints one line per
 // move ("zug k n farbe zeile spalte mikrosekunden"), one per game
-// ("sieg k farbe zuege") and a summary ("spiele N gelb G pink P median_us M
+// ("sieg k farbe zuege") and a summary; a wrong answer of a weaker computer adds
+// " falsch" to its move's line ("spiele N gelb G pink P median_us M
 // max_us X"). Bad arguments: the error and the usage line on stderr, exit code 2.
 #include <algorithm>
 #include <chrono>
@@ -45,6 +46,9 @@ bool hilfeOderVersion(int argc, char** argv) {
           "  --spiele N  Anzahl der Spiele, 1 bis %lld\n"
           "  --seed S    Startwert des Zufalls für Spiel 1 (Spiel k nimmt S + k - 1);\n"
           "              ohne Angabe die Uhrzeit\n"
+          "  --staerke S        Stärke beider Farben: stark (Vorgabe), mittel, leicht\n"
+          "  --staerke-gelb S   Stärke von Gelb (beginnt jedes Spiel)\n"
+          "  --staerke-pink S   Stärke von Pink\n"
           "  -h, --help  zeigt diese Hilfe\n"
           "  --version   zeigt die Versionsnummer\n"
           "\n"
@@ -73,15 +77,17 @@ int main(int argc, char** argv) {
   if (!a.SeedGesetzt)
     a.Seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 
+  TComputerSelbstspieler gelb(a.StaerkeGelb);
+  TComputerSelbstspieler pink(a.StaerkePink);
   int64_t siege[5] = {};
   std::vector<double> zeiten;
   for (int64_t k = 1; k <= a.Spiele; ++k) {
     Mt64Zufall zufall(a.Seed + static_cast<uint64_t>(k - 1));
-    const TSelbstspiel spiel = SpielSpielen(zufall);
+    const TSelbstspiel spiel = SpielSpielen(zufall, gelb, pink);
     for (size_t n = 0; n < spiel.Zuege.size(); ++n) {
       const TSelbstspielZug& z = spiel.Zuege[n];
-      std::printf("zug %lld %zu %d %d %d %.1f\n", static_cast<long long>(k), n + 1, z.Farbe,
-                  z.Zeile, z.Spalte, z.Mikrosekunden);
+      std::printf("zug %lld %zu %d %d %d %.1f%s\n", static_cast<long long>(k), n + 1, z.Farbe,
+                  z.Zeile, z.Spalte, z.Mikrosekunden, z.Richtig ? "" : " falsch");
       zeiten.push_back(z.Mikrosekunden);
     }
     if (spiel.Sieger == 0) {

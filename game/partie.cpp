@@ -31,6 +31,7 @@ void Partie::starten(TSpielart art) {
   computer.ZugNummernLoeschen();
   Aufgabe.AufgabeText.clear();
   sieger_ = 0;
+  siegKette_.clear();
   siegGezaehlt_ = false;
   offenerPeerZug.reset();
   peerAufgabe.clear();
@@ -86,6 +87,7 @@ void Partie::siegPruefen() {
   if (SpielEnde) return;
   SpielEnde = Gewonnen(Brett, Suchfeld, static_cast<int32_t>(AktSpieler));
   if (SpielEnde && sieger_ == 0) sieger_ = AktSpieler;
+  if (SpielEnde) siegKette_ = SiegKette(FeldVon(Brett), static_cast<int32_t>(sieger_));
 }
 
 netz::Zellcode Partie::zellCode() const {
@@ -217,11 +219,13 @@ bool Partie::computerWaehlen(const TTestAnzeige& testAnzeige) {
   // full board.
   FeldWaehlen(computer, feld, Suchfeld, static_cast<int32_t>(AktSpieler), zufall_, zeile, spalte,
               testAnzeige);
+  ZelleSchwaechen(staerke, feld, zufall_, zeile, spalte);
   if (!aufBrett(zeile, spalte) || Brett.Zellen[zeile][spalte].Zustand != kFrei) {
     ComputerZieht = false;
     return false;
   }
   NeueAufgabe(Aufgabe, Zahlenbereich, Brett.Feldgroesse, textBreite, zufall_);
+  computerEingabe_ = ComputerAntwort(staerke, Aufgabe.LoesungText, zufall_);
   zeile_ = zeile;
   spalte_ = spalte;
   ziehender_ = AktSpieler;
@@ -236,10 +240,24 @@ void Partie::computerZelleZeigen() {
 }
 
 void Partie::computerAntworten() {
+  if (computerEingabe_ != Aufgabe.LoesungText) {
+    computerFalschBeenden();
+    return;
+  }
   zelleSetzen(zeile_, spalte_, static_cast<uint8_t>(AktSpieler));
   if (IstNetzspiel(Spielart)) nachricht(netz::LoesungNachricht(zellCode()));
   siegPruefen();
   if (!(Testmodus && SpielEnde)) SpielerWechsel();
+  ComputerZieht = false;
+}
+
+void Partie::computerFalschBeenden() {
+  // As after a child's wrong answer: the cell is free again ("F" to the
+  // peer), the turn passes.
+  Aufgabe.Richtig = false;
+  if (IstNetzspiel(Spielart)) nachricht(netz::FehlerNachricht(zellCode()));
+  zelleSetzen(zeile_, spalte_, kFrei);
+  SpielerWechsel();
   ComputerZieht = false;
 }
 

@@ -10,11 +10,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "board/brett.h"
 #include "board/suche.h"
 #include "common/zufall.h"
 #include "computer/computerspieler.h"
+#include "computer/staerke.h"
 #include "net/nachrichten.h"
 #include "tasks/aufgaben.h"
 
@@ -152,6 +154,11 @@ class Partie {
   void computerAntworten();
   // The window closed during the turn: it stops where it is.
   void computerAbbrechen() { ComputerZieht = false; }
+  // How strong the computer plays; "stark" unless the settings say otherwise.
+  Staerke staerke = Staerke::Stark;
+  // What the computer types for its task: the solution, or at "mittel" and
+  // "leicht" sometimes a wrong answer, which frees its cell again.
+  const std::string& computerEingabe() const { return computerEingabe_; }
   // The cell of the own move, the child's or the computer's.
   int zugZeile() const { return zeile_; }
   int zugSpalte() const { return spalte_; }
@@ -164,6 +171,10 @@ class Partie {
   // is set free (the peer has one open task at most).
   void peerWahl(const netz::Zellcode& zelle, const std::string& aufgabe);
   void peerErgebnis(const netz::Zellcode& zelle, bool richtig);
+
+  // The cells of the winner's shortest chain from edge to edge; empty while
+  // nobody has won. The next game clears it.
+  const std::vector<TZellort>& siegKette() const { return siegKette_; }
 
   // How many cells are chosen (state 2).
   int gewaehlteZellen() const;
@@ -178,6 +189,8 @@ class Partie {
   void nachricht(const std::string& bytes);
   // SpielEnde := the mover has joined its edges; a game once won stays won.
   void siegPruefen();
+  // The computer answered wrong.
+  void computerFalschBeenden();
   netz::Zellcode zellCode() const;
 
   Zufall& zufall_;
@@ -197,6 +210,8 @@ class Partie {
   // Counts the peer's answers; tells whether one came during a local move.
   uint32_t peerErgebnisse_ = 0;
   uint32_t peerErgebnisseVorher_ = 0;
+  std::string computerEingabe_;
+  std::vector<TZellort> siegKette_;
 };
 
 }  // namespace zw

@@ -20,6 +20,8 @@ struct Programmdaten {
   std::string Spieler2Name;
   int32_t Zeigertempo = 0;
   std::string Loginname;
+  // The windows are shown at 150 % from the next start on (kept per user).
+  bool GrosseDarstellung = false;
   // Game mode, the values of TSpielart: 0 human vs computer, 1 computer vs
   // human, 2 human vs human, 3 network server, 4 network client.
   uint8_t Spielart = 0;

@@ -21,6 +21,8 @@ inline const QColor kGrund{255, 255, 216};  // window and status line background
 inline const QColor kWeiss{255, 255, 255};
 inline const QColor kSilber{192, 192, 192};
 inline const QColor kTitelText{0, 255, 255};
+inline const QColor kSiegKette{0, 0, 160};  // outline of the winning chain
+inline const QColor kFokus{0, 0, 0};        // the keyboard's focus ring
 // The desktop's 3-D colours: QPalette::Shadow ("dark shadow") and
 // QPalette::Midlight ("light") of the application palette.
 QColor dunklerSchatten();

@@ -62,6 +62,19 @@ void Canvas::polygon(std::span<const QPoint> punkte) {
   changed(poly.boundingRect().adjusted(-1, -1, 1, 1));
 }
 
+void Canvas::umriss(std::span<const QPoint> punkte, int breite) {
+  if (!image_ || punkte.empty()) return;
+  QPolygon poly;
+  for (const QPoint& p : punkte) poly << p;
+  QPainter p(image_);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(QPen(penColor, breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPolygon(poly);
+  p.end();
+  changed(poly.boundingRect().adjusted(-breite, -breite, breite, breite));
+}
+
 void Canvas::lineTo(QPoint ziel) {
   if (!image_) return;
   if (hochaufgeloest()) {

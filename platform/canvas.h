@@ -30,6 +30,9 @@ class Canvas {
 
   // Filled polygon outlined in the pen colour.
   void polygon(std::span<const QPoint> punkte);
+  // Closed outline, not filled, in the pen colour with a pen this many
+  // drawing pixels wide.
+  void umriss(std::span<const QPoint> punkte, int breite);
   void moveTo(QPoint p) { pos_ = p; }
   // Line from the current position to p, without p's own pixel; p becomes the
   // current position.

@@ -1,6 +1,8 @@
 // The computer's turn in the game window: it chooses its cell, moves the real
 // mouse pointer to it, shows its task, moves over the keys of the answer and
-// on to the enter key, and takes the cell. It never answers wrongly.
+// on to the enter key, and takes the cell. At "stark" it never answers
+// wrongly; weaker, it waits a little longer first and sometimes types a wrong
+// answer, which frees its cell as after a child's.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -106,12 +108,21 @@ bool TForm2::computerZiehen() {
     spiel.computerAbbrechen();
     return false;
   };
+  // A weaker computer thinks a little longer.
+  if (const uint32_t pause = WerteFuer(spiel.staerke).pauseMs; pause > 0) {
+    Warten(pause);
+    if (zugAbgebrochen()) {
+      mauszeiger::setzeForm(std::nullopt);
+      spiel.computerAbbrechen();
+      return false;
+    }
+  }
   if (!fahren(zellZiel(spiel.zugZeile(), spiel.zugSpalte()))) return false;
   spiel.computerZelleZeigen();
 
   QString angezeigt = QString::fromStdString(p_.Aufgabe.AufgabeText);
   const QWidget* taste = nullptr;
-  for (char ch : p_.Aufgabe.LoesungText) {
+  for (char ch : spiel.computerEingabe()) {
     if (ch >= '0' && ch <= '9')
       taste = zifferTaste(ch - '0');
     else if (ch == ',')

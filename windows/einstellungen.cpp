@@ -31,7 +31,7 @@ const Qt::WindowFlags kOhneKnoepfe = Qt::Window | Qt::CustomizeWindowHint | Qt::
 TEinstell::TEinstell(Programmdaten& programm, QWidget* parent)
     : QDialog(parent, kMitKnoepfen), p_(programm) {
   setWindowTitle(QStringLiteral("Einstellungen"));
-  setFixedSize(532, 340);
+  setFixedSize(532, 412);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect s = screen->geometry();
     move(s.width() / 2 - width() / 2, s.height() / 2 - height() / 2);
@@ -102,10 +102,12 @@ TEinstell::TEinstell(Programmdaten& programm, QWidget* parent)
   Label5->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
   EscButton = new QPushButton(QStringLiteral("&Abbruch"), this);
-  EscButton->setGeometry(356, 305, 80, 26);
+  wahlAufbauen();
+
+  EscButton->setGeometry(356, 377, 80, 26);
   connect(EscButton, &QPushButton::clicked, this, [this] { EscButtonClick(); });
   OkButton = new QPushButton(QStringLiteral("&Ok"), this);
-  OkButton->setGeometry(446, 305, 80, 26);
+  OkButton->setGeometry(446, 377, 80, 26);
   OkButton->setDefault(true);
   OkButton->setAutoDefault(true);
   connect(OkButton, &QPushButton::clicked, this, [this] { OkButtonClick(); });
@@ -180,6 +182,9 @@ void TEinstell::FormCreate() {
 }
 
 void TEinstell::Zeigen() {
+  // A choice left with "Abbruch" is not kept.
+  staerkeZeigen(p_.partie.staerke);
+  grosseDarstellungZeigen(p_.GrosseDarstellung);
   modal::run(this, [this] { FormActivate(); });
 }
 
@@ -372,6 +377,7 @@ void TEinstell::OkButtonClick() {
   p_.Spieler1Name = Edit1->text().toStdString();
   p_.Spieler2Name = Edit2->text().toStdString();
   p_.Zeigertempo = TrackBar1->value();
+  emit benutzerwahlGewaehlt(staerke(), grosseDarstellung());
   close();
 }
 

@@ -49,6 +49,13 @@ class TEinstell : public QDialog {
   std::function<bool(std::string& hostName, std::string& adresse, std::string& fehler)>
       adresseLesen;
 
+  // The computer's strength and the larger view as the dialog shows them; the
+  // dialog takes them over on "Ok".
+  Staerke staerke() const;
+  void staerkeZeigen(Staerke staerke);
+  bool grosseDarstellung() const;
+  void grosseDarstellungZeigen(bool an);
+
   // The chosen number range (0..3), read by the game window at every opening.
   int32_t zahlenbereich() const { return RadioGroup1->itemIndex(); }
 
@@ -75,6 +82,10 @@ class TEinstell : public QDialog {
   QLabel* Label3 = nullptr;
   QLabel* Label4 = nullptr;
   QLabel* Label5 = nullptr;
+  RadioGroup* StaerkeBox = nullptr;
+  QGroupBox* DarstellungBox = nullptr;
+  QCheckBox* GrossBox = nullptr;
+  QLabel* GrossHinweis = nullptr;
   QPushButton* EscButton = nullptr;
   QPushButton* OkButton = nullptr;
 
@@ -91,9 +102,13 @@ class TEinstell : public QDialog {
   void netzAusGewaehlt();
   void zahlenbereichGewaehlt(int32_t bereich);
   void tempoGewaehlt(bool tempo);
+  // "Ok" with this strength and view; the program keeps them for the user.
+  void benutzerwahlGewaehlt(Staerke staerke, bool grosseDarstellung);
 
  private:
   void netzBoxAufbauen();
+  // The strength of the computer and the larger view, below the other groups.
+  void wahlAufbauen();
   // An edit field that the player types into, or one that shows a fixed name.
   void feldAktiv(QLineEdit* feld, bool aktiv);
   // With or without the title bar's buttons.

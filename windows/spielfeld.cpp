@@ -89,6 +89,7 @@ void TForm2::FormCreate(QSize bildschirm) {
   partie().SpielEnde = false;
   BrettBild = PaintBox1->image().copy();
 
+  tastaturEinrichten();
   qApp->installEventFilter(this);
   modal::onExposed(this, [this] { malen_.schedule(this); });
   steuerelementeObenAuf(this);
@@ -220,6 +221,7 @@ void TForm2::FormPaint() {
     AufgabeInZelle(p_.Brett.Zellen[z->zeile][z->spalte],
                    QString::fromStdString(partie().peerAufgabe), canvas());
   statusZeichnen();
+  markenZeichnen();
 }
 
 void TForm2::zelleZeichnen(int zeile, int spalte) {
@@ -234,6 +236,7 @@ void TForm2::zelleGeaendert(int zeile, int spalte) {
   if (offen && offen->zeile == zeile && offen->spalte == spalte)
     AufgabeInZelle(p_.Brett.Zellen[zeile][spalte], QString::fromStdString(partie().peerAufgabe),
                    canvas());
+  markenAufZelle(zeile, spalte);
 }
 
 void TForm2::aufgabeGeoeffnet(int zeile, int spalte) {
@@ -312,6 +315,8 @@ void TForm2::korrekturZeigen(int zeile, const std::string& aufgabe) {
 
 void TForm2::StatusZeigen() {
   statusZeichnen();
+  // After a win the winning chain shows before any message.
+  markenZeichnen();
   partie().siegGezeigt();
 }
 
@@ -442,6 +447,7 @@ bool TForm2::eventFilter(QObject* o, QEvent* e) {
   if (!w || w->window() != this) return false;
   auto* k = static_cast<QKeyEvent*>(e);
   if (k->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) return false;
+  if (brettTaste(k)) return true;
   char key = 0;
   if (k->key() == Qt::Key_Backspace)
     key = '\b';

@@ -14,6 +14,7 @@
 #include "platform/modal.h"
 
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -78,6 +79,11 @@ class TForm2 : public QWidget, private PartieAnzeige {
   const SpielLayout& layout() const { return layout_; }
   Canvas& canvas() { return PaintBox1->canvas(); }
   QPushButton* zifferTaste(int ziffer) const;
+  // Keyboard play: the focused cell, and whether its ring shows (only once
+  // the keyboard has been used on the board).
+  TZellort fokus() const { return fokus_; }
+  bool fokusSichtbar() const { return fokusSichtbar_; }
+
   // The text of the status line as last drawn.
   QString statusText() const { return statusText_; }
 
@@ -145,6 +151,21 @@ class TForm2 : public QWidget, private PartieAnzeige {
   static QPoint tastenZiel(const QWidget* taste);
   // The window is closing or closed: a computer turn stops, none starts.
   bool zugAbgebrochen() const;
+  // Keyboard play: the board takes focus by Tab; a key for the board is
+  // handled and true returned, any other left to the answer keys.
+  void tastaturEinrichten();
+  bool brettTaste(const QKeyEvent* k);
+  void fokusSetzen(TZellort zelle);
+  // The board's accessible description: the focused cell and the status.
+  void fokusBeschreiben();
+  // A cell drawn anew with what belongs on it: the open tasks' texts, the
+  // winning chain's outline and the focus ring.
+  void zelleNeuZeichnen(int zeile, int spalte);
+  // The winning chain and the focus ring on the cell, if it has them.
+  void markenAufZelle(int zeile, int spalte);
+  // The winning chain and the focus ring on the whole board; the board's
+  // accessible description names the focused cell.
+  void markenZeichnen();
 
   Programmdaten& p_;
   SpielLayout layout_;
@@ -152,6 +173,8 @@ class TForm2 : public QWidget, private PartieAnzeige {
   bool serverSchliesst_ = false;
   // Where the last status text was drawn, glyphs included.
   QRect statusFlaeche_;
+  TZellort fokus_{1, 1};
+  bool fokusSichtbar_ = false;
   // Repaint after the window was shown or uncovered.
   modal::Deferred malen_{[this] { FormPaint(); }};
 };

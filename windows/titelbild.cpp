@@ -88,6 +88,8 @@ void TTitelbild::menueAufbauen() {
   QMenu* info1 = leiste->addMenu(QStringLiteral("&Info"));
   Info = info1->addAction(QStringLiteral("&Programm"));
   connect(Info, &QAction::triggered, this, [this] { InfoClick(); });
+  Spielregeln = info1->addAction(QStringLiteral("&Spielregeln"));
+  connect(Spielregeln, &QAction::triggered, this, [this] { emit spielregelnGewaehlt(); });
   Ende1 = leiste->addAction(QStringLiteral("&Ende"));
   connect(Ende1, &QAction::triggered, this, [this] { Ende1Click(); });
 }

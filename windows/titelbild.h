@@ -42,12 +42,15 @@ class TTitelbild : public QMainWindow {
   QAction* groeZahlenteilen = nullptr;
   QAction* Einstell = nullptr;
   QAction* Info = nullptr;
+  QAction* Spielregeln = nullptr;
   QAction* Ende1 = nullptr;
 
  signals:
   // A task kind was chosen in the menu / the settings were asked for.
   void spielGewaehlt(const QString& caption, int32_t code);
   void einstellungenGewaehlt();
+  // "Info" > "Spielregeln": the rules window is asked for.
+  void spielregelnGewaehlt();
 
  private:
   void menueAufbauen();

@@ -1,6 +1,7 @@
 #include "windows/zeichnen.h"
 
 #include <array>
+#include <cmath>
 
 #include "platform/anwendung.h"
 #include "platform/schrift.h"
@@ -76,6 +77,30 @@ void BrettZeichnen(TBrett& brett, Canvas& canvas) {
   for (int i = 1; i <= 10; ++i)
     for (int j = 1; j <= 10; ++j)
       ZelleZeichnen(z[i][j], z[i][j].Ecke[0].x, z[i][j].Ecke[0].y, canvas, brett.Feldgroesse);
+}
+
+void ZelleUmranden(const TZelle& zelle, const QColor& farbe, double anteil, int breite,
+                   Canvas& canvas) {
+  const TPunkt m = ZellMitte(zelle);
+  std::array<QPoint, 6> ecken;
+  for (size_t i = 0; i < ecken.size(); ++i) {
+    const TPunkt e = zelle.Ecke[i];
+    ecken[i] = QPoint(m.x + static_cast<int>(std::lround((e.x - m.x) * anteil)),
+                      m.y + static_cast<int>(std::lround((e.y - m.y) * anteil)));
+  }
+  canvas.penColor = farbe;
+  canvas.umriss(ecken, breite);
+}
+
+void SiegKetteUmranden(const TBrett& brett, const std::vector<TZellort>& kette, Canvas& canvas) {
+  const int breite = brett.Feldgroesse >= 32 ? 4 : brett.Feldgroesse >= 24 ? 3 : 2;
+  for (const TZellort& z : kette)
+    if (aufBrett(z.Zeile, z.Spalte))
+      ZelleUmranden(brett.Zellen[z.Zeile][z.Spalte], farbe::kSiegKette, 0.82, breite, canvas);
+}
+
+void FokusRingZeichnen(const TZelle& zelle, Canvas& canvas) {
+  ZelleUmranden(zelle, farbe::kFokus, 0.6, 3, canvas);
 }
 
 }  // namespace zw

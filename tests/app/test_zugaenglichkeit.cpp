@@ -143,16 +143,18 @@ class ZugaenglichkeitTest : public QObject {
     f.partie().SpielEnde = false;
   }
 
-  // Tab goes down the left column (game mode, network group), then down the
-  // right one (names, number range, speed), then to "Abbruch" and "Ok".
+  // Tab goes down the left column (game mode, network group, strength), then
+  // down the right one (names, number range, speed, view), then to "Abbruch"
+  // and "Ok".
   void fokusFolgeDerEinstellungen() {
     TEinstell& e = *p.Einstell;
     QList<QWidget*> erwartet;
     for (int i = 0; i < e.SpielArt->count(); ++i) erwartet << e.SpielArt->item(i);
-    erwartet << e.ServerButton << e.TempoBox << e.ClientButton << e.IPEdit << e.ConnectButton
-             << e.Edit1 << e.Edit2;
+    erwartet << e.ServerButton << e.TempoBox << e.ClientButton << e.IPEdit << e.ConnectButton;
+    for (int i = 0; i < e.StaerkeBox->count(); ++i) erwartet << e.StaerkeBox->item(i);
+    erwartet << e.Edit1 << e.Edit2;
     for (int i = 0; i < e.RadioGroup1->count(); ++i) erwartet << e.RadioGroup1->item(i);
-    erwartet << e.TrackBar1 << e.EscButton << e.OkButton;
+    erwartet << e.TrackBar1 << e.GrossBox << e.EscButton << e.OkButton;
 
     // Every control that takes the focus by Tab is in the list.
     for (QWidget* w : e.findChildren<QWidget*>())

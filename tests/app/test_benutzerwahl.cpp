@@ -1,0 +1,149 @@
+// The choices kept per user across starts (in a temporary settings place),
+// and the rules window opened from the title menu.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "app/benutzerwahl.h"
+#include "app/programm.h"
+#include "app/start.h"
+#include "board/suche.h"
+#include "platform/anwendung.h"
+#include "platform/modal.h"
+#include "windows/einstellungen.h"
+#include "windows/spielregeln.h"
+#include "windows/titelbild.h"
+
+namespace zw {
+
+class BenutzerwahlTest : public QObject {
+  Q_OBJECT
+
+  // The program as started: every window made and joined.
+  std::unique_ptr<Programm> starten() {
+    auto p = std::make_unique<Programm>();
+    fensterErzeugen(*p);
+    return p;
+  }
+  static bool gespeichert() {
+    return QFile::exists(dir_.path() + QStringLiteral("/zahlenwabe/zahlenwabe.conf"));
+  }
+  static inline QTemporaryDir dir_;
+
+ private slots:
+  void initTestCase() {
+    anwendungEinrichten(*qApp);
+    QVERIFY(dir_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+    modal::setMessageHandler([](const modal::Request&) { return modal::Answer::Ok; });
+  }
+  void init() {
+    QFile::remove(dir_.path() + QStringLiteral("/zahlenwabe/zahlenwabe.conf"));
+    modal::setWindowHook({});
+  }
+
+  // Nothing stored: "stark", the normal size, and "Ok" writes nothing.
+  void ohneGespeicherteWahlWieBisher() {
+    auto p = starten();
+    QCOMPARE(p->partie.staerke, Staerke::Stark);
+    QVERIFY(!p->GrosseDarstellung);
+    QCOMPARE(p->Einstell->staerke(), Staerke::Stark);
+    QVERIFY(!p->Einstell->grosseDarstellung());
+    p->Einstell->Edit1->setText(QStringLiteral("Anna"));
+    p->Einstell->OkButtonClick();
+    QVERIFY(!gespeichert());
+    QCOMPARE(BenutzerwahlLesen(), Benutzerwahl{});
+    fensterFreigeben(*p);
+  }
+
+  // "Ok" keeps the choice for the next start; "Abbruch" keeps nothing.
+  void wahlUeberstehtNeustart() {
+    auto p = starten();
+    TEinstell& e = *p->Einstell;
+    e.Edit1->setText(QStringLiteral("Anna"));
+    e.StaerkeBox->item(2)->click();
+    e.GrossBox->setChecked(true);
+    e.OkButtonClick();
+    QCOMPARE(p->partie.staerke, Staerke::Leicht);
+    QVERIFY(p->GrosseDarstellung);
+    QVERIFY(gespeichert());
+    // Changed, then left with "Abbruch": the next opening shows the kept one.
+    modal::setWindowHook([](QWidget* w) {
+      if (auto* d = qobject_cast<TEinstell*>(w)) {
+        if (d->staerke() == Staerke::Leicht) d->StaerkeBox->item(1)->click();
+        d->EscButtonClick();
+      }
+    });
+    e.Zeigen();
+    QCOMPARE(p->partie.staerke, Staerke::Leicht);
+    fensterFreigeben(*p);
+
+    auto neu = starten();
+    QCOMPARE(neu->partie.staerke, Staerke::Leicht);
+    QVERIFY(neu->GrosseDarstellung);
+    QCOMPARE(neu->Einstell->staerke(), Staerke::Leicht);
+    QVERIFY(neu->Einstell->grosseDarstellung());
+    fensterFreigeben(*neu);
+  }
+
+  // A stored larger view sets the scale factor for the next start, unless
+  // the environment has one; an unknown stored strength counts as "stark".
+  void grosseDarstellungUndFremdeWerte() {
+    BenutzerwahlSchreiben({Staerke::Mittel, true});
+    const QByteArray alt = qgetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCALE_FACTOR");
+    GrosseDarstellungVorbereiten();
+    QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("1.5"));
+    qputenv("QT_SCALE_FACTOR", "2");
+    GrosseDarstellungVorbereiten();
+    QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("2"));
+    BenutzerwahlSchreiben({Staerke::Stark, false});
+    qunsetenv("QT_SCALE_FACTOR");
+    GrosseDarstellungVorbereiten();
+    QVERIFY(!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
+    if (!alt.isNull()) qputenv("QT_SCALE_FACTOR", alt);
+
+    {
+      QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zahlenwabe"),
+                  QStringLiteral("zahlenwabe"));
+      s.setValue(QStringLiteral("Computer/Staerke"), QStringLiteral("unbesiegbar"));
+    }
+    QCOMPARE(BenutzerwahlLesen().staerke, Staerke::Stark);
+  }
+
+  // "Info" > "Spielregeln" opens the rules: the sentences and a board on
+  // which yellow has joined its edges and pink has not.
+  void spielregelnAusDemMenue() {
+    auto p = starten();
+    QWidget* gezeigt = nullptr;
+    modal::setWindowHook([&](QWidget* w) {
+      gezeigt = w;
+      w->close();
+    });
+    p->Titelbild->Spielregeln->trigger();
+    QCOMPARE(gezeigt, static_cast<QWidget*>(p->Spielregeln));
+    QVERIFY(p->Spielregeln->Text->text().startsWith(
+        QStringLiteral("Gelb verbindet oben und unten, Pink links und rechts.")));
+    const TFeld beispiel = FeldVon(p->Spielregeln->beispiel());
+    QVERIFY(!SiegKette(beispiel, kGelb).empty());
+    TSuchfeld such;
+    QVERIFY(!Gewonnen(beispiel, such, kPink));
+    int pink = 0;
+    for (int r = 1; r <= 10; ++r)
+      for (int c = 1; c <= 10; ++c) pink += beispiel(r, c) == kPink;
+    QVERIFY(pink >= 3);
+    fensterFreigeben(*p);
+  }
+};
+
+}  // namespace zw
+
+QTEST_MAIN(zw::BenutzerwahlTest)
+#include "test_benutzerwahl.moc"

@@ -1,0 +1,258 @@
+// What makes the game window easier for children: play by keyboard, the
+// winning chain outlined before the congratulation, and a weaker computer
+// whose wrong answer frees its cell without the correction window.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "app/programm.h"
+#include "app/start.h"
+#include "board/spiel.h"
+#include "platform/anwendung.h"
+#include "platform/modal.h"
+#include "windows/korrektur.h"
+#include "windows/spielfeld.h"
+
+namespace zw {
+
+class KinderspielTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<Programm> p;
+  std::unique_ptr<TForm2> f;
+  std::unique_ptr<TForm1> korrektur;
+  QStringList meldungen;
+  int korrekturen = 0;
+  // Looked at when the congratulation shows.
+  std::function<void()> beiMeldung;
+
+  // Every wait of the computer's turn, and what the test does in it.
+  QList<uint32_t> pausen;
+  std::function<void(uint32_t)> beimWarten;
+
+  void neu(uint8_t spielart = 2, const char* name1 = "Anna", const char* name2 = "Ben",
+           Staerke staerke = Staerke::Stark, uint64_t seed = 0) {
+    f.reset();
+    p = std::make_unique<Programm>();
+    p->partie.staerke = staerke;
+    p->zufall.seed(seed);
+    pausen.clear();
+    p->Spieler1Name = name1;
+    p->Spieler2Name = name2;
+    p->Zeigertempo = 7;
+    p->Spielart = spielart;
+    p->Aufgabe.Aufgabenart = 100;
+    f = std::make_unique<TForm2>(*p, QSize(1280, 800));
+    korrektur = std::make_unique<TForm1>();
+    p->Form2 = f.get();
+    p->Form1 = korrektur.get();
+    fensterVerbinden(*p);
+    f->zeigerLesen = [] { return QPoint(0, 0); };
+    f->zeigerSetzen = [](QPoint) {};
+    f->warten = [this](uint32_t ms) {
+      pausen << ms;
+      if (beimWarten) beimWarten(ms);
+    };
+    f->show();
+    f->FormActivate();
+    QCoreApplication::processEvents();
+  }
+
+  uint8_t zustand(int r, int c) const { return p->Brett.Zellen[r][c].Zustand; }
+  void taste(int key) { QTest::keyClick(f.get(), static_cast<Qt::Key>(key)); }
+  // The pixel where the outline of a cell runs (at its top corner, `anteil`
+  // of the way out from the centre).
+  QColor umrissPunkt(int r, int c, double anteil) const {
+    const TZelle& z = p->Brett.Zellen[r][c];
+    const TPunkt m = ZellMitte(z);
+    const QPoint q(m.x + static_cast<int>(std::lround((z.Ecke[1].x - m.x) * anteil)),
+                   m.y + static_cast<int>(std::lround((z.Ecke[1].y - m.y) * anteil)));
+    return f->PaintBox1->image().pixelColor(q);
+  }
+  // Enter while no task is open; `antwort` runs while the task waits.
+  void enterMitAntwort(std::function<void()> antwort) {
+    QTimer::singleShot(0, this, [a = std::move(antwort)] { a(); });
+    taste(Qt::Key_Return);
+  }
+
+ private slots:
+  void initTestCase() {
+    anwendungEinrichten(*qApp);
+    modal::setMessageHandler([this](const modal::Request& r) {
+      meldungen << r.text;
+      if (beiMeldung) beiMeldung();
+      return modal::Answer::Yes;
+    });
+    modal::setWindowHook([this](QWidget* w) {
+      if (auto* k = qobject_cast<TForm1*>(w)) {
+        ++korrekturen;
+        QTest::mouseClick(k->Button1, Qt::LeftButton);
+      }
+    });
+  }
+  void init() {
+    meldungen.clear();
+    korrekturen = 0;
+    beiMeldung = nullptr;
+    beimWarten = nullptr;
+  }
+
+  // A mouse-only game shows no ring; the first arrow shows it where it is,
+  // the next ones move it, and the board's description names the cell.
+  void pfeileZeigenUndBewegenDenRing() {
+    neu();
+    QVERIFY(!f->fokusSichtbar());
+    const QImage vorher = f->PaintBox1->image().copy();
+    QCOMPARE(umrissPunkt(1, 1, 0.6), farbe::kFrei);
+    taste(Qt::Key_Right);
+    QVERIFY(f->fokusSichtbar());
+    QCOMPARE(f->fokus(), (TZellort{1, 1}));
+    QCOMPARE(umrissPunkt(1, 1, 0.6), farbe::kFokus);
+    QVERIFY(f->PaintBox1->image() != vorher);
+    struct Schritt {
+      int key;
+      TZellort nach;
+    };
+    const Schritt schritte[] = {{Qt::Key_Right, {1, 2}}, {Qt::Key_Down, {2, 2}},
+                                {Qt::Key_Down, {3, 2}},  {Qt::Key_Left, {3, 1}},
+                                {Qt::Key_Left, {3, 1}},  {Qt::Key_Up, {2, 1}}};
+    for (const Schritt& s : schritte) {
+      taste(s.key);
+      QCOMPARE(f->fokus(), s.nach);
+    }
+    // The ring left (3, 1): that cell looks as before.
+    QCOMPARE(umrissPunkt(3, 1, 0.6), farbe::kFrei);
+    QCOMPARE(f->PaintBox1->accessibleDescription(),
+             QStringLiteral("Reihe 2, Feld 1, frei. Anna ist am Zug!"));
+    // Tab reaches the board.
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    f->PaintBox1->clearFocus();
+    taste(Qt::Key_Tab);
+    QVERIFY(f->PaintBox1->hasFocus());
+    // A click does not take the focus.
+    QCOMPARE(f->PaintBox1->focusPolicy(), Qt::TabFocus);
+  }
+
+  // Enter and Space choose the focused cell as a click does; on a taken cell
+  // nothing happens; while a task is open Enter answers it.
+  void enterWaehltWieEinKlick() {
+    neu();
+    taste(Qt::Key_Space);  // only shows the ring
+    QCOMPARE(zustand(1, 1), kFrei);
+    QVERIFY(!p->partie.AufgabeOffen);
+    // Typed on the keyboard and confirmed with Enter, as a child answers.
+    enterMitAntwort([this] {
+      QVERIFY(p->partie.AufgabeOffen);
+      QCOMPARE(zustand(1, 1), kGewaehlt);
+      QTest::keyClicks(f.get(), QString::fromStdString(p->Aufgabe.LoesungText));
+      taste(Qt::Key_Return);
+    });
+    QCOMPARE(zustand(1, 1), kGelb);
+    QCOMPARE(p->partie.AktSpieler, uint32_t(kPink));
+    // A taken cell: neither Enter nor Space opens anything.
+    for (int key : {Qt::Key_Return, Qt::Key_Space}) {
+      taste(key);
+      QVERIFY(!p->partie.AufgabeOffen);
+      QCOMPARE(zustand(1, 1), kGelb);
+      QCOMPARE(p->partie.AktSpieler, uint32_t(kPink));
+    }
+    // Space on a free cell, a wrong answer: the correction shows, the cell is free.
+    taste(Qt::Key_Right);
+    QTimer::singleShot(0, this, [this] {
+      QTest::keyClicks(f.get(), QString::fromStdString(p->Aufgabe.LoesungText + "1"));
+      taste(Qt::Key_Enter);
+    });
+    taste(Qt::Key_Space);
+    QCOMPARE(korrekturen, 1);
+    QCOMPARE(zustand(1, 2), kFrei);
+    QCOMPARE(p->partie.AktSpieler, uint32_t(kGelb));
+  }
+
+  // The chain that won is outlined when "Gratulation!" shows, also on the
+  // side that lost a network game; the next game clears it.
+  void siegKetteVorDerGratulation() {
+    neu();
+    for (int r = 1; r <= 9; ++r) p->Brett.Zellen[r][1].Zustand = kGelb;
+    p->Brett.Zellen[4][5].Zustand = kGelb;  // not in the chain
+    f->FormPaint();
+    QCOMPARE(umrissPunkt(5, 1, 0.82), farbe::kGelb);
+    bool gezeigt = false;
+    beiMeldung = [&] {
+      gezeigt = true;
+      for (int r = 1; r <= 10; ++r) QCOMPARE(umrissPunkt(r, 1, 0.82), farbe::kSiegKette);
+      QCOMPARE(umrissPunkt(4, 5, 0.82), farbe::kGelb);
+    };
+    QTimer::singleShot(0, this, [this] {
+      QTest::keyClicks(f.get(), QString::fromStdString(p->Aufgabe.LoesungText));
+      taste(Qt::Key_Return);
+    });
+    const TPunkt m = ZellMitte(p->Brett.Zellen[10][1]);
+    QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
+    QVERIFY(gezeigt);
+    QVERIFY(meldungen.last().startsWith(QStringLiteral("Gratulation!")));
+    // A repaint keeps it.
+    f->FormPaint();
+    QCOMPARE(umrissPunkt(5, 1, 0.82), farbe::kSiegKette);
+    f->BNeuClick();
+    QVERIFY(p->partie.siegKette().empty());
+    QCOMPARE(umrissPunkt(5, 1, 0.82), farbe::kFrei);
+
+    // The client loses: the server's winning answer arrives.
+    neu(4, "Ben", "Anna");
+    for (int r = 1; r <= 9; ++r) p->Brett.Zellen[r][1].Zustand = kGelb;
+    f->FormPaint();
+    const netz::Zellcode z{10, 1, static_cast<uint8_t>(kGelb)};
+    p->partie.peerWahl(z, "1+1=");
+    p->partie.peerErgebnis(z, true);
+    f->peerErgebnisGezeigt();
+    for (int r = 1; r <= 10; ++r) QCOMPARE(umrissPunkt(r, 1, 0.82), farbe::kSiegKette);
+  }
+
+  // A weak computer that answers wrong: the pointer goes over the keys of
+  // its wrong answer, its cell is free again, no correction window opens.
+  void schwacherComputerAntwortetFalsch() {
+    bool falschGesehen = false;
+    for (uint64_t seed = 1; seed <= 40 && !falschGesehen; ++seed) {
+      // The computer, yellow, makes its first move as the window opens.
+      neu(2, "PC", "Ben", Staerke::Leicht, seed);
+      QVERIFY(!p->partie.ComputerZieht);
+      QVERIFY(pausen.contains(WerteFuer(Staerke::Leicht).pauseMs));
+      QCOMPARE(korrekturen, 0);
+      const int r = p->partie.zugZeile(), c = p->partie.zugSpalte();
+      if (p->partie.computerEingabe() == p->Aufgabe.LoesungText) {
+        QCOMPARE(zustand(r, c), kGelb);
+        continue;
+      }
+      falschGesehen = true;
+      // The keys it went over spelled the wrong answer.
+      QCOMPARE(f->Anzeige->text(),
+               QString::fromStdString(p->Aufgabe.AufgabeText + p->partie.computerEingabe()));
+      QCOMPARE(zustand(r, c), kFrei);
+      QCOMPARE(p->partie.AktSpieler, uint32_t(kPink));
+      QVERIFY(!p->partie.zustandFehler());
+    }
+    QVERIFY(falschGesehen);
+  }
+
+  // The window closes during the weak computer's pause: the turn stops
+  // before it chose a cell on the board, no cell is left chosen.
+  void schliessenWaehrendDerPause() {
+    beimWarten = [this](uint32_t ms) {
+      if (ms == WerteFuer(Staerke::Mittel).pauseMs) f->close();
+    };
+    neu(2, "PC", "Ben", Staerke::Mittel);
+    QVERIFY(!f->isVisible());
+    QVERIFY(!p->partie.ComputerZieht);
+    QCOMPARE(p->partie.gewaehlteZellen(), 0);
+    QVERIFY(!p->partie.zustandFehler());
+  }
+};
+
+}  // namespace zw
+
+QTEST_MAIN(zw::KinderspielTest)
+#include "test_kinderspiel.moc"

@@ -1,0 +1,43 @@
+// The settings dialog's choices for each user: the computer's strength and
+// the larger view.
+#include <QCheckBox>
+#include <QLabel>
+
+#include "windows/einstellungen.h"
+
+namespace zw {
+
+void TEinstell::wahlAufbauen() {
+  StaerkeBox = new RadioGroup(
+      QStringLiteral("Stärke des Computers"),
+      {QStringLiteral("star&k"), QStringLiteral("m&ittel"), QStringLiteral("leic&ht")}, this);
+  StaerkeBox->setGeometry(3, 291, 219, 80);
+  StaerkeBox->setItemIndex(static_cast<int>(Staerke::Stark));
+
+  DarstellungBox = new QGroupBox(QStringLiteral("Darstellung"), this);
+  DarstellungBox->setGeometry(230, 291, 296, 80);
+  GrossBox = new QCheckBox(QStringLiteral("G&roße Darstellung (150 %)"), DarstellungBox);
+  GrossBox->setGeometry(10, 22, 276, 20);
+  GrossHinweis =
+      new QLabel(QStringLiteral("Gilt ab dem nächsten Start des Programms."), DarstellungBox);
+  GrossHinweis->setGeometry(10, 46, 276, 20);
+}
+
+Staerke TEinstell::staerke() const {
+  const int i = StaerkeBox->itemIndex();
+  return i == 1 ? Staerke::Mittel : i == 2 ? Staerke::Leicht : Staerke::Stark;
+}
+
+void TEinstell::staerkeZeigen(Staerke staerke) {
+  StaerkeBox->setItemIndex(static_cast<int>(staerke));
+}
+
+bool TEinstell::grosseDarstellung() const {
+  return GrossBox->isChecked();
+}
+
+void TEinstell::grosseDarstellungZeigen(bool an) {
+  GrossBox->setChecked(an);
+}
+
+}  // namespace zw
