@@ -15,6 +15,8 @@ class TForm2;
 class TForm1;
 class Netzspiel;
 class Netzsitzung;
+class Suchantwort;
+class Spielsuche;
 
 struct Programm : Programmdaten {
   // Command line (without the program name).
@@ -29,6 +31,10 @@ struct Programm : Programmdaten {
   // The network connection, and what joins it to the game and the windows.
   Netzspiel* Netz = nullptr;
   Netzsitzung* Sitzung = nullptr;
+  // The search for a game in the local network: the server's answers and the
+  // client's search.
+  Suchantwort* Antwort = nullptr;
+  Spielsuche* Suche = nullptr;
 };
 
 }  // namespace zw

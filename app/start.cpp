@@ -7,8 +7,10 @@
 
 #include "app/netzsitzung.h"
 #include "app/programm.h"
+#include "app/spielsuche.h"
 #include "app/zugaenglichkeit.h"
 #include "connection/netzspiel.h"
+#include "connection/netzsuche.h"
 #include "windows/einstellungen.h"
 #include "windows/hintergrund.h"
 #include "windows/korrektur.h"
@@ -47,6 +49,8 @@ void fensterErzeugen(Programm& p) {
   p.Form2 = new TForm2(p, bildschirm);
   p.Form1 = new TForm1();
   p.Netz = new Netzspiel(p.Spielart);
+  p.Antwort = new Suchantwort();
+  p.Suche = new Spielsuche();
   fensterVerbinden(p);
   zugaenglichMachen(*p.Titelbild);
   zugaenglichMachen(*p.Einstell);
@@ -64,6 +68,7 @@ void fensterVerbinden(Programm& p) {
   if (p.Netz) {
     p.partie.senden = [n = p.Netz](const std::string& nachricht) { n->senden(nachricht); };
     if (p.Einstell && p.Form2 && p.Form1 && p.Titelbild) p.Sitzung = new Netzsitzung(p);
+    spielsucheVerbinden(p);
   }
   if (TTitelbild* t = p.Titelbild) {
     QObject::connect(t, &TTitelbild::spielGewaehlt, t, [&p](const QString& caption, int32_t code) {
@@ -89,6 +94,10 @@ void fensterVerbinden(Programm& p) {
 }
 
 void fensterFreigeben(Programm& p) {
+  delete p.Suche;
+  p.Suche = nullptr;
+  delete p.Antwort;
+  p.Antwort = nullptr;
   delete p.Sitzung;
   p.Sitzung = nullptr;
   delete p.Netz;
