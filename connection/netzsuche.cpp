@@ -64,7 +64,8 @@ Suchantwort::Suchantwort(QObject* parent) : QObject(parent) {
 
 bool Suchantwort::an() {
   if (antwortet()) return true;
-  return socket_->bind(adresse, port);
+  // One server per port: a second copy on this machine does not share it.
+  return socket_->bind(adresse, port, QAbstractSocket::DontShareAddress);
 }
 
 void Suchantwort::aus() {

@@ -94,6 +94,11 @@ class NetzsucheTest : public QObject {
     QTest::qWait(400);
     QCOMPARE(nichts.size(), 0);
     QCOMPARE(s->anfragen(), 1u);
+    // A second server on the same port does not get it.
+    Suchantwort zweiter;
+    zweiter.port = s->gebundenerPort();
+    QVERIFY(!zweiter.an());
+    QVERIFY(!zweiter.antwortet());
   }
 
   void zweiServerBesetztUndTempo() {
