@@ -6,6 +6,7 @@
 #include "app/befehlszeile.h"
 #include "app/benutzerwahl.h"
 #include "app/programm.h"
+#include "app/spielsuche.h"
 #include "app/start.h"
 #include "common/uhr.h"
 #include "platform/anwendung.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   // The one random generator, seeded once per start.
   programm->zufall.seed(zw::uhrSeed());
   zw::fensterErzeugen(*programm);
+  zw::spielsucheInsNetz(*programm);
   const int rc = zw::programmAusfuehren(app, *programm);
   zw::fensterFreigeben(*programm);
   return rc;

@@ -16,6 +16,8 @@ class TForm1;
 class TSpielregeln;
 class Netzspiel;
 class Netzsitzung;
+class Suchantwort;
+class Spielsuche;
 
 struct Programm : Programmdaten {
   // Command line (without the program name).
@@ -31,6 +33,10 @@ struct Programm : Programmdaten {
   // The network connection, and what joins it to the game and the windows.
   Netzspiel* Netz = nullptr;
   Netzsitzung* Sitzung = nullptr;
+  // The search for a game in the local network: the server's answers and the
+  // client's search.
+  Suchantwort* Antwort = nullptr;
+  Spielsuche* Suche = nullptr;
 };
 
 }  // namespace zw

@@ -8,8 +8,10 @@
 #include "app/benutzerwahl.h"
 #include "app/netzsitzung.h"
 #include "app/programm.h"
+#include "app/spielsuche.h"
 #include "app/zugaenglichkeit.h"
 #include "connection/netzspiel.h"
+#include "connection/netzsuche.h"
 #include "platform/modal.h"
 #include "windows/einstellungen.h"
 #include "windows/hintergrund.h"
@@ -52,6 +54,8 @@ void fensterErzeugen(Programm& p) {
   p.Form1 = new TForm1();
   p.Spielregeln = new TSpielregeln();
   p.Netz = new Netzspiel(p.Spielart);
+  p.Antwort = new Suchantwort();
+  p.Suche = new Spielsuche();
   fensterVerbinden(p);
   zugaenglichMachen(*p.Titelbild);
   zugaenglichMachen(*p.Einstell);
@@ -70,6 +74,7 @@ void fensterVerbinden(Programm& p) {
   if (p.Netz) {
     p.partie.senden = [n = p.Netz](const std::string& nachricht) { n->senden(nachricht); };
     if (p.Einstell && p.Form2 && p.Form1 && p.Titelbild) p.Sitzung = new Netzsitzung(p);
+    spielsucheVerbinden(p);
   }
   if (TTitelbild* t = p.Titelbild) {
     QObject::connect(t, &TTitelbild::spielGewaehlt, t, [&p](const QString& caption, int32_t code) {
@@ -105,6 +110,10 @@ void fensterVerbinden(Programm& p) {
 }
 
 void fensterFreigeben(Programm& p) {
+  delete p.Suche;
+  p.Suche = nullptr;
+  delete p.Antwort;
+  p.Antwort = nullptr;
   delete p.Sitzung;
   p.Sitzung = nullptr;
   delete p.Netz;

@@ -6,10 +6,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <initializer_list>
 #include <vector>
@@ -119,6 +121,16 @@ void zugaenglichMachen(TEinstell& e) {
   benennen(e.ConnectButton, QStringLiteral("Verbinden"),
            QStringLiteral("Verbindet mit dem Server unter dieser Adresse"));
   // IPStatus keeps its own text ("Status: ...") as its name.
+  benennen(e.SpieleBox, QStringLiteral("Gefundene Spiele"));
+  benennen(e.SpieleListe, QStringLiteral("Gefundene Spiele"),
+           QStringLiteral("Die Spiele im Netzwerk, die auf einen 2. Spieler warten. Ein Klick "
+                          "übernimmt die Adresse, ein Doppelklick verbindet"));
+  benennen(e.SpieleListe->verticalScrollBar(),
+           QStringLiteral("Bildlaufleiste der gefundenen Spiele, senkrecht"));
+  benennen(e.SpieleListe->horizontalScrollBar(),
+           QStringLiteral("Bildlaufleiste der gefundenen Spiele, waagerecht"));
+  benennen(e.SuchenButton, QStringLiteral("Suchen"),
+           QStringLiteral("Sucht noch einmal nach Spielen im Netzwerk"));
 
   benennen(e.RadioGroup1, QStringLiteral("Zahlenbereich"));
   const char* const bereiche[] = {"natürliche Zahlen", "positive und negative ganze Zahlen",
@@ -160,7 +172,8 @@ void zugaenglichMachen(TEinstell& e) {
   for (int i = 0; i < e.SpielArt->count(); ++i) reihe.push_back(e.SpielArt->item(i));
   for (QWidget* w : {static_cast<QWidget*>(e.ServerButton), static_cast<QWidget*>(e.TempoBox),
                      static_cast<QWidget*>(e.ClientButton), static_cast<QWidget*>(e.IPEdit),
-                     static_cast<QWidget*>(e.ConnectButton)})
+                     static_cast<QWidget*>(e.ConnectButton), static_cast<QWidget*>(e.SpieleListe),
+                     static_cast<QWidget*>(e.SuchenButton)})
     reihe.push_back(w);
   for (int i = 0; i < e.StaerkeBox->count(); ++i) reihe.push_back(e.StaerkeBox->item(i));
   for (QWidget* w : {static_cast<QWidget*>(e.Edit1), static_cast<QWidget*>(e.Edit2)})

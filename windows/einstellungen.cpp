@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -26,6 +27,13 @@ const QColor kInaktiverText{128, 128, 128};
 const Qt::WindowFlags kMitKnoepfen = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 const Qt::WindowFlags kOhneKnoepfe = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+// The dialog's height without and with the list of found games.
+constexpr int kHoeheOhneSpiele = 412;
+constexpr int kHoeheMitSpielen = 543;
+// What an entry of the list of found games holds besides its text.
+constexpr int kAdresseRolle = Qt::UserRole;
+constexpr int kNameRolle = Qt::UserRole + 1;
+constexpr int kBesetztRolle = Qt::UserRole + 2;
 }  // namespace
 
 TEinstell::TEinstell(Programmdaten& programm, QWidget* parent)
@@ -47,6 +55,7 @@ TEinstell::TEinstell(Programmdaten& programm, QWidget* parent)
   connect(SpielArt, &RadioGroup::itemClicked, this, [this](int i) { SpielArtClick(i); });
 
   netzBoxAufbauen();
+  spieleBoxAufbauen();
 
   NamenBox = new QGroupBox(QStringLiteral("Namen der Spieler"), this);
   NamenBox->setGeometry(230, 3, 296, 86);
@@ -159,6 +168,104 @@ void TEinstell::netzBoxAufbauen() {
   NetzBox->setEnabled(false);
 }
 
+void TEinstell::spieleBoxAufbauen() {
+  SpieleBox = new QGroupBox(QStringLiteral("Ge&fundene Spiele"), this);
+  SpieleBox->setGeometry(3, 377, 347, 160);
+  SpieleListe = new QListWidget(SpieleBox);
+  SpieleListe->setGeometry(8, 20, 331, 100);
+  SpieleListe->setWordWrap(true);
+  SpieleListe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  SpieleListe->setSelectionMode(QAbstractItemView::SingleSelection);
+  connect(SpieleListe, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* i) { SpieleListeClick(i); });
+  // A double click, or Enter on an entry.
+  connect(SpieleListe, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* i) { SpieleListeDoppelklick(i); });
+  SuchenButton = new QPushButton(QStringLiteral("&Suchen"), SpieleBox);
+  SuchenButton->setGeometry(8, 126, 100, 26);
+  SuchenButton->setAutoDefault(false);
+  connect(SuchenButton, &QPushButton::clicked, this, [this] { SuchenButtonClick(); });
+  // Hidden, and out of the Tab order, until the client role is chosen.
+  SpieleBox->hide();
+  SpieleListe->setFocusPolicy(Qt::NoFocus);
+  SuchenButton->setFocusPolicy(Qt::NoFocus);
+}
+
+void TEinstell::spieleZeigen(bool an) {
+  SpieleListe->clear();
+  SpieleBox->setVisible(an);
+  SpieleListe->setFocusPolicy(an ? Qt::StrongFocus : Qt::NoFocus);
+  SuchenButton->setFocusPolicy(an ? Qt::StrongFocus : Qt::NoFocus);
+  setFixedSize(width(), an ? kHoeheMitSpielen : kHoeheOhneSpiele);
+}
+
+void TEinstell::spieleHinweis(const QString& text) {
+  SpieleListe->clear();
+  auto* zeile = new QListWidgetItem(text, SpieleListe);
+  zeile->setFlags(Qt::ItemIsEnabled);
+}
+
+void TEinstell::SuchenButtonClick() {
+  spieleHinweis(QStringLiteral("Suche läuft …"));
+  emit suchenGewaehlt();
+}
+
+void TEinstell::spielGefunden(const QString& name, const QString& adresse, bool besetzt,
+                              bool tempo) {
+  if (SpieleBox->isHidden()) return;
+  QString text = name.isEmpty() ? adresse : name + QStringLiteral(" – ") + adresse;
+  if (tempo) text += QStringLiteral(", Tempo-Spiel");
+  if (besetzt) text += QStringLiteral(", besetzt");
+  QListWidgetItem* eintrag = nullptr;
+  for (int i = SpieleListe->count() - 1; i >= 0; --i) {
+    QListWidgetItem* e = SpieleListe->item(i);
+    const QString a = e->data(kAdresseRolle).toString();
+    if (a.isEmpty())
+      delete SpieleListe->takeItem(i);  // "searching" or the hint
+    else if (a == adresse)
+      eintrag = e;
+  }
+  if (!eintrag) {
+    eintrag = new QListWidgetItem(SpieleListe);
+    eintrag->setData(kAdresseRolle, adresse);
+  }
+  eintrag->setText(text);
+  eintrag->setData(kNameRolle, name);
+  eintrag->setData(kBesetztRolle, besetzt);
+}
+
+void TEinstell::nichtsGefunden() {
+  if (SpieleBox->isHidden()) return;
+  for (int i = 0; i < SpieleListe->count(); ++i)
+    if (!SpieleListe->item(i)->data(kAdresseRolle).toString().isEmpty()) return;
+  spieleHinweis(QStringLiteral("Kein Spiel gefunden. Bitte prüfen:\n"
+                               "• Auf dem ersten Rechner ist „1. Spieler (Server)“ gewählt.\n"
+                               "• Beide Rechner sind im selben Netzwerk.\n"
+                               "• Die Firewall lässt UDP- und TCP-Port %1 durch.\n"
+                               "Dann auf „Suchen“ klicken.")
+                    .arg(netz::kPort));
+}
+
+void TEinstell::SpieleListeClick(QListWidgetItem* eintrag) {
+  const QString adresse = eintrag ? eintrag->data(kAdresseRolle).toString() : QString();
+  if (adresse.isEmpty() || !ClientButton->isChecked()) return;
+  IPEdit->setText(adresse);
+}
+
+void TEinstell::SpieleListeDoppelklick(QListWidgetItem* eintrag) {
+  const QString adresse = eintrag ? eintrag->data(kAdresseRolle).toString() : QString();
+  if (adresse.isEmpty() || !ClientButton->isChecked()) return;
+  IPEdit->setText(adresse);
+  if (eintrag->data(kBesetztRolle).toBool()) {
+    const QString name = eintrag->data(kNameRolle).toString();
+    modal::message(this, QStringLiteral("Bei %1 spielt schon ein anderes Kind.\nBitte ein anderes "
+                                        "Spiel wählen oder noch einmal suchen.")
+                             .arg(name.isEmpty() ? adresse : name));
+    return;
+  }
+  ConnectButtonClick();
+}
+
 void TEinstell::feldAktiv(QLineEdit* feld, bool aktiv) {
   feld->setEnabled(aktiv);
   QPalette pal = feld->palette();
@@ -249,6 +356,7 @@ void TEinstell::NetGame(bool an) {
   Shape2->setColors(grund, grund);
   OkButton->setEnabled(true);
   emit netzAusGewaehlt();
+  spieleZeigen(false);
   TempoBox->setEnabled(false);
   TempoBox->setChecked(false);
   TempoBoxClick();  // also when the box was not ticked
@@ -269,6 +377,7 @@ void TEinstell::ServerButtonClick() {
   ClientButton->setChecked(false);
   TempoBox->setEnabled(true);
   ConnectButton->setEnabled(false);
+  spieleZeigen(false);
   IPStatus->setText(QStringLiteral("Status: Warte auf Verbindung"));
   std::string host, adresse, fehler;
   const bool ok = adresseLesen && adresseLesen(host, adresse, fehler);
@@ -295,6 +404,8 @@ void TEinstell::ClientButtonClick() {
   ConnectButton->setEnabled(true);
   // The server of an earlier choice stops listening.
   emit clientGewaehlt();
+  spieleZeigen(true);
+  SuchenButtonClick();
   IPStatus->setText(QStringLiteral("Status: Warte auf Verbindung"));
   IPEdit->show();
   IPEdit->setEnabled(true);

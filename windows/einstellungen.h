@@ -11,6 +11,8 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QSlider;
 
@@ -44,6 +46,17 @@ class TEinstell : public QDialog {
   // The client connection of an earlier choice has ended: the dialog can be
   // left again.
   void clientBeendet();
+
+  // The search for games in the client role: "Suchen" empties the list and
+  // asks the program to search; what the search finds is added (an entry per
+  // address, updated when it answers again); a click on an entry fills the
+  // address field, a double click connects.
+  void SuchenButtonClick();
+  void SpieleListeClick(QListWidgetItem* eintrag);
+  void SpieleListeDoppelklick(QListWidgetItem* eintrag);
+  void spielGefunden(const QString& name, const QString& adresse, bool besetzt, bool tempo);
+  // The search had no answer in time: the list says what to check.
+  void nichtsGefunden();
 
   // The machine's own host name and address; tests replace it.
   std::function<bool(std::string& hostName, std::string& adresse, std::string& fehler)>
@@ -88,6 +101,11 @@ class TEinstell : public QDialog {
   QLabel* GrossHinweis = nullptr;
   QPushButton* EscButton = nullptr;
   QPushButton* OkButton = nullptr;
+  // Shown below the network group in the client role only; the dialog grows
+  // for it.
+  QGroupBox* SpieleBox = nullptr;
+  QListWidget* SpieleListe = nullptr;
+  QPushButton* SuchenButton = nullptr;
 
  signals:
   // The user's choices; the program acts on them.
@@ -104,11 +122,18 @@ class TEinstell : public QDialog {
   void tempoGewaehlt(bool tempo);
   // "Ok" with this strength and view; the program keeps them for the user.
   void benutzerwahlGewaehlt(Staerke staerke, bool grosseDarstellung);
+  // The client role was chosen or "Suchen" pressed: a new search for games.
+  void suchenGewaehlt();
 
  private:
   void netzBoxAufbauen();
   // The strength of the computer and the larger view, below the other groups.
   void wahlAufbauen();
+  void spieleBoxAufbauen();
+  // The list of found games shown (client role) or hidden and emptied.
+  void spieleZeigen(bool an);
+  // A line of the list that is no game: "searching" or the hint.
+  void spieleHinweis(const QString& text);
   // An edit field that the player types into, or one that shows a fixed name.
   void feldAktiv(QLineEdit* feld, bool aktiv);
   // With or without the title bar's buttons.

@@ -1,0 +1,235 @@
+// The search for a game over UDP, both sides over 127.0.0.1 on ports the
+// test picks: servers found with their names, busy and tempo marked, a server
+// that stops waiting, datagrams that are none of ours, and the rate limit.
+#include <QNetworkDatagram>
+#include <QSignalSpy>
+#include <QUdpSocket>
+#include <QtTest>
+#include <memory>
+
+#include "connection/netzsuche.h"
+#include "net/spielsuche.h"
+
+namespace zw {
+
+namespace {
+
+// A server that waits for a game under this name.
+std::unique_ptr<Suchantwort> server(const std::string& name, bool besetzt = false,
+                                    bool tempo = false) {
+  auto s = std::make_unique<Suchantwort>();
+  s->port = 0;
+  s->angebot = [name, besetzt, tempo] {
+    netz::Angebot a;
+    a.name = name;
+    a.besetzt = besetzt;
+    a.tempo = tempo;
+    return std::optional<netz::Angebot>(a);
+  };
+  if (!s->an()) qFatal("kein UDP-Port auf 127.0.0.1");
+  return s;
+}
+
+std::unique_ptr<Spielsuche> client(std::vector<uint16_t> ports) {
+  auto c = std::make_unique<Spielsuche>();
+  c->ziele = [ports] {
+    std::vector<netz::Suchziel> z;
+    for (uint16_t p : ports) z.push_back({0x7F000001, p});
+    return z;
+  };
+  c->stilleMs = 300;
+  return c;
+}
+
+// What the search reported: one line per game, "name|address|busy|tempo".
+QStringList funde(const QSignalSpy& spy) {
+  QStringList zeilen;
+  for (const QList<QVariant>& a : spy)
+    zeilen << QStringLiteral("%1|%2|%3|%4")
+                  .arg(a[0].toString(), a[1].toString())
+                  .arg(a[2].toBool())
+                  .arg(a[3].toBool());
+  zeilen.sort();
+  return zeilen;
+}
+
+// A socket of the test's own on 127.0.0.1, to send what it likes.
+struct Roh {
+  QUdpSocket s;
+  Roh() { s.bind(QHostAddress::LocalHost, 0); }
+  void senden(const QByteArray& d, uint16_t port) {
+    s.writeDatagram(d, QHostAddress::LocalHost, port);
+  }
+  // The datagrams that arrive within ms.
+  QList<QByteArray> empfangen(int ms) {
+    QList<QByteArray> alle;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+      QTest::qWait(10);
+      while (s.hasPendingDatagrams()) alle << s.receiveDatagram().data();
+    }
+    return alle;
+  }
+};
+
+QByteArray bytes(const std::string& s) {
+  return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+}  // namespace
+
+class NetzsucheTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void einServerMitNamenUndAdresse() {
+    auto s = server("Jörg");
+    auto c = client({s->gebundenerPort()});
+    QSignalSpy gefunden(c.get(), &Spielsuche::gefunden);
+    QSignalSpy nichts(c.get(), &Spielsuche::nichtsGefunden);
+    c->suchen();
+    QTRY_COMPARE(gefunden.size(), 1);
+    QCOMPARE(funde(gefunden), QStringList{"Jörg|127.0.0.1|0|0"});
+    QTest::qWait(400);
+    QCOMPARE(nichts.size(), 0);
+    QCOMPARE(s->anfragen(), 1u);
+    // A second server on the same port does not get it.
+    Suchantwort zweiter;
+    zweiter.port = s->gebundenerPort();
+    QVERIFY(!zweiter.an());
+    QVERIFY(!zweiter.antwortet());
+  }
+
+  void zweiServerBesetztUndTempo() {
+    auto anna = server("Anna", true, false);
+    auto ben = server("Ben", false, true);
+    auto c = client({anna->gebundenerPort(), ben->gebundenerPort()});
+    QSignalSpy gefunden(c.get(), &Spielsuche::gefunden);
+    c->suchen();
+    QTRY_COMPARE(gefunden.size(), 2);
+    QCOMPARE(funde(gefunden), (QStringList{"Anna|127.0.0.1|1|0", "Ben|127.0.0.1|0|1"}));
+    // A second search is answered again: each search its own answers.
+    c->suchen();
+    QTRY_COMPARE(gefunden.size(), 4);
+  }
+
+  // Stops waiting for a game: first its socket still listens but it has no
+  // offer, then the socket is closed.
+  void serverDerNichtMehrWartetAntwortetNicht() {
+    auto s = server("Anna");
+    bool wartet = true;
+    s->angebot = [&wartet]() -> std::optional<netz::Angebot> {
+      if (!wartet) return std::nullopt;
+      return netz::Angebot{0, 0, false, false, "Anna"};
+    };
+    const uint16_t port = s->gebundenerPort();
+    auto c = client({port});
+    QSignalSpy gefunden(c.get(), &Spielsuche::gefunden);
+    QSignalSpy nichts(c.get(), &Spielsuche::nichtsGefunden);
+    c->suchen();
+    QTRY_COMPARE(gefunden.size(), 1);
+
+    wartet = false;
+    c->suchen();
+    QTRY_COMPARE(nichts.size(), 1);
+    QCOMPARE(gefunden.size(), 1);
+    QCOMPARE(s->anfragen(), 2u);
+
+    s->aus();
+    QVERIFY(!s->antwortet());
+    QCOMPARE(s->gebundenerPort(), uint16_t(0));
+    wartet = true;
+    c->suchen();
+    QTRY_COMPARE(nichts.size(), 2);
+    QCOMPARE(gefunden.size(), 1);
+  }
+
+  // The server takes only whole requests of ours; what it answers is never
+  // longer than the request and goes back to the sender.
+  void fremdeAnfragenIgnoriert() {
+    auto s = server("Anna");
+    const uint16_t port = s->gebundenerPort();
+    Roh roh;
+    const QByteArray frage = bytes(netz::AnfrageBauen(7));
+    const QByteArray fremde[] = {
+        QByteArray(),
+        frage.left(77),
+        frage + '\0',
+        QByteArray(60000, 'x'),
+        frage + QByteArray(1000, '\0'),
+        "ZWAC" + frage.mid(4),
+        bytes(netz::AngebotBauen({7, 0x7F000001, false, false, "Anna"})),
+        QByteArray("\x00", 1),
+    };
+    for (const QByteArray& d : fremde) roh.senden(d, port);
+    QVERIFY(roh.empfangen(200).isEmpty());
+    QCOMPARE(s->anfragen(), 0u);
+
+    roh.senden(frage, port);
+    const QList<QByteArray> antwort = roh.empfangen(200);
+    QCOMPARE(antwort.size(), 1);
+    QVERIFY(antwort[0].size() <= frage.size());
+    const auto a = netz::AngebotLesen(antwort[0].toStdString());
+    QVERIFY(a);
+    QCOMPARE(a->nummer, uint16_t(7));
+    QCOMPARE(a->name, std::string("Anna"));
+  }
+
+  // The client takes only answers of ours to its current search.
+  void fremdeAntwortenIgnoriert() {
+    Roh falscherServer;
+    const uint16_t port = falscherServer.s.localPort();
+    auto c = client({port});
+    QSignalSpy gefunden(c.get(), &Spielsuche::gefunden);
+    c->suchen();
+    QTRY_VERIFY(falscherServer.s.hasPendingDatagrams());
+    const QNetworkDatagram frage = falscherServer.s.receiveDatagram();
+    const auto nummer = netz::AnfrageLesen(frage.data().toStdString());
+    QVERIFY(nummer);
+    const auto antwort = [&](const QByteArray& d) {
+      falscherServer.s.writeDatagram(d, frage.senderAddress(), frage.senderPort());
+    };
+    QByteArray gut = bytes(netz::AngebotBauen({*nummer, 0x7F000001, false, false, "Anna"}));
+    QByteArray kaputterName = gut;
+    kaputterName[14] = '\x07';
+    antwort(bytes(netz::AngebotBauen({uint16_t(*nummer - 1), 0x7F000001, false, false, "Alt"})));
+    antwort(kaputterName);
+    antwort(gut + QByteArray(100, '\0'));
+    antwort(QByteArray(65000, 'A'));
+    antwort(frage.data());
+    QTest::qWait(200);
+    QCOMPARE(gefunden.size(), 0);
+    antwort(gut);
+    QTRY_COMPARE(gefunden.size(), 1);
+    QCOMPARE(funde(gefunden), QStringList{"Anna|127.0.0.1|0|0"});
+  }
+
+  // 50 requests at once: 20 answers; a second later it answers again.
+  void hoechstensZwanzigAntwortenJeSekunde() {
+    auto s = server("Anna");
+    const uint16_t port = s->gebundenerPort();
+    Roh roh;
+    for (int i = 0; i < 50; ++i) roh.senden(bytes(netz::AnfrageBauen(uint16_t(i))), port);
+    QTRY_COMPARE(s->anfragen(), 50u);
+    QCOMPARE(roh.empfangen(200).size(), 20);
+    QCOMPARE(s->antworten(), 20u);
+    QTest::qWait(1000);
+    roh.senden(bytes(netz::AnfrageBauen(99)), port);
+    QCOMPARE(roh.empfangen(200).size(), 1);
+  }
+
+  // The program's targets: the broadcast addresses, ending with the one of
+  // every network. They are read here, never sent to.
+  void rundrufziele() {
+    const auto ziele = Rundrufziele(netz::kPort);
+    QVERIFY(!ziele.empty());
+    QCOMPARE(ziele.back().adresse, 0xFFFFFFFFu);
+    for (const netz::Suchziel& z : ziele) QCOMPARE(z.port, netz::kPort);
+  }
+};
+
+}  // namespace zw
+
+QTEST_GUILESS_MAIN(zw::NetzsucheTest)
+#include "test_netzsuche.moc"
