@@ -9,8 +9,9 @@
 #include <QPdfWriter>
 #include <algorithm>
 
-#include "platform/schrift.h"
 #include "common/version.h"
+#include "platform/schrift.h"
+#include "tasks/aufgabennamen.h"
 
 namespace zw {
 
@@ -234,43 +235,11 @@ class Blatt {
 }  // namespace
 
 QString aufgabenartName(int32_t art) {
-  switch (art) {
-    case 100:
-      return QStringLiteral("Addition bis 100");
-    case 110:
-      return QStringLiteral("ganze Zehner addieren");
-    case 120:
-      return QStringLiteral("Addition bis 1000");
-    case 200:
-      return QStringLiteral("Subtraktion bis 100");
-    case 210:
-      return QStringLiteral("ganze Zehner subtrahieren");
-    case 300:
-      return QStringLiteral("Kleines 1x1");
-    case 310:
-      return QStringLiteral("1x1 bis 20");
-    case 320:
-      return QStringLiteral("1x1 bis 100");
-    case 400:
-      return QStringLiteral("einfache Division");
-    case 410:
-      return QStringLiteral("große Zahlen teilen");
-    default:
-      return QStringLiteral("Aufgaben");
-  }
+  return QString::fromStdString(AufgabenartName(art));
 }
 
 QString zahlenbereichName(int32_t bereich) {
-  switch (bereich) {
-    case 1:
-      return QStringLiteral("positive und negative ganze Zahlen");
-    case 2:
-      return QStringLiteral("positive Dezimalzahlen");
-    case 3:
-      return QStringLiteral("positive und negative Dezimalzahlen");
-    default:
-      return QStringLiteral("natürliche Zahlen");
-  }
+  return QString::fromStdString(ZahlenbereichName(bereich));
 }
 
 QByteArray blattPdf(const std::vector<BlattEintrag>& eintraege, const BlattAngaben& angaben) {
