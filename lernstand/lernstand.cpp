@@ -213,10 +213,12 @@ bool Aufzeichnung::nachtragen() {
 std::string Aufzeichnung::hinweis() const {
   if (!ein) return {};
   std::string text = hinweisText(zustand_, pfad_, version_);
-  if (zustand_ == Zustand::Gesperrt && !wartend_.empty())
-    text += " " + std::to_string(wartend_.size()) +
-            (wartend_.size() == 1 ? " Antwort wartet" : " Antworten warten") +
-            " darauf, eingetragen zu werden.";
+  if (zustand_ == Zustand::Gesperrt && !wartend_.empty()) {
+    text += ' ';
+    text += std::to_string(wartend_.size());
+    text += wartend_.size() == 1 ? " Antwort wartet" : " Antworten warten";
+    text += " darauf, eingetragen zu werden.";
+  }
   return text;
 }
 

@@ -28,6 +28,9 @@ struct Antwort {
   int64_t millisekunden = 0;  // from the task appearing to the answer
 };
 
+// The file's name in the user's data folder.
+inline constexpr const char* kDateiname = "lernstand.sqlite";
+
 // The schema this program writes; a file of a higher version is left alone.
 inline constexpr int kSchemaVersion = 1;
 
