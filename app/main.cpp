@@ -4,10 +4,12 @@
 #include <memory>
 
 #include "app/befehlszeile.h"
+#include "app/lernstandsitzung.h"
 #include "app/programm.h"
 #include "app/start.h"
 #include "common/uhr.h"
 #include "platform/anwendung.h"
+#include "platform/datenort.h"
 #include "platform/uebersetzung.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +23,8 @@ int main(int argc, char** argv) {
   programm->argumente = app.arguments().mid(1);
   // The one random generator, seeded once per start.
   programm->zufall.seed(zw::uhrSeed());
+  // Every answered task goes to the record in the user's data folder.
+  zw::aufzeichnungOeffnen(*programm, zw::datenOrdner());
   zw::fensterErzeugen(*programm);
   const int rc = zw::programmAusfuehren(app, *programm);
   zw::fensterFreigeben(*programm);

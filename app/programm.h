@@ -3,8 +3,10 @@
 // windows and the network connection, each created once at start. A test
 // makes a fresh one.
 #include <QStringList>
+#include <memory>
 
 #include "game/programmdaten.h"
+#include "lernstand/lernstand.h"
 
 namespace zw {
 
@@ -13,6 +15,7 @@ class TBackGr;
 class TEinstell;
 class TForm2;
 class TForm1;
+class TLernstand;
 class Netzspiel;
 class Netzsitzung;
 
@@ -26,6 +29,10 @@ struct Programm : Programmdaten {
   TEinstell* Einstell = nullptr;
   TForm2* Form2 = nullptr;
   TForm1* Form1 = nullptr;
+  TLernstand* Lernstand = nullptr;
+  // The record of answered tasks; only the program itself opens one (in the
+  // user's data folder), a test one of its own.
+  std::unique_ptr<lernstand::Aufzeichnung> aufzeichnung;
   // The network connection, and what joins it to the game and the windows.
   Netzspiel* Netz = nullptr;
   Netzsitzung* Sitzung = nullptr;

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app/lernstandsitzung.h"
 #include "app/netzsitzung.h"
 #include "app/programm.h"
 #include "app/zugaenglichkeit.h"
@@ -12,6 +13,7 @@
 #include "windows/einstellungen.h"
 #include "windows/hintergrund.h"
 #include "windows/korrektur.h"
+#include "windows/lernstand.h"
 #include "windows/spielfeld.h"
 #include "windows/titelbild.h"
 
@@ -46,6 +48,7 @@ void fensterErzeugen(Programm& p) {
   if (QScreen* screen = QGuiApplication::primaryScreen()) bildschirm = screen->size();
   p.Form2 = new TForm2(p, bildschirm);
   p.Form1 = new TForm1();
+  p.Lernstand = new TLernstand();
   p.Netz = new Netzspiel(p.Spielart);
   fensterVerbinden(p);
   zugaenglichMachen(*p.Titelbild);
@@ -73,6 +76,7 @@ void fensterVerbinden(Programm& p) {
       if (p.Einstell) p.Einstell->Zeigen();
     });
   }
+  lernstandVerbinden(p);
   if (TEinstell* e = p.Einstell) {
     QObject::connect(e, &TEinstell::zahlenbereichGewaehlt, e, [&p](int32_t bereich) {
       const bool ganz = bereich == 0 || bereich == 1;
@@ -89,6 +93,8 @@ void fensterVerbinden(Programm& p) {
 }
 
 void fensterFreigeben(Programm& p) {
+  delete p.Lernstand;
+  p.Lernstand = nullptr;
   delete p.Sitzung;
   p.Sitzung = nullptr;
   delete p.Netz;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -16,6 +17,7 @@ namespace {
 
 MessageHandler g_handler;
 WindowHook g_hook;
+SaveFileHandler g_saveFile;
 
 Answer showBox(QWidget* parent, const Request& req) {
   if (g_handler) return g_handler(req);
@@ -65,6 +67,23 @@ void setMessageHandler(MessageHandler handler) {
 }
 void setWindowHook(WindowHook hook) {
   g_hook = std::move(hook);
+}
+
+void setSaveFileHandler(SaveFileHandler handler) {
+  g_saveFile = std::move(handler);
+}
+
+QString saveFileName(QWidget* parent, const QString& caption, const QString& suggestion,
+                     const QString& filter) {
+  if (g_saveFile) return g_saveFile(caption, suggestion);
+  QFileDialog dialog(parent, caption, suggestion, filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  QString chosen;
+  QObject::connect(&dialog, &QFileDialog::fileSelected, &dialog,
+                   [&chosen](const QString& file) { chosen = file; });
+  run(&dialog);
+  return chosen;
 }
 
 Answer message(QWidget* parent, const QString& text) {

@@ -41,6 +41,7 @@ class TTitelbild : public QMainWindow {
   QAction* einfacheAufgaben = nullptr;
   QAction* groeZahlenteilen = nullptr;
   QAction* Einstell = nullptr;
+  QAction* Lernstand = nullptr;
   QAction* Info = nullptr;
   QAction* Ende1 = nullptr;
 
@@ -48,6 +49,8 @@ class TTitelbild : public QMainWindow {
   // A task kind was chosen in the menu / the settings were asked for.
   void spielGewaehlt(const QString& caption, int32_t code);
   void einstellungenGewaehlt();
+  // The Lernstand window was asked for.
+  void lernstandGewaehlt();
 
  private:
   void menueAufbauen();
