@@ -4,12 +4,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -29,14 +31,15 @@ QString q(const std::string& s) {
   return QString::fromStdString(s);
 }
 
-QTableWidget* tabelle(QWidget* parent, const QStringList& spalten) {
+// A table whose column `breit` takes the room the others leave.
+QTableWidget* tabelle(QWidget* parent, const QStringList& spalten, int breit) {
   auto* t = new QTableWidget(0, static_cast<int>(spalten.size()), parent);
   t->setHorizontalHeaderLabels(spalten);
   t->verticalHeader()->setVisible(false);
   t->setEditTriggers(QAbstractItemView::NoEditTriggers);
   t->setSelectionMode(QAbstractItemView::NoSelection);
   t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  t->horizontalHeader()->setStretchLastSection(true);
+  t->horizontalHeader()->setSectionResizeMode(breit, QHeaderView::Stretch);
   return t;
 }
 
@@ -94,18 +97,23 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
   Hinweis->hide();
   haupt->addWidget(Hinweis);
 
-  Tabelle = tabelle(this, {QStringLiteral("Aufgabenart"), QStringLiteral("Aufgaben"),
-                           QStringLiteral("richtig"), QStringLiteral("Median Sekunden")});
+  Tabelle = tabelle(this,
+                    {QStringLiteral("Aufgabenart"), QStringLiteral("Aufgaben"),
+                     QStringLiteral("richtig"), QStringLiteral("Median Sekunden")},
+                    0);
   Tabelle->setMinimumHeight(150);
   haupt->addWidget(Tabelle);
 
   Diagramm = new PaintBox(this, Qt::white);
   Diagramm->setSize(kDiagrammBreite, kDiagrammHoehe);
+  Diagramm->setFixedSize(kDiagrammBreite, kDiagrammHoehe);
   haupt->addWidget(Diagramm, 0, Qt::AlignHCenter);
 
   haupt->addWidget(new QLabel(QStringLiteral("Am häufigsten falsch:"), this));
-  Fehler = tabelle(this, {QStringLiteral("Aufgabe"), QStringLiteral("Antworten des Kindes"),
-                          QStringLiteral("richtige Antwort"), QStringLiteral("wie oft")});
+  Fehler = tabelle(this,
+                   {QStringLiteral("Aufgabe"), QStringLiteral("Antworten des Kindes"),
+                    QStringLiteral("richtige Antwort"), QStringLiteral("wie oft")},
+                   1);
   Fehler->setMinimumHeight(150);
   haupt->addWidget(Fehler);
 
@@ -140,6 +148,11 @@ TLernstand::~TLernstand() = default;
 
 void TLernstand::Zeigen() {
   lesen();
+  adjustSize();
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect s = screen->availableGeometry();
+    move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
+  }
   modal::run(this);
 }
 

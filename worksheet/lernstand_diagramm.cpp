@@ -37,8 +37,8 @@ void achse(QPainter& p, const QRectF& r, double linie, const QFont& f, int hoech
     const double y = r.bottom() - r.height() * i / 4;
     p.setPen(QPen(i == 0 ? Qt::black : QColor(215, 215, 215), linie));
     p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
-    const QString t = prozent ? QStringLiteral("%1 %").arg(25 * i)
-                              : QString::number(static_cast<double>(hoechst) * i / 4, 'g', 3);
+    const QString t =
+        prozent ? QStringLiteral("%1 %").arg(25 * i) : QString::number(hoechst / 4 * i);
     p.setPen(Qt::black);
     p.drawText(QPointF(r.left() - fm.horizontalAdvance(t) - linie * 4, y + fm.ascent() / 3), t);
   }
@@ -74,8 +74,12 @@ void lernstandDiagramm(QPainter& p, const QRectF& flaeche, const lernstand::Ausw
              QStringLiteral("Richtig und falsch je Aufgabenart"));
   int hoechst = 1;
   for (const auto& z : a.arten) hoechst = std::max({hoechst, z.richtig, z.anzahl - z.richtig});
-  // A round top of the scale, so the axis shows whole numbers.
-  hoechst = ((hoechst + 3) / 4) * 4;
+  // A round top of the scale: four steps of 1, 2 or 5 times a power of ten.
+  int schritt = 1;
+  for (int zehner = 1; schritt * 4 < hoechst; zehner *= 10)
+    for (int m : {1, 2, 5})
+      if (schritt * 4 < hoechst) schritt = m * zehner;
+  hoechst = schritt * 4;
   achse(p, arten, linie, klein, hoechst, false);
   const double spalte = arten.width() / static_cast<double>(a.arten.size());
   const double balken = std::min(spalte * 0.38, h * 0.12);
@@ -105,8 +109,11 @@ void lernstandDiagramm(QPainter& p, const QRectF& flaeche, const lernstand::Ausw
   std::vector<QPointF> punkte;
   for (size_t i = 0; i < n; ++i) {
     const auto& t = a.tage[i];
-    const double x =
-        n == 1 ? tage.center().x() : tage.left() + tage.width() * static_cast<double>(i) / (n - 1);
+    // The first and last point leave room for their dates below.
+    const double innen = fm.horizontalAdvance(QStringLiteral("00.00.")) / 2 + linie * 4;
+    const double x = n == 1 ? tage.center().x()
+                            : tage.left() + innen +
+                                  (tage.width() - 2 * innen) * static_cast<double>(i) / (n - 1);
     const double y = tage.bottom() - tage.height() * t.richtig / std::max(1, t.anzahl);
     punkte.emplace_back(x, y);
     if (i == 0)

@@ -4,9 +4,11 @@
 //  2. the Lernstand window ready (built, record read, first child shown,
 //     chart drawn) with 200,000 recorded answers from 30 children;
 //  3. the PDF report of one child.
-//   bench_lernstand [FOLDER]   (default: a new folder in the temporary directory)
+//   bench_lernstand [FOLDER]   (default: a new folder in the temporary directory;
+//                              a folder given keeps the report as bericht.pdf)
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -39,7 +41,7 @@ zw::lernstand::Antwort antwort(int i, int kind) {
   a.bereich = i % 4;
   a.aufgabe = std::to_string(i % 97) + " + " + std::to_string(i % 13) + "=";
   a.loesung = std::to_string(i % 97 + i % 13);
-  a.richtig = i % 5 != 0;
+  a.richtig = (i / 30) % 5 != 0;
   a.antwort = a.richtig ? a.loesung : "1";
   a.millisekunden = 1000 + (i * 37) % 9000;
   return a;
@@ -126,6 +128,12 @@ int main(int argc, char** argv) {
     const auto t0 = Uhr::now();
     groesse = zw::berichtPdf({kind}, QStringLiteral("14. Dezember 2026")).size();
     besterBericht = std::min(besterBericht, ms(Uhr::now() - t0));
+  }
+  if (argc > 1) {
+    // The report stays in the folder given, to be looked at.
+    QFile datei(QDir(ordner).filePath("bericht.pdf"));
+    if (datei.open(QIODevice::WriteOnly))
+      datei.write(zw::berichtPdf({kind}, QStringLiteral("14. Dezember 2026")));
   }
   std::printf("PDF-Bericht eines Kindes (%zu Antworten): %.1f ms (bestes von 5), %lld Bytes\n",
               liste.size(), besterBericht, static_cast<long long>(groesse));
