@@ -55,6 +55,7 @@ void fensterErzeugen(Programm& p) {
   zugaenglichMachen(*p.Einstell);
   zugaenglichMachen(*p.Form2);
   zugaenglichMachen(*p.Form1);
+  zugaenglichMachen(*p.Lernstand);
 }
 
 void fensterVerbinden(Programm& p) {

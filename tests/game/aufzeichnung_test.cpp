@@ -161,5 +161,29 @@ TEST(AufzeichnungTest, FelderEinerGemeldetenAntwort) {
   EXPECT_EQ(r.gemeldet[0].millisekunden, 800);
 }
 
+// A tempo network game: the peer chooses and answers while the own task waits
+// for its answer. The own answer is reported once, with the own task; the
+// peer's move is not.
+TEST(AufzeichnungTest, PeerZugWaehrendDerEigenenAufgabe) {
+  Tisch t(TSpielart::NetzClient, "Anna", "Ben");
+  t.spiel.TempoSpiel = true;
+  ASSERT_TRUE(t.spiel.klickAnnehmen());
+  ASSERT_TRUE(t.spiel.zelleWaehlen(5, 5));
+  t.spiel.aufgabeStellen();
+  const std::string aufgabe = t.spiel.Aufgabe.AufgabeText;
+  const netz::Zellcode z{1, 1, static_cast<uint8_t>(kGelb)};
+  t.spiel.peerWahl(z, "9 + 9=");
+  t.spiel.peerErgebnis(z, true);
+  t.uhr += 3000;
+  t.spiel.antwortPruefen("12");
+  t.spiel.antwortAuswerten();
+  t.spiel.zugBeenden();
+  ASSERT_EQ(t.gemeldet.size(), 1u);
+  EXPECT_EQ(t.gemeldet[0].name, "Ben");
+  EXPECT_EQ(t.gemeldet[0].aufgabe, aufgabe);
+  EXPECT_EQ(t.gemeldet[0].antwort, "12");
+  EXPECT_EQ(t.gemeldet[0].millisekunden, 3000);
+}
+
 }  // namespace
 }  // namespace zw
