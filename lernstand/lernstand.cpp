@@ -198,7 +198,11 @@ bool Aufzeichnung::nachtragen() {
     s.zuruecksetzen();
     if (rc == SQLITE_DONE) rc = SQLITE_OK;
   }
-  if (!einzeln) rc = rc == SQLITE_OK ? db_.ausfuehren("COMMIT") : (db_.ausfuehren("ROLLBACK"), rc);
+  if (!einzeln) {
+    if (rc == SQLITE_OK) rc = db_.ausfuehren("COMMIT");
+    // Nothing half-written stays open: the answers wait for the next try.
+    if (rc != SQLITE_OK) db_.ausfuehren("ROLLBACK");
+  }
   if (rc != SQLITE_OK) {
     zustand_ = zustandVon(rc);
     // A locked file stays open; anything else is opened afresh next time.
