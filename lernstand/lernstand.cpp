@@ -142,7 +142,12 @@ Aufzeichnung::Aufzeichnung(std::string pfad, std::function<int64_t()> uhrMs)
     : pfad_(std::move(pfad)), uhrMs_(std::move(uhrMs)) {}
 
 Aufzeichnung::~Aufzeichnung() {
-  if (!wartend_.empty() && bereit()) nachtragen();
+  // The program ends: no game waits any more, so a lock may be waited for
+  // longer.
+  if (!wartend_.empty() && bereit()) {
+    db_.busyTimeout(kWarteAmEndeMs);
+    nachtragen();
+  }
   schliessen();
 }
 
@@ -172,7 +177,10 @@ void Aufzeichnung::aufzeichnen(const Antwort& a) {
   if (zustand_ == Zustand::Gesperrt && jetzt < gesperrtBis_) return;
   if (!bereit() || !nachtragen()) {
     if (zustand_ == Zustand::Gesperrt) {
-      gesperrtBis_ = jetzt + kPauseNachSperreMs;
+      // SQLite reports some locks at once, without waiting (another copy
+      // setting up a new file): the next answer tries again.
+      const int64_t danach = uhrMs_ ? uhrMs_() : 0;
+      if (danach - jetzt >= kWarteMs) gesperrtBis_ = danach + kPauseNachSperreMs;
     } else {
       // Nothing waits for a file that cannot take it: recording is skipped.
       wartend_.clear();

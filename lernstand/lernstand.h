@@ -58,7 +58,7 @@ class Aufzeichnung {
   // `uhrMs` is a millisecond clock (steady); it spaces out new attempts
   // while the file is locked.
   Aufzeichnung(std::string pfad, std::function<int64_t()> uhrMs);
-  // Writes what is still waiting, once more.
+  // Writes what is still waiting, once more, waiting longer for a lock.
   ~Aufzeichnung();
   Aufzeichnung(const Aufzeichnung&) = delete;
   Aufzeichnung& operator=(const Aufzeichnung&) = delete;
@@ -79,6 +79,8 @@ class Aufzeichnung {
 
   // How long one answer waits for a lock held by another copy of the program.
   static constexpr int kWarteMs = 100;
+  // When the program ends, what still waits waits this long for a lock.
+  static constexpr int kWarteAmEndeMs = 2000;
   // After a lock that outlasted the wait, the next attempt comes this much later.
   static constexpr int64_t kPauseNachSperreMs = 10000;
   // At most this many answers wait in memory.

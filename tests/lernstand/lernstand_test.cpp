@@ -180,8 +180,9 @@ TEST(LernstandTest, UnbrauchbareDateiUeberspringtDieAufzeichnung) {
 // come spaced out, and once the lock is gone every answer is in the file.
 TEST(LernstandTest, GesperrteDateiHoltDieAntwortenNach) {
   Ordner o;
+  // Each reading of the clock finds the wait for a lock passed.
   int64_t uhr = 0;
-  Aufzeichnung a(o.datei(), [&uhr] { return uhr; });
+  Aufzeichnung a(o.datei(), [&uhr] { return uhr += Aufzeichnung::kWarteMs; });
   a.aufzeichnen(antwort("Anna", "1"));
   Datenbank sperre;
   ASSERT_EQ(sperre.oeffnen(o.datei(), SQLITE_OPEN_READWRITE), SQLITE_OK);
@@ -203,7 +204,9 @@ TEST(LernstandTest, GesperrteDateiHoltDieAntwortenNach) {
   EXPECT_EQ(eingaben, (std::vector<std::string>{"1", "2", "3", "4"}));
 }
 
-// Two copies of the program write to one file by turns: no answer is lost.
+// Two copies of the program write to one file at the same time, from its
+// very first answer on: no answer is lost (one that meets the other's lock
+// goes in with the next, the last ones when the program ends).
 TEST(LernstandTest, ZweiProzesseSchreibenAbwechselnd) {
   Ordner o;
   constexpr int kJe = 300;
@@ -212,13 +215,12 @@ TEST(LernstandTest, ZweiProzesseSchreibenAbwechselnd) {
     kinder[k] = fork();
     ASSERT_GE(kinder[k], 0);
     if (kinder[k] == 0) {
-      Aufzeichnung a(o.datei(), uhrNull);
-      bool gut = true;
-      for (int i = 0; i < kJe; ++i) {
-        a.aufzeichnen(antwort(k == 0 ? "Anna" : "Ben", std::to_string(i)));
-        gut = gut && a.wartend() == 0;
+      {
+        Aufzeichnung a(o.datei(), uhrNull);
+        for (int i = 0; i < kJe; ++i)
+          a.aufzeichnen(antwort(k == 0 ? "Anna" : "Ben", std::to_string(i)));
       }
-      _exit(gut ? 0 : 1);
+      _exit(0);
     }
   }
   for (pid_t kind : kinder) {
