@@ -5,11 +5,13 @@
 
 #include "app/befehlszeile.h"
 #include "app/benutzerwahl.h"
+#include "app/lernstandsitzung.h"
 #include "app/programm.h"
 #include "app/spielsuche.h"
 #include "app/start.h"
 #include "common/uhr.h"
 #include "platform/anwendung.h"
+#include "platform/datenort.h"
 #include "platform/uebersetzung.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +27,8 @@ int main(int argc, char** argv) {
   programm->argumente = app.arguments().mid(1);
   // The one random generator, seeded once per start.
   programm->zufall.seed(zw::uhrSeed());
+  // Every answered task goes to the record in the user's data folder.
+  zw::aufzeichnungOeffnen(*programm, zw::datenOrdner());
   zw::fensterErzeugen(*programm);
   zw::spielsucheInsNetz(*programm);
   const int rc = zw::programmAusfuehren(app, *programm);

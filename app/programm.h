@@ -3,8 +3,10 @@
 // windows and the network connection, each created once at start. A test
 // makes a fresh one.
 #include <QStringList>
+#include <memory>
 
 #include "game/programmdaten.h"
+#include "lernstand/lernstand.h"
 
 namespace zw {
 
@@ -14,6 +16,7 @@ class TEinstell;
 class TForm2;
 class TForm1;
 class TSpielregeln;
+class TLernstand;
 class Netzspiel;
 class Netzsitzung;
 class Suchantwort;
@@ -30,6 +33,10 @@ struct Programm : Programmdaten {
   TForm2* Form2 = nullptr;
   TForm1* Form1 = nullptr;
   TSpielregeln* Spielregeln = nullptr;
+  TLernstand* Lernstand = nullptr;
+  // The record of answered tasks; only the program itself opens one (in the
+  // user's data folder), a test one of its own.
+  std::unique_ptr<lernstand::Aufzeichnung> aufzeichnung;
   // The network connection, and what joins it to the game and the windows.
   Netzspiel* Netz = nullptr;
   Netzsitzung* Sitzung = nullptr;

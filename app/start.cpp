@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "app/benutzerwahl.h"
+#include "app/lernstandsitzung.h"
 #include "app/netzsitzung.h"
 #include "app/programm.h"
 #include "app/spielsuche.h"
@@ -16,6 +17,7 @@
 #include "windows/einstellungen.h"
 #include "windows/hintergrund.h"
 #include "windows/korrektur.h"
+#include "windows/lernstand.h"
 #include "windows/spielfeld.h"
 #include "windows/spielregeln.h"
 #include "windows/titelbild.h"
@@ -53,6 +55,7 @@ void fensterErzeugen(Programm& p) {
   p.Form2 = new TForm2(p, bildschirm);
   p.Form1 = new TForm1();
   p.Spielregeln = new TSpielregeln();
+  p.Lernstand = new TLernstand();
   p.Netz = new Netzspiel(p.Spielart);
   p.Antwort = new Suchantwort();
   p.Suche = new Spielsuche();
@@ -62,6 +65,7 @@ void fensterErzeugen(Programm& p) {
   zugaenglichMachen(*p.Form2);
   zugaenglichMachen(*p.Form1);
   zugaenglichMachen(*p.Spielregeln);
+  zugaenglichMachen(*p.Lernstand);
 }
 
 void fensterVerbinden(Programm& p) {
@@ -87,6 +91,7 @@ void fensterVerbinden(Programm& p) {
       if (p.Spielregeln) modal::run(p.Spielregeln);
     });
   }
+  lernstandVerbinden(p);
   if (TEinstell* e = p.Einstell) {
     QObject::connect(e, &TEinstell::zahlenbereichGewaehlt, e, [&p](int32_t bereich) {
       const bool ganz = bereich == 0 || bereich == 1;
@@ -114,6 +119,8 @@ void fensterFreigeben(Programm& p) {
   p.Suche = nullptr;
   delete p.Antwort;
   p.Antwort = nullptr;
+  delete p.Lernstand;
+  p.Lernstand = nullptr;
   delete p.Sitzung;
   p.Sitzung = nullptr;
   delete p.Netz;

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,11 +14,13 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTableWidget>
 #include <initializer_list>
 #include <vector>
 
 #include "windows/einstellungen.h"
 #include "windows/korrektur.h"
+#include "windows/lernstand.h"
 #include "windows/spielfeld.h"
 #include "windows/spielregeln.h"
 #include "windows/titelbild.h"
@@ -217,6 +220,18 @@ void zugaenglichMachen(TForm1& k) {
   benennen(k.Label1, QStringLiteral("So wird die Aufgabe richtig gelöst:"));
   anzeigeBenennen(k.Label2, QStringLiteral("Richtige Lösung"));
   benennen(k.Button1, QStringLiteral("Schließen"));
+}
+
+void zugaenglichMachen(TLernstand& l) {
+  benennen(l.Kind, QStringLiteral("Kind"));
+  benennen(l.Zeitraum, QStringLiteral("Zeitraum"));
+  benennen(l.Tabelle, QStringLiteral("Aufgaben je Aufgabenart"),
+           QStringLiteral("Anzahl, Anteil richtig und Median der Sekunden"));
+  benennen(l.Diagramm, QStringLiteral("Diagramm"),
+           QStringLiteral("Richtig und falsch je Aufgabenart, Anteil richtig je Tag"));
+  benennen(l.Fehler, QStringLiteral("Am häufigsten falsch"),
+           QStringLiteral("Aufgabe, Antworten des Kindes, richtige Antwort, wie oft"));
+  benennen(l.Hinweis, QStringLiteral("Hinweis"));
 }
 
 }  // namespace zw

@@ -12,12 +12,14 @@ class TEinstell;
 class TForm2;
 class TForm1;
 class TSpielregeln;
+class TLernstand;
 
 void zugaenglichMachen(TTitelbild& titel);
 void zugaenglichMachen(TEinstell& einstell);
 void zugaenglichMachen(TForm2& spiel);
 void zugaenglichMachen(TForm1& korrektur);
 void zugaenglichMachen(TSpielregeln& regeln);
+void zugaenglichMachen(TLernstand& lernstand);
 
 // A label whose text changes while the program runs (the keypad display, the
 // own address): its accessible name is `wort` followed by the current text,

@@ -1,5 +1,7 @@
 #include "game/partie.h"
 
+#include <algorithm>
+
 #include "common/zahltext.h"
 
 namespace zw {
@@ -132,10 +134,13 @@ void Partie::aufgabeStellen() {
   NeueAufgabe(Aufgabe, Zahlenbereich, Brett.Feldgroesse, textBreite, zufall_);
   AufgabeOffen = true;
   if (anzeige) anzeige->aufgabeGeoeffnet(zeile_, spalte_);
+  gestelltMs_ = uhrMs ? uhrMs() : 0;
   if (IstNetzspiel(Spielart)) nachricht(netz::WahlNachricht(zellCode(), Aufgabe.AufgabeText));
 }
 
 bool Partie::antwortPruefen(const std::string& eingabe) {
+  eingabe_ = eingabe;
+  beantwortetMs_ = uhrMs ? uhrMs() : 0;
   Aufgabe.Richtig =
       !eingabe.empty() && NormalizeNumber(eingabe) == NormalizeNumber(Aufgabe.LoesungText);
   return Aufgabe.Richtig;
@@ -155,7 +160,23 @@ bool Partie::antwortAuswerten() {
   } else if (IstNetzspiel(Spielart)) {
     nachricht(netz::FehlerNachricht(code));
   }
+  // After the message: the record never delays the peer.
+  beantwortetMelden();
   return richtig_;
+}
+
+void Partie::beantwortetMelden() {
+  if (!aufgabeBeantwortet || Testmodus || spielerArt(AktSpieler) != TSpielerArt::Kind) return;
+  BeantworteteAufgabe b;
+  b.name = spielerName(AktSpieler);
+  b.art = Aufgabe.Aufgabenart;
+  b.bereich = Zahlenbereich;
+  b.aufgabe = Aufgabe.AufgabeText;
+  b.loesung = Aufgabe.LoesungText;
+  b.antwort = eingabe_;
+  b.richtig = richtig_;
+  b.millisekunden = std::max<int64_t>(0, beantwortetMs_ - gestelltMs_);
+  aufgabeBeantwortet(b);
 }
 
 void Partie::zugBeenden() {

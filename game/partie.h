@@ -54,6 +54,20 @@ class PartieAnzeige {
   virtual void aufgabeGeoeffnet(int zeile, int spalte) = 0;
 };
 
+// A task answered by a child at this screen, as the record of answers keeps
+// it: the computer's answers, the peer's and those of the test mode are not
+// reported.
+struct BeantworteteAufgabe {
+  std::string name;  // the child's name as shown in the game
+  int32_t art = 0;
+  int32_t bereich = 0;
+  std::string aufgabe;
+  std::string loesung;
+  std::string antwort;  // as typed
+  bool richtig = false;
+  int64_t millisekunden = 0;  // from the task shown to the answer
+};
+
 class Partie {
  public:
   // The players' names are the settings' own and are read at every decision,
@@ -88,6 +102,10 @@ class Partie {
   PartieAnzeige* anzeige = nullptr;
   std::function<void(const std::string&)> senden;
   TextBreite textBreite;
+  // A child's answer has been judged (called from antwortAuswerten); the
+  // millisecond clock that times it. Both optional.
+  std::function<void(const BeantworteteAufgabe&)> aufgabeBeantwortet;
+  std::function<int64_t()> uhrMs;
 
   // --- The game --------------------------------------------------------
   // A new game in this mode: every cell free, the computer's counters and
@@ -212,6 +230,11 @@ class Partie {
   uint32_t peerErgebnisseVorher_ = 0;
   std::string computerEingabe_;
   std::vector<TZellort> siegKette_;
+  // The own task's answer as typed, and when the task was shown and answered.
+  void beantwortetMelden();
+  std::string eingabe_;
+  int64_t gestelltMs_ = 0;
+  int64_t beantwortetMs_ = 0;
 };
 
 }  // namespace zw

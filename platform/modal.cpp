@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -17,6 +18,7 @@ namespace {
 
 MessageHandler g_handler;
 WindowHook g_hook;
+SaveFileHandler g_saveFile;
 
 // The boxes open now (shown, or being answered by a test's handler).
 struct OffeneBox {
@@ -101,6 +103,23 @@ void setMessageHandler(MessageHandler handler) {
 }
 void setWindowHook(WindowHook hook) {
   g_hook = std::move(hook);
+}
+
+void setSaveFileHandler(SaveFileHandler handler) {
+  g_saveFile = std::move(handler);
+}
+
+QString saveFileName(QWidget* parent, const QString& caption, const QString& suggestion,
+                     const QString& filter) {
+  if (g_saveFile) return g_saveFile(caption, suggestion);
+  QFileDialog dialog(parent, caption, suggestion, filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  QString chosen;
+  QObject::connect(&dialog, &QFileDialog::fileSelected, &dialog,
+                   [&chosen](const QString& file) { chosen = file; });
+  run(&dialog);
+  return chosen;
 }
 
 Answer message(QWidget* parent, const QString& text) {

@@ -37,6 +37,14 @@ Answer question(QWidget* parent, const QString& text);
 void closeMessages(const QString& text);
 bool messageClosed(const Request& req);
 
+// The file a document is saved to, asked for in a save dialog; empty when
+// the dialog is cancelled. With a handler set, no dialog is shown: the
+// handler gets the caption and the suggested path and gives the answer.
+using SaveFileHandler = std::function<QString(const QString& caption, const QString& suggestion)>;
+void setSaveFileHandler(SaveFileHandler handler);
+QString saveFileName(QWidget* parent, const QString& caption, const QString& suggestion,
+                     const QString& filter);
+
 // Called, from inside the window's loop, each time a window is shown by run().
 using WindowHook = std::function<void(QWidget*)>;
 void setWindowHook(WindowHook hook);

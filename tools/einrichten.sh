@@ -4,6 +4,8 @@
 set -euo pipefail
 
 pakete=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
+        # The record of answered tasks (lernstand.sqlite).
+        libsqlite3-dev
         fonts-liberation2 fonts-dejavu-core
         # Qt's own texts in German (qtbase_de.qm), loaded at start.
         qt6-translations-l10n

@@ -85,6 +85,8 @@ void TTitelbild::menueAufbauen() {
        {&groeZahlenteilen, "&große Zahlen teilen", "Zahlenwabe V0.1 - große Zahlen teilen", 410}});
   Einstell = leiste->addAction(QStringLiteral("Ei&nstellungen"));
   connect(Einstell, &QAction::triggered, this, [this] { EinstellClick(); });
+  Lernstand = leiste->addAction(QStringLiteral("&Lernstand…"));
+  connect(Lernstand, &QAction::triggered, this, [this] { emit lernstandGewaehlt(); });
   QMenu* info1 = leiste->addMenu(QStringLiteral("&Info"));
   Info = info1->addAction(QStringLiteral("&Programm"));
   connect(Info, &QAction::triggered, this, [this] { InfoClick(); });

@@ -41,6 +41,7 @@ class TTitelbild : public QMainWindow {
   QAction* einfacheAufgaben = nullptr;
   QAction* groeZahlenteilen = nullptr;
   QAction* Einstell = nullptr;
+  QAction* Lernstand = nullptr;
   QAction* Info = nullptr;
   QAction* Spielregeln = nullptr;
   QAction* Ende1 = nullptr;
@@ -51,6 +52,8 @@ class TTitelbild : public QMainWindow {
   void einstellungenGewaehlt();
   // "Info" > "Spielregeln": the rules window is asked for.
   void spielregelnGewaehlt();
+  // The Lernstand window was asked for.
+  void lernstandGewaehlt();
 
  private:
   void menueAufbauen();

@@ -5,6 +5,7 @@
 //
 //   zahlenwabe-blatt --art 100 --bereich 0 [--anzahl 20] [--feldgroesse 32] [--seed N]
 //                    [--pdf blatt.pdf]
+//   zahlenwabe-blatt --fehler-von NAME [--anzahl N] [--pdf blatt.pdf]
 #include <QByteArray>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -20,8 +21,13 @@
 #include "common/uhr.h"
 #include "common/version.h"
 #include "common/zufall.h"
+#include "lernstand/auswertung.h"
+#include "lernstand/lernstand.h"
+#include "platform/datenort.h"
 #include "platform/schrift.h"
 #include "tasks/aufgaben.h"
+#include "worksheet/bericht_pdf.h"
+#include "worksheet/blatt_aufgaben.h"
 #include "worksheet/blatt_pdf.h"
 
 namespace {
@@ -36,7 +42,13 @@ struct Auftrag {
   int32_t feldgroesse = 32;
   std::optional<uint64_t> seed;
   std::optional<std::string> pdf;
+  // The practice sheet from this child's wrong answers in the Lernstand.
+  std::optional<std::string> fehlerVon;
+  bool anzahlGesetzt = false;
 };
+
+// A practice sheet holds at most this many tasks.
+constexpr int32_t kUebungHoechstens = 40;
 
 // A decimal number made of digits only, at most grenze.
 std::optional<uint64_t> liesZahl(std::string_view s, uint64_t grenze) {
@@ -94,6 +106,9 @@ void hilfe() {
       "  --seed N           Startwert des Zufalls: derselbe Startwert gibt dasselbe Blatt\n"
       "  --pdf DATEI        schreibt ein druckfertiges A4-Blatt (PDF) mit Kopf, Aufgaben\n"
       "                     in zwei Spalten und den Lösungen auf der letzten Seite\n"
+      "  --fehler-von NAME  Übungsblatt aus den falsch gelösten Aufgaben dieses Kindes im\n"
+      "                     Lernstand des Spiels (die neuesten zuerst, jede einmal, mit\n"
+      "                     --anzahl höchstens 1 bis 40, Vorgabe 40); statt --art und --bereich\n"
       "  -h, --help         zeigt diese Hilfe\n"
       "  --version          zeigt die Versionsnummer\n"
       "\n"
@@ -122,7 +137,8 @@ int lies(int argc, char** argv, Auftrag& auftrag) {
       option.erase(gleich);
     }
     const bool bekannt = option == "--art" || option == "--bereich" || option == "--anzahl" ||
-                         option == "--feldgroesse" || option == "--seed" || option == "--pdf";
+                         option == "--feldgroesse" || option == "--seed" || option == "--pdf" ||
+                         option == "--fehler-von";
     if (!bekannt) {
       if (option.rfind("-", 0) == 0) return argumentFehler("unbekannte Option '" + option + "'");
       return argumentFehler("unerwartetes Argument '" + option + "'");
@@ -146,11 +162,16 @@ int lies(int argc, char** argv, Auftrag& auftrag) {
       if (!anzahl || *anzahl == 0)
         return argumentFehler("Anzahl '" + *wert + "' muss eine Zahl von 1 bis 100000 sein");
       auftrag.anzahl = static_cast<int32_t>(*anzahl);
+      auftrag.anzahlGesetzt = true;
     } else if (option == "--feldgroesse") {
       const auto groesse = liesZahl(*wert, 1000);
       if (!groesse || (*groesse != 24 && *groesse != 32))
         return argumentFehler("Feldgröße '" + *wert + "' muss 24 oder 32 sein");
       auftrag.feldgroesse = static_cast<int32_t>(*groesse);
+    } else if (option == "--fehler-von") {
+      if (wert->empty())
+        return argumentFehler("Option '--fehler-von' braucht den Namen eines Kindes");
+      auftrag.fehlerVon = *wert;
     } else if (option == "--pdf") {
       if (wert->empty()) return argumentFehler("Option '--pdf' braucht einen Dateinamen");
       auftrag.pdf = *wert;
@@ -161,6 +182,17 @@ int lies(int argc, char** argv, Auftrag& auftrag) {
                               std::to_string(UINT64_MAX) + " sein");
       auftrag.seed = *seed;
     }
+  }
+  if (auftrag.fehlerVon) {
+    if (auftrag.art || auftrag.bereich)
+      return argumentFehler(std::string("Option '") + (auftrag.art ? "--art" : "--bereich") +
+                            "' passt nicht zu '--fehler-von' (das Übungsblatt nimmt die Aufgaben "
+                            "des Kindes)");
+    if (auftrag.anzahl > kUebungHoechstens)
+      return argumentFehler("Anzahl '" + std::to_string(auftrag.anzahl) +
+                            "' muss mit '--fehler-von' eine Zahl von 1 bis 40 sein");
+    if (!auftrag.anzahlGesetzt) auftrag.anzahl = kUebungHoechstens;
+    return 0;
   }
   if (!auftrag.art) return argumentFehler("Option '--art' fehlt (Aufgabenart, z. B. --art 100)");
   if (!auftrag.bereich) return argumentFehler("Option '--bereich' fehlt (Zahlenbereich 0 bis 3)");
@@ -216,19 +248,37 @@ int main(int argc, char** argv) {
   }
 
   const uint64_t seed = auftrag.seed ? *auftrag.seed : zw::uhrSeed();
-  zw::Mt64Zufall zufall(seed);
-  const zw::TextBreite breite = zw::BrettTextBreite();
-  zw::TAufgabe aufgabe;
-  aufgabe.Aufgabenart = *auftrag.art;
+  std::vector<zw::BlattEintrag> eintraege;
+  QByteArray pdf;
+  if (auftrag.fehlerVon) {
+    const std::string datei =
+        (zw::datenOrdner() + QLatin1Char('/') + QString::fromUtf8(zw::lernstand::kDateiname))
+            .toStdString();
+    zw::lernstand::Auskunft auskunft(datei);
+    if (const std::string hinweis = auskunft.hinweis(); !hinweis.empty()) return fehler(hinweis);
+    const auto antworten = auskunft.antworten(*auftrag.fehlerVon);
+    if (!auskunft.hinweis().empty()) return fehler(auskunft.hinweis());
+    const size_t hoechstens = static_cast<size_t>(auftrag.anzahl);
+    const auto falsch = zw::lernstand::uebungsaufgaben(antworten, hoechstens);
+    if (falsch.empty())
+      return fehler("Im Lernstand gibt es keine falsch gelöste Aufgabe von '" + *auftrag.fehlerVon +
+                    "' (" + datei + ")");
+    for (const auto& a : falsch) eintraege.push_back({a.aufgabe, a.loesung});
+    if (pdfDatei) pdf = zw::uebungsblattPdf(*auftrag.fehlerVon, antworten, hoechstens);
+  } else {
+    zw::Mt64Zufall zufall(seed);
+    eintraege = zw::blattAufgaben(*auftrag.art, *auftrag.bereich, auftrag.anzahl,
+                                  auftrag.feldgroesse, zw::BrettTextBreite(), zufall);
+    if (pdfDatei) {
+      zw::BlattAngaben angaben;
+      angaben.art = *auftrag.art;
+      angaben.bereich = *auftrag.bereich;
+      angaben.seed = seed;
+      pdf = zw::blattPdf(eintraege, angaben);
+    }
+  }
 
   if (pdfDatei) {
-    std::vector<zw::BlattEintrag> eintraege;
-    eintraege.reserve(static_cast<size_t>(auftrag.anzahl));
-    for (int32_t i = 0; i < auftrag.anzahl; ++i) {
-      zw::NeueAufgabe(aufgabe, *auftrag.bereich, auftrag.feldgroesse, breite, zufall);
-      eintraege.push_back({aufgabe.AufgabeText, aufgabe.LoesungText});
-    }
-    const QByteArray pdf = zw::blattPdf(eintraege, {*auftrag.art, *auftrag.bereich, seed});
     if (pdf.isEmpty() || pdfDatei->write(pdf) != pdf.size() || !pdfDatei->commit()) {
       std::fprintf(stderr, "%s: Datei '%s' konnte nicht vollständig geschrieben werden (%s)\n",
                    kName, auftrag.pdf->c_str(), schreibHindernis(pdfDatei->fileName()).c_str());
@@ -238,11 +288,10 @@ int main(int argc, char** argv) {
   }
 
   std::string zeile;
-  for (int32_t i = 0; i < auftrag.anzahl; ++i) {
-    zw::NeueAufgabe(aufgabe, *auftrag.bereich, auftrag.feldgroesse, breite, zufall);
-    zeile = aufgabe.AufgabeText;
+  for (const zw::BlattEintrag& e : eintraege) {
+    zeile = e.aufgabe;
     zeile += '\t';
-    zeile += aufgabe.LoesungText;
+    zeile += e.loesung;
     zeile += '\n';
     std::fwrite(zeile.data(), 1, zeile.size(), stdout);
   }

@@ -3,34 +3,19 @@
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
 
-#include "platform/schrift.h"
 #include "common/version.h"
+#include "tasks/aufgabennamen.h"
+#include "worksheet/pdf_stil.h"
 
 namespace zw {
 
 namespace {
 
-// The page is laid out in millimetres; the writer counts 10 units per mm.
-constexpr int kAufloesung = 254;
-constexpr double mm(double v) {
-  return v * 10.0;
-}
-
-constexpr double kSeiteBreite = 210;
-constexpr double kSeiteHoehe = 297;
-constexpr double kRandLinks = 18;
-constexpr double kRandRechts = 18;
-constexpr double kRandOben = 16;
-constexpr double kInhaltBreite = kSeiteBreite - kRandLinks - kRandRechts;
-// Lowest baseline of a row; the footer lies below.
-constexpr double kInhaltUnten = kSeiteHoehe - 24;
-constexpr double kFussLinie = kSeiteHoehe - 12;
+using namespace pdf;
 
 // Task pages: two columns, a row for each task with room to write.
 constexpr int kAufgabenSpalten = 2;
@@ -41,17 +26,6 @@ constexpr double kAufgabenStartWeitere = 32;
 constexpr int kLoesungSpalten = 3;
 constexpr double kLoesungZeile = 7.5;
 constexpr double kLoesungStart = 34;
-
-const QColor kGrau{110, 110, 110};
-const QColor kLinie{150, 150, 150};
-
-QFont schrift(double punkte, bool fett = false) {
-  QFont f(schriftFamilie());
-  f.setPointSizeF(punkte);
-  f.setBold(fett);
-  f.setHintingPreference(QFont::PreferNoHinting);
-  return f;
-}
 
 // Rows that fit between the first baseline start and the bottom of the page.
 int zeilenAufSeite(double start, double zeile) {
@@ -93,7 +67,7 @@ class Blatt {
       if (s == 0)
         kopfErsteSeite();
       else
-        kopfWeitereSeite(QStringLiteral("Rechenblatt: %1 (Fortsetzung)").arg(artText()));
+        kopfWeitereSeite(QStringLiteral("%1 (Fortsetzung)").arg(titelText()));
       aufgaben(erster, aufgabenSeiten_[s], s == 0 ? kAufgabenStartErste : kAufgabenStartWeitere);
       fuss();
       erster += aufgabenSeiten_[s];
@@ -101,9 +75,13 @@ class Blatt {
     erster = 0;
     for (size_t s = 0; s < loesungSeiten_.size(); ++s) {
       writer_.newPage();
-      kopfWeitereSeite(QStringLiteral("Lösungen%1: %2, %3")
-                           .arg(s == 0 ? QString() : QStringLiteral(" (Fortsetzung)"), artText(),
-                                bereichText()));
+      kopfWeitereSeite(
+          angaben_.titel.isEmpty()
+              ? QStringLiteral("Lösungen%1: %2, %3")
+                    .arg(s == 0 ? QString() : QStringLiteral(" (Fortsetzung)"), artText(),
+                         bereichText())
+              : QStringLiteral("Lösungen%1: %2")
+                    .arg(s == 0 ? QString() : QStringLiteral(" (Fortsetzung)"), angaben_.titel));
       loesungen(erster, loesungSeiten_[s]);
       fuss();
       erster += loesungSeiten_[s];
@@ -114,6 +92,10 @@ class Blatt {
  private:
   QString artText() const { return aufgabenartName(angaben_.art); }
   QString bereichText() const { return zahlenbereichName(angaben_.bereich); }
+  QString titelText() const {
+    return angaben_.titel.isEmpty() ? QStringLiteral("Rechenblatt: %1").arg(artText())
+                                    : angaben_.titel;
+  }
 
   void text(double x, double grundlinie, const QString& t, const QFont& f,
             const QColor& farbe = Qt::black) {
@@ -136,8 +118,11 @@ class Blatt {
 
   void kopfErsteSeite() {
     const double x = kRandLinks;
-    text(x, kRandOben + 7, QStringLiteral("Rechenblatt: %1").arg(artText()), schrift(20, true));
-    text(x, kRandOben + 16, QStringLiteral("Zahlenbereich: %1").arg(bereichText()), schrift(13));
+    text(x, kRandOben + 7, titelText(), schrift(20, true));
+    text(x, kRandOben + 16,
+         angaben_.untertitel.isEmpty() ? QStringLiteral("Zahlenbereich: %1").arg(bereichText())
+                                       : angaben_.untertitel,
+         schrift(13));
     const QFont f = schrift(13);
     const double zeile = kRandOben + 30;
     const QString name = QStringLiteral("Name:");
@@ -159,9 +144,10 @@ class Blatt {
     ++seite_;
     const QFont f = schrift(8);
     text(kRandLinks, kFussLinie,
-         QStringLiteral("Zahlenwabe %1 \u00b7 Startwert %2")
-             .arg(QString::fromUtf8(kVersion))
-             .arg(angaben_.seed),
+         QStringLiteral("Zahlenwabe %1 \u00b7 %2")
+             .arg(QString::fromUtf8(kVersion),
+                  angaben_.fussnote.isEmpty() ? QStringLiteral("Startwert %1").arg(angaben_.seed)
+                                              : angaben_.fussnote),
          f, kGrau);
     rechtsbuendig(kRandLinks + kInhaltBreite, kFussLinie,
                   QStringLiteral("Seite %1 von %2").arg(seite_).arg(seitenGesamt_), f, kGrau);
@@ -234,43 +220,11 @@ class Blatt {
 }  // namespace
 
 QString aufgabenartName(int32_t art) {
-  switch (art) {
-    case 100:
-      return QStringLiteral("Addition bis 100");
-    case 110:
-      return QStringLiteral("ganze Zehner addieren");
-    case 120:
-      return QStringLiteral("Addition bis 1000");
-    case 200:
-      return QStringLiteral("Subtraktion bis 100");
-    case 210:
-      return QStringLiteral("ganze Zehner subtrahieren");
-    case 300:
-      return QStringLiteral("Kleines 1x1");
-    case 310:
-      return QStringLiteral("1x1 bis 20");
-    case 320:
-      return QStringLiteral("1x1 bis 100");
-    case 400:
-      return QStringLiteral("einfache Division");
-    case 410:
-      return QStringLiteral("große Zahlen teilen");
-    default:
-      return QStringLiteral("Aufgaben");
-  }
+  return QString::fromStdString(AufgabenartName(art));
 }
 
 QString zahlenbereichName(int32_t bereich) {
-  switch (bereich) {
-    case 1:
-      return QStringLiteral("positive und negative ganze Zahlen");
-    case 2:
-      return QStringLiteral("positive Dezimalzahlen");
-    case 3:
-      return QStringLiteral("positive und negative Dezimalzahlen");
-    default:
-      return QStringLiteral("natürliche Zahlen");
-  }
+  return QString::fromStdString(ZahlenbereichName(bereich));
 }
 
 QByteArray blattPdf(const std::vector<BlattEintrag>& eintraege, const BlattAngaben& angaben) {
@@ -278,11 +232,10 @@ QByteArray blattPdf(const std::vector<BlattEintrag>& eintraege, const BlattAngab
   puffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&puffer);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    writer.setResolution(kAufloesung);
-    writer.setTitle(QStringLiteral("Rechenblatt: %1 (%2)")
-                        .arg(aufgabenartName(angaben.art), zahlenbereichName(angaben.bereich)));
+    seiteEinrichten(writer, angaben.titel.isEmpty() ? QStringLiteral("Rechenblatt: %1 (%2)")
+                                                          .arg(aufgabenartName(angaben.art),
+                                                               zahlenbereichName(angaben.bereich))
+                                                    : angaben.titel);
     writer.setCreator(QStringLiteral("zahlenwabe-blatt %1").arg(QString::fromUtf8(kVersion)));
     Blatt blatt(writer, eintraege, angaben);
     if (!blatt.zeichnen()) return {};

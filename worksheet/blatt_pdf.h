@@ -20,6 +20,12 @@ struct BlattAngaben {
   int32_t art = 100;
   int32_t bereich = 0;
   uint64_t seed = 0;  // printed small in the footer, so the sheet can be made again
+  // A sheet of mixed tasks (the practice sheet from a child's mistakes)
+  // names itself: heading, the line below it and the footer's note instead
+  // of task kind, number range and seed. Empty: the task kind's sheet.
+  QString titel;
+  QString untertitel;
+  QString fussnote;
 };
 
 // The task kind in words, as in the game window's caption ("Addition bis 100").

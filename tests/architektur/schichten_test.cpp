@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::set<std::string> kRegeln = {"common",   "settings", "board", "tasks",
-                                       "computer", "net",      "game"};
+                                       "computer", "net",      "game",  "lernstand"};
 const std::set<std::string> kQt = {"platform", "windows", "connection", "worksheet", "app"};
 
 struct Einbindung {

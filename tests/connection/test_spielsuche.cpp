@@ -263,7 +263,8 @@ class SpielsucheTest : public QObject {
     QVERIFY(!liste.intersects(e->EscButton->geometry()) &&
             !liste.intersects(e->OkButton->geometry()));
 
-    // Tab goes from "Verbinden" to the list and "Suchen", then on as before.
+    // Tab goes from "Verbinden" to the list and "Suchen", then on as before
+    // (the computer's strength comes next).
     const auto naechster = [](QWidget* w) {
       do w = w->nextInFocusChain();
       while (w->focusPolicy() == Qt::NoFocus);
@@ -271,7 +272,7 @@ class SpielsucheTest : public QObject {
     };
     QCOMPARE(naechster(e->ConnectButton), static_cast<QWidget*>(e->SpieleListe));
     QCOMPARE(naechster(e->SpieleListe), static_cast<QWidget*>(e->SuchenButton));
-    QCOMPARE(naechster(e->SuchenButton), static_cast<QWidget*>(e->Edit1));
+    QCOMPARE(naechster(e->SuchenButton), static_cast<QWidget*>(e->StaerkeBox->item(0)));
 
     // Each new accelerator is used once in the dialog.
     QString buchstaben;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "lernstand/lernstand.h"
 #include "tests/tasks/pruefung.h"
 
 namespace zw {
@@ -29,12 +31,14 @@ std::string lesen(const std::string& pfad) {
   return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-// Runs the command without QT_QPA_PLATFORM and without a display.
-Lauf starte(const std::vector<std::string>& argumente) {
+// Runs the command without QT_QPA_PLATFORM and without a display;
+// `umgebung` adds variables ("XDG_DATA_HOME=...").
+Lauf starte(const std::vector<std::string>& argumente, const std::string& umgebung = "") {
   const std::string basis = testing::TempDir() + "blatt_" +
                             testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
                             std::to_string(getpid());
-  std::string befehl = "env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY '" ZW_BLATT "'";
+  std::string befehl =
+      "env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY " + umgebung + " '" ZW_BLATT "'";
   for (const std::string& a : argumente) befehl += " '" + a + "'";
   befehl += " >'" + basis + ".aus' 2>'" + basis + ".err'";
   const int status = std::system(befehl.c_str());
@@ -265,7 +269,7 @@ TEST(BlattTest, PdfBlattHatAlleAufgabenUndZuletztDieLoesungen) {
     ASSERT_FALSE(liste.empty());
     for (size_t i = 0; i < liste.size(); ++i) {
       const size_t tab = liste[i].find('\t');
-      const std::string nummer = " " + std::to_string(i + 1) + ". ";
+      const std::string nummer = " " + std::to_string(i + 1).append(". ");
       const std::string aufgabe = liste[i].substr(0, tab);
       const std::string loesung = liste[i].substr(tab + 1);
       EXPECT_NE(aufgabenText.find(nummer + aufgabe + " "), std::string::npos)
@@ -275,6 +279,138 @@ TEST(BlattTest, PdfBlattHatAlleAufgabenUndZuletztDieLoesungen) {
     }
     std::remove(pdf.c_str());
   }
+}
+
+// No task twice on a sheet while the kind and range have enough different
+// ones (a teacher found 21 : 3, 40 : 4 and 20 : 2 twice among 30 division
+// tasks); a kind that runs out fills the rest of the sheet as drawn.
+TEST(BlattTest, KeineAufgabeDoppeltSolangeGenugVerschiedeneDaSind) {
+  struct Fall {
+    const char* art;
+    const char* bereich;
+    const char* anzahl;
+    bool reichtAus;  // the kind has more different tasks than the sheet asks for
+  };
+  const Fall faelle[] = {{"400", "0", "30", true},
+                         {"300", "0", "60", true},
+                         {"110", "0", "40", true},
+                         {"410", "3", "100", true},
+                         {"300", "0", "400", false}};
+  for (const Fall& f : faelle)
+    for (const char* seed : {"1", "2", "3", "4711"}) {
+      const Lauf lauf =
+          starte({"--art", f.art, "--bereich", f.bereich, "--anzahl", f.anzahl, "--seed", seed});
+      ASSERT_EQ(lauf.code, 0) << lauf.fehler;
+      const std::vector<std::string> liste = zeilen(lauf.aus);
+      ASSERT_EQ(liste.size(), size_t(std::stoi(f.anzahl)));
+      const size_t verschieden = std::set<std::string>(liste.begin(), liste.end()).size();
+      if (f.reichtAus) {
+        EXPECT_EQ(verschieden, liste.size()) << f.art << " seed " << seed;
+      } else {
+        // Nearly all of the kind's tasks came before the first one twice.
+        std::set<std::string> bisher;
+        size_t ersteDoppelte = 0;
+        while (bisher.insert(liste[ersteDoppelte]).second) ++ersteDoppelte;
+        EXPECT_GE(ersteDoppelte * 100, verschieden * 95) << f.art << " seed " << seed;
+      }
+    }
+}
+
+// A record of answers in a data folder of its own.
+struct Lernstand {
+  std::string ordner;
+  std::string umgebung;
+  explicit Lernstand(const std::vector<lernstand::Antwort>& antworten) {
+    ordner = testing::TempDir() + "blatt_daten_" + std::to_string(getpid());
+    std::filesystem::remove_all(ordner);
+    umgebung = "XDG_DATA_HOME='" + ordner + "'";
+    lernstand::Aufzeichnung a(ordner + "/zahlenwabe/lernstand.sqlite", [] { return int64_t{0}; });
+    for (const auto& x : antworten) a.aufzeichnen(x);
+  }
+  ~Lernstand() { std::filesystem::remove_all(ordner); }
+};
+
+lernstand::Antwort antwort(const std::string& name, const std::string& zeit,
+                           const std::string& aufgabe, const std::string& loesung,
+                           const std::string& eingabe) {
+  lernstand::Antwort a;
+  a.zeit = zeit;
+  a.name = name;
+  a.art = 300;
+  a.aufgabe = aufgabe;
+  a.loesung = loesung;
+  a.antwort = eingabe;
+  a.richtig = loesung == eingabe;
+  return a;
+}
+
+// The practice sheet from a child's mistakes: exactly its wrongly answered
+// tasks, newest first, each once, with the answer key; other children's and
+// right answers stay off it.
+TEST(BlattTest, UebungsblattAusDenFehlernEinesKindes) {
+  const Lernstand record({
+      antwort("Jörg", "2026-12-01 10:00:00", "7 x 8=", "56", "54"),
+      antwort("Jörg", "2026-12-01 10:01:00", "6 x 7=", "42", "42"),
+      antwort("Anna", "2026-12-01 10:02:00", "9 x 9=", "81", "18"),
+      antwort("Jörg", "2026-12-02 10:00:00", "3 x 4=", "12", "-12"),
+      antwort("Jörg", "2026-12-03 10:00:00", "7 x 8=", "56", "58"),
+      antwort("Jörg", "2026-12-03 10:01:00", "8 x 9=", "72", "7,2"),
+  });
+  const std::vector<std::string> erwartet = {"8 x 9=\t72", "7 x 8=\t56", "3 x 4=\t12"};
+  const Lauf text = starte({"--fehler-von", "Jörg"}, record.umgebung);
+  ASSERT_EQ(text.code, 0) << text.fehler;
+  EXPECT_EQ(zeilen(text.aus), erwartet);
+  const Lauf zwei = starte({"--fehler-von", "Jörg", "--anzahl", "2"}, record.umgebung);
+  EXPECT_EQ(zeilen(zwei.aus), std::vector<std::string>(erwartet.begin(), erwartet.begin() + 2));
+
+  const std::string pdf = record.ordner + "/uebung.pdf";
+  const Lauf mitPdf = starte({"--fehler-von", "Jörg", "--pdf", pdf}, record.umgebung);
+  ASSERT_EQ(mitPdf.code, 0) << mitPdf.fehler;
+  const std::string aufgaben = seitenText(pdf, 1, 1);
+  const std::string loesungen = seitenText(pdf, 2, 2);
+  EXPECT_EQ(aufgaben.find(" Übungsblatt für Jörg "), 0u) << aufgaben;
+  for (size_t i = 0; i < erwartet.size(); ++i) {
+    const std::string nummer = " " + std::to_string(i + 1) + ". ";
+    const std::string aufgabe = erwartet[i].substr(0, erwartet[i].find('\t'));
+    const std::string loesung = erwartet[i].substr(erwartet[i].find('\t') + 1);
+    EXPECT_NE(aufgaben.find(nummer + aufgabe + " "), std::string::npos) << aufgaben;
+    EXPECT_NE(loesungen.find(nummer + aufgabe + " " + loesung + " "), std::string::npos)
+        << loesungen;
+  }
+  EXPECT_EQ(aufgaben.find(" 4. "), std::string::npos) << aufgaben;
+  EXPECT_EQ(aufgaben.find("6 x 7"), std::string::npos);
+  EXPECT_EQ(aufgaben.find("9 x 9"), std::string::npos);
+}
+
+// No wrong answer of the child, or a sheet asked for twice: a German message
+// that names it, exit code 2, no file left behind.
+TEST(BlattTest, UebungsblattOhneFehlerOderMitFalschenArgumenten) {
+  const Lernstand record({antwort("Jörg", "2026-12-01 10:01:00", "6 x 7=", "42", "42")});
+  const std::string pdf = record.ordner + "/uebung.pdf";
+  struct Fall {
+    std::vector<std::string> argumente;
+    std::string genannt;
+    size_t zeilen;  // 2 with the usage line
+  };
+  const Fall faelle[] = {
+      {{"--fehler-von", "Jörg", "--pdf", pdf}, "'Jörg'", 1},
+      {{"--fehler-von", "Niemand", "--pdf", pdf}, "'Niemand'", 1},
+      {{"--fehler-von", "Jörg", "--art", "100"}, "'--art'", 2},
+      {{"--fehler-von", "Jörg", "--anzahl", "41"}, "'41'", 2},
+      {{"--fehler-von="}, "'--fehler-von'", 2},
+  };
+  for (const Fall& f : faelle) {
+    const Lauf lauf = starte(f.argumente, record.umgebung);
+    EXPECT_EQ(lauf.code, 2) << f.genannt;
+    EXPECT_EQ(lauf.aus, "");
+    EXPECT_EQ(zeilen(lauf.fehler).size(), f.zeilen) << lauf.fehler;
+    EXPECT_NE(lauf.fehler.find(f.genannt), std::string::npos) << lauf.fehler;
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+  }
+  // No record at all.
+  const Lauf leer = starte({"--fehler-von", "Jörg"}, "XDG_DATA_HOME=/gibt-es-nicht");
+  EXPECT_EQ(leer.code, 2);
+  EXPECT_NE(leer.fehler.find("'Jörg'"), std::string::npos) << leer.fehler;
 }
 
 }  // namespace

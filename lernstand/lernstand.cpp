@@ -1,0 +1,295 @@
+#include "lernstand/lernstand.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+namespace zw::lernstand {
+
+namespace {
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS antworten("
+    " id INTEGER PRIMARY KEY,"
+    " zeit TEXT NOT NULL,"
+    " name TEXT NOT NULL,"
+    " art INTEGER NOT NULL,"
+    " bereich INTEGER NOT NULL,"
+    " aufgabe TEXT NOT NULL,"
+    " loesung TEXT NOT NULL,"
+    " antwort TEXT NOT NULL,"
+    " richtig INTEGER NOT NULL,"
+    " millisekunden INTEGER NOT NULL);"
+    "CREATE INDEX IF NOT EXISTS antworten_name ON antworten(name, zeit);"
+    "PRAGMA user_version = 1;";
+
+constexpr const char* kEinfuegen =
+    "INSERT INTO antworten(zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,"
+    " millisekunden) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)";
+
+Zustand zustandVon(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return Zustand::Gesperrt;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      return Zustand::Beschaedigt;
+    default:
+      return Zustand::NichtSchreibbar;
+  }
+}
+
+// The file, made empty and readable by its user only; SQLite's write-ahead
+// log and index files take the same mode.
+bool dateiAnlegen(const std::string& pfad) {
+  std::error_code fehler;
+  const std::filesystem::path p(pfad);
+  if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), fehler);
+  const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    ::close(fd);
+    return true;
+  }
+  return errno == EEXIST;
+}
+
+}  // namespace
+
+std::string hinweisText(Zustand zustand, const std::string& pfad, int version) {
+  switch (zustand) {
+    case Zustand::Bereit:
+    case Zustand::KeineDatei:
+      return {};
+    case Zustand::NeuereVersion:
+      return "Die Lernstand-Datei " + pfad + " stammt von einer neueren Version von Zahlenwabe" +
+             " (Datenstand " + std::to_string(version) +
+             "). Dieses Programm zeigt und ändert sie nicht und zeichnet nichts auf.";
+    case Zustand::Beschaedigt:
+      return "Die Lernstand-Datei " + pfad +
+             " ist beschädigt oder keine Lernstand-Datei. Sie bleibt unverändert; es wird nichts"
+             " aufgezeichnet, bis sie ersetzt oder entfernt ist.";
+    case Zustand::NichtSchreibbar:
+      return "In die Lernstand-Datei " + pfad +
+             " kann nicht geschrieben werden (keine Schreibberechtigung oder Datenträger voll)."
+             " Es wird nichts aufgezeichnet.";
+    case Zustand::Gesperrt:
+      return "Die Lernstand-Datei " + pfad + " ist von einem anderen Programm gesperrt.";
+  }
+  return {};
+}
+
+Zustand oeffnen(const std::string& pfad, bool anlegen, int warteMs, Datenbank& db, int& version) {
+  db.schliessen();
+  version = 0;
+  std::error_code fehler;
+  if (!std::filesystem::exists(pfad, fehler)) {
+    if (!anlegen) return Zustand::KeineDatei;
+    if (!dateiAnlegen(pfad)) return Zustand::NichtSchreibbar;
+  }
+  int rc = db.oeffnen(pfad, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
+  if (rc != SQLITE_OK) return zustandVon(rc);
+  db.busyTimeout(warteMs);
+  {
+    // The version is read before anything could change the file.
+    Anweisung v(db, "PRAGMA user_version");
+    rc = v.ok() ? v.schritt() : v.status();
+    if (rc != SQLITE_ROW) {
+      db.schliessen();
+      return zustandVon(rc);
+    }
+    version = static_cast<int>(v.zahl(0));
+  }
+  if (version > kSchemaVersion) {
+    db.schliessen();
+    return Zustand::NeuereVersion;
+  }
+  if (!anlegen) return Zustand::Bereit;
+  if (sqlite3_db_readonly(db.roh(), "main") == 1) {
+    db.schliessen();
+    return Zustand::NichtSchreibbar;
+  }
+  {
+    Anweisung wal(db, "PRAGMA journal_mode=WAL");
+    rc = wal.ok() ? wal.schritt() : wal.status();
+    if (rc != SQLITE_ROW || wal.text(0) != "wal") {
+      db.schliessen();
+      return rc == SQLITE_ROW ? Zustand::NichtSchreibbar : zustandVon(rc);
+    }
+  }
+  // A killed program loses nothing committed with NORMAL in the write-ahead
+  // log; only a power cut may take the last answers.
+  db.ausfuehren("PRAGMA synchronous=NORMAL");
+  if (version < kSchemaVersion) {
+    rc = db.ausfuehren("BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK) rc = db.ausfuehren(kSchema);
+    if (rc == SQLITE_OK) rc = db.ausfuehren("COMMIT");
+    if (rc != SQLITE_OK) {
+      db.schliessen();
+      return zustandVon(rc);
+    }
+    version = kSchemaVersion;
+  }
+  return Zustand::Bereit;
+}
+
+// --- Aufzeichnung -----------------------------------------------------------
+
+Aufzeichnung::Aufzeichnung(std::string pfad, std::function<int64_t()> uhrMs)
+    : pfad_(std::move(pfad)), uhrMs_(std::move(uhrMs)) {}
+
+Aufzeichnung::~Aufzeichnung() {
+  // The program ends: no game waits any more, so a lock may be waited for
+  // longer.
+  if (!wartend_.empty() && bereit()) {
+    db_.busyTimeout(kWarteAmEndeMs);
+    nachtragen();
+  }
+  schliessen();
+}
+
+void Aufzeichnung::schliessen() {
+  einfuegen_.reset();
+  db_.schliessen();
+}
+
+bool Aufzeichnung::bereit() {
+  if (db_.offen() && einfuegen_) return true;
+  zustand_ = oeffnen(pfad_, true, kWarteMs, db_, version_);
+  if (zustand_ != Zustand::Bereit) return false;
+  einfuegen_ = std::make_unique<Anweisung>(db_, kEinfuegen);
+  if (!einfuegen_->ok()) {
+    zustand_ = zustandVon(einfuegen_->status());
+    schliessen();
+    return false;
+  }
+  return true;
+}
+
+void Aufzeichnung::aufzeichnen(const Antwort& a) {
+  if (!ein) return;
+  const int64_t jetzt = uhrMs_ ? uhrMs_() : 0;
+  if (wartend_.size() < kHoechstensWartend) wartend_.push_back(a);
+  // A lock that outlasted the wait is not waited for again at every answer.
+  if (zustand_ == Zustand::Gesperrt && jetzt < gesperrtBis_) return;
+  if (!bereit() || !nachtragen()) {
+    if (zustand_ == Zustand::Gesperrt) {
+      // SQLite reports some locks at once, without waiting (another copy
+      // setting up a new file): the next answer tries again.
+      const int64_t danach = uhrMs_ ? uhrMs_() : 0;
+      if (danach - jetzt >= kWarteMs) gesperrtBis_ = danach + kPauseNachSperreMs;
+    } else {
+      // Nothing waits for a file that cannot take it: recording is skipped.
+      wartend_.clear();
+    }
+  }
+}
+
+bool Aufzeichnung::nachtragen() {
+  const bool einzeln = wartend_.size() == 1;
+  int rc = einzeln ? SQLITE_OK : db_.ausfuehren("BEGIN IMMEDIATE");
+  for (auto it = wartend_.begin(); rc == SQLITE_OK && it != wartend_.end(); ++it) {
+    Anweisung& s = *einfuegen_;
+    s.binde(1, it->zeit)
+        .binde(2, it->name)
+        .binde(3, int64_t{it->art})
+        .binde(4, int64_t{it->bereich})
+        .binde(5, it->aufgabe)
+        .binde(6, it->loesung)
+        .binde(7, it->antwort)
+        .binde(8, int64_t{it->richtig})
+        .binde(9, it->millisekunden);
+    rc = s.schritt();
+    s.zuruecksetzen();
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  }
+  if (!einzeln) {
+    if (rc == SQLITE_OK) rc = db_.ausfuehren("COMMIT");
+    // Nothing half-written stays open: the answers wait for the next try.
+    if (rc != SQLITE_OK) db_.ausfuehren("ROLLBACK");
+  }
+  if (rc != SQLITE_OK) {
+    zustand_ = zustandVon(rc);
+    // A locked file stays open; anything else is opened afresh next time.
+    if (zustand_ != Zustand::Gesperrt) schliessen();
+    return false;
+  }
+  wartend_.clear();
+  zustand_ = Zustand::Bereit;
+  return true;
+}
+
+std::string Aufzeichnung::hinweis() const {
+  if (!ein) return {};
+  std::string text = hinweisText(zustand_, pfad_, version_);
+  if (zustand_ == Zustand::Gesperrt && !wartend_.empty()) {
+    text += ' ';
+    text += std::to_string(wartend_.size());
+    text += wartend_.size() == 1 ? " Antwort wartet" : " Antworten warten";
+    text += " darauf, eingetragen zu werden.";
+  }
+  return text;
+}
+
+// --- Auskunft -----------------------------------------------------------------
+
+Auskunft::Auskunft(std::string pfad) : pfad_(std::move(pfad)) {
+  zustand_ = oeffnen(pfad_, false, 2000, db_, version_);
+}
+
+void Auskunft::fehler(int rc) {
+  zustand_ = zustandVon(rc);
+  db_.schliessen();
+}
+
+std::vector<std::string> Auskunft::namen() {
+  std::vector<std::string> namen;
+  if (!lesbar() || version_ == 0) return namen;
+  Anweisung s(db_, "SELECT DISTINCT name FROM antworten ORDER BY name");
+  int rc = s.status();
+  while (s.ok() && (rc = s.schritt()) == SQLITE_ROW) namen.push_back(s.text(0));
+  if (rc != SQLITE_DONE) fehler(rc);
+  return namen;
+}
+
+std::vector<Antwort> Auskunft::antworten(const std::string& name, const std::string& vonTag) {
+  std::vector<Antwort> liste;
+  if (!lesbar() || version_ == 0) return liste;
+  Anweisung s(db_,
+              "SELECT zeit, name, art, bereich, aufgabe, loesung, antwort, richtig, millisekunden"
+              " FROM antworten WHERE name = ?1 AND zeit >= ?2 ORDER BY zeit, id");
+  s.binde(1, name).binde(2, vonTag);
+  int rc = s.status();
+  while (s.ok() && (rc = s.schritt()) == SQLITE_ROW) {
+    Antwort a;
+    a.zeit = s.text(0);
+    a.name = s.text(1);
+    a.art = static_cast<int32_t>(s.zahl(2));
+    a.bereich = static_cast<int32_t>(s.zahl(3));
+    a.aufgabe = s.text(4);
+    a.loesung = s.text(5);
+    a.antwort = s.text(6);
+    a.richtig = s.zahl(7) != 0;
+    a.millisekunden = s.zahl(8);
+    liste.push_back(std::move(a));
+  }
+  if (rc != SQLITE_DONE) fehler(rc);
+  return liste;
+}
+
+int Auskunft::loeschen(const std::string& name) {
+  if (!lesbar() || version_ == 0) return version_ == 0 && lesbar() ? 0 : -1;
+  Anweisung s(db_, "DELETE FROM antworten WHERE name = ?1");
+  s.binde(1, name);
+  const int rc = s.ok() ? s.schritt() : s.status();
+  if (rc != SQLITE_DONE) {
+    fehler(rc);
+    return -1;
+  }
+  return db_.geaendert();
+}
+
+}  // namespace zw::lernstand

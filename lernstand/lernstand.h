@@ -1,0 +1,131 @@
+#pragma once
+// The record of every task a child answered: one SQLite file per user
+// (lernstand.sqlite). Aufzeichnung writes it during a game and never stops
+// or slows one: a missing, unwritable, locked or corrupt file only skips the
+// recording and leaves a German note. Auskunft reads it for the Lernstand
+// window and the practice sheet.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lernstand/datenbank.h"
+
+namespace zw::lernstand {
+
+// One answered task, as recorded.
+struct Antwort {
+  std::string zeit;  // local time "YYYY-MM-DD HH:MM:SS"
+  std::string name;  // the child's name as shown in the game
+  int32_t art = 100;
+  int32_t bereich = 0;
+  std::string aufgabe;  // the task text ("7 · 8 =")
+  std::string loesung;  // the right answer
+  std::string antwort;  // the child's answer as typed
+  bool richtig = false;
+  int64_t millisekunden = 0;  // from the task appearing to the answer
+};
+
+// The file's name in the user's data folder.
+inline constexpr const char* kDateiname = "lernstand.sqlite";
+
+// The schema this program writes; a file of a higher version is left alone.
+inline constexpr int kSchemaVersion = 1;
+
+enum class Zustand {
+  Bereit,           // open, or not yet needed
+  KeineDatei,       // nothing recorded yet
+  NeuereVersion,    // written by a newer program: not read, not changed
+  Beschaedigt,      // not an SQLite file, or a damaged one: left as it is
+  NichtSchreibbar,  // folder or file not writable, disk full
+  Gesperrt,         // another program holds the file longer than we wait
+};
+
+// The German note for a state, naming the file; empty for Bereit and
+// KeineDatei.
+std::string hinweisText(Zustand zustand, const std::string& pfad, int version = 0);
+
+// Opens the file. With `anlegen` a missing file (and its folder) is created
+// readable by its user only, switched to the write-ahead log and given the
+// schema; without, a missing file gives KeineDatei. `version` receives the
+// file's schema version.
+Zustand oeffnen(const std::string& pfad, bool anlegen, int warteMs, Datenbank& db, int& version);
+
+class Aufzeichnung {
+ public:
+  // `uhrMs` is a millisecond clock (steady); it spaces out new attempts
+  // while the file is locked.
+  Aufzeichnung(std::string pfad, std::function<int64_t()> uhrMs);
+  // Writes what is still waiting, once more, waiting longer for a lock.
+  ~Aufzeichnung();
+  Aufzeichnung(const Aufzeichnung&) = delete;
+  Aufzeichnung& operator=(const Aufzeichnung&) = delete;
+
+  // Records and commits the answer at once (the file is made on the first
+  // one). Never throws. While the file is locked the answer waits in memory
+  // and goes in with the next one that gets through.
+  void aufzeichnen(const Antwort& a);
+
+  // Switched off, aufzeichnen does nothing.
+  bool ein = true;
+
+  Zustand zustand() const { return zustand_; }
+  // What is wrong, in German; empty when recording works.
+  std::string hinweis() const;
+  size_t wartend() const { return wartend_.size(); }
+  const std::string& pfad() const { return pfad_; }
+
+  // How long one answer waits for a lock held by another copy of the program.
+  static constexpr int kWarteMs = 100;
+  // When the program ends, what still waits waits this long for a lock.
+  static constexpr int kWarteAmEndeMs = 2000;
+  // After a lock that outlasted the wait, the next attempt comes this much later.
+  static constexpr int64_t kPauseNachSperreMs = 10000;
+  // At most this many answers wait in memory.
+  static constexpr size_t kHoechstensWartend = 10000;
+
+ private:
+  bool bereit();
+  void schliessen();
+  // Writes the waiting answers in one transaction; false when they still wait.
+  bool nachtragen();
+
+  std::string pfad_;
+  std::function<int64_t()> uhrMs_;
+  Datenbank db_;
+  std::unique_ptr<Anweisung> einfuegen_;
+  Zustand zustand_ = Zustand::Bereit;
+  int version_ = 0;
+  std::deque<Antwort> wartend_;
+  int64_t gesperrtBis_ = 0;
+};
+
+// Reading the record for the Lernstand window and the practice sheet.
+class Auskunft {
+ public:
+  explicit Auskunft(std::string pfad);
+
+  Zustand zustand() const { return zustand_; }
+  std::string hinweis() const { return hinweisText(zustand_, pfad_, version_); }
+
+  // The children's names in the record, sorted.
+  std::vector<std::string> namen();
+  // The child's answers from the day `vonTag` ("YYYY-MM-DD"; empty: all),
+  // oldest first.
+  std::vector<Antwort> antworten(const std::string& name, const std::string& vonTag = {});
+  // Deletes everything recorded of this child; the count, or -1 on failure.
+  int loeschen(const std::string& name);
+
+ private:
+  bool lesbar() const { return zustand_ == Zustand::Bereit && db_.offen(); }
+  void fehler(int rc);
+
+  std::string pfad_;
+  Datenbank db_;
+  Zustand zustand_ = Zustand::Bereit;
+  int version_ = 0;
+};
+
+}  // namespace zw::lernstand

@@ -1,0 +1,217 @@
+// The record as the program runs it: a child's moves in the game window end
+// up in the file; a file that cannot be used never stops the game and the
+// Lernstand window says why; the tick switches recording off for good; the
+// title menu opens the window.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <fstream>
+
+#include "app/lernstandsitzung.h"
+#include "app/programm.h"
+#include "app/start.h"
+#include "board/spiel.h"
+#include "platform/anwendung.h"
+#include "platform/modal.h"
+#include "windows/korrektur.h"
+#include "windows/lernstand.h"
+#include "windows/spielfeld.h"
+#include "windows/titelbild.h"
+
+namespace zw {
+
+class LernstandsitzungTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> ordner;
+  std::unique_ptr<Programm> p;
+  std::unique_ptr<TForm2> f;
+  std::unique_ptr<TForm1> korrektur;
+  std::unique_ptr<TLernstand> fenster;
+  std::unique_ptr<TTitelbild> titel;
+  QStringList meldungen;
+  std::function<void()> waehrendAufgabe;
+
+  QString datei() const { return ordner->filePath(QStringLiteral("lernstand.sqlite")); }
+
+  // The program with its record in `daten` (made before the windows).
+  void neu(const QString& daten, int32_t bereich = 0) {
+    f.reset();
+    korrektur.reset();
+    fenster.reset();
+    titel.reset();
+    p = std::make_unique<Programm>();
+    p->Spieler1Name = "Anna";
+    p->Spieler2Name = "Ben";
+    p->Spielart = 2;
+    p->Aufgabe.Aufgabenart = 300;
+    aufzeichnungOeffnen(*p, daten);
+    f = std::make_unique<TForm2>(*p, QSize(1280, 800));
+    korrektur = std::make_unique<TForm1>();
+    fenster = std::make_unique<TLernstand>();
+    titel = std::make_unique<TTitelbild>(*p);
+    p->Form2 = f.get();
+    p->Form1 = korrektur.get();
+    p->Lernstand = fenster.get();
+    p->Titelbild = titel.get();
+    fensterVerbinden(*p);
+    f->zahlenbereichLesen = [bereich] { return bereich; };
+    f->show();
+    f->FormActivate();
+    QCoreApplication::processEvents();
+  }
+
+  void tippen(const std::string& text) {
+    for (char ch : text) {
+      QPushButton* b = ch == ','   ? f->Taste_Komma
+                       : ch == '-' ? f->Taste_PM
+                                   : f->zifferTaste(ch - '0');
+      QTest::mouseClick(b, Qt::LeftButton);
+    }
+    QTest::mouseClick(f->Taste_Enter, Qt::LeftButton);
+  }
+  // A child's move on the cell with the answer typed on the keypad.
+  void zug(int r, int c, const std::string& eingabe) {
+    waehrendAufgabe = [this, eingabe] {
+      tippen(eingabe.empty() ? p->Aufgabe.LoesungText : eingabe);
+    };
+    QTimer::singleShot(0, this, [this] {
+      if (waehrendAufgabe) waehrendAufgabe();
+    });
+    const TPunkt m = ZellMitte(p->Brett.Zellen[r][c]);
+    QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
+    waehrendAufgabe = nullptr;
+  }
+  std::vector<lernstand::Antwort> aufgezeichnet(const std::string& name) {
+    return lernstand::Auskunft(datei().toStdString()).antworten(name);
+  }
+
+ private slots:
+  void initTestCase() {
+    anwendungEinrichten(*qApp);
+    modal::setMessageHandler([this](const modal::Request& r) {
+      meldungen << r.text;
+      return modal::Answer::Ok;
+    });
+    // The correction window closes at once; the Lernstand window too.
+    modal::setWindowHook([](QWidget* w) { w->hide(); });
+  }
+  void init() {
+    ordner = std::make_unique<QTemporaryDir>();
+    meldungen.clear();
+  }
+  void cleanup() {
+    f.reset();
+    korrektur.reset();
+    fenster.reset();
+    titel.reset();
+    p.reset();
+  }
+
+  // Both children's moves at one screen, right and wrong, as typed.
+  void zuegeKommenInDieDatei() {
+    neu(ordner->path(), 3);
+    zug(1, 1, "");      // Anna, right
+    zug(2, 2, "-3,5");  // Ben, wrong
+    zug(3, 3, "");      // Anna
+    const auto anna = aufgezeichnet("Anna");
+    const auto ben = aufgezeichnet("Ben");
+    QCOMPARE(anna.size(), size_t{2});
+    QCOMPARE(ben.size(), size_t{1});
+    QVERIFY(anna[0].richtig);
+    QCOMPARE(anna[0].art, 300);
+    QCOMPARE(anna[0].bereich, 3);
+    QCOMPARE(anna[0].antwort, anna[0].loesung);
+    QVERIFY(!ben[0].richtig);
+    QCOMPARE(ben[0].antwort, std::string("-3,5"));
+    QCOMPARE(ben[0].zeit.size(), size_t{19});
+    QVERIFY(meldungen.isEmpty());
+  }
+
+  // The game plays on and no box interrupts it; the window says why.
+  void unbrauchbareDateiStoertDasSpielNicht_data() {
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<QString>("hinweis");
+    QTest::newRow("kaputt") << "kaputt" << QStringLiteral("beschädigt");
+    QTest::newRow("neuere Version") << "neuer" << QStringLiteral("neueren Version");
+    QTest::newRow("Ordner ist eine Datei")
+        << "ordnerdatei" << QStringLiteral("kann nicht geschrieben werden");
+  }
+  void unbrauchbareDateiStoertDasSpielNicht() {
+    QFETCH(QString, fall);
+    QFETCH(QString, hinweis);
+    QString daten = ordner->path();
+    if (fall == "kaputt") {
+      std::ofstream(datei().toStdString()) << "Einkaufsliste: Milch, Brot\n";
+    } else if (fall == "neuer") {
+      lernstand::Datenbank db;
+      db.oeffnen(datei().toStdString(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+      db.ausfuehren("CREATE TABLE t(x); PRAGMA user_version = 9;");
+    } else {
+      daten = ordner->filePath(QStringLiteral("datei"));
+      std::ofstream(daten.toStdString()) << "x";
+    }
+    neu(daten);
+    zug(1, 1, "");
+    zug(2, 2, "1");
+    zug(3, 3, "");
+    QCOMPARE(p->Brett.Zellen[1][1].Zustand, uint8_t(kGelb));
+    QCOMPARE(p->Brett.Zellen[2][2].Zustand, uint8_t(kFrei));
+    QCOMPARE(p->Brett.Zellen[3][3].Zustand, uint8_t(kGelb));
+    QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join('\n')));
+    titel->Lernstand->trigger();
+    QVERIFY2(fenster->Hinweis->text().contains(hinweis), qPrintable(fenster->Hinweis->text()));
+    QVERIFY(!fenster->Hinweis->isHidden());
+  }
+
+  // Switched off in the window: nothing recorded, and still off after a restart.
+  void hakenSchaltetAufzeichnungAusAuchNachNeustart() {
+    neu(ordner->path());
+    zug(1, 1, "");
+    titel->Lernstand->trigger();
+    QCOMPARE(fenster->Kind->currentText(), QStringLiteral("Anna"));
+    QVERIFY(fenster->Aufzeichnen->isChecked());
+    fenster->Aufzeichnen->click();
+    zug(2, 2, "");
+    zug(3, 3, "");
+    QCOMPARE(aufgezeichnet("Anna").size(), size_t{1});
+    QCOMPARE(aufgezeichnet("Ben").size(), size_t{0});
+
+    neu(ordner->path());
+    QVERIFY(!p->aufzeichnung->ein);
+    titel->Lernstand->trigger();
+    QVERIFY(!fenster->Aufzeichnen->isChecked());
+    zug(4, 4, "");
+    QCOMPARE(aufgezeichnet("Anna").size(), size_t{1});
+    fenster->Aufzeichnen->click();
+    zug(5, 5, "");
+    QCOMPARE(aufgezeichnet("Ben").size(), size_t{1});
+  }
+
+  // The game window closed while a task waits: no answer was given, none is
+  // recorded, and the next game records again.
+  void fensterZuWaehrendDerAufgabe() {
+    neu(ordner->path());
+    waehrendAufgabe = [this] { f->close(); };
+    QTimer::singleShot(0, this, [this] {
+      if (waehrendAufgabe) waehrendAufgabe();
+    });
+    const TPunkt m = ZellMitte(p->Brett.Zellen[1][1]);
+    QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
+    waehrendAufgabe = nullptr;
+    QCOMPARE(aufgezeichnet("Anna").size(), size_t{0});
+    f->show();
+    f->FormActivate();
+    zug(2, 2, "");
+    QCOMPARE(aufgezeichnet("Anna").size(), size_t{1});
+  }
+};
+
+}  // namespace zw
+
+QTEST_MAIN(zw::LernstandsitzungTest)
+#include "test_lernstandsitzung.moc"

@@ -1,0 +1,189 @@
+// Which answers the game reports to the record of answered tasks, and with
+// what: only a child at this screen, never the computer, the peer or the
+// test mode.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/partie.h"
+
+namespace zw {
+namespace {
+
+struct Tisch {
+  Mt64Zufall zufall{17};
+  std::string name1;
+  std::string name2;
+  Partie spiel{zufall, name1, name2};
+  int64_t uhr = 0;
+  std::vector<BeantworteteAufgabe> gemeldet;
+
+  Tisch(TSpielart art, std::string n1, std::string n2, bool testmodus = false)
+      : name1(std::move(n1)), name2(std::move(n2)) {
+    spiel.Brett.Feldgroesse = 32;
+    spiel.textBreite = [](const std::string& t) { return static_cast<int>(t.size()) * 6; };
+    spiel.Aufgabe.Aufgabenart = 300;
+    spiel.Testmodus = testmodus;
+    spiel.senden = [](const std::string&) {};
+    spiel.uhrMs = [this] { return uhr; };
+    spiel.aufgabeBeantwortet = [this](const BeantworteteAufgabe& b) { gemeldet.push_back(b); };
+    spiel.starten(art);
+  }
+  // A child's move on the first free cell with its typed answer, `ms` after
+  // the task appeared.
+  void kind(const std::string& eingabe, int64_t ms = 0) {
+    ASSERT_TRUE(spiel.klickAnnehmen());
+    int n = 0;
+    while (!spiel.zelleWaehlen(1 + n / 10, 1 + n % 10)) ASSERT_LT(++n, 100);
+    spiel.aufgabeStellen();
+    uhr += ms;
+    spiel.antwortPruefen(eingabe);
+    spiel.antwortAuswerten();
+    spiel.zugBeenden();
+  }
+  void computer() {
+    ASSERT_TRUE(spiel.computerBeginnen());
+    ASSERT_TRUE(spiel.computerWaehlen({}));
+    spiel.computerZelleZeigen();
+    spiel.computerAntworten();
+  }
+  void peer(int r, int c) {
+    const uint32_t farbe = EigeneFarbe(spiel.Spielart) == kGelb ? kPink : kGelb;
+    const netz::Zellcode z{static_cast<uint8_t>(r), static_cast<uint8_t>(c),
+                           static_cast<uint8_t>(farbe)};
+    spiel.peerWahl(z, "3 + 4 =");
+    spiel.peerErgebnis(z, false);
+  }
+  std::vector<std::string> namen() const {
+    std::vector<std::string> n;
+    for (const auto& b : gemeldet) n.push_back(b.name);
+    return n;
+  }
+};
+
+// Each game mode played a few moves: whose answers are reported.
+TEST(AufzeichnungTest, NurKinderAnDiesemBildschirmWerdenGemeldet) {
+  struct Fall {
+    const char* name;
+    TSpielart art;
+    const char* spieler1;
+    const char* spieler2;
+    bool testmodus;
+    std::vector<char> zuege;  // 'k' child, 'c' computer, 'p' peer
+    std::vector<std::string> gemeldet;
+  };
+  const Fall faelle[] = {
+      {"Mensch gegen Mensch",
+       TSpielart::MenschGegenMensch,
+       "Anna",
+       "Ben",
+       false,
+       {'k', 'k', 'k'},
+       {"Anna", "Ben", "Anna"}},
+      {"Mensch gegen Computer",
+       TSpielart::MenschGegenComputer,
+       "Anna",
+       "PC",
+       false,
+       {'k', 'c', 'k', 'c'},
+       {"Anna", "Anna"}},
+      {"Computer gegen Mensch",
+       TSpielart::ComputerGegenMensch,
+       "PC",
+       "Ben",
+       false,
+       {'c', 'k', 'c', 'k'},
+       {"Ben", "Ben"}},
+      {"Netz, Server",
+       TSpielart::NetzServer,
+       "Anna",
+       "Ben",
+       false,
+       {'k', 'p', 'k', 'p'},
+       {"Anna", "Anna"}},
+      {"Netz, Client",
+       TSpielart::NetzClient,
+       "Anna",
+       "Ben",
+       false,
+       {'p', 'k', 'p', 'k'},
+       {"Ben", "Ben"}},
+      {"Testmodus", TSpielart::MenschGegenMensch, "PC", "PC", true, {'c', 'c', 'c'}, {}},
+      {"Testmodus mit Namen", TSpielart::MenschGegenMensch, "Anna", "Ben", true, {'k', 'k'}, {}},
+  };
+  for (const Fall& f : faelle) {
+    Tisch t(f.art, f.spieler1, f.spieler2, f.testmodus);
+    int peerZeile = 10;
+    for (char z : f.zuege) {
+      if (z == 'k')
+        t.kind("1");
+      else if (z == 'c')
+        t.computer();
+      else
+        t.peer(peerZeile--, 10);
+    }
+    EXPECT_EQ(t.namen(), f.gemeldet) << f.name;
+  }
+}
+
+// The fields of a reported answer: the answer as typed (decimal comma,
+// minus sign, leading zero), right or wrong, the time to answer.
+TEST(AufzeichnungTest, FelderEinerGemeldetenAntwort) {
+  Tisch t(TSpielart::MenschGegenMensch, "Anna", "Ben");
+  t.spiel.Zahlenbereich = 3;
+  t.spiel.Aufgabe.Aufgabenart = 100;
+  t.kind("-3,5", 4250);
+  ASSERT_EQ(t.gemeldet.size(), 1u);
+  const BeantworteteAufgabe& b = t.gemeldet[0];
+  EXPECT_EQ(b.name, "Anna");
+  EXPECT_EQ(b.art, 100);
+  EXPECT_EQ(b.bereich, 3);
+  EXPECT_FALSE(b.aufgabe.empty());
+  EXPECT_FALSE(b.loesung.empty());
+  EXPECT_EQ(b.antwort, "-3,5");
+  EXPECT_EQ(b.millisekunden, 4250);
+  EXPECT_EQ(b.richtig, b.loesung == "-3,5");
+
+  // The right answer typed with a leading zero is right and kept as typed.
+  Tisch r(TSpielart::MenschGegenMensch, "Anna", "Ben");
+  ASSERT_TRUE(r.spiel.klickAnnehmen());
+  ASSERT_TRUE(r.spiel.zelleWaehlen(2, 2));
+  r.spiel.aufgabeStellen();
+  const std::string eingabe = "0" + r.spiel.Aufgabe.LoesungText;
+  r.uhr += 800;
+  r.spiel.antwortPruefen(eingabe);
+  r.spiel.antwortAuswerten();
+  ASSERT_EQ(r.gemeldet.size(), 1u);
+  EXPECT_TRUE(r.gemeldet[0].richtig);
+  EXPECT_EQ(r.gemeldet[0].antwort, eingabe);
+  EXPECT_EQ(r.gemeldet[0].loesung, r.spiel.Aufgabe.LoesungText);
+  EXPECT_EQ(r.gemeldet[0].millisekunden, 800);
+}
+
+// A tempo network game: the peer chooses and answers while the own task waits
+// for its answer. The own answer is reported once, with the own task; the
+// peer's move is not.
+TEST(AufzeichnungTest, PeerZugWaehrendDerEigenenAufgabe) {
+  Tisch t(TSpielart::NetzClient, "Anna", "Ben");
+  t.spiel.TempoSpiel = true;
+  ASSERT_TRUE(t.spiel.klickAnnehmen());
+  ASSERT_TRUE(t.spiel.zelleWaehlen(5, 5));
+  t.spiel.aufgabeStellen();
+  const std::string aufgabe = t.spiel.Aufgabe.AufgabeText;
+  const netz::Zellcode z{1, 1, static_cast<uint8_t>(kGelb)};
+  t.spiel.peerWahl(z, "9 + 9=");
+  t.spiel.peerErgebnis(z, true);
+  t.uhr += 3000;
+  t.spiel.antwortPruefen("12");
+  t.spiel.antwortAuswerten();
+  t.spiel.zugBeenden();
+  ASSERT_EQ(t.gemeldet.size(), 1u);
+  EXPECT_EQ(t.gemeldet[0].name, "Ben");
+  EXPECT_EQ(t.gemeldet[0].aufgabe, aufgabe);
+  EXPECT_EQ(t.gemeldet[0].antwort, "12");
+  EXPECT_EQ(t.gemeldet[0].millisekunden, 3000);
+}
+
+}  // namespace
+}  // namespace zw

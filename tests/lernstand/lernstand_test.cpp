@@ -1,0 +1,268 @@
+// The Lernstand file: what is written is read back as written, a killed or
+// a second writer loses nothing, and a file that cannot be used only skips
+// the recording, with a German note.
+#include "lernstand/lernstand.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace zw::lernstand {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder per test.
+struct Ordner {
+  fs::path pfad;
+  Ordner() {
+    pfad =
+        fs::path(testing::TempDir()) /
+        ("lernstand_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "_" + std::to_string(getpid()));
+    fs::remove_all(pfad);
+    fs::create_directories(pfad);
+  }
+  ~Ordner() {
+    fs::permissions(pfad, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(pfad);
+  }
+  std::string datei() const { return (pfad / "lernstand.sqlite").string(); }
+};
+
+std::string lesen(const std::string& pfad) {
+  std::ifstream f(pfad, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+Antwort antwort(const std::string& name, const std::string& eingabe, bool richtig = false) {
+  Antwort a;
+  a.zeit = "2026-12-14 09:30:00";
+  a.name = name;
+  a.art = 400;
+  a.bereich = 3;
+  a.aufgabe = "21 : 3 =";
+  a.loesung = "7";
+  a.antwort = eingabe;
+  a.richtig = richtig;
+  a.millisekunden = 4321;
+  return a;
+}
+
+int64_t uhrNull() {
+  return 0;
+}
+
+// Names and answers are outside input: stored and read back as written.
+TEST(LernstandTest, WasGeschriebenIstWirdSoGelesen) {
+  Ordner o;
+  const std::string boese = "Robert'); DROP TABLE antworten;--";
+  {
+    Aufzeichnung a(o.datei(), uhrNull);
+    a.aufzeichnen(antwort(boese, "-3,5"));
+    a.aufzeichnen(antwort("Jörg", "7", true));
+    EXPECT_EQ(a.zustand(), Zustand::Bereit);
+    EXPECT_EQ(a.hinweis(), "");
+  }
+  struct stat st {};
+  ASSERT_EQ(::stat(o.datei().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+  Auskunft k(o.datei());
+  ASSERT_EQ(k.zustand(), Zustand::Bereit);
+  EXPECT_EQ(k.namen(), (std::vector<std::string>{"Jörg", boese}));
+  const auto liste = k.antworten(boese);
+  ASSERT_EQ(liste.size(), 1u);
+  EXPECT_EQ(liste[0].name, boese);
+  EXPECT_EQ(liste[0].zeit, "2026-12-14 09:30:00");
+  EXPECT_EQ(liste[0].art, 400);
+  EXPECT_EQ(liste[0].bereich, 3);
+  EXPECT_EQ(liste[0].aufgabe, "21 : 3 =");
+  EXPECT_EQ(liste[0].loesung, "7");
+  EXPECT_EQ(liste[0].antwort, "-3,5");
+  EXPECT_FALSE(liste[0].richtig);
+  EXPECT_EQ(liste[0].millisekunden, 4321);
+  EXPECT_EQ(k.antworten("Jörg", "2026-12-15").size(), 0u);
+  EXPECT_EQ(k.antworten("Jörg", "2026-12-14").size(), 1u);
+
+  EXPECT_EQ(k.loeschen(boese), 1);
+  EXPECT_EQ(k.namen(), (std::vector<std::string>{"Jörg"}));
+}
+
+// No file before the first answer; the window's reading makes none.
+TEST(LernstandTest, DateiEntstehtMitDerErstenAntwort) {
+  Ordner o;
+  const std::string unter = (o.pfad / "neu" / "lernstand.sqlite").string();
+  {
+    Auskunft k(unter);
+    EXPECT_EQ(k.zustand(), Zustand::KeineDatei);
+    EXPECT_TRUE(k.namen().empty());
+    Aufzeichnung a(unter, uhrNull);
+  }
+  EXPECT_FALSE(fs::exists(unter));
+  Aufzeichnung a(unter, uhrNull);
+  a.aufzeichnen(antwort("Anna", "7", true));
+  EXPECT_TRUE(fs::exists(unter));
+}
+
+// Files that cannot take an answer: nothing is recorded, nothing of them
+// changes, and the note says why in German.
+TEST(LernstandTest, UnbrauchbareDateiUeberspringtDieAufzeichnung) {
+  struct Fall {
+    const char* name;
+    std::function<std::string(const Ordner&)> vorbereiten;  // gives the file's path
+    Zustand zustand;
+    const char* hinweis;
+  };
+  const Fall faelle[] = {
+      {"kaputt",
+       [](const Ordner& o) {
+         std::ofstream(o.datei()) << "Das ist keine Datenbank, sondern ein Brief.\n";
+         return o.datei();
+       },
+       Zustand::Beschaedigt, "beschädigt"},
+      {"neuere Version",
+       [](const Ordner& o) {
+         Datenbank db;
+         db.oeffnen(o.datei(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+         db.ausfuehren("CREATE TABLE antworten(x); PRAGMA user_version = 2;");
+         return o.datei();
+       },
+       Zustand::NeuereVersion, "neueren Version"},
+      {"Ordner ist eine Datei",
+       [](const Ordner& o) {
+         std::ofstream(o.pfad / "ordner") << "x";
+         return (o.pfad / "ordner" / "lernstand.sqlite").string();
+       },
+       Zustand::NichtSchreibbar, "kann nicht geschrieben werden"},
+      {"schreibgeschützter Ordner",
+       [](const Ordner& o) {
+         fs::permissions(o.pfad, fs::perms::owner_read | fs::perms::owner_exec);
+         return o.datei();
+       },
+       Zustand::NichtSchreibbar, "kann nicht geschrieben werden"},
+  };
+  for (const Fall& f : faelle) {
+    // root writes into any folder.
+    if (std::string(f.name) == "schreibgeschützter Ordner" && geteuid() == 0) continue;
+    Ordner o;
+    const std::string pfad = f.vorbereiten(o);
+    const std::string vorher = lesen(pfad);
+    Aufzeichnung a(pfad, uhrNull);
+    a.aufzeichnen(antwort("Anna", "7", true));
+    a.aufzeichnen(antwort("Anna", "8"));
+    EXPECT_EQ(a.zustand(), f.zustand) << f.name;
+    EXPECT_NE(a.hinweis().find(f.hinweis), std::string::npos) << f.name << ": " << a.hinweis();
+    EXPECT_NE(a.hinweis().find(pfad), std::string::npos) << f.name;
+    EXPECT_EQ(a.wartend(), 0u) << f.name;
+    EXPECT_EQ(lesen(pfad), vorher) << f.name;
+    if (f.zustand != Zustand::NichtSchreibbar) {
+      Auskunft k(pfad);
+      EXPECT_EQ(k.zustand(), f.zustand) << f.name;
+      EXPECT_TRUE(k.namen().empty()) << f.name;
+      EXPECT_NE(k.hinweis().find(f.hinweis), std::string::npos) << f.name;
+    }
+    // Switched off, nothing is tried and nothing is wrong.
+    a.ein = false;
+    EXPECT_EQ(a.hinweis(), "") << f.name;
+  }
+}
+
+// Another program holds the file: the answers wait in memory, the next tries
+// come spaced out, and once the lock is gone every answer is in the file.
+TEST(LernstandTest, GesperrteDateiHoltDieAntwortenNach) {
+  Ordner o;
+  // Each reading of the clock finds the wait for a lock passed.
+  int64_t uhr = 0;
+  Aufzeichnung a(o.datei(), [&uhr] { return uhr += Aufzeichnung::kWarteMs; });
+  a.aufzeichnen(antwort("Anna", "1"));
+  Datenbank sperre;
+  ASSERT_EQ(sperre.oeffnen(o.datei(), SQLITE_OPEN_READWRITE), SQLITE_OK);
+  ASSERT_EQ(sperre.ausfuehren("BEGIN EXCLUSIVE"), SQLITE_OK);
+  a.aufzeichnen(antwort("Anna", "2"));
+  EXPECT_EQ(a.zustand(), Zustand::Gesperrt);
+  EXPECT_NE(a.hinweis().find("gesperrt"), std::string::npos) << a.hinweis();
+  EXPECT_NE(a.hinweis().find("1 Antwort wartet"), std::string::npos) << a.hinweis();
+  uhr += 1000;
+  a.aufzeichnen(antwort("Anna", "3"));
+  EXPECT_EQ(a.wartend(), 2u);
+  ASSERT_EQ(sperre.ausfuehren("COMMIT"), SQLITE_OK);
+  uhr += Aufzeichnung::kPauseNachSperreMs;
+  a.aufzeichnen(antwort("Anna", "4"));
+  EXPECT_EQ(a.zustand(), Zustand::Bereit);
+  EXPECT_EQ(a.wartend(), 0u);
+  std::vector<std::string> eingaben;
+  for (const Antwort& x : Auskunft(o.datei()).antworten("Anna")) eingaben.push_back(x.antwort);
+  EXPECT_EQ(eingaben, (std::vector<std::string>{"1", "2", "3", "4"}));
+}
+
+// Two copies of the program write to one file at the same time, from its
+// very first answer on: no answer is lost (one that meets the other's lock
+// goes in with the next, the last ones when the program ends).
+TEST(LernstandTest, ZweiProzesseSchreibenAbwechselnd) {
+  Ordner o;
+  constexpr int kJe = 300;
+  pid_t kinder[2];
+  for (int k = 0; k < 2; ++k) {
+    kinder[k] = fork();
+    ASSERT_GE(kinder[k], 0);
+    if (kinder[k] == 0) {
+      {
+        Aufzeichnung a(o.datei(), uhrNull);
+        for (int i = 0; i < kJe; ++i)
+          a.aufzeichnen(antwort(k == 0 ? "Anna" : "Ben", std::to_string(i)));
+      }
+      _exit(0);
+    }
+  }
+  for (pid_t kind : kinder) {
+    int status = 0;
+    waitpid(kind, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  Auskunft k(o.datei());
+  EXPECT_EQ(k.antworten("Anna").size(), size_t{kJe});
+  EXPECT_EQ(k.antworten("Ben").size(), size_t{kJe});
+}
+
+// The writer killed with SIGKILL in the middle: every answer it reported as
+// given is in the file.
+TEST(LernstandTest, AbgeschossenerSchreiberVerliertNichts) {
+  Ordner o;
+  int rohr[2];
+  ASSERT_EQ(pipe(rohr), 0);
+  const pid_t kind = fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) {
+    dup2(rohr[1], 1);
+    close(rohr[0]);
+    execl(ZW_SCHREIBER, ZW_SCHREIBER, o.datei().c_str(), "100000", "Anna", nullptr);
+    _exit(127);
+  }
+  close(rohr[1]);
+  FILE* aus = fdopen(rohr[0], "r");
+  int zuletzt = 0;
+  int n = 0;
+  while (zuletzt < 500 && std::fscanf(aus, "%d", &n) == 1) zuletzt = n;
+  kill(kind, SIGKILL);
+  int status = 0;
+  waitpid(kind, &status, 0);
+  fclose(aus);
+  ASSERT_EQ(zuletzt, 500);
+  EXPECT_TRUE(WIFSIGNALED(status));
+  Auskunft k(o.datei());
+  const auto liste = k.antworten("Anna");
+  ASSERT_GE(liste.size(), size_t{500});
+  for (size_t i = 0; i < liste.size(); ++i) ASSERT_EQ(liste[i].antwort, std::to_string(i + 1)) << i;
+}
+
+}  // namespace
+}  // namespace zw::lernstand

@@ -1,0 +1,256 @@
+// The Lernstand window driven offscreen on a seeded record: the children,
+// the table's rows, the chart's bars, the frequent mistakes, the notes about
+// a file that cannot be used, the delete question, and the files it saves.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <fstream>
+
+#include "lernstand/lernstand.h"
+#include "platform/anwendung.h"
+#include "platform/modal.h"
+#include "windows/lernstand.h"
+#include "worksheet/lernstand_diagramm.h"
+
+namespace zw {
+
+namespace {
+
+const std::string kBoese = "Robert'); DROP TABLE antworten;--";
+
+lernstand::Antwort antwort(const std::string& name, const char* zeit, int32_t art,
+                           const char* aufgabe, const char* loesung, const char* eingabe,
+                           int64_t ms) {
+  lernstand::Antwort a;
+  a.zeit = zeit;
+  a.name = name;
+  a.art = art;
+  a.aufgabe = aufgabe;
+  a.loesung = loesung;
+  a.antwort = eingabe;
+  a.richtig = std::string(loesung) == eingabe;
+  a.millisekunden = ms;
+  return a;
+}
+
+bool hatFarbe(const QImage& bild, const QColor& farbe) {
+  for (int y = 0; y < bild.height(); ++y)
+    for (int x = 0; x < bild.width(); ++x)
+      if (bild.pixelColor(x, y) == farbe) return true;
+  return false;
+}
+
+std::string lesen(const QString& pfad) {
+  std::ifstream f(pfad.toStdString(), std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+QString pdfText(const QString& pfad) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {pfad, QStringLiteral("-")});
+  p.waitForFinished();
+  return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+}  // namespace
+
+class LernstandTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir ordner;
+  QString datei;
+  std::vector<modal::Request> fragen;
+  modal::Answer antwortAufFrage = modal::Answer::No;
+
+  // Anna: 4 of "Kleines 1x1" (1 right), 2 of "einfache Division" (1 right),
+  // over two days; the injection name with one answer.
+  void aufzeichnen() {
+    QFile::remove(datei);
+    lernstand::Aufzeichnung a(datei.toStdString(), [] { return int64_t{0}; });
+    for (const auto& x : {
+             antwort("Anna", "2026-12-01 10:00:00", 300, "7 x 8=", "56", "54", 3000),
+             antwort("Anna", "2026-12-01 10:01:00", 300, "6 x 7=", "42", "42", 2000),
+             antwort("Anna", "2026-12-02 09:00:00", 300, "7 x 8=", "56", "58", 5000),
+             antwort("Anna", "2026-12-02 09:01:00", 300, "3 x 4=", "12", "-12", 4000),
+             antwort("Anna", "2026-12-02 09:02:00", 400, "21 : 3=", "7", "7", 1000),
+             antwort("Anna", "2026-12-02 09:03:00", 400, "40 : 4=", "10", "1,0", 6500),
+             antwort(kBoese, "2026-12-02 09:04:00", 100, "3 + 4=", "7", "7", 900),
+         })
+      a.aufzeichnen(x);
+  }
+
+  std::unique_ptr<TLernstand> fenster() {
+    auto f = std::make_unique<TLernstand>();
+    f->datei = datei.toStdString();
+    f->heute = [] { return QDate(2026, 12, 3); };
+    f->lesen();
+    return f;
+  }
+
+ private slots:
+  void initTestCase() {
+    anwendungEinrichten(*qApp);
+    datei = ordner.filePath(QStringLiteral("lernstand.sqlite"));
+    modal::setMessageHandler([this](const modal::Request& r) {
+      fragen.push_back(r);
+      return r.kind == modal::Kind::Question ? antwortAufFrage : modal::Answer::Ok;
+    });
+  }
+  void init() {
+    fragen.clear();
+    aufzeichnen();
+  }
+
+  void tabelleDiagrammUndFehler() {
+    auto f = fenster();
+    QCOMPARE(f->Kind->count(), 2);
+    QCOMPARE(f->Kind->itemText(0), QStringLiteral("Anna"));
+    QCOMPARE(f->Kind->itemText(1).toStdString(), kBoese);
+    QCOMPARE(f->Tabelle->rowCount(), 2);
+    auto zelle = [&](QTableWidget* t, int r, int c) { return t->item(r, c)->text(); };
+    QCOMPARE(zelle(f->Tabelle, 0, 0), QStringLiteral("Kleines 1x1"));
+    QCOMPARE(zelle(f->Tabelle, 0, 1), QStringLiteral("4"));
+    QCOMPARE(zelle(f->Tabelle, 0, 2), QStringLiteral("25 %"));
+    QCOMPARE(zelle(f->Tabelle, 0, 3), QStringLiteral("3,5"));
+    QCOMPARE(zelle(f->Tabelle, 1, 0), QStringLiteral("einfache Division"));
+    QCOMPARE(zelle(f->Tabelle, 1, 2), QStringLiteral("50 %"));
+    QCOMPARE(zelle(f->Tabelle, 1, 3), QStringLiteral("3,8"));
+    QCOMPARE(f->Fehler->rowCount(), 3);
+    QCOMPARE(zelle(f->Fehler, 0, 0), QStringLiteral("7 x 8="));
+    QCOMPARE(zelle(f->Fehler, 0, 1), QStringLiteral("58, 54"));
+    QCOMPARE(zelle(f->Fehler, 0, 2), QStringLiteral("56"));
+    QCOMPARE(zelle(f->Fehler, 0, 3), QStringLiteral("2"));
+    const QImage& bild = f->Diagramm->image();
+    QVERIFY(hatFarbe(bild, kDiagrammRichtig));
+    QVERIFY(hatFarbe(bild, kDiagrammFalsch));
+    QVERIFY(f->Hinweis->isHidden());
+
+    // This week (Monday 30 November to the 3rd of December) holds them all;
+    // the injection name is shown as written, with its one answer.
+    f->Zeitraum->setCurrentIndex(0);
+    f->Kind->setCurrentIndex(1);
+    f->kindZeigen();
+    QCOMPARE(f->Tabelle->rowCount(), 1);
+    QCOMPARE(zelle(f->Tabelle, 0, 0), QStringLiteral("Addition bis 100"));
+    QCOMPARE(f->Fehler->rowCount(), 0);
+    // A period without answers: empty table, the chart says so.
+    f->heute = [] { return QDate(2027, 1, 20); };
+    f->kindZeigen();
+    QCOMPARE(f->Tabelle->rowCount(), 0);
+    QVERIFY(!hatFarbe(f->Diagramm->image(), kDiagrammRichtig));
+  }
+
+  void loeschenNurNachJa() {
+    auto f = fenster();
+    antwortAufFrage = modal::Answer::No;
+    f->Loeschen->click();
+    QCOMPARE(fragen.size(), size_t{1});
+    QCOMPARE(fragen[0].kind, modal::Kind::Question);
+    QVERIFY2(fragen[0].text.contains(QStringLiteral("„Anna“")), qPrintable(fragen[0].text));
+    QVERIFY(fragen[0].text.contains(QStringLiteral("6 aufgezeichneten Antworten")));
+    QCOMPARE(f->Kind->count(), 2);
+    antwortAufFrage = modal::Answer::Yes;
+    f->Loeschen->click();
+    QCOMPARE(f->Kind->count(), 1);
+    QCOMPARE(f->Kind->currentText().toStdString(), kBoese);
+    QCOMPARE(lernstand::Auskunft(datei.toStdString()).antworten("Anna").size(), size_t{0});
+  }
+
+  // Each file the window writes, through the save dialog's answer.
+  void berichtTabelleUndUebungsblatt() {
+    auto f = fenster();
+    QString ziel;
+    modal::setSaveFileHandler([&ziel](const QString&, const QString&) { return ziel; });
+    ziel = ordner.filePath(QStringLiteral("bericht.pdf"));
+    f->Bericht->click();
+    const QString bericht = pdfText(ziel);
+    for (const QString& s :
+         {QStringLiteral("Lernstand: Anna"), QStringLiteral("Kleines 1x1"),
+          QStringLiteral("einfache Division"), QStringLiteral("25 %"), QStringLiteral("50 %"),
+          QStringLiteral("3,5"), QStringLiteral("7 x 8="), QStringLiteral("58, 54")})
+      QVERIFY2(bericht.contains(s), qPrintable(s + QStringLiteral(" fehlt in: ") + bericht));
+
+    ziel = ordner.filePath(QStringLiteral("tabelle.csv"));
+    f->Export->click();
+    const std::string csv = lesen(ziel);
+    QCOMPARE(csv.substr(0, 3), std::string("\xEF\xBB\xBF"));
+    QCOMPARE(std::count(csv.begin(), csv.end(), '\n'), 7L);  // heading and six answers
+
+    ziel = ordner.filePath(QStringLiteral("uebung.pdf"));
+    f->Uebungsblatt->click();
+    const QString blatt = pdfText(ziel);
+    QVERIFY2(blatt.contains(QStringLiteral("Übungsblatt für Anna")), qPrintable(blatt));
+    for (const QString& s :
+         {QStringLiteral("40 : 4= 10"), QStringLiteral("3 x 4= 12"), QStringLiteral("7 x 8= 56")})
+      QVERIFY2(blatt.contains(s), qPrintable(s + QStringLiteral(" fehlt in: ") + blatt));
+    QVERIFY(!blatt.contains(QStringLiteral("6 x 7=")));
+
+    // A file that cannot be written: a German message, nothing else.
+    ziel = QStringLiteral("/gibt-es-nicht/bericht.pdf");
+    fragen.clear();
+    f->Bericht->click();
+    QCOMPARE(fragen.size(), size_t{1});
+    QVERIFY(fragen[0].text.contains(QStringLiteral("konnte nicht geschrieben werden")));
+    // The injection name has no wrong answer: no sheet, a message saying so.
+    f->Kind->setCurrentIndex(1);
+    f->kindZeigen();
+    fragen.clear();
+    f->Uebungsblatt->click();
+    QCOMPARE(fragen.size(), size_t{1});
+    QVERIFY(fragen[0].text.contains(QStringLiteral("keine Aufgabe falsch")));
+    modal::setSaveFileHandler({});
+  }
+
+  // A file the window cannot use: a German note, no child, buttons off.
+  void hinweisBeiUnbrauchbarerDatei_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QString>("hinweis");
+    QTest::newRow("kaputt") << QByteArray("kein SQLite, nur Text\n")
+                            << QStringLiteral("beschädigt");
+    QTest::newRow("neuere Version") << QByteArray() << QStringLiteral("neueren Version");
+  }
+  void hinweisBeiUnbrauchbarerDatei() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, hinweis);
+    if (inhalt.isEmpty()) {
+      lernstand::Datenbank db;
+      db.oeffnen(datei.toStdString(), SQLITE_OPEN_READWRITE);
+      db.ausfuehren("PRAGMA user_version = 7");
+    } else {
+      QFile::remove(datei);
+      QFile d(datei);
+      QVERIFY(d.open(QIODevice::WriteOnly));
+      d.write(inhalt);
+    }
+    const std::string vorher = lesen(datei);
+    auto f = fenster();
+    QVERIFY(!f->Hinweis->isHidden());
+    QVERIFY2(f->Hinweis->text().contains(hinweis), qPrintable(f->Hinweis->text()));
+    QCOMPARE(f->Kind->count(), 0);
+    QVERIFY(!f->Loeschen->isEnabled());
+    QCOMPARE(lesen(datei), vorher);
+  }
+
+  // The recording's own note shows too; the tick reports its changes.
+  void aufzeichnungsHinweisUndHaken() {
+    auto f = fenster();
+    f->aufzeichnungsHinweis = [] { return std::string("Die Lernstand-Datei ist gesperrt."); };
+    f->lesen();
+    QVERIFY(f->Hinweis->text().contains(QStringLiteral("gesperrt")));
+    QSignalSpy spy(f.get(), &TLernstand::aufzeichnenGeaendert);
+    f->aufzeichnenSetzen(true);
+    f->Aufzeichnen->click();
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy[0][0].toBool(), false);
+  }
+};
+
+}  // namespace zw
+
+QTEST_MAIN(zw::LernstandTest)
+#include "test_lernstand.moc"

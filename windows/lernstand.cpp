@@ -1,0 +1,315 @@
+#include "windows/lernstand.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "platform/modal.h"
+#include "tasks/aufgabennamen.h"
+#include "worksheet/bericht_pdf.h"
+#include "worksheet/lernstand_diagramm.h"
+
+namespace zw {
+
+namespace {
+
+constexpr int kDiagrammBreite = 760;
+constexpr int kDiagrammHoehe = 260;
+
+QString q(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+// A table whose column `breit` takes the room the others leave.
+QTableWidget* tabelle(QWidget* parent, const QStringList& spalten, int breit) {
+  auto* t = new QTableWidget(0, static_cast<int>(spalten.size()), parent);
+  t->setHorizontalHeaderLabels(spalten);
+  t->verticalHeader()->setVisible(false);
+  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  t->setSelectionMode(QAbstractItemView::NoSelection);
+  t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  t->horizontalHeader()->setSectionResizeMode(breit, QHeaderView::Stretch);
+  return t;
+}
+
+// One row; with `zahlen` every field after the first is a number, set flush right.
+void zeileSetzen(QTableWidget* t, int zeile, const QStringList& felder, bool zahlen) {
+  for (int i = 0; i < felder.size(); ++i) {
+    auto* item = new QTableWidgetItem(felder[i]);
+    if (zahlen && i > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    t->setItem(zeile, i, item);
+  }
+}
+
+// A file name made of the child's name: no folder separators.
+QString dateiname(const QString& vorne, const std::string& name, const QString& endung) {
+  QString n = q(name);
+  for (QChar& c : n)
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+      c = QLatin1Char('_');
+  return QDir::home().filePath(QStringLiteral("%1 %2.%3").arg(vorne, n, endung));
+}
+
+}  // namespace
+
+TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setWindowTitle(QStringLiteral("Lernstand"));
+  auto* haupt = new QVBoxLayout(this);
+
+  auto* auswahl = new QHBoxLayout;
+  auto* kindText = new QLabel(QStringLiteral("&Kind:"), this);
+  Kind = new QComboBox(this);
+  Kind->setMinimumContentsLength(16);
+  kindText->setBuddy(Kind);
+  auto* zeitraumText = new QLabel(QStringLiteral("&Zeitraum:"), this);
+  Zeitraum = new QComboBox(this);
+  Zeitraum->addItems(
+      {QStringLiteral("diese Woche"), QStringLiteral("dieser Monat"), QStringLiteral("alles")});
+  Zeitraum->setCurrentIndex(2);
+  zeitraumText->setBuddy(Zeitraum);
+  Aufzeichnen = new QCheckBox(QStringLiteral("&Aufgaben aufzeichnen"), this);
+  Aufzeichnen->setChecked(true);
+  auswahl->addWidget(kindText);
+  auswahl->addWidget(Kind, 1);
+  auswahl->addSpacing(12);
+  auswahl->addWidget(zeitraumText);
+  auswahl->addWidget(Zeitraum);
+  auswahl->addStretch();
+  auswahl->addWidget(Aufzeichnen);
+  haupt->addLayout(auswahl);
+
+  Hinweis = new QLabel(this);
+  Hinweis->setWordWrap(true);
+  QPalette rot = Hinweis->palette();
+  rot.setColor(QPalette::WindowText, QColor(180, 0, 0));
+  Hinweis->setPalette(rot);
+  Hinweis->hide();
+  haupt->addWidget(Hinweis);
+
+  Tabelle = tabelle(this,
+                    {QStringLiteral("Aufgabenart"), QStringLiteral("Aufgaben"),
+                     QStringLiteral("richtig"), QStringLiteral("Median Sekunden")},
+                    0);
+  Tabelle->setMinimumHeight(150);
+  haupt->addWidget(Tabelle);
+
+  Diagramm = new PaintBox(this, Qt::white);
+  Diagramm->setSize(kDiagrammBreite, kDiagrammHoehe);
+  Diagramm->setFixedSize(kDiagrammBreite, kDiagrammHoehe);
+  haupt->addWidget(Diagramm, 0, Qt::AlignHCenter);
+
+  haupt->addWidget(new QLabel(QStringLiteral("Am häufigsten falsch:"), this));
+  Fehler = tabelle(this,
+                   {QStringLiteral("Aufgabe"), QStringLiteral("Antworten des Kindes"),
+                    QStringLiteral("richtige Antwort"), QStringLiteral("wie oft")},
+                   1);
+  Fehler->setMinimumHeight(150);
+  haupt->addWidget(Fehler);
+
+  auto* knoepfe = new QHBoxLayout;
+  Bericht = new QPushButton(QStringLiteral("&Bericht als PDF…"), this);
+  Export = new QPushButton(QStringLiteral("&Tabelle exportieren…"), this);
+  Uebungsblatt = new QPushButton(QStringLiteral("Ü&bungsblatt aus Fehlern…"), this);
+  Loeschen = new QPushButton(QStringLiteral("Lernstand dieses Kindes &löschen…"), this);
+  Schliessen = new QPushButton(QStringLiteral("&Schließen"), this);
+  for (QPushButton* b : {Bericht, Export, Uebungsblatt, Loeschen}) knoepfe->addWidget(b);
+  knoepfe->addStretch();
+  knoepfe->addWidget(Schliessen);
+  haupt->addLayout(knoepfe);
+  Meldung = new QLabel(this);
+  Meldung->setWordWrap(true);
+  haupt->addWidget(Meldung);
+
+  connect(Kind, &QComboBox::activated, this, [this] { kindZeigen(); });
+  connect(Zeitraum, &QComboBox::activated, this, [this] { kindZeigen(); });
+  connect(Aufzeichnen, &QCheckBox::clicked, this, [this](bool ein) {
+    emit aufzeichnenGeaendert(ein);
+    hinweisZeigen();
+  });
+  connect(Bericht, &QPushButton::clicked, this, [this] { BerichtClick(); });
+  connect(Export, &QPushButton::clicked, this, [this] { ExportClick(); });
+  connect(Uebungsblatt, &QPushButton::clicked, this, [this] { UebungsblattClick(); });
+  connect(Loeschen, &QPushButton::clicked, this, [this] { LoeschenClick(); });
+  connect(Schliessen, &QPushButton::clicked, this, [this] { close(); });
+}
+
+TLernstand::~TLernstand() = default;
+
+void TLernstand::Zeigen() {
+  lesen();
+  adjustSize();
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect s = screen->availableGeometry();
+    move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
+  }
+  modal::run(this);
+}
+
+void TLernstand::aufzeichnenSetzen(bool ein) {
+  Aufzeichnen->setChecked(ein);
+}
+
+std::string TLernstand::kind() const {
+  return Kind->currentIndex() >= 0 ? Kind->currentText().toStdString() : std::string();
+}
+
+void TLernstand::lesen() {
+  const QString vorher = Kind->currentText();
+  auskunft_ = std::make_unique<lernstand::Auskunft>(datei);
+  Kind->clear();
+  for (const std::string& name : auskunft_->namen()) Kind->addItem(q(name));
+  const int wieder = Kind->findText(vorher);
+  Kind->setCurrentIndex(wieder >= 0 ? wieder : (Kind->count() > 0 ? 0 : -1));
+  Meldung->clear();
+  kindZeigen();
+}
+
+QString TLernstand::zeitraumText() const {
+  return Zeitraum->currentText();
+}
+
+void TLernstand::kindZeigen() {
+  const std::string name = kind();
+  const auto zeitraum = static_cast<lernstand::Zeitraum>(Zeitraum->currentIndex());
+  const QDate tag = heute();
+  const std::chrono::year_month_day ymd{std::chrono::year{tag.year()},
+                                        std::chrono::month{static_cast<unsigned>(tag.month())},
+                                        std::chrono::day{static_cast<unsigned>(tag.day())}};
+  antworten_.clear();
+  if (auskunft_ && !name.empty())
+    antworten_ = auskunft_->antworten(name, lernstand::zeitraumBeginn(zeitraum, ymd));
+  auswertung_ = lernstand::auswerten(antworten_);
+
+  Tabelle->setRowCount(static_cast<int>(auswertung_.arten.size()));
+  for (int i = 0; i < Tabelle->rowCount(); ++i) {
+    const auto& z = auswertung_.arten[static_cast<size_t>(i)];
+    zeileSetzen(Tabelle, i,
+                {q(AufgabenartName(z.art)), QString::number(z.anzahl),
+                 QStringLiteral("%1 %").arg(static_cast<int>(z.anteilRichtig * 100 + 0.5)),
+                 q(lernstand::sekundenText(z.medianSekunden))},
+                true);
+  }
+  Fehler->setRowCount(static_cast<int>(auswertung_.fehler.size()));
+  for (int i = 0; i < Fehler->rowCount(); ++i) {
+    const auto& f = auswertung_.fehler[static_cast<size_t>(i)];
+    QStringList antworten;
+    for (const auto& a : f.antworten) antworten << q(a);
+    zeileSetzen(Fehler, i,
+                {q(f.aufgabe), antworten.join(QStringLiteral(", ")), q(f.loesung),
+                 QString::number(f.anzahl)},
+                false);
+  }
+  const bool mitKind = !name.empty();
+  for (QPushButton* b : {Bericht, Export, Uebungsblatt, Loeschen}) b->setEnabled(mitKind);
+  diagrammZeichnen();
+  hinweisZeigen();
+}
+
+void TLernstand::diagrammZeichnen() {
+  Diagramm->clear();
+  {
+    QPainter p(&Diagramm->image());
+    lernstandDiagramm(p, QRectF(0, 0, kDiagrammBreite, kDiagrammHoehe), auswertung_);
+  }
+  Diagramm->update();
+}
+
+QString TLernstand::hinweisText() const {
+  QStringList teile;
+  const std::string lesen = auskunft_ ? auskunft_->hinweis() : std::string();
+  if (!lesen.empty()) teile << q(lesen);
+  const std::string schreiben = aufzeichnungsHinweis ? aufzeichnungsHinweis() : std::string();
+  if (!schreiben.empty() && schreiben != lesen) teile << q(schreiben);
+  if (teile.isEmpty() && Kind->count() == 0)
+    teile << QStringLiteral("Noch keine Antworten aufgezeichnet.");
+  return teile.join(QLatin1Char('\n'));
+}
+
+void TLernstand::hinweisZeigen() {
+  const QString text = hinweisText();
+  Hinweis->setText(text);
+  Hinweis->setVisible(!text.isEmpty());
+}
+
+void TLernstand::speichern(const QString& titel, const QString& vorschlag, const QString& filter,
+                           const QByteArray& inhalt) {
+  const QString pfad = modal::saveFileName(this, titel, vorschlag, filter);
+  if (pfad.isEmpty()) return;
+  QSaveFile datei(pfad);
+  if (inhalt.isEmpty() || !datei.open(QIODevice::WriteOnly) ||
+      datei.write(inhalt) != inhalt.size() || !datei.commit()) {
+    modal::message(this, QStringLiteral("Die Datei %1 konnte nicht geschrieben werden "
+                                        "(keine Schreibberechtigung oder Datenträger voll).")
+                             .arg(QDir::toNativeSeparators(pfad)));
+    return;
+  }
+  Meldung->setText(QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(pfad)));
+}
+
+void TLernstand::BerichtClick() {
+  const std::string name = kind();
+  if (name.empty()) return;
+  const QByteArray pdf = berichtPdf({{name, zeitraumText(), auswertung_}},
+                                    QLocale(QLocale::German).toString(heute(), "d. MMMM yyyy"));
+  speichern(QStringLiteral("Bericht als PDF speichern"),
+            dateiname(QStringLiteral("Lernstand"), name, QStringLiteral("pdf")),
+            QStringLiteral("PDF-Dateien (*.pdf)"), pdf);
+}
+
+void TLernstand::ExportClick() {
+  const std::string name = kind();
+  if (name.empty()) return;
+  const std::string csv = lernstand::csvText(antworten_);
+  speichern(QStringLiteral("Tabelle exportieren"),
+            dateiname(QStringLiteral("Lernstand"), name, QStringLiteral("csv")),
+            QStringLiteral("CSV-Dateien (*.csv)"), QByteArray::fromStdString(csv));
+}
+
+void TLernstand::UebungsblattClick() {
+  const std::string name = kind();
+  if (name.empty() || !auskunft_) return;
+  // The same sheet as zahlenwabe-blatt --fehler-von makes: from all the
+  // child's answers, whatever the period shown.
+  const QByteArray pdf = uebungsblattPdf(name, auskunft_->antworten(name));
+  if (pdf.isEmpty()) {
+    modal::message(this, QStringLiteral("%1 hat keine Aufgabe falsch gelöst: "
+                                        "es gibt nichts für ein Übungsblatt.")
+                             .arg(q(name)));
+    return;
+  }
+  speichern(QStringLiteral("Übungsblatt speichern"),
+            dateiname(QStringLiteral("Übungsblatt"), name, QStringLiteral("pdf")),
+            QStringLiteral("PDF-Dateien (*.pdf)"), pdf);
+}
+
+void TLernstand::LoeschenClick() {
+  const std::string name = kind();
+  if (name.empty() || !auskunft_) return;
+  const size_t anzahl = auskunft_->antworten(name).size();
+  const QString frage = QStringLiteral(
+                            "Soll der Lernstand von „%1“ wirklich gelöscht werden?\n"
+                            "Alle %2 aufgezeichneten Antworten dieses Kindes gehen verloren.")
+                            .arg(q(name))
+                            .arg(anzahl);
+  if (modal::question(this, frage) != modal::Answer::Yes) return;
+  if (auskunft_->loeschen(name) < 0) {
+    modal::message(this, QStringLiteral("Der Lernstand von „%1“ konnte nicht gelöscht werden.\n%2")
+                             .arg(q(name), q(auskunft_->hinweis())));
+    return;
+  }
+  lesen();
+  Meldung->setText(QStringLiteral("Der Lernstand von „%1“ ist gelöscht.").arg(q(name)));
+}
+
+}  // namespace zw

@@ -1,0 +1,87 @@
+#pragma once
+// The Lernstand window: a teacher picks a child and a period and sees the
+// table per task kind, the chart and the tasks most often wrong; makes the
+// report, the CSV table and the practice sheet; deletes a child's record;
+// switches the recording off and on. It reads the record each time it
+// opens; what the recording found wrong comes from outside.
+#include <QDate>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lernstand/auswertung.h"
+#include "lernstand/lernstand.h"
+#include "platform/canvas.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace zw {
+
+class TLernstand : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TLernstand(QWidget* parent = nullptr);
+  ~TLernstand() override;
+
+  // Reads the record and shows the window modally until it is closed.
+  void Zeigen();
+  // Reads the record afresh: the children's names, then the chosen child.
+  void lesen();
+  // The chosen child in the chosen period.
+  void kindZeigen();
+
+  void BerichtClick();
+  void ExportClick();
+  void UebungsblattClick();
+  void LoeschenClick();
+
+  // Filled in at start: the record's file; what the recording found wrong
+  // (empty when it works); whether recording is on; today's date.
+  std::string datei;
+  std::function<std::string()> aufzeichnungsHinweis;
+  std::function<QDate()> heute = [] { return QDate::currentDate(); };
+  void aufzeichnenSetzen(bool ein);
+
+  // What the window shows, for tests and the report.
+  const lernstand::Auswertung& auswertung() const { return auswertung_; }
+  QString hinweisText() const;
+  std::string kind() const;
+
+  QComboBox* Kind = nullptr;
+  QComboBox* Zeitraum = nullptr;
+  QLabel* Hinweis = nullptr;
+  QTableWidget* Tabelle = nullptr;
+  PaintBox* Diagramm = nullptr;
+  QTableWidget* Fehler = nullptr;
+  QCheckBox* Aufzeichnen = nullptr;
+  QPushButton* Bericht = nullptr;
+  QPushButton* Export = nullptr;
+  QPushButton* Uebungsblatt = nullptr;
+  QPushButton* Loeschen = nullptr;
+  QPushButton* Schliessen = nullptr;
+  QLabel* Meldung = nullptr;
+
+ signals:
+  // The tick "Aufgaben aufzeichnen" was set or cleared by the user.
+  void aufzeichnenGeaendert(bool ein);
+
+ private:
+  void diagrammZeichnen();
+  void hinweisZeigen();
+  // Writes bytes to a file chosen in a save dialog; says what happened.
+  void speichern(const QString& titel, const QString& vorschlag, const QString& filter,
+                 const QByteArray& inhalt);
+  QString zeitraumText() const;
+
+  std::unique_ptr<lernstand::Auskunft> auskunft_;
+  std::vector<lernstand::Antwort> antworten_;
+  lernstand::Auswertung auswertung_;
+};
+
+}  // namespace zw
