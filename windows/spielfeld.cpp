@@ -175,6 +175,19 @@ void TForm2::FormActivate() {
   PaintBox1->clear();
   BrettZeichnen(p_.Brett, canvas());
   BrettBild = PaintBox1->image().copy();
+  // A network client's window has no close box: the server ends its games.
+  // Only while the connection to the server stands: a game started from the
+  // menu in the client role without one could never be closed. The frame is
+  // set before any move, so the window is not shown anew after the
+  // computer's first move (nor again when that move ended with it closed).
+  const bool client = partie().Spielart == TSpielart::NetzClient &&
+                      (!clientVerbindungSteht || clientVerbindungSteht());
+  const Qt::WindowFlags rahmen = client ? kClientRahmen : kFensterRahmen;
+  if (windowFlags() != rahmen) {
+    const bool sichtbar = isVisible();
+    setWindowFlags(rahmen);
+    if (sichtbar) show();
+  }
   // A server tells the client the game's start before any move of it.
   if (partie().Spielart == TSpielart::NetzServer) partie().startMelden();
   if (partie().spielerArt(kGelb) == TSpielerArt::Computer) PCZug();
@@ -184,19 +197,6 @@ void TForm2::FormActivate() {
   const int h = PaintBox1->height();
   const QString name1 = QStringLiteral("1. Spieler: ") + QString::fromStdString(p_.Spieler1Name);
   const QString name2 = QStringLiteral("2. Spieler: ") + QString::fromStdString(p_.Spieler2Name);
-  // A network client's window has no close box: the server ends its games.
-  // Only while the connection to the server stands: a game started from the
-  // menu in the client role without one could never be closed.
-  const bool client = partie().Spielart == TSpielart::NetzClient &&
-                      (!clientVerbindungSteht || clientVerbindungSteht());
-  const Qt::WindowFlags rahmen = client ? kClientRahmen : kFensterRahmen;
-  if (windowFlags() != rahmen) {
-    // The computer's first move may have ended with the window closed: it
-    // stays closed.
-    const bool sichtbar = isVisible();
-    setWindowFlags(rahmen);
-    if (sichtbar) show();
-  }
   if (client) {
     BEnde->setVisible(false);
     BNeu->setVisible(false);
