@@ -310,12 +310,19 @@ class NetzfehlerTest : public QObject {
   QString kurzesSpiel(uint64_t seed, long& ueberlebt, long& gekapptZahl, long& bytes) {
     std::mt19937_64 rng(seed);
     const auto zahl = [&rng](uint32_t n) { return uint32_t(rng() % n); };
-    const uint16_t port = freierPort();
+    uint16_t port = freierPort();
     // A cut somewhere in a short game, or none when it lies past its end.
     const long schnitt = long(zahl(220));
-    Vermittler v(port, rng(), schnitt, zahl(2) == 0);
+    const uint64_t vermittlerSeed = rng();
+    const bool hart = zahl(2) == 0;
+    auto v = std::make_unique<Vermittler>(port, vermittlerSeed, schnitt, hart);
+    // The port just given back may be the one the proxy is handed next.
+    while (v->port() == port) {
+      port = freierPort();
+      v = std::make_unique<Vermittler>(port, vermittlerSeed, schnitt, hart);
+    }
     server = std::make_unique<Kopie>(QStringList{}, QStringLiteral("Anna"), port);
-    client = std::make_unique<Kopie>(QStringList{}, QStringLiteral("Jürgen"), v.port());
+    client = std::make_unique<Kopie>(QStringList{}, QStringLiteral("Jürgen"), v->port());
     serverMeldungen.clear();
     clientMeldungen.clear();
     Kopie& s = *server;
@@ -330,7 +337,7 @@ class NetzfehlerTest : public QObject {
       s.allesSchliessen();
       c.allesSchliessen();
     };
-    const auto weg = [&] { return v.gekappt(); };
+    const auto weg = [&] { return v->gekappt(); };
     // A step of the game that is skipped once the connection is cut.
     const auto schritt = [&](QString name, std::function<bool()> bereit,
                              std::function<void()> tun) {
@@ -531,7 +538,7 @@ class NetzfehlerTest : public QObject {
       fehler =
           "Nachricht abgelehnt: " + serverMeldungen.join('|') + " / " + clientMeldungen.join('|');
     (weg() ? gekapptZahl : ueberlebt) += 1;
-    bytes += v.weitergegeben();
+    bytes += v->weitergegeben();
     client.reset();
     server.reset();
     QTest::qWait(1);  // sockets closed late are deleted
