@@ -47,46 +47,51 @@ std::string Cp1252ZuUtf8(std::string_view text) {
   return out;
 }
 
+size_t Utf8ZeichenLesen(std::string_view s, uint32_t& code) {
+  const uint8_t b = static_cast<uint8_t>(s[0]);
+  size_t laenge;
+  uint32_t kleinster;
+  if (b < 0x80) {
+    code = b;
+    return 1;
+  } else if (b >= 0xC2 && b <= 0xDF) {
+    laenge = 2;
+    code = b & 0x1F;
+    kleinster = 0x80;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    laenge = 3;
+    code = b & 0x0F;
+    kleinster = 0x800;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    laenge = 4;
+    code = b & 0x07;
+    kleinster = 0x10000;
+  } else {
+    return 0;
+  }
+  if (s.size() < laenge) return 0;
+  for (size_t i = 1; i < laenge; ++i) {
+    const uint8_t f = static_cast<uint8_t>(s[i]);
+    if ((f & 0xC0) != 0x80) return 0;
+    code = code << 6 | (f & 0x3F);
+  }
+  if (code < kleinster || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  return laenge;
+}
+
 std::string Utf8ZuCp1252(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  size_t i = 0;
-  while (i < text.size()) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    int folge = -1;
-    char32_t cp = 0;
-    char32_t kleinster = 0;
-    if (c < 0x80) {
-      folge = 0;
-      cp = c;
-    } else if (c >= 0xC2 && c <= 0xDF) {
-      folge = 1;
-      cp = c & 0x1F;
-      kleinster = 0x80;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      folge = 2;
-      cp = c & 0x0F;
-      kleinster = 0x800;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      folge = 3;
-      cp = c & 0x07;
-      kleinster = 0x10000;
-    }
-    bool gut = folge >= 0 && i + static_cast<size_t>(folge) < text.size();
-    for (int k = 1; gut && k <= folge; ++k) {
-      const unsigned char f = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-      gut = (f & 0xC0) == 0x80;
-      cp = (cp << 6) | (f & 0x3F);
-    }
-    if (gut && folge > 0)
-      gut = cp >= kleinster && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
-    if (!gut) {
+  for (size_t i = 0; i < text.size();) {
+    uint32_t cp = 0;
+    const size_t laenge = Utf8ZeichenLesen(text.substr(i), cp);
+    if (laenge == 0) {
       out += '?';
       ++i;
       continue;
     }
-    out += cp1252Byte(cp);
-    i += static_cast<size_t>(folge) + 1;
+    out += cp1252Byte(static_cast<char32_t>(cp));
+    i += laenge;
   }
   return out;
 }

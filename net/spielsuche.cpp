@@ -1,5 +1,7 @@
 #include "net/spielsuche.h"
 
+#include "common/zeichensatz.h"
+
 #include "net/nachrichten.h"
 
 namespace zw::netz {
@@ -45,40 +47,6 @@ bool nullenAb(std::string_view d, size_t anfang) {
   return true;
 }
 
-// The length of the valid UTF-8 character at the start of s and its code
-// point; 0 for an invalid one (overlong forms, surrogates, beyond U+10FFFF).
-size_t zeichenLesen(std::string_view s, uint32_t& code) {
-  const uint8_t b = static_cast<uint8_t>(s[0]);
-  size_t laenge;
-  uint32_t kleinster;
-  if (b < 0x80) {
-    code = b;
-    return 1;
-  } else if (b >= 0xC2 && b <= 0xDF) {
-    laenge = 2;
-    code = b & 0x1F;
-    kleinster = 0x80;
-  } else if (b >= 0xE0 && b <= 0xEF) {
-    laenge = 3;
-    code = b & 0x0F;
-    kleinster = 0x800;
-  } else if (b >= 0xF0 && b <= 0xF4) {
-    laenge = 4;
-    code = b & 0x07;
-    kleinster = 0x10000;
-  } else {
-    return 0;
-  }
-  if (s.size() < laenge) return 0;
-  for (size_t i = 1; i < laenge; ++i) {
-    const uint8_t f = static_cast<uint8_t>(s[i]);
-    if ((f & 0xC0) != 0x80) return 0;
-    code = code << 6 | (f & 0x3F);
-  }
-  if (code < kleinster || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-  return laenge;
-}
-
 bool steuerzeichen(uint32_t code) {
   return code < 0x20 || (code >= 0x7F && code <= 0x9F);
 }
@@ -86,7 +54,7 @@ bool steuerzeichen(uint32_t code) {
 bool nameGueltig(std::string_view name) {
   for (size_t pos = 0; pos < name.size();) {
     uint32_t code = 0;
-    const size_t laenge = zeichenLesen(name.substr(pos), code);
+    const size_t laenge = Utf8ZeichenLesen(name.substr(pos), code);
     if (laenge == 0 || steuerzeichen(code)) return false;
     pos += laenge;
   }
@@ -115,7 +83,7 @@ std::string SuchNameBereinigen(std::string_view nameUtf8) {
   std::string name;
   for (size_t pos = 0; pos < nameUtf8.size();) {
     uint32_t code = 0;
-    size_t laenge = zeichenLesen(nameUtf8.substr(pos), code);
+    size_t laenge = Utf8ZeichenLesen(nameUtf8.substr(pos), code);
     std::string_view zeichen = nameUtf8.substr(pos, laenge);
     if (laenge == 0) {
       laenge = 1;
