@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   zw::GrosseDarstellungVorbereiten();
   QApplication app(argc, argv);
   zw::programmAngabenSetzen(app);
-  zw::qtTexteDeutsch(app);
+  zw::texteLaden(app, zw::systemSprache());
   const QString fehler = zw::anwendungEinrichten(app);
   if (!fehler.isEmpty()) std::fprintf(stderr, "%s", fehler.toLocal8Bit().constData());
   auto programm = std::make_unique<zw::Programm>();

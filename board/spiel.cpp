@@ -1,5 +1,7 @@
 #include "board/spiel.h"
 
+#include "common/uebersetzbar.h"
+
 namespace zw {
 
 SpielLayout SpielLayoutFuer(int32_t bildschirmHoehe) {
@@ -33,13 +35,13 @@ TZellort FokusSchritt(TZellort fokus, Pfeil pfeil) {
 }
 
 std::string ZellBeschreibung(TZellort zelle, uint8_t zustand) {
-  const char* was = zustand == kFrei       ? "frei"
-                    : zustand == kGewaehlt ? "gewählt"
-                    : zustand == kGelb     ? "gelb"
-                    : zustand == kPink     ? "pink"
-                                           : "unbekannt";
-  return "Reihe " + std::to_string(zelle.Zeile) + ", Feld " + std::to_string(zelle.Spalte) + ", " +
-         was;
+  const std::string was = zustand == kFrei       ? translate("Brett", "frei")
+                          : zustand == kGewaehlt ? translate("Brett", "gewählt")
+                          : zustand == kGelb     ? translate("Brett", "gelb")
+                          : zustand == kPink     ? translate("Brett", "pink")
+                                                 : translate("Brett", "unbekannt");
+  return formatText(translate("Brett", "Reihe %1, Feld %2, %3"),
+                    {std::to_string(zelle.Zeile), std::to_string(zelle.Spalte), was});
 }
 
 }  // namespace zw

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/uebersetzbar.h"
 #include "common/zahltext.h"
 
 namespace zw {
@@ -297,8 +298,8 @@ std::optional<std::string> Partie::pruefen(const netz::Nachricht& n, netz::Rolle
   // answer has gone out, even while the correction window is still open.
   if (n.tag == 'W' && !TempoSpiel && IstNetzspiel(Spielart) &&
       AktSpieler == EigeneFarbe(Spielart) && !antwortGesendet_)
-    return "Der andere Rechner ist nicht am Zug (" + std::to_string(n.zelle.zeile) + ", " +
-           std::to_string(n.zelle.spalte) + ").";
+    return formatText(translate("Partie", "Der andere Rechner ist nicht am Zug (%1, %2)."),
+                      {std::to_string(n.zelle.zeile), std::to_string(n.zelle.spalte)});
   return std::nullopt;
 }
 

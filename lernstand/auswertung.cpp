@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "common/uebersetzbar.h"
 #include "tasks/aufgabennamen.h"
 
 namespace zw::lernstand {
@@ -128,11 +129,14 @@ std::vector<Antwort> uebungsaufgaben(const std::vector<Antwort>& antworten, size
 
 std::string csvText(const std::vector<Antwort>& antworten) {
   std::string t = "\xEF\xBB\xBF";
-  t += "Zeit;Name;Aufgabenart;Zahlenbereich;Aufgabe;Antwort;Lösung;Richtig;Sekunden\r\n";
+  t += translate("Lernstand",
+                 "Zeit;Name;Aufgabenart;Zahlenbereich;Aufgabe;Antwort;Lösung;Richtig;Sekunden");
+  t += "\r\n";
   for (const Antwort& a : antworten) {
     t += csvFeld(a.zeit) + ';' + csvFeld(a.name) + ';' + csvFeld(AufgabenartName(a.art)) + ';' +
          csvFeld(ZahlenbereichName(a.bereich)) + ';' + csvFeld(a.aufgabe) + ';' +
-         csvFeld(a.antwort) + ';' + csvFeld(a.loesung) + ';' + (a.richtig ? "ja" : "nein") + ';' +
+         csvFeld(a.antwort) + ';' + csvFeld(a.loesung) + ';' +
+         (a.richtig ? translate("Lernstand", "ja") : translate("Lernstand", "nein")) + ';' +
          sekundenText(static_cast<double>(a.millisekunden) / 1000.0) + "\r\n";
   }
   return t;

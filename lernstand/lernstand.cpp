@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/uebersetzbar.h"
+
 namespace zw::lernstand {
 
 namespace {
@@ -65,19 +67,27 @@ std::string hinweisText(Zustand zustand, const std::string& pfad, int version) {
     case Zustand::KeineDatei:
       return {};
     case Zustand::NeuereVersion:
-      return "Die Lernstand-Datei " + pfad + " stammt von einer neueren Version von Zahlenwabe" +
-             " (Datenstand " + std::to_string(version) +
-             "). Dieses Programm zeigt und ändert sie nicht und zeichnet nichts auf.";
+      return formatText(translate("Lernstand",
+                                  "Die Lernstand-Datei %1 stammt von einer neueren Version von "
+                                  "Zahlenwabe (Datenstand %2). Dieses Programm zeigt und ändert "
+                                  "sie nicht und zeichnet nichts auf."),
+                        {pfad, std::to_string(version)});
     case Zustand::Beschaedigt:
-      return "Die Lernstand-Datei " + pfad +
-             " ist beschädigt oder keine Lernstand-Datei. Sie bleibt unverändert; es wird nichts"
-             " aufgezeichnet, bis sie ersetzt oder entfernt ist.";
+      return formatText(translate("Lernstand",
+                                  "Die Lernstand-Datei %1 ist beschädigt oder keine "
+                                  "Lernstand-Datei. Sie bleibt unverändert; es wird nichts "
+                                  "aufgezeichnet, bis sie ersetzt oder entfernt ist."),
+                        {pfad});
     case Zustand::NichtSchreibbar:
-      return "In die Lernstand-Datei " + pfad +
-             " kann nicht geschrieben werden (keine Schreibberechtigung oder Datenträger voll)."
-             " Es wird nichts aufgezeichnet.";
+      return formatText(translate("Lernstand",
+                                  "In die Lernstand-Datei %1 kann nicht geschrieben werden "
+                                  "(keine Schreibberechtigung oder Datenträger voll). Es wird "
+                                  "nichts aufgezeichnet."),
+                        {pfad});
     case Zustand::Gesperrt:
-      return "Die Lernstand-Datei " + pfad + " ist von einem anderen Programm gesperrt.";
+      return formatText(
+          translate("Lernstand", "Die Lernstand-Datei %1 ist von einem anderen Programm gesperrt."),
+          {pfad});
   }
   return {};
 }

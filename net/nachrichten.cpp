@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/uebersetzbar.h"
 #include "common/zahltext.h"
 #include "common/zeichensatz.h"
 #include "tasks/aufgaben.h"
@@ -16,7 +17,8 @@ std::string zellBytes(char tag, Zellcode z) {
 }
 
 std::string zelleText(const Zellcode& z) {
-  return "Zeile " + std::to_string(z.zeile) + ", Spalte " + std::to_string(z.spalte);
+  return formatText(translate("Nachrichten", "Zeile %1, Spalte %2"),
+                    {std::to_string(z.zeile), std::to_string(z.spalte)});
 }
 
 bool druckbar(std::string_view text) {
@@ -45,9 +47,11 @@ std::string nameBereinigen(std::string_view roh) {
 std::optional<std::string> zelleLesen(std::string_view b, Rolle rolle, Zellcode& z) {
   z = {static_cast<uint8_t>(b[0]), static_cast<uint8_t>(b[1]), static_cast<uint8_t>(b[2])};
   if (z.zeile < 1 || z.zeile > 10 || z.spalte < 1 || z.spalte > 10)
-    return "Das Feld liegt nicht auf dem Brett (" + zelleText(z) + ").";
+    return formatText(translate("Nachrichten", "Das Feld liegt nicht auf dem Brett (%1)."),
+                      {zelleText(z)});
   if (z.spieler != peerCode(rolle))
-    return "Der Zug trägt die falsche Spielerfarbe (" + std::to_string(z.spieler) + ").";
+    return formatText(translate("Nachrichten", "Der Zug trägt die falsche Spielerfarbe (%1)."),
+                      {std::to_string(z.spieler)});
   return std::nullopt;
 }
 
@@ -193,7 +197,7 @@ std::vector<Empfangen> Decoder::lesen(std::string_view bytes) {
           art = art * 10 + (ch - '0');
         }
         if (!zahl || GueltigeAufgabenart(art) != art) {
-          ablehnen("Unbekannte Aufgabenart beim Spielstart.", false);
+          ablehnen(translate("Nachrichten", "Unbekannte Aufgabenart beim Spielstart."), false);
           break;
         }
         n.art = art;
@@ -225,7 +229,9 @@ std::vector<Empfangen> Decoder::lesen(std::string_view bytes) {
             warten = true;
             break;
           }
-          ablehnen("Die Aufgabe ist länger als " + std::to_string(kMaxAufgabe) + " Zeichen.", true);
+          ablehnen(formatText(translate("Nachrichten", "Die Aufgabe ist länger als %1 Zeichen."),
+                              {std::to_string(kMaxAufgabe)}),
+                   true);
           break;
         }
         pos += gleich + 1;
@@ -235,7 +241,7 @@ std::vector<Empfangen> Decoder::lesen(std::string_view bytes) {
         }
         n.text = std::string(rest.substr(4, gleich - 4 + 1));
         if (!druckbar(n.text)) {
-          ablehnen("Die Aufgabe enthält unzulässige Zeichen.", false);
+          ablehnen(translate("Nachrichten", "Die Aufgabe enthält unzulässige Zeichen."), false);
           break;
         }
         aus.emplace_back(std::move(n));
@@ -244,7 +250,8 @@ std::vector<Empfangen> Decoder::lesen(std::string_view bytes) {
       default: {
         char hex[8];
         std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned char>(n.tag));
-        ablehnen(std::string("Unbekannte Nachricht (Zeichen ") + hex + ").", true);
+        ablehnen(formatText(translate("Nachrichten", "Unbekannte Nachricht (Zeichen %1)."), {hex}),
+                 true);
         break;
       }
     }
@@ -264,18 +271,22 @@ std::optional<std::string> pruefen(const Nachricht& n, const Lage& lage) {
   switch (n.tag) {
     case 'W': {
       const uint8_t z = lage.zustand[n.zelle.zeile][n.zelle.spalte];
-      if (z == 3 || z == 4) return "Das Feld (" + zelleText(n.zelle) + ") ist schon besetzt.";
+      if (z == 3 || z == 4)
+        return formatText(translate("Nachrichten", "Das Feld (%1) ist schon besetzt."),
+                          {zelleText(n.zelle)});
       return std::nullopt;
     }
     case 'L':
     case 'F':
       if (!lage.offenerPeerZug || !(*lage.offenerPeerZug == n.zelle))
-        return "Antwort für ein Feld ohne offene Aufgabe (" + zelleText(n.zelle) + ").";
+        return formatText(
+            translate("Nachrichten", "Antwort für ein Feld ohne offene Aufgabe (%1)."),
+            {zelleText(n.zelle)});
       return std::nullopt;
     case 'S':
     case 'T':
       if (lage.rolle == Rolle::Client && lage.spielfensterOffen)
-        return std::string("Spielstart, während noch ein Spiel läuft.");
+        return translate("Nachrichten", "Spielstart, während noch ein Spiel läuft.");
       return std::nullopt;
     default:
       return std::nullopt;

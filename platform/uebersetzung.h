@@ -1,15 +1,35 @@
 #pragma once
-// Qt's own texts in German: the context menu of edit fields, the standard
-// buttons of dialogs and the file dialogs. The game's own texts are German
-// already.
+// The language of everything the program shows. The program's texts are
+// written in German; an English translation is built in. Qt's own texts (the
+// context menu of edit fields, the standard buttons of dialogs, the file
+// dialogs) follow: German from Qt's catalogue, English as Qt writes them.
+#include <QStringList>
+
 class QCoreApplication;
 
 namespace zw {
 
+enum class Sprache { Deutsch, Englisch };
+
+// The language for a list of preferred languages as the system reports them
+// ("en-US", "de", "C", …; the first is preferred most): the first that the
+// program has texts in. German when none of them has.
+Sprache spracheWaehlen(const QStringList& bevorzugt);
+
+// The language the user's settings ask for (LANGUAGE, LC_ALL, LC_MESSAGES,
+// LANG, as QLocale reads them).
+Sprache systemSprache();
+
+// Installs the program's texts in sprache, Qt's own texts in the same
+// language and the look-up of the rules layer's texts, for the lifetime of
+// app. Returns false when a catalogue is missing or cannot be read; those
+// texts then stay as written (German for the program's, English for Qt's).
+bool texteLaden(QCoreApplication& app, Sprache sprache);
+
 // Installs Qt's German catalogue qtbase_de.qm from Qt's translations folder
-// (on Debian from the package qt6-translations-l10n) for app, whatever the
-// system's language. Returns false when the catalogue is missing or cannot be
-// read; Qt's texts then stay English.
+// (on Debian from the package qt6-translations-l10n) for app. Returns false
+// when the catalogue is missing or cannot be read; Qt's texts then stay
+// English.
 bool qtTexteDeutsch(QCoreApplication& app);
 
 }  // namespace zw

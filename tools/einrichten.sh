@@ -9,6 +9,9 @@ pakete=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
         fonts-liberation2 fonts-dejavu-core
         # Qt's own texts in German (qtbase_de.qm), loaded at start.
         qt6-translations-l10n
+        # lupdate and lrelease: the program's English texts are built in, and
+        # a test checks that every shown text has its translation.
+        qt6-l10n-tools
         # The tests of the installation, the package (cpack's DEB generator
         # needs dpkg-shlibdeps and file; lintian checks it, man renders its
         # manual pages) and the worksheet PDF.
