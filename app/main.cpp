@@ -9,6 +9,7 @@
 #include "app/programm.h"
 #include "app/spielsuche.h"
 #include "app/start.h"
+#include "common/uebersetzbar.h"
 #include "common/uhr.h"
 #include "platform/anwendung.h"
 #include "platform/datenort.h"
@@ -21,6 +22,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   zw::programmAngabenSetzen(app);
   zw::texteLaden(app, zw::systemSprache());
+  // The rules layer's texts (task kinds, refusal reasons, the record's notes)
+  // through the same catalogue.
+  zw::setTranslateFunction([](const char* kontext, const char* text) {
+    return QCoreApplication::translate(kontext, text).toStdString();
+  });
   const QString fehler = zw::anwendungEinrichten(app);
   if (!fehler.isEmpty()) std::fprintf(stderr, "%s", fehler.toLocal8Bit().constData());
   auto programm = std::make_unique<zw::Programm>();

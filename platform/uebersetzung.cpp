@@ -5,8 +5,6 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "common/uebersetzbar.h"
-
 namespace zw {
 
 namespace {
@@ -21,10 +19,6 @@ bool katalogInstallieren(QCoreApplication& app, QTranslator* katalog, bool gelad
   }
   katalog->setParent(&app);
   return true;
-}
-
-std::string regelTextUebersetzen(const char* kontext, const char* text) {
-  return QCoreApplication::translate(kontext, text).toStdString();
 }
 
 }  // namespace
@@ -48,9 +42,6 @@ Sprache systemSprache() {
 }
 
 bool texteLaden(QCoreApplication& app, Sprache sprache) {
-  // Rules-layer texts go through Qt's look-up from now on, whatever the
-  // language (German finds no translation and stays as written).
-  setTranslateFunction(&regelTextUebersetzen);
   if (sprache == Sprache::Deutsch) return qtTexteDeutsch(app);
   auto* katalog = new QTranslator;
   return katalogInstallieren(app, katalog, katalog->load(QString::fromLatin1(kEnglischKatalog)));

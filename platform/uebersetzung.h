@@ -20,10 +20,11 @@ Sprache spracheWaehlen(const QStringList& bevorzugt);
 // LANG, as QLocale reads them).
 Sprache systemSprache();
 
-// Installs the program's texts in sprache, Qt's own texts in the same
-// language and the look-up of the rules layer's texts, for the lifetime of
-// app. Returns false when a catalogue is missing or cannot be read; those
-// texts then stay as written (German for the program's, English for Qt's).
+// Installs the program's texts in sprache and Qt's own texts in the same
+// language, for the lifetime of app. The rules layer's texts reach these
+// catalogues through the look-up each program installs in its main. Returns
+// false when a catalogue is missing or cannot be read; those texts then stay
+// as written (German for the program's, English for Qt's).
 bool texteLaden(QCoreApplication& app, Sprache sprache);
 
 // Installs Qt's German catalogue qtbase_de.qm from Qt's translations folder

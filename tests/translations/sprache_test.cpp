@@ -12,6 +12,7 @@
 
 #include "board/brett.h"
 #include "board/spiel.h"
+#include "common/uebersetzbar.h"
 #include "platform/uebersetzung.h"
 #include "tasks/aufgabennamen.h"
 
@@ -22,6 +23,10 @@ namespace {
 int texteZeigen(QApplication& app) {
   const zw::Sprache sprache = zw::systemSprache();
   const bool geladen = zw::texteLaden(app, sprache);
+  // As the programs' main does.
+  zw::setTranslateFunction([](const char* kontext, const char* text) {
+    return QCoreApplication::translate(kontext, text).toStdString();
+  });
   QLineEdit feld(QStringLiteral("12 + 7"));
   feld.selectAll();
   const std::unique_ptr<QMenu> menue(feld.createStandardContextMenu());
