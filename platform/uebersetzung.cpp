@@ -9,8 +9,20 @@ namespace zw {
 
 namespace {
 
-// The built-in translation of the program's texts (translations/).
-constexpr const char* kEnglischKatalog = ":/uebersetzungen/zahlenwabe_en.qm";
+// The languages the program has texts in, with their codes. German is the
+// one the texts are written in; the others are built in from
+// translations/zahlenwabe_<code>.ts as :/uebersetzungen/zahlenwabe_<code>.qm.
+struct SprachEintrag {
+  Sprache sprache;
+  const char* code;
+};
+constexpr SprachEintrag kSprachen[] = {{Sprache::Deutsch, "de"}, {Sprache::Englisch, "en"}};
+
+QString codeVon(Sprache sprache) {
+  for (const SprachEintrag& e : kSprachen)
+    if (e.sprache == sprache) return QString::fromLatin1(e.code);
+  return QStringLiteral("de");
+}
 
 bool katalogInstallieren(QCoreApplication& app, QTranslator* katalog, bool geladen) {
   if (!geladen || !QCoreApplication::installTranslator(katalog)) {
@@ -19,6 +31,14 @@ bool katalogInstallieren(QCoreApplication& app, QTranslator* katalog, bool gelad
   }
   katalog->setParent(&app);
   return true;
+}
+
+// Qt's own catalogue for code (qtbase_de.qm, …) from Qt's translations folder.
+bool qtKatalogLaden(QCoreApplication& app, const QString& code) {
+  auto* katalog = new QTranslator;
+  return katalogInstallieren(app, katalog,
+                             katalog->load(QStringLiteral("qtbase_") + code,
+                                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
 }
 
 }  // namespace
@@ -31,8 +51,8 @@ Sprache spracheWaehlen(const QStringList& bevorzugt) {
                                 .section(QLatin1Char('_'), 0, 0)
                                 .section(QLatin1Char('.'), 0, 0)
                                 .toLower();
-    if (sprache == QLatin1String("de")) return Sprache::Deutsch;
-    if (sprache == QLatin1String("en")) return Sprache::Englisch;
+    for (const SprachEintrag& e : kSprachen)
+      if (sprache == QLatin1String(e.code)) return e.sprache;
   }
   return Sprache::Deutsch;
 }
@@ -43,16 +63,17 @@ Sprache systemSprache() {
 
 bool texteLaden(QCoreApplication& app, Sprache sprache) {
   if (sprache == Sprache::Deutsch) return qtTexteDeutsch(app);
+  const QString code = codeVon(sprache);
   auto* katalog = new QTranslator;
-  return katalogInstallieren(app, katalog, katalog->load(QString::fromLatin1(kEnglischKatalog)));
+  const bool eigene = katalogInstallieren(
+      app, katalog, katalog->load(QStringLiteral(":/uebersetzungen/zahlenwabe_") + code));
+  // Qt writes its texts in English; another language needs its catalogue.
+  const bool qt = qtKatalogLaden(app, code) || sprache == Sprache::Englisch;
+  return eigene && qt;
 }
 
 bool qtTexteDeutsch(QCoreApplication& app) {
-  auto* katalog = new QTranslator;
-  return katalogInstallieren(
-      app, katalog,
-      katalog->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                    QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+  return qtKatalogLaden(app, QStringLiteral("de"));
 }
 
 }  // namespace zw
