@@ -175,4 +175,631 @@
         <translation>natural numbers</translation>
     </message>
 </context>
+<context>
+    <name>zw::TEinstell</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Spie&amp;lart</source>
+        <translation>Game t&amp;ype</translation>
+    </message>
+    <message>
+        <source>&amp;Mensch gegen Computer</source>
+        <translation>&amp;Human against computer</translation>
+    </message>
+    <message>
+        <source>M&amp;ensch gegen Mensch</source>
+        <translation>H&amp;uman against human</translation>
+    </message>
+    <message>
+        <source>C&amp;omputer gegen Mensch</source>
+        <translation>C&amp;omputer against human</translation>
+    </message>
+    <message>
+        <source>&amp;Netzwerkspiel</source>
+        <translation>&amp;Network game</translation>
+    </message>
+    <message>
+        <source>Namen der Spieler</source>
+        <translation>Players&apos; names</translation>
+    </message>
+    <message>
+        <source>  &amp;1. Spieler  </source>
+        <translation>  Player &amp;1  </translation>
+    </message>
+    <message>
+        <source>  &amp;2. Spieler  </source>
+        <translation>  Player &amp;2  </translation>
+    </message>
+    <message>
+        <source>&amp;Zahlenbereich</source>
+        <translation>Number &amp;range</translation>
+    </message>
+    <message>
+        <source>&amp;natürliche Zahlen  {1, 2, 3, 4, ... }</source>
+        <translation>&amp;natural numbers  {1, 2, 3, 4, ... }</translation>
+    </message>
+    <message>
+        <source>positive und negative &amp;ganze Zahlen { ... -2, -1, 0, 1, 2, ... }</source>
+        <translation>positive and negative &amp;integers { ... -2, -1, 0, 1, 2, ... }</translation>
+    </message>
+    <message>
+        <source>positive &amp;Dezimalzahlen</source>
+        <translation>positive &amp;decimals</translation>
+    </message>
+    <message>
+        <source>positi&amp;ve und negative Dezimalzahlen</source>
+        <translation>positi&amp;ve and negative decimals</translation>
+    </message>
+    <message>
+        <source>C&amp;ursorgeschwindigkeit</source>
+        <translation>&amp;Pointer speed</translation>
+    </message>
+    <message>
+        <source>langsam</source>
+        <translation>slow</translation>
+    </message>
+    <message>
+        <source>mittel</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>fast</translation>
+    </message>
+    <message>
+        <source>&amp;Abbruch</source>
+        <translation>C&amp;ancel</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>1. Spieler   (&amp;Server)</source>
+        <translation>Player 1   (&amp;Server)</translation>
+    </message>
+    <message>
+        <source>2. Spieler   (&amp;Client)</source>
+        <translation>Player 2   (&amp;Client)</translation>
+    </message>
+    <message>
+        <source>&amp;Tempo-Spiel</source>
+        <translation>&amp;Tempo game</translation>
+    </message>
+    <message>
+        <source>IP-Adr</source>
+        <translation>IP addr</translation>
+    </message>
+    <message>
+        <source>&amp;Verbinden</source>
+        <translation>Conn&amp;ect</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Ge&amp;fundene Spiele</source>
+        <translation>Games &amp;found</translation>
+    </message>
+    <message>
+        <source>&amp;Suchen</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Suche läuft …</source>
+        <translation>Searching …</translation>
+    </message>
+    <message>
+        <source>%1, Tempo-Spiel</source>
+        <translation>%1, tempo game</translation>
+    </message>
+    <message>
+        <source>%1, besetzt</source>
+        <translation>%1, busy</translation>
+    </message>
+    <message>
+        <source>Kein Spiel gefunden. Bitte prüfen:
+• Auf dem ersten Rechner ist „1. Spieler (Server)“ gewählt.
+• Beide Rechner sind im selben Netzwerk.
+• Die Firewall lässt UDP- und TCP-Port %1 durch.
+Dann auf „Suchen“ klicken.</source>
+        <translation>No game found. Please check:
+• On the first computer, “Player 1 (Server)” is chosen.
+• Both computers are on the same network.
+• The firewall lets UDP and TCP port %1 through.
+Then click “Search”.</translation>
+    </message>
+    <message>
+        <source>Bei %1 spielt schon ein anderes Kind.
+Bitte ein anderes Spiel wählen oder noch einmal suchen.</source>
+        <translation>Another child is already playing at %1.
+Please choose another game or search again.</translation>
+    </message>
+    <message>
+        <source>Bitte gib deinen Namen ein!</source>
+        <translation>Please enter your name!</translation>
+    </message>
+    <message>
+        <source>Status: Warte auf Verbindung</source>
+        <translation>Status: waiting for connection</translation>
+    </message>
+    <message>
+        <source>Bitte die letzte Stelle der gewünschten IP-Adresse eintragen!
+Anschließend auf den &quot;Verbinden&quot;-Schalter klicken.</source>
+        <translation>Please enter the last part of the IP address you want!
+Then click the &quot;Connect&quot; button.</translation>
+    </message>
+    <message>
+        <source>Verbinden kann nur der 2. Spieler (Client).</source>
+        <translation>Only player 2 (client) can connect.</translation>
+    </message>
+    <message>
+        <source>Bitte die IP-Adresse des Servers eintragen!</source>
+        <translation>Please enter the server&apos;s IP address!</translation>
+    </message>
+    <message>
+        <source>Verbindung hergestellt!
+Der Server wird gleich das Spiel starten.</source>
+        <translation>Connected!
+The server will start the game soon.</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <translation>Status :</translation>
+    </message>
+    <message>
+        <source>Stärke des Computers</source>
+        <translation>Computer&apos;s strength</translation>
+    </message>
+    <message>
+        <source>star&amp;k</source>
+        <translation>stron&amp;g</translation>
+    </message>
+    <message>
+        <source>m&amp;ittel</source>
+        <translation>&amp;medium</translation>
+    </message>
+    <message>
+        <source>leic&amp;ht</source>
+        <translation>wea&amp;k</translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>G&amp;roße Darstellung (150 %)</source>
+        <translation>&amp;Large view (150 %)</translation>
+    </message>
+    <message>
+        <source>Gilt ab dem nächsten Start des Programms.</source>
+        <translation>Takes effect the next time the program starts.</translation>
+    </message>
+</context>
+<context>
+    <name>zw::TForm1</name>
+    <message>
+        <source>Korrektur</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>   So wird die Aufgabe richtig gelöst:   </source>
+        <translation>   This is the right way to solve the task:   </translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>zw::TForm2</name>
+    <message>
+        <source>&amp;Ende</source>
+        <translation>&amp;End</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>1. Spieler: %1</source>
+        <translation>Player 1: %1</translation>
+    </message>
+    <message>
+        <source>2. Spieler: %1</source>
+        <translation>Player 2: %1</translation>
+    </message>
+    <message>
+        <source>Tempo-Spiel !</source>
+        <translation>Tempo game!</translation>
+    </message>
+    <message>
+        <source>Gratulation!
+%1 hat gewonnen!</source>
+        <translation>Congratulations!
+%1 has won!</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <source>Gelb : %1</source>
+        <translation>Yellow : %1</translation>
+    </message>
+    <message>
+        <source>Pink : %1</source>
+        <translation>Pink : %1</translation>
+    </message>
+    <message>
+        <source>Der PC hat gewonnen!</source>
+        <translation>The computer has won!</translation>
+    </message>
+    <message>
+        <source>Der PC ist am Zug!</source>
+        <translation>It&apos;s the computer&apos;s turn!</translation>
+    </message>
+    <message>
+        <source>%1 hat gewonnen!</source>
+        <translation>%1 has won!</translation>
+    </message>
+    <message>
+        <source>%1 ist am Zug!</source>
+        <translation>It&apos;s %1&apos;s turn!</translation>
+    </message>
+    <message>
+        <source>Soll das Spiel wirklich abgebrochen werden?</source>
+        <translation>Do you really want to stop the game?</translation>
+    </message>
+</context>
+<context>
+    <name>zw::TLernstand</name>
+    <message>
+        <source>Lernstand</source>
+        <translation>Learning record</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>C&amp;hild:</translation>
+    </message>
+    <message>
+        <source>&amp;Zeitraum:</source>
+        <translation>&amp;Period:</translation>
+    </message>
+    <message>
+        <source>diese Woche</source>
+        <translation>this week</translation>
+    </message>
+    <message>
+        <source>dieser Monat</source>
+        <translation>this month</translation>
+    </message>
+    <message>
+        <source>alles</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>&amp;Aufgaben aufzeichnen</source>
+        <translation>Record &amp;tasks</translation>
+    </message>
+    <message>
+        <source>Aufgabenart</source>
+        <translation>Task kind</translation>
+    </message>
+    <message>
+        <source>Aufgaben</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>richtig</source>
+        <translation>correct</translation>
+    </message>
+    <message>
+        <source>Median Sekunden</source>
+        <translation>Median seconds</translation>
+    </message>
+    <message>
+        <source>Am häufigsten falsch:</source>
+        <translation>Most often wrong:</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Antworten des Kindes</source>
+        <translation>Child&apos;s answers</translation>
+    </message>
+    <message>
+        <source>richtige Antwort</source>
+        <translation>correct answer</translation>
+    </message>
+    <message>
+        <source>wie oft</source>
+        <translation>how often</translation>
+    </message>
+    <message>
+        <source>&amp;Bericht als PDF…</source>
+        <translation>&amp;Report as PDF…</translation>
+    </message>
+    <message>
+        <source>&amp;Tabelle exportieren…</source>
+        <translation>&amp;Export table…</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bungsblatt aus Fehlern…</source>
+        <translation>Practice &amp;sheet from mistakes…</translation>
+    </message>
+    <message>
+        <source>Lernstand dieses Kindes &amp;löschen…</source>
+        <translation>&amp;Delete this child&apos;s learning record…</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Noch keine Antworten aufgezeichnet.</source>
+        <translation>No answers recorded yet.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden (keine Schreibberechtigung oder Datenträger voll).</source>
+        <translation>The file %1 could not be written (no write permission or disk full).</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>de_DE</source>
+        <comment>locale of the report&apos;s date</comment>
+        <translation>en_US</translation>
+    </message>
+    <message>
+        <source>d. MMMM yyyy</source>
+        <translation>MMMM d, yyyy</translation>
+    </message>
+    <message>
+        <source>Bericht als PDF speichern</source>
+        <translation>Save report as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Tabelle exportieren</source>
+        <translation>Export table</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 hat keine Aufgabe falsch gelöst: es gibt nichts für ein Übungsblatt.</source>
+        <translation>%1 has not got any task wrong: there is nothing for a practice sheet.</translation>
+    </message>
+    <message>
+        <source>Übungsblatt speichern</source>
+        <translation>Save practice sheet</translation>
+    </message>
+    <message>
+        <source>Übungsblatt</source>
+        <translation>Practice sheet</translation>
+    </message>
+    <message>
+        <source>Soll der Lernstand von „%1“ wirklich gelöscht werden?
+Alle %2 aufgezeichneten Antworten dieses Kindes gehen verloren.</source>
+        <translation>Do you really want to delete the learning record of “%1”?
+All %2 recorded answers of this child will be lost.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand von „%1“ konnte nicht gelöscht werden.
+%2</source>
+        <translation>The learning record of “%1” could not be deleted.
+%2</translation>
+    </message>
+    <message>
+        <source>Der Lernstand von „%1“ ist gelöscht.</source>
+        <translation>The learning record of “%1” has been deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>zw::TSpielregeln</name>
+    <message>
+        <source>Spielregeln</source>
+        <translation>Rules of the game</translation>
+    </message>
+    <message>
+        <source>Beispiel</source>
+        <translation>Example</translation>
+    </message>
+    <message>
+        <source>Eine gelbe Kette verbindet oben und unten, eine pinke Kette ist von links gekommen und aufgehalten worden.</source>
+        <translation>A yellow chain joins top and bottom; a pink chain came from the left and was stopped.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Gelb verbindet oben und unten, Pink links und rechts.
+
+Ein Feld gehört dir, wenn du die Aufgabe darin richtig rechnest: Klicke ein freies Feld an, tippe das Ergebnis ein und drücke die Eingabetaste. Ist es falsch, bleibt das Feld frei, und du siehst die richtige Lösung. Mit den Pfeiltasten und der Leertaste geht es auch ohne Maus.
+
+Dann ist der andere dran. Wer zuerst eine Kette von Feldern von einem seiner Ränder zum anderen hat, gewinnt.
+
+Hier hat Gelb gewonnen: Die gelbe Kette reicht von oben bis unten, Pink kommt nicht mehr durch.</source>
+        <translation>Yellow joins top and bottom, pink joins left and right.
+
+A cell is yours when you work out its task correctly: click a free cell, type the answer and press Enter. If it is wrong, the cell stays free and you see the right answer. The arrow keys and the space bar work too, without a mouse.
+
+Then it is the other player&apos;s turn. Whoever first has a chain of cells from one of their edges to the other wins.
+
+Here yellow has won: the yellow chain reaches from top to bottom, and pink cannot get through any more.</translation>
+    </message>
+</context>
+<context>
+    <name>zw::TTitelbild</name>
+    <message>
+        <source>&amp;Spielstart</source>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <source>&amp;Plus</source>
+        <translation>&amp;Plus</translation>
+    </message>
+    <message>
+        <source>&amp;Addition bis 100</source>
+        <translation>&amp;Addition up to 100</translation>
+    </message>
+    <message>
+        <source>Zahlenwabe V0.1 - Addition bis 100</source>
+        <translation>Zahlenwabe V0.1 - Addition up to 100</translation>
+    </message>
+    <message>
+        <source>&amp;ganze Zehner addieren</source>
+        <translation>Adding whole &amp;tens</translation>
+    </message>
+    <message>
+        <source>Zahlenwabe V0.1 - ganze Zehner addieren</source>
+        <translation>Zahlenwabe V0.1 - Adding whole tens</translation>
+    </message>
+    <message>
+        <source>Aufgaben bis 1000</source>
+        <translation>Tasks up to 1000</translation>
+    </message>
+    <message>
+        <source>Zahlenwabe V0.1 - Addition bis 1000</source>
+        <translation>Zahlenwabe V0.1 - Addition up to 1000</translation>
+    </message>
+    <message>
+        <source>M&amp;inus</source>
+        <translation>&amp;Minus</translation>
+    </message>
+    <message>
+        <source>&amp;Subtraktion bis 100</source>
+        <translation>&amp;Subtraction up to 100</translation>
+    </message>
+    <message>
+        <source>Zahlenwabe V0.1 - Subtraktion bis 100</source>
+        <translation>Zahlenwabe V0.1 - Subtraction up to 100</translation>
+    </message>
+    <message>
+        <source>&amp;ganze Zehner subtrahieren</source>
+        <translation>Subtracting whole &amp;tens</translation>
+    </message>
+    <message>
+        <source>Zahlenwabe V0.1 - ganze Zehner subtrahieren</source>
+        <translation>Zahlenwabe V0.1 - Subtracting whole tens</translation>
+    </message>
+    <message>
+        <source>&amp;Mal</source>
+        <translation>&amp;Times</translation>
+    </message>
+    <message>
+        <source>&amp;Kleines 1 x 1</source>
+        <translation>&amp;Times tables</translation>
+    </message>
+    <message>
+        <source>Zahlenwabe V0.1 - Kleines 1x1</source>
+        <translation>Zahlenwabe V0.1 - Times tables</translation>
+    </message>
+    <message>
+        <source>1 x 1 bis &amp;20</source>
+        <translation>Times tables up to &amp;20</translation>
+    </message>
+    <message>
+        <source>Zahlenwabe V0.1 - 1x1 bis 20</source>
+        <translation>Zahlenwabe V0.1 - Times tables up to 20</translation>
+    </message>
+    <message>
+        <source>1 x 1 bis &amp;100</source>
+        <translation>Times tables up to &amp;100</translation>
+    </message>
+    <message>
+        <source>Zahlenwabe V0.1 - 1x1 bis 100</source>
+        <translation>Zahlenwabe V0.1 - Times tables up to 100</translation>
+    </message>
+    <message>
+        <source>&amp;Geteilt</source>
+        <translation>&amp;Divide</translation>
+    </message>
+    <message>
+        <source>&amp;einfache Aufgaben</source>
+        <translation>&amp;Simple tasks</translation>
+    </message>
+    <message>
+        <source>Zahlenwabe V0.1 - einfache Division</source>
+        <translation>Zahlenwabe V0.1 - Simple division</translation>
+    </message>
+    <message>
+        <source>&amp;große Zahlen teilen</source>
+        <translation>Dividing &amp;large numbers</translation>
+    </message>
+    <message>
+        <source>Zahlenwabe V0.1 - große Zahlen teilen</source>
+        <translation>Zahlenwabe V0.1 - Dividing large numbers</translation>
+    </message>
+    <message>
+        <source>Ei&amp;nstellungen</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>&amp;Lernstand…</source>
+        <translation>&amp;Learning record…</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>&amp;Programm</source>
+        <translation>&amp;About the program</translation>
+    </message>
+    <message>
+        <source>&amp;Spielregeln</source>
+        <translation>&amp;Rules of the game</translation>
+    </message>
+    <message>
+        <source>&amp;Ende</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>Dieses Programm darf in Schulen und zu Hause frei verwendet werden.</source>
+        <translation>This program may be used freely in schools and at home.</translation>
+    </message>
+    <message>
+        <source>Es darf unverändert und kostenlos weitergegeben werden.</source>
+        <translation>It may be passed on unchanged and free of charge.</translation>
+    </message>
+    <message>
+        <source>Fehlermeldungen, Anregungen, Bemerkungen und Kommentare zu</source>
+        <translation>Please send error reports, ideas, remarks and comments about</translation>
+    </message>
+    <message>
+        <source>diesem Programm bitte per e-Mail an:</source>
+        <translation>this program by e-mail to:</translation>
+    </message>
+    <message>
+        <source>Weitere Lernprogramme zum Download unter</source>
+        <translation>More learning programs to download at</translation>
+    </message>
+    <message>
+        <source>Viel Spaß beim Üben!</source>
+        <translation>Have fun practicing!</translation>
+    </message>
+    <message>
+        <source>Das Zahlenwabe-Team, Freiburg, im Dezember 2026</source>
+        <translation>The Zahlenwabe team, Freiburg, December 2026</translation>
+    </message>
+</context>
 </TS>

@@ -38,18 +38,17 @@ constexpr int kBesetztRolle = Qt::UserRole + 2;
 
 TEinstell::TEinstell(Programmdaten& programm, QWidget* parent)
     : QDialog(parent, kMitKnoepfen), p_(programm) {
-  setWindowTitle(QStringLiteral("Einstellungen"));
+  setWindowTitle(tr("Einstellungen"));
   setFixedSize(532, 412);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect s = screen->geometry();
     move(s.width() / 2 - width() / 2, s.height() / 2 - height() / 2);
   }
 
-  SpielArt = new RadioGroup(
-      QStringLiteral("Spie&lart"),
-      {QStringLiteral("&Mensch gegen Computer"), QStringLiteral("M&ensch gegen Mensch"),
-       QStringLiteral("C&omputer gegen Mensch"), QStringLiteral("&Netzwerkspiel")},
-      this);
+  SpielArt = new RadioGroup(tr("Spie&lart"),
+                            {tr("&Mensch gegen Computer"), tr("M&ensch gegen Mensch"),
+                             tr("C&omputer gegen Mensch"), tr("&Netzwerkspiel")},
+                            this);
   SpielArt->setGeometry(3, 3, 219, 115);
   SpielArt->setItemIndex(0);
   connect(SpielArt, &RadioGroup::itemClicked, this, [this](int i) { SpielArtClick(i); });
@@ -57,10 +56,10 @@ TEinstell::TEinstell(Programmdaten& programm, QWidget* parent)
   netzBoxAufbauen();
   spieleBoxAufbauen();
 
-  NamenBox = new QGroupBox(QStringLiteral("Namen der Spieler"), this);
+  NamenBox = new QGroupBox(tr("Namen der Spieler"), this);
   NamenBox->setGeometry(230, 3, 296, 86);
-  Label1 = new QLabel(QStringLiteral("  &1. Spieler  "), NamenBox);
-  Label2 = new QLabel(QStringLiteral("  &2. Spieler  "), NamenBox);
+  Label1 = new QLabel(tr("  &1. Spieler  "), NamenBox);
+  Label2 = new QLabel(tr("  &2. Spieler  "), NamenBox);
   Edit1 = new QLineEdit(NamenBox);
   Edit2 = new QLineEdit(NamenBox);
   Label1->setBuddy(Edit1);
@@ -77,20 +76,19 @@ TEinstell::TEinstell(Programmdaten& programm, QWidget* parent)
   Label2->setGeometry(10, 52, 80, 24);
   Edit2->setGeometry(96, 52, 188, 24);
 
-  RadioGroup1 = new RadioGroup(
-      QStringLiteral("&Zahlenbereich"),
-      {QStringLiteral("&natürliche Zahlen  {1, 2, 3, 4, ... }"),
-       QStringLiteral("positive und negative &ganze Zahlen { ... -2, -1, 0, 1, 2, ... }"),
-       QStringLiteral("positive &Dezimalzahlen"),
-       QStringLiteral("positi&ve und negative Dezimalzahlen")},
-      this);
+  RadioGroup1 =
+      new RadioGroup(tr("&Zahlenbereich"),
+                     {tr("&natürliche Zahlen  {1, 2, 3, 4, ... }"),
+                      tr("positive und negative &ganze Zahlen { ... -2, -1, 0, 1, 2, ... }"),
+                      tr("positive &Dezimalzahlen"), tr("positi&ve und negative Dezimalzahlen")},
+                     this);
   // The long captions need a slightly smaller face to fit the column.
   for (int i = 0; i < RadioGroup1->count(); ++i) RadioGroup1->item(i)->setFont(pixelSchrift(10));
   RadioGroup1->setGeometry(230, 93, 296, 110);
   RadioGroup1->setItemIndex(0);
   connect(RadioGroup1, &RadioGroup::itemClicked, this, [this](int i) { RadioGroup1Click(i); });
 
-  SpeedBox = new QGroupBox(QStringLiteral("C&ursorgeschwindigkeit"), this);
+  SpeedBox = new QGroupBox(tr("C&ursorgeschwindigkeit"), this);
   SpeedBox->setGeometry(230, 207, 296, 80);
   TrackBar1 = new QSlider(Qt::Horizontal, SpeedBox);
   TrackBar1->setRange(1, 7);
@@ -100,9 +98,9 @@ TEinstell::TEinstell(Programmdaten& programm, QWidget* parent)
   TrackBar1->setTickInterval(1);
   TrackBar1->setValue(3);
   TrackBar1->setGeometry(10, 20, 276, 30);
-  Label3 = new QLabel(QStringLiteral("langsam"), SpeedBox);
-  Label4 = new QLabel(QStringLiteral("mittel"), SpeedBox);
-  Label5 = new QLabel(QStringLiteral("schnell"), SpeedBox);
+  Label3 = new QLabel(tr("langsam"), SpeedBox);
+  Label4 = new QLabel(tr("mittel"), SpeedBox);
+  Label5 = new QLabel(tr("schnell"), SpeedBox);
   Label3->setGeometry(10, 52, 90, 16);
   Label4->setGeometry(103, 52, 90, 16);
   Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -110,12 +108,12 @@ TEinstell::TEinstell(Programmdaten& programm, QWidget* parent)
   Label5->setGeometry(196, 52, 90, 16);
   Label5->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-  EscButton = new QPushButton(QStringLiteral("&Abbruch"), this);
+  EscButton = new QPushButton(tr("&Abbruch"), this);
   wahlAufbauen();
 
   EscButton->setGeometry(356, 377, 80, 26);
   connect(EscButton, &QPushButton::clicked, this, [this] { EscButtonClick(); });
-  OkButton = new QPushButton(QStringLiteral("&Ok"), this);
+  OkButton = new QPushButton(tr("&Ok"), this);
   OkButton->setGeometry(446, 377, 80, 26);
   OkButton->setDefault(true);
   OkButton->setAutoDefault(true);
@@ -126,13 +124,13 @@ TEinstell::TEinstell(Programmdaten& programm, QWidget* parent)
 }
 
 void TEinstell::netzBoxAufbauen() {
-  NetzBox = new QGroupBox(QStringLiteral("&Netzwerkspiel"), this);
+  NetzBox = new QGroupBox(tr("&Netzwerkspiel"), this);
   NetzBox->setGeometry(3, 124, 219, 163);
-  ServerButton = new QRadioButton(QStringLiteral("1. Spieler   (&Server)"), NetzBox);
+  ServerButton = new QRadioButton(tr("1. Spieler   (&Server)"), NetzBox);
   ServerButton->setGeometry(13, 13, 111, 20);
-  ClientButton = new QRadioButton(QStringLiteral("2. Spieler   (&Client)"), NetzBox);
+  ClientButton = new QRadioButton(tr("2. Spieler   (&Client)"), NetzBox);
   ClientButton->setGeometry(13, 33, 105, 20);
-  TempoBox = new QCheckBox(QStringLiteral("&Tempo-Spiel"), NetzBox);
+  TempoBox = new QCheckBox(tr("&Tempo-Spiel"), NetzBox);
   TempoBox->setGeometry(130, 13, 85, 20);
   TempoBox->setEnabled(false);
   connect(TempoBox, &QCheckBox::toggled, this, [this] { TempoBoxClick(); });
@@ -142,7 +140,7 @@ void TEinstell::netzBoxAufbauen() {
   Shape2->setGeometry(130, 36, 20, 14);
   Shape1->lower();
   Shape2->lower();
-  IPLabel = new QLabel(QStringLiteral("IP-Adr"), NetzBox);
+  IPLabel = new QLabel(tr("IP-Adr"), NetzBox);
   IPLabel->setGeometry(13, 59, 40, 13);
   IPEdit = new QLineEdit(NetzBox);
   IPEdit->setGeometry(59, 55, 117, 24);
@@ -153,13 +151,13 @@ void TEinstell::netzBoxAufbauen() {
   rot.setColor(QPalette::WindowText, Qt::red);
   IP_Label->setPalette(rot);
   IP_Label->hide();  // shown in the address field's place for the server role
-  ConnectButton = new QPushButton(QStringLiteral("&Verbinden"), NetzBox);
+  ConnectButton = new QPushButton(tr("&Verbinden"), NetzBox);
   ConnectButton->setGeometry(13, 85, 163, 20);
   ConnectButton->setAutoDefault(false);
   connect(ServerButton, &QRadioButton::clicked, this, [this] { ServerButtonClick(); });
   connect(ClientButton, &QRadioButton::clicked, this, [this] { ClientButtonClick(); });
   connect(ConnectButton, &QPushButton::clicked, this, [this] { ConnectButtonClick(); });
-  IPStatus = new QLabel(QStringLiteral("Status:"), NetzBox);
+  IPStatus = new QLabel(tr("Status:"), NetzBox);
   IPStatus->setGeometry(13, 117, 200, 40);
   IPStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // The role captions fit their narrow places only in a slightly smaller face.
@@ -169,7 +167,7 @@ void TEinstell::netzBoxAufbauen() {
 }
 
 void TEinstell::spieleBoxAufbauen() {
-  SpieleBox = new QGroupBox(QStringLiteral("Ge&fundene Spiele"), this);
+  SpieleBox = new QGroupBox(tr("Ge&fundene Spiele"), this);
   SpieleBox->setGeometry(3, 377, 347, 160);
   SpieleListe = new QListWidget(SpieleBox);
   SpieleListe->setGeometry(8, 20, 331, 100);
@@ -181,7 +179,7 @@ void TEinstell::spieleBoxAufbauen() {
   // A double click, or Enter on an entry.
   connect(SpieleListe, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* i) { SpieleListeDoppelklick(i); });
-  SuchenButton = new QPushButton(QStringLiteral("&Suchen"), SpieleBox);
+  SuchenButton = new QPushButton(tr("&Suchen"), SpieleBox);
   SuchenButton->setGeometry(8, 126, 100, 26);
   SuchenButton->setAutoDefault(false);
   connect(SuchenButton, &QPushButton::clicked, this, [this] { SuchenButtonClick(); });
@@ -206,7 +204,7 @@ void TEinstell::spieleHinweis(const QString& text) {
 }
 
 void TEinstell::SuchenButtonClick() {
-  spieleHinweis(QStringLiteral("Suche läuft …"));
+  spieleHinweis(tr("Suche läuft …"));
   emit suchenGewaehlt();
 }
 
@@ -214,8 +212,8 @@ void TEinstell::spielGefunden(const QString& name, const QString& adresse, bool 
                               bool tempo) {
   if (SpieleBox->isHidden()) return;
   QString text = name.isEmpty() ? adresse : name + QStringLiteral(" – ") + adresse;
-  if (tempo) text += QStringLiteral(", Tempo-Spiel");
-  if (besetzt) text += QStringLiteral(", besetzt");
+  if (tempo) text = tr("%1, Tempo-Spiel").arg(text);
+  if (besetzt) text = tr("%1, besetzt").arg(text);
   QListWidgetItem* eintrag = nullptr;
   for (int i = SpieleListe->count() - 1; i >= 0; --i) {
     QListWidgetItem* e = SpieleListe->item(i);
@@ -238,11 +236,11 @@ void TEinstell::nichtsGefunden() {
   if (SpieleBox->isHidden()) return;
   for (int i = 0; i < SpieleListe->count(); ++i)
     if (!SpieleListe->item(i)->data(kAdresseRolle).toString().isEmpty()) return;
-  spieleHinweis(QStringLiteral("Kein Spiel gefunden. Bitte prüfen:\n"
-                               "• Auf dem ersten Rechner ist „1. Spieler (Server)“ gewählt.\n"
-                               "• Beide Rechner sind im selben Netzwerk.\n"
-                               "• Die Firewall lässt UDP- und TCP-Port %1 durch.\n"
-                               "Dann auf „Suchen“ klicken.")
+  spieleHinweis(tr("Kein Spiel gefunden. Bitte prüfen:\n"
+                   "• Auf dem ersten Rechner ist „1. Spieler (Server)“ gewählt.\n"
+                   "• Beide Rechner sind im selben Netzwerk.\n"
+                   "• Die Firewall lässt UDP- und TCP-Port %1 durch.\n"
+                   "Dann auf „Suchen“ klicken.")
                     .arg(netz::kPort));
 }
 
@@ -258,8 +256,8 @@ void TEinstell::SpieleListeDoppelklick(QListWidgetItem* eintrag) {
   IPEdit->setText(adresse);
   if (eintrag->data(kBesetztRolle).toBool()) {
     const QString name = eintrag->data(kNameRolle).toString();
-    modal::message(this, QStringLiteral("Bei %1 spielt schon ein anderes Kind.\nBitte ein anderes "
-                                        "Spiel wählen oder noch einmal suchen.")
+    modal::message(this, tr("Bei %1 spielt schon ein anderes Kind.\nBitte ein anderes "
+                            "Spiel wählen oder noch einmal suchen.")
                              .arg(name.isEmpty() ? adresse : name));
     return;
   }
@@ -297,7 +295,7 @@ void TEinstell::Zeigen() {
 
 void TEinstell::FormActivate() {
   if (p_.Spieler1Name == "Mensch" || p_.Spieler2Name == "Mensch")
-    modal::message(this, QStringLiteral("Bitte gib deinen Namen ein!"));
+    modal::message(this, tr("Bitte gib deinen Namen ein!"));
 }
 
 void TEinstell::SpielArtClick(int index) {
@@ -378,7 +376,7 @@ void TEinstell::ServerButtonClick() {
   TempoBox->setEnabled(true);
   ConnectButton->setEnabled(false);
   spieleZeigen(false);
-  IPStatus->setText(QStringLiteral("Status: Warte auf Verbindung"));
+  IPStatus->setText(tr("Status: Warte auf Verbindung"));
   std::string host, adresse, fehler;
   const bool ok = adresseLesen && adresseLesen(host, adresse, fehler);
   if (ok)
@@ -406,7 +404,7 @@ void TEinstell::ClientButtonClick() {
   emit clientGewaehlt();
   spieleZeigen(true);
   SuchenButtonClick();
-  IPStatus->setText(QStringLiteral("Status: Warte auf Verbindung"));
+  IPStatus->setText(tr("Status: Warte auf Verbindung"));
   IPEdit->show();
   IPEdit->setEnabled(true);
   IPLabel->setEnabled(true);
@@ -417,21 +415,21 @@ void TEinstell::ClientButtonClick() {
   IPEdit->setText(QString::fromStdString(netz::AdressPraefix(adresse)));
   IPEdit->setFocus();
   IPEdit->setCursorPosition(IPEdit->text().size());
-  modal::message(this, QStringLiteral("Bitte die letzte Stelle der gewünschten IP-Adresse "
-                                      "eintragen!\nAnschließend auf den \"Verbinden\"-Schalter "
-                                      "klicken."));
+  modal::message(this, tr("Bitte die letzte Stelle der gewünschten IP-Adresse "
+                          "eintragen!\nAnschließend auf den \"Verbinden\"-Schalter "
+                          "klicken."));
   p_.Spieler2Name = p_.Spieler1Name;
   Edit2->setText(QString::fromStdString(p_.Spieler2Name));
 }
 
 void TEinstell::ConnectButtonClick() {
   if (!ClientButton->isChecked()) {
-    modal::message(this, QStringLiteral("Verbinden kann nur der 2. Spieler (Client)."));
+    modal::message(this, tr("Verbinden kann nur der 2. Spieler (Client)."));
     return;
   }
   const QString adresse = IPEdit->text().trimmed();
   if (adresse.isEmpty()) {
-    modal::message(this, QStringLiteral("Bitte die IP-Adresse des Servers eintragen!"));
+    modal::message(this, tr("Bitte die IP-Adresse des Servers eintragen!"));
     return;
   }
   emit verbindenGewaehlt(adresse);
@@ -446,8 +444,7 @@ void TEinstell::titelKnoepfe(bool an) {
 }
 
 void TEinstell::clientVerbunden() {
-  IPStatus->setText(
-      QStringLiteral("Verbindung hergestellt!\nDer Server wird gleich das Spiel starten."));
+  IPStatus->setText(tr("Verbindung hergestellt!\nDer Server wird gleich das Spiel starten."));
   OkButton->setEnabled(false);
   EscButton->setEnabled(false);
   titelKnoepfe(false);
@@ -462,7 +459,7 @@ void TEinstell::netzBeendet() {
   p_.Spieler1Name = Edit1->text().toStdString();
   p_.Spieler2Name = "PC";
   NetGame(false);
-  IPStatus->setText(QStringLiteral("Status :"));
+  IPStatus->setText(tr("Status :"));
   OkButton->setEnabled(true);
   EscButton->setEnabled(true);
   titelKnoepfe(true);

@@ -8,18 +8,16 @@
 namespace zw {
 
 void TEinstell::wahlAufbauen() {
-  StaerkeBox = new RadioGroup(
-      QStringLiteral("Stärke des Computers"),
-      {QStringLiteral("star&k"), QStringLiteral("m&ittel"), QStringLiteral("leic&ht")}, this);
+  StaerkeBox = new RadioGroup(tr("Stärke des Computers"),
+                              {tr("star&k"), tr("m&ittel"), tr("leic&ht")}, this);
   StaerkeBox->setGeometry(3, 291, 219, 80);
   StaerkeBox->setItemIndex(static_cast<int>(Staerke::Stark));
 
-  DarstellungBox = new QGroupBox(QStringLiteral("Darstellung"), this);
+  DarstellungBox = new QGroupBox(tr("Darstellung"), this);
   DarstellungBox->setGeometry(230, 291, 296, 80);
-  GrossBox = new QCheckBox(QStringLiteral("G&roße Darstellung (150 %)"), DarstellungBox);
+  GrossBox = new QCheckBox(tr("G&roße Darstellung (150 %)"), DarstellungBox);
   GrossBox->setGeometry(10, 22, 276, 20);
-  GrossHinweis =
-      new QLabel(QStringLiteral("Gilt ab dem nächsten Start des Programms."), DarstellungBox);
+  GrossHinweis = new QLabel(tr("Gilt ab dem nächsten Start des Programms."), DarstellungBox);
   GrossHinweis->setGeometry(10, 46, 276, 20);
 }
 

@@ -64,21 +64,20 @@ QString dateiname(const QString& vorne, const std::string& name, const QString& 
 }  // namespace
 
 TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setWindowTitle(QStringLiteral("Lernstand"));
+  setWindowTitle(tr("Lernstand"));
   auto* haupt = new QVBoxLayout(this);
 
   auto* auswahl = new QHBoxLayout;
-  auto* kindText = new QLabel(QStringLiteral("&Kind:"), this);
+  auto* kindText = new QLabel(tr("&Kind:"), this);
   Kind = new QComboBox(this);
   Kind->setMinimumContentsLength(16);
   kindText->setBuddy(Kind);
-  auto* zeitraumText = new QLabel(QStringLiteral("&Zeitraum:"), this);
+  auto* zeitraumText = new QLabel(tr("&Zeitraum:"), this);
   Zeitraum = new QComboBox(this);
-  Zeitraum->addItems(
-      {QStringLiteral("diese Woche"), QStringLiteral("dieser Monat"), QStringLiteral("alles")});
+  Zeitraum->addItems({tr("diese Woche"), tr("dieser Monat"), tr("alles")});
   Zeitraum->setCurrentIndex(2);
   zeitraumText->setBuddy(Zeitraum);
-  Aufzeichnen = new QCheckBox(QStringLiteral("&Aufgaben aufzeichnen"), this);
+  Aufzeichnen = new QCheckBox(tr("&Aufgaben aufzeichnen"), this);
   Aufzeichnen->setChecked(true);
   auswahl->addWidget(kindText);
   auswahl->addWidget(Kind, 1);
@@ -97,10 +96,8 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
   Hinweis->hide();
   haupt->addWidget(Hinweis);
 
-  Tabelle = tabelle(this,
-                    {QStringLiteral("Aufgabenart"), QStringLiteral("Aufgaben"),
-                     QStringLiteral("richtig"), QStringLiteral("Median Sekunden")},
-                    0);
+  Tabelle =
+      tabelle(this, {tr("Aufgabenart"), tr("Aufgaben"), tr("richtig"), tr("Median Sekunden")}, 0);
   Tabelle->setMinimumHeight(150);
   haupt->addWidget(Tabelle);
 
@@ -109,20 +106,18 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
   Diagramm->setFixedSize(kDiagrammBreite, kDiagrammHoehe);
   haupt->addWidget(Diagramm, 0, Qt::AlignHCenter);
 
-  haupt->addWidget(new QLabel(QStringLiteral("Am häufigsten falsch:"), this));
-  Fehler = tabelle(this,
-                   {QStringLiteral("Aufgabe"), QStringLiteral("Antworten des Kindes"),
-                    QStringLiteral("richtige Antwort"), QStringLiteral("wie oft")},
-                   1);
+  haupt->addWidget(new QLabel(tr("Am häufigsten falsch:"), this));
+  Fehler = tabelle(
+      this, {tr("Aufgabe"), tr("Antworten des Kindes"), tr("richtige Antwort"), tr("wie oft")}, 1);
   Fehler->setMinimumHeight(150);
   haupt->addWidget(Fehler);
 
   auto* knoepfe = new QHBoxLayout;
-  Bericht = new QPushButton(QStringLiteral("&Bericht als PDF…"), this);
-  Export = new QPushButton(QStringLiteral("&Tabelle exportieren…"), this);
-  Uebungsblatt = new QPushButton(QStringLiteral("Ü&bungsblatt aus Fehlern…"), this);
-  Loeschen = new QPushButton(QStringLiteral("Lernstand dieses Kindes &löschen…"), this);
-  Schliessen = new QPushButton(QStringLiteral("&Schließen"), this);
+  Bericht = new QPushButton(tr("&Bericht als PDF…"), this);
+  Export = new QPushButton(tr("&Tabelle exportieren…"), this);
+  Uebungsblatt = new QPushButton(tr("Ü&bungsblatt aus Fehlern…"), this);
+  Loeschen = new QPushButton(tr("Lernstand dieses Kindes &löschen…"), this);
+  Schliessen = new QPushButton(tr("&Schließen"), this);
   for (QPushButton* b : {Bericht, Export, Uebungsblatt, Loeschen}) knoepfe->addWidget(b);
   knoepfe->addStretch();
   knoepfe->addWidget(Schliessen);
@@ -231,8 +226,7 @@ QString TLernstand::hinweisText() const {
   if (!lesen.empty()) teile << q(lesen);
   const std::string schreiben = aufzeichnungsHinweis ? aufzeichnungsHinweis() : std::string();
   if (!schreiben.empty() && schreiben != lesen) teile << q(schreiben);
-  if (teile.isEmpty() && Kind->count() == 0)
-    teile << QStringLiteral("Noch keine Antworten aufgezeichnet.");
+  if (teile.isEmpty() && Kind->count() == 0) teile << tr("Noch keine Antworten aufgezeichnet.");
   return teile.join(QLatin1Char('\n'));
 }
 
@@ -249,31 +243,32 @@ void TLernstand::speichern(const QString& titel, const QString& vorschlag, const
   QSaveFile datei(pfad);
   if (inhalt.isEmpty() || !datei.open(QIODevice::WriteOnly) ||
       datei.write(inhalt) != inhalt.size() || !datei.commit()) {
-    modal::message(this, QStringLiteral("Die Datei %1 konnte nicht geschrieben werden "
-                                        "(keine Schreibberechtigung oder Datenträger voll).")
+    modal::message(this, tr("Die Datei %1 konnte nicht geschrieben werden "
+                            "(keine Schreibberechtigung oder Datenträger voll).")
                              .arg(QDir::toNativeSeparators(pfad)));
     return;
   }
-  Meldung->setText(QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(pfad)));
+  Meldung->setText(tr("Gespeichert: %1").arg(QDir::toNativeSeparators(pfad)));
 }
 
 void TLernstand::BerichtClick() {
   const std::string name = kind();
   if (name.empty()) return;
+  // The date in the language of the window's texts.
+  const QLocale sprache(tr("de_DE", "locale of the report's date"));
   const QByteArray pdf = berichtPdf({{name, zeitraumText(), auswertung_}},
-                                    QLocale(QLocale::German).toString(heute(), "d. MMMM yyyy"));
-  speichern(QStringLiteral("Bericht als PDF speichern"),
-            dateiname(QStringLiteral("Lernstand"), name, QStringLiteral("pdf")),
-            QStringLiteral("PDF-Dateien (*.pdf)"), pdf);
+                                    sprache.toString(heute(), tr("d. MMMM yyyy")));
+  speichern(tr("Bericht als PDF speichern"),
+            dateiname(tr("Lernstand"), name, QStringLiteral("pdf")), tr("PDF-Dateien (*.pdf)"),
+            pdf);
 }
 
 void TLernstand::ExportClick() {
   const std::string name = kind();
   if (name.empty()) return;
   const std::string csv = lernstand::csvText(antworten_);
-  speichern(QStringLiteral("Tabelle exportieren"),
-            dateiname(QStringLiteral("Lernstand"), name, QStringLiteral("csv")),
-            QStringLiteral("CSV-Dateien (*.csv)"), QByteArray::fromStdString(csv));
+  speichern(tr("Tabelle exportieren"), dateiname(tr("Lernstand"), name, QStringLiteral("csv")),
+            tr("CSV-Dateien (*.csv)"), QByteArray::fromStdString(csv));
 }
 
 void TLernstand::UebungsblattClick() {
@@ -283,33 +278,31 @@ void TLernstand::UebungsblattClick() {
   // child's answers, whatever the period shown.
   const QByteArray pdf = uebungsblattPdf(name, auskunft_->antworten(name));
   if (pdf.isEmpty()) {
-    modal::message(this, QStringLiteral("%1 hat keine Aufgabe falsch gelöst: "
-                                        "es gibt nichts für ein Übungsblatt.")
+    modal::message(this, tr("%1 hat keine Aufgabe falsch gelöst: "
+                            "es gibt nichts für ein Übungsblatt.")
                              .arg(q(name)));
     return;
   }
-  speichern(QStringLiteral("Übungsblatt speichern"),
-            dateiname(QStringLiteral("Übungsblatt"), name, QStringLiteral("pdf")),
-            QStringLiteral("PDF-Dateien (*.pdf)"), pdf);
+  speichern(tr("Übungsblatt speichern"), dateiname(tr("Übungsblatt"), name, QStringLiteral("pdf")),
+            tr("PDF-Dateien (*.pdf)"), pdf);
 }
 
 void TLernstand::LoeschenClick() {
   const std::string name = kind();
   if (name.empty() || !auskunft_) return;
   const size_t anzahl = auskunft_->antworten(name).size();
-  const QString frage = QStringLiteral(
-                            "Soll der Lernstand von „%1“ wirklich gelöscht werden?\n"
-                            "Alle %2 aufgezeichneten Antworten dieses Kindes gehen verloren.")
-                            .arg(q(name))
-                            .arg(anzahl);
+  // The name may hold a "%2" itself: both values go in at once.
+  const QString frage = tr("Soll der Lernstand von „%1“ wirklich gelöscht werden?\n"
+                           "Alle %2 aufgezeichneten Antworten dieses Kindes gehen verloren.")
+                            .arg(q(name), QString::number(anzahl));
   if (modal::question(this, frage) != modal::Answer::Yes) return;
   if (auskunft_->loeschen(name) < 0) {
-    modal::message(this, QStringLiteral("Der Lernstand von „%1“ konnte nicht gelöscht werden.\n%2")
+    modal::message(this, tr("Der Lernstand von „%1“ konnte nicht gelöscht werden.\n%2")
                              .arg(q(name), q(auskunft_->hinweis())));
     return;
   }
   lesen();
-  Meldung->setText(QStringLiteral("Der Lernstand von „%1“ ist gelöscht.").arg(q(name)));
+  Meldung->setText(tr("Der Lernstand von „%1“ ist gelöscht.").arg(q(name)));
 }
 
 }  // namespace zw

@@ -70,11 +70,11 @@ void TForm2::FormCreate(QSize bildschirm) {
   connect(PaintBox1, &PaintBox::mousePressed, this,
           [this](int x, int y) { PaintBox1MouseDown(x, y); });
 
-  BEnde = new QPushButton(QStringLiteral("&Ende"), this);
+  BEnde = new QPushButton(tr("&Ende"), this);
   BEnde->setGeometry(13, clientHoehe - 48, 53, 20);
   BEnde->setFocusPolicy(Qt::NoFocus);
   connect(BEnde, &QPushButton::clicked, this, [this] { BEndeClick(); });
-  BNeu = new QPushButton(QStringLiteral("&Neu"), this);
+  BNeu = new QPushButton(tr("&Neu"), this);
   BNeu->setGeometry(78, clientHoehe - 48, 53, 20);
   BNeu->setFocusPolicy(Qt::NoFocus);
   connect(BNeu, &QPushButton::clicked, this, [this] { BNeuClick(); });
@@ -195,8 +195,8 @@ void TForm2::FormActivate() {
   c.brushColor = farbe::kGrund;
   c.font.setPixelSize(punktZuPixel(10));
   const int h = PaintBox1->height();
-  const QString name1 = QStringLiteral("1. Spieler: ") + QString::fromStdString(p_.Spieler1Name);
-  const QString name2 = QStringLiteral("2. Spieler: ") + QString::fromStdString(p_.Spieler2Name);
+  const QString name1 = tr("1. Spieler: %1").arg(QString::fromStdString(p_.Spieler1Name));
+  const QString name2 = tr("2. Spieler: %1").arg(QString::fromStdString(p_.Spieler2Name));
   if (client) {
     BEnde->setVisible(false);
     BNeu->setVisible(false);
@@ -208,7 +208,7 @@ void TForm2::FormActivate() {
     c.textOut(10, h - 110, name1);
     c.textOut(10, h - 90, name2);
   }
-  if (partie().TempoSpiel) c.textOut(10, h - 150, QStringLiteral("Tempo-Spiel !"));
+  if (partie().TempoSpiel) c.textOut(10, h - 150, tr("Tempo-Spiel !"));
   // The freshly opened window is painted next, status line included.
   malen_.schedule(this);
 }
@@ -296,8 +296,7 @@ void TForm2::PaintBox1MouseDown(int x, int y) {
     const bool gratulieren = spiel.siegMelden();
     StatusZeigen();
     if (gratulieren)
-      modal::message(this, QStringLiteral("Gratulation!\n") + spielerName(spiel.AktSpieler) +
-                               QStringLiteral(" hat gewonnen!"));
+      modal::message(this, tr("Gratulation!\n%1 hat gewonnen!").arg(spielerName(spiel.AktSpieler)));
   }
 }
 
@@ -325,7 +324,7 @@ void TForm2::statusZeichnen() {
   QString name = spielerName(spiel.AktSpieler);
   Canvas& c = canvas();
   if (spiel.Testmodus) {
-    name = spiel.AktSpieler == kGelb ? QStringLiteral("Gelb") : QStringLiteral("Pink");
+    name = spiel.AktSpieler == kGelb ? tr("Gelb") : tr("Pink");
     // The counts are written on the window itself, left of the board; the
     // paint box starts one pixel into the client area.
     const QFont alt = c.font;
@@ -333,13 +332,16 @@ void TForm2::statusZeichnen() {
     c.brushColor = farbe::kGrund;
     c.fontColor = Qt::black;
     c.textOut(15 - PaintBox1->x(), 250 - PaintBox1->y(),
-              QStringLiteral("Gelb : ") + QString::fromStdString(GroupDigits(spiel.SiegeGelb)));
+              tr("Gelb : %1").arg(QString::fromStdString(GroupDigits(spiel.SiegeGelb))));
     c.textOut(15 - PaintBox1->x(), 225 - PaintBox1->y(),
-              QStringLiteral("Pink : ") + QString::fromStdString(GroupDigits(spiel.SiegePink)));
+              tr("Pink : %1").arg(QString::fromStdString(GroupDigits(spiel.SiegePink))));
     c.font = alt;
   }
-  if (name == QLatin1String("PC")) name = QStringLiteral("Der PC");
-  name += spiel.SpielEnde ? QStringLiteral(" hat gewonnen!") : QStringLiteral(" ist am Zug!");
+  // The computer is named in a sentence of its own.
+  if (name == QLatin1String("PC"))
+    name = spiel.SpielEnde ? tr("Der PC hat gewonnen!") : tr("Der PC ist am Zug!");
+  else
+    name = spiel.SpielEnde ? tr("%1 hat gewonnen!").arg(name) : tr("%1 ist am Zug!").arg(name);
   const QString text = QString(20, ' ') + name + QString(20, ' ');
   statusText_ = name;
   PaintBox1->setAccessibleDescription(name);
@@ -381,7 +383,7 @@ bool TForm2::FormCloseQuery() {
   if (partie().Spielart == TSpielart::NetzServer && partie().AktSpieler == kPink)
     darf = partie().SpielEnde;
   if (!darf)
-    darf = modal::question(this, QStringLiteral("Soll das Spiel wirklich abgebrochen werden?")) ==
+    darf = modal::question(this, tr("Soll das Spiel wirklich abgebrochen werden?")) ==
            modal::Answer::Yes;
   Abbruch = darf;
   return darf;

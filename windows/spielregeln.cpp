@@ -19,7 +19,7 @@ constexpr int kBildHoehe = 222;
 TSpielregeln::TSpielregeln(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-  setWindowTitle(QStringLiteral("Spielregeln"));
+  setWindowTitle(tr("Spielregeln"));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, farbe::kGrund);
   setPalette(pal);
@@ -35,12 +35,12 @@ TSpielregeln::TSpielregeln(QWidget* parent)
   Bild = new PaintBox(this, farbe::kGrund);
   Bild->setSize(kBreite - 24, kBildHoehe);
   Bild->move(12, Text->geometry().bottom() + 10);
-  Bild->setAccessibleName(QStringLiteral("Beispiel"));
+  Bild->setAccessibleName(tr("Beispiel"));
   Bild->setAccessibleDescription(
-      QStringLiteral("Eine gelbe Kette verbindet oben und unten, eine pinke Kette ist "
-                     "von links gekommen und aufgehalten worden."));
+      tr("Eine gelbe Kette verbindet oben und unten, eine pinke Kette ist "
+         "von links gekommen und aufgehalten worden."));
 
-  OkButton = new QPushButton(QStringLiteral("&Ok"), this);
+  OkButton = new QPushButton(tr("&Ok"), this);
   OkButton->setDefault(true);
   OkButton->setGeometry(kBreite - 92, Bild->geometry().bottom() + 10, 80, 26);
   connect(OkButton, &QPushButton::clicked, this, &QDialog::close);
@@ -59,7 +59,7 @@ TSpielregeln::TSpielregeln(QWidget* parent)
 }
 
 QString TSpielregeln::regelText() {
-  return QStringLiteral(
+  return tr(
       "Gelb verbindet oben und unten, Pink links und rechts.\n\n"
       "Ein Feld gehört dir, wenn du die Aufgabe darin richtig rechnest: Klicke ein freies "
       "Feld an, tippe das Ergebnis ein und drücke die Eingabetaste. Ist es falsch, bleibt das "

@@ -49,7 +49,8 @@ TTitelbild::TTitelbild(Programmdaten& programm, QWidget* parent)
 
 void TTitelbild::menueAufbauen() {
   QMenuBar* leiste = menuBar();
-  Spielstart1 = leiste->addMenu(QStringLiteral("&Spielstart"));
+  Spielstart1 = leiste->addMenu(tr("&Spielstart"));
+  // The texts of the table are looked up when the menu is built.
   struct Eintrag {
     QAction** ziel;
     const char* menue;
@@ -59,40 +60,43 @@ void TTitelbild::menueAufbauen() {
   auto untermenue = [this](const QString& name, std::initializer_list<Eintrag> eintraege) {
     QMenu* m = Spielstart1->addMenu(name);
     for (const Eintrag& e : eintraege) {
-      QAction* a = m->addAction(QString::fromUtf8(e.menue));
-      const QString titel = QString::fromUtf8(e.titel);
+      QAction* a = m->addAction(tr(e.menue));
+      const QString titel = tr(e.titel);
       const int32_t code = e.code;
       connect(a, &QAction::triggered, this, [this, titel, code] { StartIt(titel, code); });
       *e.ziel = a;
     }
   };
-  untermenue(QStringLiteral("&Plus"),
-             {{&Additionbis100, "&Addition bis 100", "Zahlenwabe V0.1 - Addition bis 100", 100},
-              {&ganzeZehneraddieren1, "&ganze Zehner addieren",
-               "Zahlenwabe V0.1 - ganze Zehner addieren", 110},
-              {&Aufgabenbis1000, "Aufgaben bis 1000", "Zahlenwabe V0.1 - Addition bis 1000", 120}});
-  untermenue(QStringLiteral("M&inus"), {{&Subtraktionbis100, "&Subtraktion bis 100",
-                                         "Zahlenwabe V0.1 - Subtraktion bis 100", 200},
-                                        {&ganzeZehnersubtrahieren1, "&ganze Zehner subtrahieren",
-                                         "Zahlenwabe V0.1 - ganze Zehner subtrahieren", 210}});
-  untermenue(QStringLiteral("&Mal"),
-             {{&Kleines1x1, "&Kleines 1 x 1", "Zahlenwabe V0.1 - Kleines 1x1", 300},
-              {&bis20, "1 x 1 bis &20", "Zahlenwabe V0.1 - 1x1 bis 20", 310},
-              {&bis100, "1 x 1 bis &100", "Zahlenwabe V0.1 - 1x1 bis 100", 320}});
+  untermenue(tr("&Plus"), {{&Additionbis100, QT_TR_NOOP("&Addition bis 100"),
+                            QT_TR_NOOP("Zahlenwabe V0.1 - Addition bis 100"), 100},
+                           {&ganzeZehneraddieren1, QT_TR_NOOP("&ganze Zehner addieren"),
+                            QT_TR_NOOP("Zahlenwabe V0.1 - ganze Zehner addieren"), 110},
+                           {&Aufgabenbis1000, QT_TR_NOOP("Aufgaben bis 1000"),
+                            QT_TR_NOOP("Zahlenwabe V0.1 - Addition bis 1000"), 120}});
+  untermenue(tr("M&inus"), {{&Subtraktionbis100, QT_TR_NOOP("&Subtraktion bis 100"),
+                             QT_TR_NOOP("Zahlenwabe V0.1 - Subtraktion bis 100"), 200},
+                            {&ganzeZehnersubtrahieren1, QT_TR_NOOP("&ganze Zehner subtrahieren"),
+                             QT_TR_NOOP("Zahlenwabe V0.1 - ganze Zehner subtrahieren"), 210}});
   untermenue(
-      QStringLiteral("&Geteilt"),
-      {{&einfacheAufgaben, "&einfache Aufgaben", "Zahlenwabe V0.1 - einfache Division", 400},
-       {&groeZahlenteilen, "&große Zahlen teilen", "Zahlenwabe V0.1 - große Zahlen teilen", 410}});
-  Einstell = leiste->addAction(QStringLiteral("Ei&nstellungen"));
+      tr("&Mal"),
+      {{&Kleines1x1, QT_TR_NOOP("&Kleines 1 x 1"), QT_TR_NOOP("Zahlenwabe V0.1 - Kleines 1x1"),
+        300},
+       {&bis20, QT_TR_NOOP("1 x 1 bis &20"), QT_TR_NOOP("Zahlenwabe V0.1 - 1x1 bis 20"), 310},
+       {&bis100, QT_TR_NOOP("1 x 1 bis &100"), QT_TR_NOOP("Zahlenwabe V0.1 - 1x1 bis 100"), 320}});
+  untermenue(tr("&Geteilt"), {{&einfacheAufgaben, QT_TR_NOOP("&einfache Aufgaben"),
+                               QT_TR_NOOP("Zahlenwabe V0.1 - einfache Division"), 400},
+                              {&groeZahlenteilen, QT_TR_NOOP("&große Zahlen teilen"),
+                               QT_TR_NOOP("Zahlenwabe V0.1 - große Zahlen teilen"), 410}});
+  Einstell = leiste->addAction(tr("Ei&nstellungen"));
   connect(Einstell, &QAction::triggered, this, [this] { EinstellClick(); });
-  Lernstand = leiste->addAction(QStringLiteral("&Lernstand…"));
+  Lernstand = leiste->addAction(tr("&Lernstand…"));
   connect(Lernstand, &QAction::triggered, this, [this] { emit lernstandGewaehlt(); });
-  QMenu* info1 = leiste->addMenu(QStringLiteral("&Info"));
-  Info = info1->addAction(QStringLiteral("&Programm"));
+  QMenu* info1 = leiste->addMenu(tr("&Info"));
+  Info = info1->addAction(tr("&Programm"));
   connect(Info, &QAction::triggered, this, [this] { InfoClick(); });
-  Spielregeln = info1->addAction(QStringLiteral("&Spielregeln"));
+  Spielregeln = info1->addAction(tr("&Spielregeln"));
   connect(Spielregeln, &QAction::triggered, this, [this] { emit spielregelnGewaehlt(); });
-  Ende1 = leiste->addAction(QStringLiteral("&Ende"));
+  Ende1 = leiste->addAction(tr("&Ende"));
   connect(Ende1, &QAction::triggered, this, [this] { Ende1Click(); });
 }
 
@@ -122,20 +126,20 @@ QString TTitelbild::infoText() const {
   const QStringList zeilen = {
       windowTitle(),
       QString(),
-      QStringLiteral("Dieses Programm darf in Schulen und zu Hause frei verwendet werden."),
+      tr("Dieses Programm darf in Schulen und zu Hause frei verwendet werden."),
       QString(),
-      QStringLiteral("Es darf unverändert und kostenlos weitergegeben werden."),
+      tr("Es darf unverändert und kostenlos weitergegeben werden."),
       QString(),
-      QStringLiteral("Fehlermeldungen, Anregungen, Bemerkungen und Kommentare zu"),
-      QStringLiteral("diesem Programm bitte per e-Mail an:"),
+      tr("Fehlermeldungen, Anregungen, Bemerkungen und Kommentare zu"),
+      tr("diesem Programm bitte per e-Mail an:"),
       QStringLiteral("       zahlenwabe@example.org"),
       QString(),
-      QStringLiteral("Weitere Lernprogramme zum Download unter"),
+      tr("Weitere Lernprogramme zum Download unter"),
       QStringLiteral("       https://example.org/zahlenwabe"),
       QString(),
-      QStringLiteral("Viel Spaß beim Üben!"),
+      tr("Viel Spaß beim Üben!"),
       QString(),
-      QStringLiteral("Das Zahlenwabe-Team, Freiburg, im Dezember 2026"),
+      tr("Das Zahlenwabe-Team, Freiburg, im Dezember 2026"),
   };
   return zeilen.join(QLatin1Char('\n'));
 }
