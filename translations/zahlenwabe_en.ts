@@ -4,6 +4,10 @@
 <context>
     <name>Aufgabenart</name>
     <message>
+        <source>Aufgaben</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
         <source>Addition bis 100</source>
         <translation>Addition up to 100</translation>
     </message>
@@ -42,10 +46,6 @@
     <message>
         <source>große Zahlen teilen</source>
         <translation>Dividing large numbers</translation>
-    </message>
-    <message>
-        <source>Aufgaben</source>
-        <translation>Tasks</translation>
     </message>
 </context>
 <context>
@@ -107,6 +107,108 @@
     </message>
 </context>
 <context>
+    <name>Lernstandbericht</name>
+    <message>
+        <source>Lernstand: %1</source>
+        <translation>Learning record: %1</translation>
+    </message>
+    <message>
+        <source>Zeitraum: %1 · Stand: %2</source>
+        <translation>Period: %1 · As of: %2</translation>
+    </message>
+    <message>
+        <source>Aufgabenart</source>
+        <translation>Task kind</translation>
+    </message>
+    <message>
+        <source>Aufgaben</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>richtig</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>Median Sekunden</source>
+        <translation>Median seconds</translation>
+    </message>
+    <message>
+        <source>zusammen</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>Am häufigsten falsch</source>
+        <translation>Most often wrong</translation>
+    </message>
+    <message>
+        <source>keine falschen Antworten</source>
+        <translation>no wrong answers</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Antworten des Kindes</source>
+        <translation>Child&apos;s answers</translation>
+    </message>
+    <message>
+        <source>Lernstand: %1 (Fortsetzung)</source>
+        <translation>Learning record: %1 (continued)</translation>
+    </message>
+    <message>
+        <source>%1 (%2-mal falsch)</source>
+        <translation>%1 (%2× wrong)</translation>
+    </message>
+    <message>
+        <source>Zahlenwabe %1 · Lernstand</source>
+        <translation>Zahlenwabe %1 · Learning record</translation>
+    </message>
+    <message>
+        <source>Seite %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Lernstand</source>
+        <translation>Learning record</translation>
+    </message>
+    <message>
+        <source>Übungsblatt für %1</source>
+        <translation>Practice sheet for %1</translation>
+    </message>
+    <message>
+        <source>Aufgaben, die beim Spielen falsch gelöst wurden</source>
+        <translation>Tasks answered wrongly while playing</translation>
+    </message>
+    <message>
+        <source>Übungsblatt aus Fehlern von %1</source>
+        <translation>Practice sheet from the mistakes of %1</translation>
+    </message>
+</context>
+<context>
+    <name>Lernstanddiagramm</name>
+    <message>
+        <source>Keine Antworten in diesem Zeitraum</source>
+        <translation>No answers in this period</translation>
+    </message>
+    <message>
+        <source>Richtig und falsch je Aufgabenart</source>
+        <translation>Right and wrong per task kind</translation>
+    </message>
+    <message>
+        <source>Anteil richtig je Tag</source>
+        <translation>Share right per day</translation>
+    </message>
+    <message>
+        <source>richtig</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>falsch</source>
+        <translation>wrong</translation>
+    </message>
+</context>
+<context>
     <name>Nachrichten</name>
     <message>
         <source>Zeile %1, Spalte %2</source>
@@ -157,10 +259,61 @@
     </message>
 </context>
 <context>
+    <name>Rechenblatt</name>
+    <message>
+        <source>%1 (Fortsetzung)</source>
+        <translation>%1 (continued)</translation>
+    </message>
+    <message>
+        <source>Rechenblatt: %1</source>
+        <translation>Worksheet: %1</translation>
+    </message>
+    <message>
+        <source>Lösungen (Fortsetzung): %1</source>
+        <translation>Answers (continued): %1</translation>
+    </message>
+    <message>
+        <source>Lösungen: %1</source>
+        <translation>Answers: %1</translation>
+    </message>
+    <message>
+        <source>Lösungen (Fortsetzung): %1, %2</source>
+        <translation>Answers (continued): %1, %2</translation>
+    </message>
+    <message>
+        <source>Lösungen: %1, %2</source>
+        <translation>Answers: %1, %2</translation>
+    </message>
+    <message>
+        <source>Zahlenbereich: %1</source>
+        <translation>Number range: %1</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Startwert %1</source>
+        <translation>Seed %1</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Rechenblatt: %1 (%2)</source>
+        <translation>Worksheet: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Zahlenbereich</name>
     <message>
         <source>positive und negative ganze Zahlen</source>
-        <translation>positive and negative whole numbers</translation>
+        <translation>positive and negative integers</translation>
     </message>
     <message>
         <source>positive Dezimalzahlen</source>

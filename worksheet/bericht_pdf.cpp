@@ -1,6 +1,7 @@
 #include "worksheet/bericht_pdf.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -39,9 +40,13 @@ class Bericht {
     ++seiten_;
     const QString name = QString::fromStdString(k.name);
     const lernstand::Auswertung& a = k.auswertung;
-    text(kRandLinks, kRandOben + 7, QStringLiteral("Lernstand: %1").arg(name), schrift(20, true));
+    text(kRandLinks, kRandOben + 7,
+         QCoreApplication::translate("Lernstandbericht", "Lernstand: %1").arg(name),
+         schrift(20, true));
     text(kRandLinks, kRandOben + 16,
-         QStringLiteral("Zeitraum: %1 \u00b7 Stand: %2").arg(k.zeitraum, stand_), schrift(12));
+         QCoreApplication::translate("Lernstandbericht", "Zeitraum: %1 · Stand: %2")
+             .arg(k.zeitraum, stand_),
+         schrift(12));
     linie(kRandLinks, kRandOben + 20, kRandLinks + kInhaltBreite, kRandOben + 20, 0.5);
     double y = kRandOben + 30;
 
@@ -49,10 +54,11 @@ class Bericht {
     const double spalten[] = {kRandLinks, kRandLinks + 78, kRandLinks + 106, kRandLinks + 134};
     const QFont kopf = schrift(11, true);
     const QFont zelle = schrift(11);
-    text(spalten[0], y, QStringLiteral("Aufgabenart"), kopf);
-    rechts(spalten[1] + 20, y, QStringLiteral("Aufgaben"), kopf);
-    rechts(spalten[2] + 20, y, QStringLiteral("richtig"), kopf);
-    rechts(spalten[3] + 30, y, QStringLiteral("Median Sekunden"), kopf);
+    text(spalten[0], y, QCoreApplication::translate("Lernstandbericht", "Aufgabenart"), kopf);
+    rechts(spalten[1] + 20, y, QCoreApplication::translate("Lernstandbericht", "Aufgaben"), kopf);
+    rechts(spalten[2] + 20, y, QCoreApplication::translate("Lernstandbericht", "richtig"), kopf);
+    rechts(spalten[3] + 30, y, QCoreApplication::translate("Lernstandbericht", "Median Sekunden"),
+           kopf);
     linie(kRandLinks, y + 2, kRandLinks + kInhaltBreite, y + 2, 0.25);
     y += kZeile;
     for (const auto& z : a.arten) {
@@ -62,7 +68,7 @@ class Bericht {
       rechts(spalten[3] + 30, y, sekunden(z.medianSekunden), zelle);
       y += kZeile;
     }
-    text(spalten[0], y, QStringLiteral("zusammen"), kopf);
+    text(spalten[0], y, QCoreApplication::translate("Lernstandbericht", "zusammen"), kopf);
     rechts(spalten[1] + 20, y, QString::number(a.anzahl), kopf);
     rechts(spalten[2] + 20, y, prozent(a.anzahl ? static_cast<double>(a.richtig) / a.anzahl : 0.0),
            kopf);
@@ -74,18 +80,20 @@ class Bericht {
     y += kDiagrammHoehe + 10;
 
     // The tasks most often wrong.
-    text(kRandLinks, y, QStringLiteral("Am häufigsten falsch"), schrift(14, true));
+    text(kRandLinks, y, QCoreApplication::translate("Lernstandbericht", "Am häufigsten falsch"),
+         schrift(14, true));
     y += kZeile + 1;
     if (a.fehler.empty()) {
-      text(kRandLinks, y, QStringLiteral("keine falschen Antworten"), zelle);
+      text(kRandLinks, y,
+           QCoreApplication::translate("Lernstandbericht", "keine falschen Antworten"), zelle);
       fuss();
       return p_.isActive();
     }
     const double fx[] = {kRandLinks, kRandLinks + 50, kRandLinks + 130};
     auto fehlerKopf = [&] {
-      text(fx[0], y, QStringLiteral("Aufgabe"), kopf);
-      text(fx[1], y, QStringLiteral("Antworten des Kindes"), kopf);
-      text(fx[2], y, QStringLiteral("richtig"), kopf);
+      text(fx[0], y, QCoreApplication::translate("Lernstandbericht", "Aufgabe"), kopf);
+      text(fx[1], y, QCoreApplication::translate("Lernstandbericht", "Antworten des Kindes"), kopf);
+      text(fx[2], y, QCoreApplication::translate("Lernstandbericht", "richtig"), kopf);
       linie(kRandLinks, y + 2, kRandLinks + kInhaltBreite, y + 2, 0.25);
       y += kZeile;
     };
@@ -96,7 +104,9 @@ class Bericht {
         writer_.newPage();
         ++seiten_;
         y = kRandOben + 7;
-        text(kRandLinks, y, QStringLiteral("Lernstand: %1 (Fortsetzung)").arg(name),
+        text(kRandLinks, y,
+             QCoreApplication::translate("Lernstandbericht", "Lernstand: %1 (Fortsetzung)")
+                 .arg(name),
              schrift(14, true));
         y += kZeile + 3;
         fehlerKopf();
@@ -105,9 +115,8 @@ class Bericht {
       for (const auto& x : f.antworten) antworten << QString::fromStdString(x);
       text(fx[0], y, QString::fromStdString(f.aufgabe), zelle);
       text(fx[1], y,
-           QStringLiteral("%1 (%2-mal falsch)")
-               .arg(antworten.join(QStringLiteral(", ")))
-               .arg(f.anzahl),
+           QCoreApplication::translate("Lernstandbericht", "%1 (%2-mal falsch)")
+               .arg(antworten.join(QStringLiteral(", ")), QString::number(f.anzahl)),
            zelle);
       text(fx[2], y, QString::fromStdString(f.loesung), kopf);
       y += kZeile;
@@ -137,10 +146,11 @@ class Bericht {
   void fuss() {
     const QFont f = schrift(8);
     text(kRandLinks, kFussLinie,
-         QStringLiteral("Zahlenwabe %1 \u00b7 Lernstand").arg(QString::fromUtf8(kVersion)), f,
-         kGrau);
-    rechts(kRandLinks + kInhaltBreite, kFussLinie, QStringLiteral("Seite %1").arg(seiten_), f,
-           kGrau);
+         QCoreApplication::translate("Lernstandbericht", "Zahlenwabe %1 · Lernstand")
+             .arg(QString::fromUtf8(kVersion)),
+         f, kGrau);
+    rechts(kRandLinks + kInhaltBreite, kFussLinie,
+           QCoreApplication::translate("Lernstandbericht", "Seite %1").arg(seiten_), f, kGrau);
   }
 
   QPdfWriter& writer_;
@@ -156,11 +166,10 @@ QByteArray berichtPdf(const std::vector<BerichtKind>& kinder, const QString& sta
   puffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&puffer);
-    seiteEinrichten(
-        writer,
-        kinder.size() == 1
-            ? QStringLiteral("Lernstand: %1").arg(QString::fromStdString(kinder.front().name))
-            : QStringLiteral("Lernstand"));
+    seiteEinrichten(writer, kinder.size() == 1
+                                ? QCoreApplication::translate("Lernstandbericht", "Lernstand: %1")
+                                      .arg(QString::fromStdString(kinder.front().name))
+                                : QCoreApplication::translate("Lernstandbericht", "Lernstand"));
     Bericht bericht(writer, stand);
     for (const BerichtKind& k : kinder)
       if (!bericht.kind(k)) return {};
@@ -180,9 +189,11 @@ QByteArray uebungsblattPdf(const std::string& name,
   angaben.art = aufgaben.front().art;
   angaben.bereich = aufgaben.front().bereich;
   const QString kind = QString::fromStdString(name);
-  angaben.titel = QStringLiteral("Übungsblatt für %1").arg(kind);
-  angaben.untertitel = QStringLiteral("Aufgaben, die beim Spielen falsch gelöst wurden");
-  angaben.fussnote = QStringLiteral("Übungsblatt aus Fehlern von %1").arg(kind);
+  angaben.titel = QCoreApplication::translate("Lernstandbericht", "Übungsblatt für %1").arg(kind);
+  angaben.untertitel = QCoreApplication::translate(
+      "Lernstandbericht", "Aufgaben, die beim Spielen falsch gelöst wurden");
+  angaben.fussnote =
+      QCoreApplication::translate("Lernstandbericht", "Übungsblatt aus Fehlern von %1").arg(kind);
   return blattPdf(eintraege, angaben);
 }
 

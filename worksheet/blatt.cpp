@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/uebersetzbar.h"
 #include "common/uhr.h"
 #include "common/version.h"
 #include "common/zufall.h"
@@ -25,6 +26,7 @@
 #include "lernstand/lernstand.h"
 #include "platform/datenort.h"
 #include "platform/schrift.h"
+#include "platform/uebersetzung.h"
 #include "tasks/aufgaben.h"
 #include "worksheet/bericht_pdf.h"
 #include "worksheet/blatt_aufgaben.h"
@@ -249,36 +251,46 @@ int main(int argc, char** argv) {
 
   const uint64_t seed = auftrag.seed ? *auftrag.seed : zw::uhrSeed();
   std::vector<zw::BlattEintrag> eintraege;
-  QByteArray pdf;
+  std::vector<zw::lernstand::Antwort> antworten;
   if (auftrag.fehlerVon) {
     const std::string datei =
         (zw::datenOrdner() + QLatin1Char('/') + QString::fromUtf8(zw::lernstand::kDateiname))
             .toStdString();
     zw::lernstand::Auskunft auskunft(datei);
     if (const std::string hinweis = auskunft.hinweis(); !hinweis.empty()) return fehler(hinweis);
-    const auto antworten = auskunft.antworten(*auftrag.fehlerVon);
+    antworten = auskunft.antworten(*auftrag.fehlerVon);
     if (!auskunft.hinweis().empty()) return fehler(auskunft.hinweis());
-    const size_t hoechstens = static_cast<size_t>(auftrag.anzahl);
-    const auto falsch = zw::lernstand::uebungsaufgaben(antworten, hoechstens);
+    const auto falsch =
+        zw::lernstand::uebungsaufgaben(antworten, static_cast<size_t>(auftrag.anzahl));
     if (falsch.empty())
       return fehler("Im Lernstand gibt es keine falsch gelöste Aufgabe von '" + *auftrag.fehlerVon +
                     "' (" + datei + ")");
     for (const auto& a : falsch) eintraege.push_back({a.aufgabe, a.loesung});
-    if (pdfDatei) pdf = zw::uebungsblattPdf(*auftrag.fehlerVon, antworten, hoechstens);
   } else {
     zw::Mt64Zufall zufall(seed);
     eintraege = zw::blattAufgaben(*auftrag.art, *auftrag.bereich, auftrag.anzahl,
                                   auftrag.feldgroesse, zw::BrettTextBreite(), zufall);
-    if (pdfDatei) {
+  }
+
+  if (pdfDatei) {
+    // The sheet is printed in the language of the teacher's system; what the
+    // command says on the terminal stays German, as its help and manual do,
+    // so the texts are loaded only now.
+    zw::texteLaden(app, zw::systemSprache());
+    // The task kinds and number ranges of the headings, too.
+    zw::setTranslateFunction([](const char* kontext, const char* text) {
+      return QCoreApplication::translate(kontext, text).toStdString();
+    });
+    QByteArray pdf;
+    if (auftrag.fehlerVon) {
+      pdf = zw::uebungsblattPdf(*auftrag.fehlerVon, antworten, static_cast<size_t>(auftrag.anzahl));
+    } else {
       zw::BlattAngaben angaben;
       angaben.art = *auftrag.art;
       angaben.bereich = *auftrag.bereich;
       angaben.seed = seed;
       pdf = zw::blattPdf(eintraege, angaben);
     }
-  }
-
-  if (pdfDatei) {
     if (pdf.isEmpty() || pdfDatei->write(pdf) != pdf.size() || !pdfDatei->commit()) {
       std::fprintf(stderr, "%s: Datei '%s' konnte nicht vollständig geschrieben werden (%s)\n",
                    kName, auftrag.pdf->c_str(), schreibHindernis(pdfDatei->fileName()).c_str());

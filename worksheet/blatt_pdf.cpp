@@ -1,6 +1,7 @@
 #include "worksheet/blatt_pdf.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -67,7 +68,8 @@ class Blatt {
       if (s == 0)
         kopfErsteSeite();
       else
-        kopfWeitereSeite(QStringLiteral("%1 (Fortsetzung)").arg(titelText()));
+        kopfWeitereSeite(
+            QCoreApplication::translate("Rechenblatt", "%1 (Fortsetzung)").arg(titelText()));
       aufgaben(erster, aufgabenSeiten_[s], s == 0 ? kAufgabenStartErste : kAufgabenStartWeitere);
       fuss();
       erster += aufgabenSeiten_[s];
@@ -75,13 +77,7 @@ class Blatt {
     erster = 0;
     for (size_t s = 0; s < loesungSeiten_.size(); ++s) {
       writer_.newPage();
-      kopfWeitereSeite(
-          angaben_.titel.isEmpty()
-              ? QStringLiteral("Lösungen%1: %2, %3")
-                    .arg(s == 0 ? QString() : QStringLiteral(" (Fortsetzung)"), artText(),
-                         bereichText())
-              : QStringLiteral("Lösungen%1: %2")
-                    .arg(s == 0 ? QString() : QStringLiteral(" (Fortsetzung)"), angaben_.titel));
+      kopfWeitereSeite(loesungTitel(s > 0));
       loesungen(erster, loesungSeiten_[s]);
       fuss();
       erster += loesungSeiten_[s];
@@ -93,8 +89,20 @@ class Blatt {
   QString artText() const { return aufgabenartName(angaben_.art); }
   QString bereichText() const { return zahlenbereichName(angaben_.bereich); }
   QString titelText() const {
-    return angaben_.titel.isEmpty() ? QStringLiteral("Rechenblatt: %1").arg(artText())
-                                    : angaben_.titel;
+    return angaben_.titel.isEmpty()
+               ? QCoreApplication::translate("Rechenblatt", "Rechenblatt: %1").arg(artText())
+               : angaben_.titel;
+  }
+  // The heading of an answer page; `fortsetzung` for the second and later.
+  QString loesungTitel(bool fortsetzung) const {
+    if (!angaben_.titel.isEmpty())
+      return (fortsetzung ? QCoreApplication::translate("Rechenblatt", "Lösungen (Fortsetzung): %1")
+                          : QCoreApplication::translate("Rechenblatt", "Lösungen: %1"))
+          .arg(angaben_.titel);
+    return (fortsetzung
+                ? QCoreApplication::translate("Rechenblatt", "Lösungen (Fortsetzung): %1, %2")
+                : QCoreApplication::translate("Rechenblatt", "Lösungen: %1, %2"))
+        .arg(artText(), bereichText());
   }
 
   void text(double x, double grundlinie, const QString& t, const QFont& f,
@@ -120,13 +128,14 @@ class Blatt {
     const double x = kRandLinks;
     text(x, kRandOben + 7, titelText(), schrift(20, true));
     text(x, kRandOben + 16,
-         angaben_.untertitel.isEmpty() ? QStringLiteral("Zahlenbereich: %1").arg(bereichText())
-                                       : angaben_.untertitel,
+         angaben_.untertitel.isEmpty()
+             ? QCoreApplication::translate("Rechenblatt", "Zahlenbereich: %1").arg(bereichText())
+             : angaben_.untertitel,
          schrift(13));
     const QFont f = schrift(13);
     const double zeile = kRandOben + 30;
-    const QString name = QStringLiteral("Name:");
-    const QString datum = QStringLiteral("Datum:");
+    const QString name = QCoreApplication::translate("Rechenblatt", "Name:");
+    const QString datum = QCoreApplication::translate("Rechenblatt", "Datum:");
     const double datumX = x + 112;
     text(x, zeile, name, f);
     linie(x + breite(name, f) + 2, zeile + 1, datumX - 8, zeile + 1, 0.3, Qt::black);
@@ -143,14 +152,19 @@ class Blatt {
   void fuss() {
     ++seite_;
     const QFont f = schrift(8);
-    text(kRandLinks, kFussLinie,
-         QStringLiteral("Zahlenwabe %1 \u00b7 %2")
-             .arg(QString::fromUtf8(kVersion),
-                  angaben_.fussnote.isEmpty() ? QStringLiteral("Startwert %1").arg(angaben_.seed)
-                                              : angaben_.fussnote),
-         f, kGrau);
+    text(
+        kRandLinks, kFussLinie,
+        QStringLiteral("Zahlenwabe %1 \u00b7 %2")
+            .arg(QString::fromUtf8(kVersion),
+                 angaben_.fussnote.isEmpty()
+                     ? QCoreApplication::translate("Rechenblatt", "Startwert %1").arg(angaben_.seed)
+                     : angaben_.fussnote),
+        f, kGrau);
     rechtsbuendig(kRandLinks + kInhaltBreite, kFussLinie,
-                  QStringLiteral("Seite %1 von %2").arg(seite_).arg(seitenGesamt_), f, kGrau);
+                  QCoreApplication::translate("Rechenblatt", "Seite %1 von %2")
+                      .arg(seite_)
+                      .arg(seitenGesamt_),
+                  f, kGrau);
   }
 
   // Entries [erster, erster + anzahl) down the columns of one page.
@@ -232,10 +246,11 @@ QByteArray blattPdf(const std::vector<BlattEintrag>& eintraege, const BlattAngab
   puffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&puffer);
-    seiteEinrichten(writer, angaben.titel.isEmpty() ? QStringLiteral("Rechenblatt: %1 (%2)")
-                                                          .arg(aufgabenartName(angaben.art),
-                                                               zahlenbereichName(angaben.bereich))
-                                                    : angaben.titel);
+    seiteEinrichten(writer,
+                    angaben.titel.isEmpty()
+                        ? QCoreApplication::translate("Rechenblatt", "Rechenblatt: %1 (%2)")
+                              .arg(aufgabenartName(angaben.art), zahlenbereichName(angaben.bereich))
+                        : angaben.titel);
     writer.setCreator(QStringLiteral("zahlenwabe-blatt %1").arg(QString::fromUtf8(kVersion)));
     Blatt blatt(writer, eintraege, angaben);
     if (!blatt.zeichnen()) return {};

@@ -1,5 +1,6 @@
 #include "worksheet/lernstand_diagramm.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -58,7 +59,9 @@ void lernstandDiagramm(QPainter& p, const QRectF& flaeche, const lernstand::Ausw
   p.setPen(Qt::black);
   if (a.anzahl == 0) {
     p.setFont(titel);
-    p.drawText(flaeche, Qt::AlignCenter, QStringLiteral("Keine Antworten in diesem Zeitraum"));
+    p.drawText(
+        flaeche, Qt::AlignCenter,
+        QCoreApplication::translate("Lernstanddiagramm", "Keine Antworten in diesem Zeitraum"));
     p.restore();
     return;
   }
@@ -71,7 +74,7 @@ void lernstandDiagramm(QPainter& p, const QRectF& flaeche, const lernstand::Ausw
                      h * 0.60);
   p.setFont(titel);
   p.drawText(QPointF(flaeche.left() + rand, flaeche.top() + h * 0.08),
-             QStringLiteral("Richtig und falsch je Aufgabenart"));
+             QCoreApplication::translate("Lernstanddiagramm", "Richtig und falsch je Aufgabenart"));
   int hoechst = 1;
   for (const auto& z : a.arten) hoechst = std::max({hoechst, z.richtig, z.anzahl - z.richtig});
   // A round top of the scale: four steps of 1, 2 or 5 times a power of ten.
@@ -102,7 +105,7 @@ void lernstandDiagramm(QPainter& p, const QRectF& flaeche, const lernstand::Ausw
   p.setFont(titel);
   p.setPen(Qt::black);
   p.drawText(QPointF(flaeche.left() + halb + rand, flaeche.top() + h * 0.08),
-             QStringLiteral("Anteil richtig je Tag"));
+             QCoreApplication::translate("Lernstanddiagramm", "Anteil richtig je Tag"));
   achse(p, tage, linie, klein, 100, true);
   const size_t n = a.tage.size();
   QPainterPath pfad;
@@ -146,9 +149,10 @@ void lernstandDiagramm(QPainter& p, const QRectF& flaeche, const lernstand::Ausw
   const double legendeY = flaeche.bottom() - rand;
   double x = flaeche.left() + rand;
   for (const auto& [farbe, text] :
-       {std::pair{kDiagrammRichtig, QStringLiteral("richtig")},
-        std::pair{kDiagrammFalsch, QStringLiteral("falsch")},
-        std::pair{kDiagrammTage, QStringLiteral("Anteil richtig je Tag")}}) {
+       {std::pair{kDiagrammRichtig, QCoreApplication::translate("Lernstanddiagramm", "richtig")},
+        std::pair{kDiagrammFalsch, QCoreApplication::translate("Lernstanddiagramm", "falsch")},
+        std::pair{kDiagrammTage,
+                  QCoreApplication::translate("Lernstanddiagramm", "Anteil richtig je Tag")}}) {
     p.fillRect(QRectF(x, legendeY - fm.ascent(), fm.ascent(), fm.ascent()), farbe);
     x += fm.ascent() * 1.4;
     p.setPen(Qt::black);

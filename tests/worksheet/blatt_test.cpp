@@ -31,14 +31,14 @@ std::string lesen(const std::string& pfad) {
   return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-// Runs the command without QT_QPA_PLATFORM and without a display;
-// `umgebung` adds variables ("XDG_DATA_HOME=...").
+// Runs the command without QT_QPA_PLATFORM and without a display, in German
+// whatever the user's language; `umgebung` adds variables ("XDG_DATA_HOME=...").
 Lauf starte(const std::vector<std::string>& argumente, const std::string& umgebung = "") {
   const std::string basis = testing::TempDir() + "blatt_" +
                             testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
                             std::to_string(getpid());
-  std::string befehl =
-      "env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY " + umgebung + " '" ZW_BLATT "'";
+  std::string befehl = "env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE=de " +
+                       umgebung + " '" ZW_BLATT "'";
   for (const std::string& a : argumente) befehl += " '" + a + "'";
   befehl += " >'" + basis + ".aus' 2>'" + basis + ".err'";
   const int status = std::system(befehl.c_str());
