@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/uebersetzbar.h"
 #include "lernstand/auswertung.h"
 #include "platform/schrift.h"
 #include "platform/uebersetzung.h"
@@ -82,8 +83,8 @@ double punkte(double millimeter) {
   return millimeter * 72 / 25.4;
 }
 
-// The task kinds' and number ranges' names come translated from the rules
-// layer, whatever language they are in there.
+// The task kinds' and number ranges' names, as the rules layer gives them
+// (English once the test has loaded English).
 QSet<QString> regelWoerter() {
   QSet<QString> w;
   auto hinzu = [&w](const QString& name) {
@@ -132,6 +133,12 @@ class EnglischTest : public QObject {
   void initTestCase() {
     QVERIFY2(ladeSchriften().isEmpty(), qPrintable(ladeSchriften()));
     QVERIFY(texteLaden(*QCoreApplication::instance(), Sprache::Englisch));
+    // As the programs' main does: the task kinds and number ranges of the
+    // rules layer through the same catalogue.
+    setTranslateFunction([](const char* kontext, const char* text) {
+      return QCoreApplication::translate(kontext, text).toStdString();
+    });
+    QCOMPARE(aufgabenartName(300), QStringLiteral("Times tables"));
   }
 
   void seitenSindEnglisch_data() {
@@ -288,12 +295,10 @@ class EnglischTest : public QObject {
       QCOMPARE(fehler, QString());
       const QString text =
           ausfuehren(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
-      // The task kind's name in the language the test loaded for "en"; the
-      // German run finds no catalogue and keeps the written names.
-      const QString art =
-          sprache == QLatin1String("en") ? aufgabenartName(300) : QStringLiteral("Kleines 1x1");
-      const QString bereich = sprache == QLatin1String("en") ? zahlenbereichName(0)
-                                                             : QStringLiteral("natürliche Zahlen");
+      const bool en = sprache == QLatin1String("en");
+      const QString art = en ? QStringLiteral("Times tables") : QStringLiteral("Kleines 1x1");
+      const QString bereich =
+          en ? QStringLiteral("natural numbers") : QStringLiteral("natürliche Zahlen");
       QVERIFY2(text.startsWith(kopf.arg(art, bereich)), qPrintable(text));
     }
   }
