@@ -115,6 +115,14 @@ class Blatt {
   double breite(const QString& t, const QFont& f) const {
     return QFontMetricsF(f, &writer_).horizontalAdvance(t) / mm(1);
   }
+  // f, or smaller until t fits across the page: long names of task kinds
+  // and number ranges, or a long title, stay on the paper. A heading that
+  // fits keeps its size.
+  QFont passend(const QString& t, QFont f) const {
+    while (breite(t, f) > kInhaltBreite && f.pointSizeF() > 8)
+      f.setPointSizeF(f.pointSizeF() - 0.5);
+    return f;
+  }
   void rechtsbuendig(double rechts, double grundlinie, const QString& t, const QFont& f,
                      const QColor& farbe) {
     text(rechts - breite(t, f), grundlinie, t, f, farbe);
@@ -126,12 +134,12 @@ class Blatt {
 
   void kopfErsteSeite() {
     const double x = kRandLinks;
-    text(x, kRandOben + 7, titelText(), schrift(20, true));
-    text(x, kRandOben + 16,
-         angaben_.untertitel.isEmpty()
-             ? QCoreApplication::translate("Rechenblatt", "Zahlenbereich: %1").arg(bereichText())
-             : angaben_.untertitel,
-         schrift(13));
+    text(x, kRandOben + 7, titelText(), passend(titelText(), schrift(20, true)));
+    const QString untertitel =
+        angaben_.untertitel.isEmpty()
+            ? QCoreApplication::translate("Rechenblatt", "Zahlenbereich: %1").arg(bereichText())
+            : angaben_.untertitel;
+    text(x, kRandOben + 16, untertitel, passend(untertitel, schrift(13)));
     const QFont f = schrift(13);
     const double zeile = kRandOben + 30;
     const QString name = QCoreApplication::translate("Rechenblatt", "Name:");
@@ -145,7 +153,7 @@ class Blatt {
   }
 
   void kopfWeitereSeite(const QString& titel) {
-    text(kRandLinks, kRandOben + 6, titel, schrift(14, true));
+    text(kRandLinks, kRandOben + 6, titel, passend(titel, schrift(14, true)));
     linie(kRandLinks, kRandOben + 10, kRandLinks + kInhaltBreite, kRandOben + 10, 0.5, Qt::black);
   }
 

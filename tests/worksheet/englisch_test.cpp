@@ -255,6 +255,39 @@ class EnglischTest : public QObject {
     }
   }
 
+  // The longest task kind with the longest number range: the headings of the
+  // first page and of the answer pages stay on the paper in both languages
+  // (in German they ran over the right edge before they were made to fit).
+  void langeUeberschriftenBleibenAufDemBlatt_data() {
+    QTest::addColumn<QString>("sprache");
+    QTest::newRow("de") << QStringLiteral("de");
+    QTest::newRow("en") << QStringLiteral("en");
+  }
+  void langeUeberschriftenBleibenAufDemBlatt() {
+    QFETCH(QString, sprache);
+    const QString pdf = ordner.filePath(QStringLiteral("lang-%1.pdf").arg(sprache));
+    QProcess p;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("LANGUAGE"), sprache);
+    p.setProcessEnvironment(umgebung);
+    p.start(QStringLiteral(ZW_BLATT),
+            {QStringLiteral("--art"), QStringLiteral("210"), QStringLiteral("--bereich"),
+             QStringLiteral("3"), QStringLiteral("--anzahl"), QStringLiteral("100"),
+             QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--pdf"), pdf});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 0);
+    const std::vector<Wort> liste = woerter(pdf);
+    QVERIFY(liste.size() > 100);
+    const double rechts = punkte(pdf::kSeiteBreite - pdf::kRandRechts) + 0.5;
+    for (const Wort& w : liste)
+      QVERIFY2(w.rahmen.right() <= rechts,
+               qPrintable(QStringLiteral("%1 auf Seite %2 ragt bis %3, Rand %4")
+                              .arg(w.text)
+                              .arg(w.seite)
+                              .arg(w.rahmen.right())
+                              .arg(rechts)));
+  }
+
   // The command writes its PDF in the system's language; what it says on
   // the terminal stays German whatever the language.
   void befehlFolgtDerSystemsprache() {
