@@ -107,6 +107,21 @@
     </message>
 </context>
 <context>
+    <name>Meldung</name>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Nachrichten</name>
     <message>
         <source>Zeile %1, Spalte %2</source>
@@ -147,6 +162,41 @@
     <message>
         <source>Spielstart, während noch ein Spiel läuft.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Netzsitzung</name>
+    <message>
+        <source>Verbindungsfehler
+Spielabbruch!</source>
+        <translation>Connection error
+Game stopped!</translation>
+    </message>
+    <message>
+        <source>Verbindung hergestellt!
+Nach Auswahl einer Aufgabenart wird das Spiel gestartet!</source>
+        <translation>Connected!
+The game starts as soon as a task kind is chosen!</translation>
+    </message>
+    <message>
+        <source>Nachricht vom anderen Rechner abgelehnt:
+%1</source>
+        <translation>Message from the other computer refused:
+%1</translation>
+    </message>
+    <message>
+        <source>Spieler: %1</source>
+        <translation>Player: %1</translation>
+    </message>
+    <message>
+        <source>Auf Port %1 kann nicht gewartet werden:
+Der Port ist belegt, vielleicht von einem anderen Zahlenwabe.</source>
+        <translation>Cannot wait on port %1:
+The port is in use, perhaps by another Zahlenwabe.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zu %1 besteht schon oder wird gerade aufgebaut.</source>
+        <translation>The connection to %1 is already there or is being made.</translation>
     </message>
 </context>
 <context>
