@@ -1,5 +1,6 @@
 #include "app/netzsitzung.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QWidget>
 
@@ -12,9 +13,16 @@
 namespace zw {
 
 namespace {
-const QString kVerbindungsfehler = QStringLiteral("Verbindungsfehler\nSpielabbruch!");
-const QString kVerbunden = QStringLiteral(
-    "Verbindung hergestellt!\nNach Auswahl einer Aufgabenart wird das Spiel gestartet!");
+// Looked up each time (after the language is loaded): the greeting is closed
+// again by its text.
+QString verbindungsfehler() {
+  return QCoreApplication::translate("Netzsitzung", "Verbindungsfehler\nSpielabbruch!");
+}
+QString verbunden() {
+  return QCoreApplication::translate(
+      "Netzsitzung",
+      "Verbindung hergestellt!\nNach Auswahl einer Aufgabenart wird das Spiel gestartet!");
+}
 }  // namespace
 
 Netzsitzung::Netzsitzung(Programm& programm, QObject* parent) : QObject(parent), p_(programm) {
@@ -42,7 +50,7 @@ Netzsitzung::Netzsitzung(Programm& programm, QObject* parent) : QObject(parent),
 void Netzsitzung::SSocketClientConnect() {
   const uint64_t peer = p_.Netz->peerNummer();
   p_.partie.neuerPeer();
-  modal::message(vorne(), kVerbunden);
+  modal::message(vorne(), verbunden());
   // The peer may have gone while the box was open.
   if (p_.Netz->peerNummer() != peer || !p_.Netz->peerVerbunden()) return;
   p_.Einstell->close();
@@ -64,8 +72,8 @@ void Netzsitzung::CSocketDisconnect() {
 void Netzsitzung::verbindungVerloren(netz::Rolle rolle) {
   p_.Form2->schliessenOhneNachricht();
   // The peer that was just greeted has gone: only the error is true now.
-  if (rolle == netz::Rolle::Server) modal::closeMessages(kVerbunden);
-  modal::message(vorne(), kVerbindungsfehler);
+  if (rolle == netz::Rolle::Server) modal::closeMessages(verbunden());
+  modal::message(vorne(), verbindungsfehler());
   if (rolle == netz::Rolle::Client) {
     CSocketDisconnect();
   } else {
@@ -89,8 +97,9 @@ void Netzsitzung::ablehnen(const std::string& grund) {
   // One box at a time; what is refused while it shows is dropped as well.
   if (ablehnungOffen_) return;
   ablehnungOffen_ = true;
-  modal::message(vorne(), QStringLiteral("Nachricht vom anderen Rechner abgelehnt:\n") +
-                              QString::fromStdString(grund));
+  modal::message(vorne(), QCoreApplication::translate(
+                              "Netzsitzung", "Nachricht vom anderen Rechner abgelehnt:\n%1")
+                              .arg(QString::fromStdString(grund)));
   ablehnungOffen_ = false;
 }
 
@@ -111,8 +120,8 @@ void Netzsitzung::anwenden(netz::Rolle rolle, const netz::Nachricht& n) {
       if (rolle != netz::Rolle::Client) break;
       p_.Aufgabe.Aufgabenart = n.art;
       p_.partie.TempoSpiel = n.tag == 'T';
-      p_.Form2->setWindowTitle(QStringLiteral("Spieler: ") +
-                               QString::fromStdString(p_.Spieler2Name));
+      p_.Form2->setWindowTitle(QCoreApplication::translate("Netzsitzung", "Spieler: %1")
+                                   .arg(QString::fromStdString(p_.Spieler2Name)));
       // The game runs in the window's own loop, after this handler; what
       // came after the start waits for its board.
       p_.Netz->eingangAnhalten();
@@ -156,19 +165,23 @@ void Netzsitzung::serverGewaehlt(bool adresseGelesen) {
     p_.Einstell->clientBeendet();
   }
   if (adresseGelesen && !p_.Netz->serverAn())
-    modal::message(p_.Einstell, QStringLiteral("Auf Port %1 kann nicht gewartet werden:\nDer Port "
+    modal::message(p_.Einstell,
+                   QCoreApplication::translate("Netzsitzung",
+                                               "Auf Port %1 kann nicht gewartet werden:\nDer Port "
                                                "ist belegt, vielleicht von einem anderen "
                                                "Zahlenwabe.")
-                                    .arg(p_.Netz->port));
+                       .arg(p_.Netz->port));
 }
 
 void Netzsitzung::verbinden(const QString& adresse) {
   Netzspiel* netz = p_.Netz;
   if (netz->clientAktiv()) {
     if (adresse != netz->clientAdresse())
-      modal::message(p_.Einstell, QStringLiteral("Die Verbindung zu %1 besteht schon oder wird "
+      modal::message(p_.Einstell,
+                     QCoreApplication::translate("Netzsitzung",
+                                                 "Die Verbindung zu %1 besteht schon oder wird "
                                                  "gerade aufgebaut.")
-                                      .arg(netz->clientAdresse()));
+                         .arg(netz->clientAdresse()));
     return;
   }
   netz->clientAn(adresse);

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,7 +40,9 @@ class BenannteAnzeige : public QAccessibleWidget {
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name) return QAccessibleWidget::text(t);
     const QString inhalt = static_cast<const QLabel*>(widget())->text();
-    return inhalt.isEmpty() ? wort_ : wort_ + QStringLiteral(": ") + inhalt;
+    if (inhalt.isEmpty()) return wort_;
+    // What it is, then what it shows: "Anzeige: 2+3=5".
+    return QCoreApplication::translate("Zugaenglichkeit", "%1: %2").arg(wort_, inhalt);
   }
 
  private:
@@ -76,97 +79,133 @@ void anzeigeBenennen(QLabel* label, const QString& wort) {
 }
 
 void zugaenglichMachen(TTitelbild& titel) {
-  benennen(titel.menuBar(), QStringLiteral("Menü"));
+  benennen(titel.menuBar(), QCoreApplication::translate("Zugaenglichkeit", "Menü"));
   // The drop-down menus are named like their entries in the menu bar; the one
   // without a title is Qt's menu for entries that do not fit the bar.
   for (QMenu* menue : titel.findChildren<QMenu*>()) {
     const QString name = QString(menue->title()).remove(QLatin1Char('&'));
-    benennen(menue, name.isEmpty() ? QStringLiteral("Weitere Menüeinträge") : name);
+    benennen(menue, name.isEmpty()
+                        ? QCoreApplication::translate("Zugaenglichkeit", "Weitere Menüeinträge")
+                        : name);
   }
-  benennen(titel.flaeche(), QStringLiteral("Titelbild"),
-           QStringLiteral("Eine Wabe mit vier gelben und vier pinken Feldern. Die Spiele "
-                          "beginnen im Menü Spielstart."));
+  benennen(
+      titel.flaeche(), QCoreApplication::translate("Zugaenglichkeit", "Titelbild"),
+      QCoreApplication::translate("Zugaenglichkeit",
+                                  "Eine Wabe mit vier gelben und vier pinken Feldern. Die Spiele "
+                                  "beginnen im Menü Spielstart."));
 }
 
 void zugaenglichMachen(TEinstell& e) {
-  benennen(e.SpielArt, QStringLiteral("Spielart"));
-  const char* const spielarten[] = {"Mensch gegen Computer", "Mensch gegen Mensch",
-                                    "Computer gegen Mensch", "Netzwerkspiel"};
-  const char* const spielartHilfen[] = {"Du spielst Gelb, der Computer Pink",
-                                        "Zwei Kinder spielen an diesem Bildschirm",
-                                        "Der Computer spielt Gelb und beginnt, du spielst Pink",
-                                        "Spiel mit einem Kind an einem anderen Rechner"};
+  benennen(e.SpielArt, QCoreApplication::translate("Zugaenglichkeit", "Spielart"));
+  const char* const spielarten[] = {QT_TRANSLATE_NOOP("Zugaenglichkeit", "Mensch gegen Computer"),
+                                    QT_TRANSLATE_NOOP("Zugaenglichkeit", "Mensch gegen Mensch"),
+                                    QT_TRANSLATE_NOOP("Zugaenglichkeit", "Computer gegen Mensch"),
+                                    QT_TRANSLATE_NOOP("Zugaenglichkeit", "Netzwerkspiel")};
+  const char* const spielartHilfen[] = {
+      QT_TRANSLATE_NOOP("Zugaenglichkeit", "Du spielst Gelb, der Computer Pink"),
+      QT_TRANSLATE_NOOP("Zugaenglichkeit", "Zwei Kinder spielen an diesem Bildschirm"),
+      QT_TRANSLATE_NOOP("Zugaenglichkeit", "Der Computer spielt Gelb und beginnt, du spielst Pink"),
+      QT_TRANSLATE_NOOP("Zugaenglichkeit", "Spiel mit einem Kind an einem anderen Rechner")};
   for (int i = 0; i < 4; ++i)
-    benennen(e.SpielArt->item(i), QString::fromUtf8(spielarten[i]),
-             QString::fromUtf8(spielartHilfen[i]));
+    benennen(e.SpielArt->item(i), QCoreApplication::translate("Zugaenglichkeit", spielarten[i]),
+             QCoreApplication::translate("Zugaenglichkeit", spielartHilfen[i]));
 
-  benennen(e.NamenBox, QStringLiteral("Namen der Spieler"));
-  benennen(e.Label1, QStringLiteral("1. Spieler"), QStringLiteral("Gelb"));
-  benennen(e.Edit1, QStringLiteral("Name des 1. Spielers"),
-           QStringLiteral("Gelb, verbindet oben und unten"));
-  benennen(e.Label2, QStringLiteral("2. Spieler"), QStringLiteral("Pink"));
-  benennen(e.Edit2, QStringLiteral("Name des 2. Spielers"),
-           QStringLiteral("Pink, verbindet links und rechts"));
+  benennen(e.NamenBox, QCoreApplication::translate("Zugaenglichkeit", "Namen der Spieler"));
+  benennen(e.Label1, QCoreApplication::translate("Zugaenglichkeit", "1. Spieler"),
+           QCoreApplication::translate("Zugaenglichkeit", "Gelb"));
+  benennen(e.Edit1, QCoreApplication::translate("Zugaenglichkeit", "Name des 1. Spielers"),
+           QCoreApplication::translate("Zugaenglichkeit", "Gelb, verbindet oben und unten"));
+  benennen(e.Label2, QCoreApplication::translate("Zugaenglichkeit", "2. Spieler"),
+           QCoreApplication::translate("Zugaenglichkeit", "Pink"));
+  benennen(e.Edit2, QCoreApplication::translate("Zugaenglichkeit", "Name des 2. Spielers"),
+           QCoreApplication::translate("Zugaenglichkeit", "Pink, verbindet links und rechts"));
 
-  benennen(e.NetzBox, QStringLiteral("Netzwerkspiel"));
-  benennen(e.ServerButton, QStringLiteral("1. Spieler (Server)"),
-           QStringLiteral("Dieser Rechner spielt Gelb und wartet auf den anderen"));
-  benennen(e.ClientButton, QStringLiteral("2. Spieler (Client)"),
-           QStringLiteral("Dieser Rechner spielt Pink und verbindet sich mit dem anderen"));
-  benennen(e.TempoBox, QStringLiteral("Tempo-Spiel"),
-           QStringLiteral("Beide Seiten rechnen zur gleichen Zeit"));
-  benennen(e.Shape1, QStringLiteral("Gelb"), QStringLiteral("Farbe des 1. Spielers"));
-  benennen(e.Shape2, QStringLiteral("Pink"), QStringLiteral("Farbe des 2. Spielers"));
-  benennen(e.IPLabel, QStringLiteral("IP-Adresse"));
-  benennen(e.IPEdit, QStringLiteral("IP-Adresse des Servers"),
-           QStringLiteral("Die Adresse des anderen Rechners, zum Beispiel 192.168.1.20"));
-  anzeigeBenennen(e.IP_Label, QStringLiteral("Eigene IP-Adresse"));
-  benennen(e.ConnectButton, QStringLiteral("Verbinden"),
-           QStringLiteral("Verbindet mit dem Server unter dieser Adresse"));
+  benennen(e.NetzBox, QCoreApplication::translate("Zugaenglichkeit", "Netzwerkspiel"));
+  benennen(e.ServerButton, QCoreApplication::translate("Zugaenglichkeit", "1. Spieler (Server)"),
+           QCoreApplication::translate("Zugaenglichkeit",
+                                       "Dieser Rechner spielt Gelb und wartet auf den anderen"));
+  benennen(e.ClientButton, QCoreApplication::translate("Zugaenglichkeit", "2. Spieler (Client)"),
+           QCoreApplication::translate(
+               "Zugaenglichkeit", "Dieser Rechner spielt Pink und verbindet sich mit dem anderen"));
+  benennen(
+      e.TempoBox, QCoreApplication::translate("Zugaenglichkeit", "Tempo-Spiel"),
+      QCoreApplication::translate("Zugaenglichkeit", "Beide Seiten rechnen zur gleichen Zeit"));
+  benennen(e.Shape1, QCoreApplication::translate("Zugaenglichkeit", "Gelb"),
+           QCoreApplication::translate("Zugaenglichkeit", "Farbe des 1. Spielers"));
+  benennen(e.Shape2, QCoreApplication::translate("Zugaenglichkeit", "Pink"),
+           QCoreApplication::translate("Zugaenglichkeit", "Farbe des 2. Spielers"));
+  benennen(e.IPLabel, QCoreApplication::translate("Zugaenglichkeit", "IP-Adresse"));
+  benennen(e.IPEdit, QCoreApplication::translate("Zugaenglichkeit", "IP-Adresse des Servers"),
+           QCoreApplication::translate(
+               "Zugaenglichkeit", "Die Adresse des anderen Rechners, zum Beispiel 192.168.1.20"));
+  anzeigeBenennen(e.IP_Label, QCoreApplication::translate("Zugaenglichkeit", "Eigene IP-Adresse"));
+  benennen(e.ConnectButton, QCoreApplication::translate("Zugaenglichkeit", "Verbinden"),
+           QCoreApplication::translate("Zugaenglichkeit",
+                                       "Verbindet mit dem Server unter dieser Adresse"));
   // IPStatus keeps its own text ("Status: ...") as its name.
-  benennen(e.SpieleBox, QStringLiteral("Gefundene Spiele"));
-  benennen(e.SpieleListe, QStringLiteral("Gefundene Spiele"),
-           QStringLiteral("Die Spiele im Netzwerk, die auf einen 2. Spieler warten. Ein Klick "
-                          "übernimmt die Adresse, ein Doppelklick verbindet"));
+  benennen(e.SpieleBox, QCoreApplication::translate("Zugaenglichkeit", "Gefundene Spiele"));
+  benennen(e.SpieleListe, QCoreApplication::translate("Zugaenglichkeit", "Gefundene Spiele"),
+           QCoreApplication::translate(
+               "Zugaenglichkeit",
+               "Die Spiele im Netzwerk, die auf einen 2. Spieler warten. Ein Klick "
+               "übernimmt die Adresse, ein Doppelklick verbindet"));
   benennen(e.SpieleListe->verticalScrollBar(),
-           QStringLiteral("Bildlaufleiste der gefundenen Spiele, senkrecht"));
+           QCoreApplication::translate("Zugaenglichkeit",
+                                       "Bildlaufleiste der gefundenen Spiele, senkrecht"));
   benennen(e.SpieleListe->horizontalScrollBar(),
-           QStringLiteral("Bildlaufleiste der gefundenen Spiele, waagerecht"));
-  benennen(e.SuchenButton, QStringLiteral("Suchen"),
-           QStringLiteral("Sucht noch einmal nach Spielen im Netzwerk"));
+           QCoreApplication::translate("Zugaenglichkeit",
+                                       "Bildlaufleiste der gefundenen Spiele, waagerecht"));
+  benennen(
+      e.SuchenButton, QCoreApplication::translate("Zugaenglichkeit", "Suchen"),
+      QCoreApplication::translate("Zugaenglichkeit", "Sucht noch einmal nach Spielen im Netzwerk"));
 
-  benennen(e.RadioGroup1, QStringLiteral("Zahlenbereich"));
-  const char* const bereiche[] = {"natürliche Zahlen", "positive und negative ganze Zahlen",
-                                  "positive Dezimalzahlen", "positive und negative Dezimalzahlen"};
-  const char* const bereichHilfen[] = {"1, 2, 3, 4 und so weiter", "zum Beispiel -2, -1, 0, 1, 2",
-                                       "Zahlen mit Komma, zum Beispiel 0,5",
-                                       "Zahlen mit Komma, auch unter null"};
+  benennen(e.RadioGroup1, QCoreApplication::translate("Zugaenglichkeit", "Zahlenbereich"));
+  const char* const bereiche[] = {
+      QT_TRANSLATE_NOOP("Zugaenglichkeit", "natürliche Zahlen"),
+      QT_TRANSLATE_NOOP("Zugaenglichkeit", "positive und negative ganze Zahlen"),
+      QT_TRANSLATE_NOOP("Zugaenglichkeit", "positive Dezimalzahlen"),
+      QT_TRANSLATE_NOOP("Zugaenglichkeit", "positive und negative Dezimalzahlen")};
+  const char* const bereichHilfen[] = {
+      QT_TRANSLATE_NOOP("Zugaenglichkeit", "1, 2, 3, 4 und so weiter"),
+      QT_TRANSLATE_NOOP("Zugaenglichkeit", "zum Beispiel -2, -1, 0, 1, 2"),
+      QT_TRANSLATE_NOOP("Zugaenglichkeit", "Zahlen mit Komma, zum Beispiel 0,5"),
+      QT_TRANSLATE_NOOP("Zugaenglichkeit", "Zahlen mit Komma, auch unter null")};
   for (int i = 0; i < 4; ++i)
-    benennen(e.RadioGroup1->item(i), QString::fromUtf8(bereiche[i]),
-             QString::fromUtf8(bereichHilfen[i]));
+    benennen(e.RadioGroup1->item(i), QCoreApplication::translate("Zugaenglichkeit", bereiche[i]),
+             QCoreApplication::translate("Zugaenglichkeit", bereichHilfen[i]));
 
-  benennen(e.SpeedBox, QStringLiteral("Cursorgeschwindigkeit"));
-  benennen(e.TrackBar1, QStringLiteral("Cursorgeschwindigkeit"),
-           QStringLiteral("Wie schnell der Computer den Mauszeiger bewegt: 1 langsam bis "
-                          "7 schnell"));
-  benennen(e.Label3, QStringLiteral("langsam"));
-  benennen(e.Label4, QStringLiteral("mittel"));
-  benennen(e.Label5, QStringLiteral("schnell"));
-  benennen(e.StaerkeBox, QStringLiteral("Stärke des Computers"));
-  const char* const staerken[] = {"stark", "mittel", "leicht"};
+  benennen(e.SpeedBox, QCoreApplication::translate("Zugaenglichkeit", "Cursorgeschwindigkeit"));
+  benennen(
+      e.TrackBar1, QCoreApplication::translate("Zugaenglichkeit", "Cursorgeschwindigkeit"),
+      QCoreApplication::translate("Zugaenglichkeit",
+                                  "Wie schnell der Computer den Mauszeiger bewegt: 1 langsam bis "
+                                  "7 schnell"));
+  benennen(e.Label3, QCoreApplication::translate("Zugaenglichkeit", "langsam"));
+  benennen(e.Label4, QCoreApplication::translate("Zugaenglichkeit", "mittel"));
+  benennen(e.Label5, QCoreApplication::translate("Zugaenglichkeit", "schnell"));
+  benennen(e.StaerkeBox, QCoreApplication::translate("Zugaenglichkeit", "Stärke des Computers"));
+  const char* const staerken[] = {QT_TRANSLATE_NOOP("Zugaenglichkeit", "stark"),
+                                  QT_TRANSLATE_NOOP("Zugaenglichkeit", "mittel"),
+                                  QT_TRANSLATE_NOOP("Zugaenglichkeit", "leicht")};
   const char* const staerkeHilfen[] = {
-      "Der Computer spielt so gut er kann und rechnet immer richtig",
-      "Der Computer nimmt manchmal ein anderes Feld und rechnet manchmal falsch",
-      "Der Computer nimmt oft ein anderes Feld und rechnet öfter falsch"};
+      QT_TRANSLATE_NOOP("Zugaenglichkeit",
+                        "Der Computer spielt so gut er kann und rechnet immer richtig"),
+      QT_TRANSLATE_NOOP("Zugaenglichkeit",
+                        "Der Computer nimmt manchmal ein anderes Feld und rechnet manchmal falsch"),
+      QT_TRANSLATE_NOOP("Zugaenglichkeit",
+                        "Der Computer nimmt oft ein anderes Feld und rechnet öfter falsch")};
   for (int i = 0; i < 3; ++i)
-    benennen(e.StaerkeBox->item(i), QString::fromUtf8(staerken[i]),
-             QString::fromUtf8(staerkeHilfen[i]));
-  benennen(e.DarstellungBox, QStringLiteral("Darstellung"));
-  benennen(e.GrossBox, QStringLiteral("Große Darstellung"),
-           QStringLiteral("Zeigt die Fenster um die Hälfte größer, ab dem nächsten Start"));
-  benennen(e.EscButton, QStringLiteral("Abbruch"),
-           QStringLiteral("Schließt, ohne die Namen und das Tempo zu übernehmen"));
-  benennen(e.OkButton, QStringLiteral("Ok"), QStringLiteral("Übernimmt die Namen und das Tempo"));
+    benennen(e.StaerkeBox->item(i), QCoreApplication::translate("Zugaenglichkeit", staerken[i]),
+             QCoreApplication::translate("Zugaenglichkeit", staerkeHilfen[i]));
+  benennen(e.DarstellungBox, QCoreApplication::translate("Zugaenglichkeit", "Darstellung"));
+  benennen(e.GrossBox, QCoreApplication::translate("Zugaenglichkeit", "Große Darstellung"),
+           QCoreApplication::translate(
+               "Zugaenglichkeit", "Zeigt die Fenster um die Hälfte größer, ab dem nächsten Start"));
+  benennen(e.EscButton, QCoreApplication::translate("Zugaenglichkeit", "Abbruch"),
+           QCoreApplication::translate("Zugaenglichkeit",
+                                       "Schließt, ohne die Namen und das Tempo zu übernehmen"));
+  benennen(e.OkButton, QCoreApplication::translate("Zugaenglichkeit", "Ok"),
+           QCoreApplication::translate("Zugaenglichkeit", "Übernimmt die Namen und das Tempo"));
 
   // Tab goes down the left column (game mode, network, strength), then down
   // the right one (names, number range, speed, view), then to the buttons at
@@ -189,49 +228,61 @@ void zugaenglichMachen(TEinstell& e) {
 }
 
 void zugaenglichMachen(TForm2& f) {
-  f.setAccessibleDescription(
-      QStringLiteral("Gelb verbindet oben und unten, Pink links und rechts. Ein Feld gehört "
-                     "dem, der die Aufgabe darin richtig löst."));
+  f.setAccessibleDescription(QCoreApplication::translate(
+      "Zugaenglichkeit",
+      "Gelb verbindet oben und unten, Pink links und rechts. Ein Feld gehört "
+      "dem, der die Aufgabe darin richtig löst."));
   // Its description is the status line; StatusZeigen keeps it current.
-  benennen(f.PaintBox1, QStringLiteral("Spielbrett"));
-  benennen(f.BEnde, QStringLiteral("Ende"),
-           QStringLiteral("Beendet das Spiel und schließt das Fenster"));
-  benennen(f.BNeu, QStringLiteral("Neu"), QStringLiteral("Beginnt ein neues Spiel"));
-  benennen(f.GroupBox1, QStringLiteral("Tastenfeld"),
-           QStringLiteral("Tasten für die Antwort, solange eine Aufgabe offen ist"));
-  anzeigeBenennen(f.Anzeige, QStringLiteral("Anzeige"));
-  f.Anzeige->setAccessibleDescription(QStringLiteral("Die Aufgabe und deine Antwort"));
-  for (int z = 0; z <= 9; ++z) benennen(f.zifferTaste(z), QStringLiteral("Ziffer %1").arg(z));
-  benennen(f.Taste_Komma, QStringLiteral("Komma"));
-  benennen(f.Taste_Enter, QStringLiteral("Eingabe bestätigen"),
-           QStringLiteral("Prüft die Antwort"));
-  benennen(f.Taste_BS, QStringLiteral("Löschen"),
-           QStringLiteral("Löscht das letzte Zeichen der Antwort"));
-  benennen(f.Taste_PM, QStringLiteral("Vorzeichen"),
-           QStringLiteral("Hängt ein Minuszeichen an die Antwort an"));
+  benennen(f.PaintBox1, QCoreApplication::translate("Zugaenglichkeit", "Spielbrett"));
+  benennen(
+      f.BEnde, QCoreApplication::translate("Zugaenglichkeit", "Ende"),
+      QCoreApplication::translate("Zugaenglichkeit", "Beendet das Spiel und schließt das Fenster"));
+  benennen(f.BNeu, QCoreApplication::translate("Zugaenglichkeit", "Neu"),
+           QCoreApplication::translate("Zugaenglichkeit", "Beginnt ein neues Spiel"));
+  benennen(f.GroupBox1, QCoreApplication::translate("Zugaenglichkeit", "Tastenfeld"),
+           QCoreApplication::translate("Zugaenglichkeit",
+                                       "Tasten für die Antwort, solange eine Aufgabe offen ist"));
+  anzeigeBenennen(f.Anzeige, QCoreApplication::translate("Zugaenglichkeit", "Anzeige"));
+  f.Anzeige->setAccessibleDescription(
+      QCoreApplication::translate("Zugaenglichkeit", "Die Aufgabe und deine Antwort"));
+  for (int z = 0; z <= 9; ++z)
+    benennen(f.zifferTaste(z), QCoreApplication::translate("Zugaenglichkeit", "Ziffer %1").arg(z));
+  benennen(f.Taste_Komma, QCoreApplication::translate("Zugaenglichkeit", "Komma"));
+  benennen(f.Taste_Enter, QCoreApplication::translate("Zugaenglichkeit", "Eingabe bestätigen"),
+           QCoreApplication::translate("Zugaenglichkeit", "Prüft die Antwort"));
+  benennen(f.Taste_BS, QCoreApplication::translate("Zugaenglichkeit", "Löschen"),
+           QCoreApplication::translate("Zugaenglichkeit", "Löscht das letzte Zeichen der Antwort"));
+  benennen(
+      f.Taste_PM, QCoreApplication::translate("Zugaenglichkeit", "Vorzeichen"),
+      QCoreApplication::translate("Zugaenglichkeit", "Hängt ein Minuszeichen an die Antwort an"));
 }
 
 void zugaenglichMachen(TSpielregeln& r) {
-  benennen(&r, QStringLiteral("Spielregeln"));
-  benennen(r.OkButton, QStringLiteral("Ok"), QStringLiteral("Schließt die Spielregeln"));
+  benennen(&r, QCoreApplication::translate("Zugaenglichkeit", "Spielregeln"));
+  benennen(r.OkButton, QCoreApplication::translate("Zugaenglichkeit", "Ok"),
+           QCoreApplication::translate("Zugaenglichkeit", "Schließt die Spielregeln"));
 }
 
 void zugaenglichMachen(TForm1& k) {
-  benennen(k.Label1, QStringLiteral("So wird die Aufgabe richtig gelöst:"));
-  anzeigeBenennen(k.Label2, QStringLiteral("Richtige Lösung"));
-  benennen(k.Button1, QStringLiteral("Schließen"));
+  benennen(k.Label1,
+           QCoreApplication::translate("Zugaenglichkeit", "So wird die Aufgabe richtig gelöst:"));
+  anzeigeBenennen(k.Label2, QCoreApplication::translate("Zugaenglichkeit", "Richtige Lösung"));
+  benennen(k.Button1, QCoreApplication::translate("Zugaenglichkeit", "Schließen"));
 }
 
 void zugaenglichMachen(TLernstand& l) {
-  benennen(l.Kind, QStringLiteral("Kind"));
-  benennen(l.Zeitraum, QStringLiteral("Zeitraum"));
-  benennen(l.Tabelle, QStringLiteral("Aufgaben je Aufgabenart"),
-           QStringLiteral("Anzahl, Anteil richtig und Median der Sekunden"));
-  benennen(l.Diagramm, QStringLiteral("Diagramm"),
-           QStringLiteral("Richtig und falsch je Aufgabenart, Anteil richtig je Tag"));
-  benennen(l.Fehler, QStringLiteral("Am häufigsten falsch"),
-           QStringLiteral("Aufgabe, Antworten des Kindes, richtige Antwort, wie oft"));
-  benennen(l.Hinweis, QStringLiteral("Hinweis"));
+  benennen(l.Kind, QCoreApplication::translate("Zugaenglichkeit", "Kind"));
+  benennen(l.Zeitraum, QCoreApplication::translate("Zugaenglichkeit", "Zeitraum"));
+  benennen(l.Tabelle, QCoreApplication::translate("Zugaenglichkeit", "Aufgaben je Aufgabenart"),
+           QCoreApplication::translate("Zugaenglichkeit",
+                                       "Anzahl, Anteil richtig und Median der Sekunden"));
+  benennen(l.Diagramm, QCoreApplication::translate("Zugaenglichkeit", "Diagramm"),
+           QCoreApplication::translate("Zugaenglichkeit",
+                                       "Richtig und falsch je Aufgabenart, Anteil richtig je Tag"));
+  benennen(l.Fehler, QCoreApplication::translate("Zugaenglichkeit", "Am häufigsten falsch"),
+           QCoreApplication::translate("Zugaenglichkeit",
+                                       "Aufgabe, Antworten des Kindes, richtige Antwort, wie oft"));
+  benennen(l.Hinweis, QCoreApplication::translate("Zugaenglichkeit", "Hinweis"));
 }
 
 }  // namespace zw

@@ -1,7 +1,8 @@
 #pragma once
-// What screen readers and magnifiers learn about the windows: a German name
-// for every control and, where it helps, a description. Set once on a window
-// that is already built; the settings dialog also gets its focus order.
+// What screen readers and magnifiers learn about the windows: a name in the
+// program's language for every control and, where it helps, a description.
+// Set once on a window that is already built; the settings dialog also gets
+// its focus order.
 class QLabel;
 class QString;
 

@@ -44,17 +44,18 @@ Answer showBox(QWidget* parent, const Request& req) {
   }
   QMessageBox box(parent);
   Eintrag offen(req, &box);
+  // The program's name, in every language.
   box.setWindowTitle(QStringLiteral("Zahlenwabe"));
   box.setText(req.text);
   QPushButton* ja = nullptr;
   if (req.kind == Kind::Question) {
     box.setIcon(QMessageBox::Question);
-    ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    ja = box.addButton(QCoreApplication::translate("Meldung", "&Ja"), QMessageBox::YesRole);
     box.setDefaultButton(ja);
-    box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    box.addButton(QCoreApplication::translate("Meldung", "&Nein"), QMessageBox::NoRole);
   } else {
     box.setIcon(req.kind == Kind::Information ? QMessageBox::Information : QMessageBox::NoIcon);
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("Meldung", "OK"), QMessageBox::AcceptRole);
   }
   if (req.position) {
     box.ensurePolished();

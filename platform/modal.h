@@ -29,7 +29,7 @@ void setMessageHandler(MessageHandler handler);
 Answer message(QWidget* parent, const QString& text);
 // Information box with one OK button whose top-left corner is at pos.
 Answer information(QWidget* parent, const QString& text, QPoint pos);
-// Confirmation with the buttons "Ja" and "Nein".
+// Confirmation with the buttons "Ja" and "Nein" (in English "Yes" and "No").
 Answer question(QWidget* parent, const QString& text);
 // Closes every open box that shows text, as if its button had been pressed
 // (a box that is no longer true). A test's handler that keeps a box open

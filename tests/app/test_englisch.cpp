@@ -1,0 +1,261 @@
+// The program in English, with the catalogue loaded as for an English system:
+// what a screen reader learns about the windows, the network session's
+// message boxes and the buttons of a real message box.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QTableWidget>
+#include <QTcpServer>
+#include <QtTest>
+#include <functional>
+
+#include "app/netzsitzung.h"
+#include "app/programm.h"
+#include "app/start.h"
+#include "connection/netzspiel.h"
+#include "platform/anwendung.h"
+#include "platform/modal.h"
+#include "platform/uebersetzung.h"
+#include "windows/einstellungen.h"
+#include "windows/korrektur.h"
+#include "windows/lernstand.h"
+#include "windows/spielfeld.h"
+#include "windows/spielregeln.h"
+#include "windows/titelbild.h"
+
+namespace zw {
+
+namespace {
+
+QString zugaenglich(QObject* o, QAccessible::Text art) {
+  QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
+  return i ? i->text(art) : QStringLiteral("<keine Schnittstelle>");
+}
+
+// What gives a German text away: umlauts and ß, and a few frequent words.
+QString deutscherRest(const QString& text) {
+  static const QRegularExpression deutsch(
+      QStringLiteral("[äöüÄÖÜß]|\\b(und|der|die|das|nicht|Spiel|Spieler|Aufgabe|Einstellungen|"
+                     "Abbrechen|Ende|Zahlen|Rechner|Feld)\\b"));
+  const QRegularExpressionMatch m = deutsch.match(text);
+  return m.hasMatch() ? m.captured() : QString();
+}
+
+}  // namespace
+
+class EnglischTest : public QObject {
+  Q_OBJECT
+
+  Programm p;
+  QList<modal::Request> meldungen;
+  // Runs inside the handler while a box is answered (a box that is closed
+  // while it shows).
+  std::function<void(const modal::Request&)> waehrendMeldung;
+
+  void meldungenMitschreiben() {
+    modal::setMessageHandler([this](const modal::Request& r) {
+      meldungen << r;
+      if (waehrendMeldung) waehrendMeldung(r);
+      return modal::Answer::Ok;
+    });
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(texteLaden(*QCoreApplication::instance(), Sprache::Englisch));
+    anwendungEinrichten(*qApp);
+    meldungenMitschreiben();
+    fensterErzeugen(p);
+  }
+  void cleanupTestCase() {
+    modal::setMessageHandler({});
+    fensterFreigeben(p);
+  }
+  void init() {
+    meldungen.clear();
+    waehrendMeldung = nullptr;
+  }
+
+  void namenUndBeschreibungen_data() {
+    QTest::addColumn<QWidget*>("steuerelement");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("beschreibung");  // null: not checked
+    TForm2& f = *p.Form2;
+    TEinstell& e = *p.Einstell;
+    auto zeile = [](const char* rolle, QWidget* w, const char* name, const char* hilfe) {
+      QTest::newRow(rolle) << w << QString::fromUtf8(name)
+                           << (hilfe ? QString::fromUtf8(hilfe) : QString());
+    };
+    zeile("Taste 0", f.zifferTaste(0), "Digit 0", nullptr);
+    zeile("Taste 7", f.zifferTaste(7), "Digit 7", nullptr);
+    zeile("Taste_Enter", f.Taste_Enter, "Confirm answer", "Checks the answer");
+    zeile("Anzeige leer", f.Anzeige, "Display", "The task and your answer");
+    zeile("PaintBox1", f.PaintBox1, "Game board", nullptr);
+    zeile("BEnde", f.BEnde, "Quit", "Stops the game and closes the window");
+    zeile("SpielArt 2", e.SpielArt->item(2), "Computer against human",
+          "The computer plays yellow and starts, you play pink");
+    zeile("Edit1", e.Edit1, "Name of player 1", "Yellow, connects top and bottom");
+    zeile("TempoBox", e.TempoBox, "Tempo game", nullptr);
+    zeile("RadioGroup1", e.RadioGroup1, "Number range", nullptr);
+    zeile("RadioGroup1 1", e.RadioGroup1->item(1), "positive and negative whole numbers",
+          "for example -2, -1, 0, 1, 2");
+    zeile("StaerkeBox 1", e.StaerkeBox->item(1), "medium",
+          "The computer sometimes takes another cell and sometimes gets a task wrong");
+    zeile("EscButton", e.EscButton, "Cancel", nullptr);
+    zeile("Lernstand Tabelle", p.Lernstand->Tabelle, "Tasks per task kind", nullptr);
+  }
+  void namenUndBeschreibungen() {
+    QFETCH(QWidget*, steuerelement);
+    QFETCH(QString, name);
+    QFETCH(QString, beschreibung);
+    QVERIFY(steuerelement);
+    QCOMPARE(zugaenglich(steuerelement, QAccessible::Name), name);
+    if (!beschreibung.isNull())
+      QCOMPARE(zugaenglich(steuerelement, QAccessible::Description), beschreibung);
+  }
+
+  // Every name and description given to a control for screen readers is
+  // English. A control without one is read by its own visible text; the
+  // board's description (the status line) and the rules' example picture are
+  // the game windows' own texts.
+  void keinDeutschFuerBildschirmleser() {
+    int geprueft = 0;
+    for (QWidget* fenster : std::initializer_list<QWidget*>{p.Titelbild, p.Einstell, p.Form2,
+                                                            p.Form1, p.Spielregeln, p.Lernstand}) {
+      QList<QWidget*> alle = fenster->findChildren<QWidget*>();
+      alle << fenster;
+      for (QWidget* w : alle) {
+        if (w == p.Spielregeln->Bild) continue;
+        QStringList texte{w->accessibleName()};
+        if (w != p.Form2->PaintBox1) texte << w->accessibleDescription();
+        for (const QString& text : texte) {
+          if (text.isEmpty()) continue;
+          ++geprueft;
+          QVERIFY2(deutscherRest(text).isEmpty(),
+                   qPrintable(QStringLiteral("%1 »%2«: %3")
+                                  .arg(QLatin1String(w->metaObject()->className()), w->objectName(),
+                                       text)));
+        }
+      }
+    }
+    QVERIFY2(geprueft >= 80, qPrintable(QString::number(geprueft)));
+  }
+
+  // The labels whose text changes: the word first, then what they show.
+  void anzeigenNennenIhrenInhalt() {
+    TForm2& f = *p.Form2;
+    p.Aufgabe.AufgabeText = "2+3=";
+    f.UserInput('5');
+    QCOMPARE(zugaenglich(f.Anzeige, QAccessible::Name), QStringLiteral("Display: 2+3=5"));
+    f.UserInput('\b');
+    p.Aufgabe.AufgabeText.clear();
+    p.Einstell->IP_Label->setText(QStringLiteral("10.0.0.7"));
+    QCOMPARE(zugaenglich(p.Einstell->IP_Label, QAccessible::Name),
+             QStringLiteral("Own IP address: 10.0.0.7"));
+    p.Einstell->IP_Label->clear();
+  }
+
+  // The network session's boxes, as the connection's reports and the
+  // settings dialog's choices bring them up. A reason from the other side
+  // and a port number land where the sentence has them, even a reason that
+  // itself looks like a placeholder.
+  void netzMeldungen() {
+    QTcpServer belegt;
+    QVERIFY(belegt.listen(QHostAddress::AnyIPv4, 0));
+    const struct {
+      const char* fall;
+      std::function<void()> ausloesen;
+      QStringList texte;
+    } faelle[] = {
+        {"abgelehnt",
+         [this] { emit p.Netz->abgelehnt("reason %1 from net/"); },
+         {QStringLiteral("Message from the other computer refused:\nreason %1 from net/")}},
+        {"Port belegt",
+         [this, &belegt] {
+           p.Netz->port = belegt.serverPort();
+           emit p.Einstell->serverGewaehlt(true);
+         },
+         {QStringLiteral("Cannot wait on port %1:\nThe port is in use, perhaps by another "
+                         "Zahlenwabe.")
+              .arg(belegt.serverPort())}},
+        // The greeting is closed by its text when the peer goes while it shows.
+        {"Begrüßung, dann Abbruch",
+         [this] {
+           bool begruessungZu = false;
+           waehrendMeldung = [this, &begruessungZu](const modal::Request& r) {
+             if (meldungen.size() != 1) return;
+             p.Sitzung->verbindungVerloren(netz::Rolle::Server);
+             begruessungZu = modal::messageClosed(r);
+           };
+           p.Sitzung->SSocketClientConnect();
+           waehrendMeldung = nullptr;
+           QVERIFY2(begruessungZu, "the greeting stays open");
+         },
+         {QStringLiteral("Connected!\nThe game starts as soon as a task kind is chosen!"),
+          QStringLiteral("Connection error\nGame stopped!")}},
+    };
+    for (const auto& fall : faelle) {
+      meldungen.clear();
+      fall.ausloesen();
+      QStringList texte;
+      for (const modal::Request& r : meldungen) texte << r.text;
+      QVERIFY2(texte == fall.texte, qPrintable(QStringLiteral("%1: %2").arg(
+                                        QLatin1String(fall.fall), texte.join(QLatin1Char('|')))));
+    }
+    p.Netz->serverAus();
+    p.Netz->port = netz::kPort;
+  }
+
+  // The client's game window is titled with its player's name.
+  void clientFensterTitel() {
+    p.Spieler2Name = "Ben %1";
+    netz::Nachricht start;
+    start.tag = 'S';
+    start.art = 300;
+    emit p.Netz->nachrichtEmpfangen(netz::Rolle::Client, start);
+    QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.value(0).text));
+    QCOMPARE(p.Form2->windowTitle(), QStringLiteral("Player: Ben %1"));
+    QCoreApplication::processEvents();
+  }
+
+  // A real box: a question has "Yes" and "No" with distinct shortcuts, a
+  // message "OK"; each box answers with the button pressed.
+  void knoepfeEinerEchtenBox() {
+    QList<QStringList> knoepfe;
+    modal::setMessageHandler({});
+    modal::setWindowHook([&knoepfe](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (!box) return;
+      QStringList texte;
+      QAbstractButton* zuletzt = nullptr;
+      for (QAbstractButton* b : box->buttons()) {
+        texte << b->text();
+        if (box->buttonRole(b) != QMessageBox::YesRole) zuletzt = b;
+      }
+      texte.sort();
+      knoepfe << texte;
+      if (zuletzt) zuletzt->click();
+    });
+    const modal::Answer frage = modal::question(nullptr, QStringLiteral("Stop the game?"));
+    const modal::Answer meldung = modal::message(nullptr, QStringLiteral("Well done!"));
+    modal::setWindowHook({});
+    meldungenMitschreiben();
+    QCOMPARE(frage, modal::Answer::No);
+    QCOMPARE(meldung, modal::Answer::Ok);
+    QCOMPARE(knoepfe, (QList<QStringList>{{QStringLiteral("&No"), QStringLiteral("&Yes")},
+                                          {QStringLiteral("OK")}}));
+  }
+};
+
+}  // namespace zw
+
+QTEST_MAIN(zw::EnglischTest)
+#include "test_englisch.moc"
