@@ -33,9 +33,10 @@ bool istTestmodus(const QStringList& argumente) {
 }
 
 void spielStarten(Programm& p, const QString& caption, int32_t code) {
-  // A child still called "Mensch" is asked for a name first; the game starts
+  // A child still called "Mensch" (the placeholder) is asked for a name first; the game starts
   // however the dialog is left.
-  if (p.Einstell && (p.Spieler1Name == "Mensch" || p.Spieler2Name == "Mensch"))
+  if (p.Einstell && (p.Spieler1Name == TEinstell::platzhalterName() ||
+                     p.Spieler2Name == TEinstell::platzhalterName()))
     p.Einstell->Zeigen();
   p.Aufgabe.Aufgabenart = code;
   if (!p.Form2) return;

@@ -271,13 +271,17 @@ void TEinstell::feldAktiv(QLineEdit* feld, bool aktiv) {
   feld->setPalette(pal);
 }
 
+std::string TEinstell::platzhalterName() {
+  return tr("Mensch").toStdString();
+}
+
 void TEinstell::FormCreate() {
   Edit2->setText(QStringLiteral("PC"));
   feldAktiv(Edit2, false);
   feldAktiv(Edit1, true);
   p_.Loginname = ReadLoginName();
   if (!p_.Loginname.empty()) p_.Spieler1Name = UserDisplayName(kSettingsFile, p_.Loginname);
-  if (p_.Spieler1Name.empty()) p_.Spieler1Name = "Mensch";
+  if (p_.Spieler1Name.empty()) p_.Spieler1Name = platzhalterName();
   char& erster = p_.Spieler1Name[0];
   if (erster >= 'a' && erster <= 'z') erster = static_cast<char>(erster - 'a' + 'A');
   Edit1->setText(QString::fromStdString(p_.Spieler1Name));
@@ -294,7 +298,7 @@ void TEinstell::Zeigen() {
 }
 
 void TEinstell::FormActivate() {
-  if (p_.Spieler1Name == "Mensch" || p_.Spieler2Name == "Mensch")
+  if (p_.Spieler1Name == platzhalterName() || p_.Spieler2Name == platzhalterName())
     modal::message(this, tr("Bitte gib deinen Namen ein!"));
 }
 
@@ -303,7 +307,7 @@ void TEinstell::SpielArtClick(int index) {
   const QString name2 = QString::fromStdString(p_.Spieler2Name);
   switch (index) {
     case 0:
-      Edit1->setText(p_.Spieler1Name == "PC" ? QStringLiteral("Mensch") : name1);
+      Edit1->setText(p_.Spieler1Name == "PC" ? QString::fromStdString(platzhalterName()) : name1);
       feldAktiv(Edit1, true);
       Edit2->setText(QStringLiteral("PC"));
       feldAktiv(Edit2, false);

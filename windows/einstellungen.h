@@ -25,6 +25,9 @@ class TEinstell : public QDialog {
 
   // Shows the dialog modally; returns when it closes.
   void Zeigen();
+  // The name a player field holds until a child types one ("Mensch" in
+  // German); while a player is called so, the dialog asks for a name.
+  static std::string platzhalterName();
 
   void FormCreate();
   void FormActivate();

@@ -386,6 +386,28 @@ class EnglischTest : public QObject {
     QVERIFY(std::any_of(texte.begin(), texte.end(),
                         [&port](const Text& t) { return t.text.contains(port); }));
   }
+
+  // A child without a name is "Human" in English, and is asked for a name as
+  // a "Mensch" is in German; a real name is not.
+  void platzhalterNameAufEnglisch() {
+    for (const char* v : {"LOGINNAME", "LOGNAME", "USER"}) qunsetenv(v);
+    QStringList meldungen;
+    modal::setMessageHandler([&meldungen](const modal::Request& r) {
+      meldungen << r.text;
+      return modal::Answer::Ok;
+    });
+    Programm p;
+    TEinstell e(p);
+    QCOMPARE(e.Edit1->text(), QStringLiteral("Human"));
+    QCOMPARE(p.Spieler1Name, std::string("Human"));
+    e.FormActivate();
+    QCOMPARE(meldungen, QStringList{QStringLiteral("Please enter your name!")});
+    p.Spieler1Name = "Anna";
+    meldungen.clear();
+    e.FormActivate();
+    QCOMPARE(meldungen, QStringList{});
+    modal::setMessageHandler({});
+  }
 };
 
 }  // namespace zw
