@@ -24,9 +24,7 @@ int main(int argc, char** argv) {
   zw::texteLaden(app, zw::systemSprache());
   // The rules layer's texts (task kinds, refusal reasons, the record's notes)
   // through the same catalogue.
-  zw::setTranslateFunction([](const char* kontext, const char* text) {
-    return QCoreApplication::translate(kontext, text).toStdString();
-  });
+  zw::setTranslateFunction(&zw::translateWithQt);
   const QString fehler = zw::anwendungEinrichten(app);
   if (!fehler.isEmpty()) std::fprintf(stderr, "%s", fehler.toLocal8Bit().constData());
   auto programm = std::make_unique<zw::Programm>();

@@ -72,6 +72,10 @@ bool texteLaden(QCoreApplication& app, Sprache sprache) {
   return eigene && qt;
 }
 
+std::string translateWithQt(const char* context, const char* text) {
+  return QCoreApplication::translate(context, text).toStdString();
+}
+
 bool qtTexteDeutsch(QCoreApplication& app) {
   return qtKatalogLaden(app, QStringLiteral("de"));
 }

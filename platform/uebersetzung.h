@@ -4,6 +4,7 @@
 // context menu of edit fields, the standard buttons of dialogs, the file
 // dialogs) follow: German from Qt's catalogue, English as Qt writes them.
 #include <QStringList>
+#include <string>
 
 class QCoreApplication;
 
@@ -26,6 +27,10 @@ Sprache systemSprache();
 // false when a catalogue is missing or cannot be read; those texts then stay
 // as written (German for the program's, English for Qt's).
 bool texteLaden(QCoreApplication& app, Sprache sprache);
+
+// Looks text up in Qt's installed catalogues (UTF-8 in and out); the look-up
+// each program's main gives the rules layer (setTranslateFunction).
+std::string translateWithQt(const char* context, const char* text);
 
 // Installs Qt's German catalogue qtbase_de.qm from Qt's translations folder
 // (on Debian from the package qt6-translations-l10n) for app. Returns false

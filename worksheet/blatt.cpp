@@ -278,9 +278,7 @@ int main(int argc, char** argv) {
     // so the texts are loaded only now.
     zw::texteLaden(app, zw::systemSprache());
     // The task kinds and number ranges of the headings, too.
-    zw::setTranslateFunction([](const char* kontext, const char* text) {
-      return QCoreApplication::translate(kontext, text).toStdString();
-    });
+    zw::setTranslateFunction(&zw::translateWithQt);
     QByteArray pdf;
     if (auftrag.fehlerVon) {
       pdf = zw::uebungsblattPdf(*auftrag.fehlerVon, antworten, static_cast<size_t>(auftrag.anzahl));

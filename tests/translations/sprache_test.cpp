@@ -24,9 +24,7 @@ int texteZeigen(QApplication& app) {
   const zw::Sprache sprache = zw::systemSprache();
   const bool geladen = zw::texteLaden(app, sprache);
   // As the programs' main does.
-  zw::setTranslateFunction([](const char* kontext, const char* text) {
-    return QCoreApplication::translate(kontext, text).toStdString();
-  });
+  zw::setTranslateFunction(&zw::translateWithQt);
   QLineEdit feld(QStringLiteral("12 + 7"));
   feld.selectAll();
   const std::unique_ptr<QMenu> menue(feld.createStandardContextMenu());

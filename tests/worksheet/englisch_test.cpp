@@ -135,9 +135,7 @@ class EnglischTest : public QObject {
     QVERIFY(texteLaden(*QCoreApplication::instance(), Sprache::Englisch));
     // As the programs' main does: the task kinds and number ranges of the
     // rules layer through the same catalogue.
-    setTranslateFunction([](const char* kontext, const char* text) {
-      return QCoreApplication::translate(kontext, text).toStdString();
-    });
+    setTranslateFunction(&translateWithQt);
     QCOMPARE(aufgabenartName(300), QStringLiteral("Times tables"));
   }
 
