@@ -19,6 +19,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "tasks/aufgabennamen.h"
 #include "windows/einstellungen.h"
 #include "windows/korrektur.h"
 #include "windows/lernstand.h"
@@ -160,18 +161,13 @@ void zugaenglichMachen(TEinstell& e) {
       QCoreApplication::translate("Zugaenglichkeit", "Sucht noch einmal nach Spielen im Netzwerk"));
 
   benennen(e.RadioGroup1, QCoreApplication::translate("Zugaenglichkeit", "Zahlenbereich"));
-  const char* const bereiche[] = {
-      QT_TRANSLATE_NOOP("Zugaenglichkeit", "natürliche Zahlen"),
-      QT_TRANSLATE_NOOP("Zugaenglichkeit", "positive und negative ganze Zahlen"),
-      QT_TRANSLATE_NOOP("Zugaenglichkeit", "positive Dezimalzahlen"),
-      QT_TRANSLATE_NOOP("Zugaenglichkeit", "positive und negative Dezimalzahlen")};
   const char* const bereichHilfen[] = {
       QT_TRANSLATE_NOOP("Zugaenglichkeit", "1, 2, 3, 4 und so weiter"),
       QT_TRANSLATE_NOOP("Zugaenglichkeit", "zum Beispiel -2, -1, 0, 1, 2"),
       QT_TRANSLATE_NOOP("Zugaenglichkeit", "Zahlen mit Komma, zum Beispiel 0,5"),
       QT_TRANSLATE_NOOP("Zugaenglichkeit", "Zahlen mit Komma, auch unter null")};
   for (int i = 0; i < 4; ++i)
-    benennen(e.RadioGroup1->item(i), QCoreApplication::translate("Zugaenglichkeit", bereiche[i]),
+    benennen(e.RadioGroup1->item(i), QString::fromStdString(ZahlenbereichName(i)),
              QCoreApplication::translate("Zugaenglichkeit", bereichHilfen[i]));
 
   benennen(e.SpeedBox, QCoreApplication::translate("Zugaenglichkeit", "Cursorgeschwindigkeit"));

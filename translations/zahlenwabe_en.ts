@@ -557,22 +557,6 @@ The port is in use, perhaps by another Zahlenwabe.</translation>
         <translation>Number range</translation>
     </message>
     <message>
-        <source>natürliche Zahlen</source>
-        <translation>natural numbers</translation>
-    </message>
-    <message>
-        <source>positive und negative ganze Zahlen</source>
-        <translation>positive and negative whole numbers</translation>
-    </message>
-    <message>
-        <source>positive Dezimalzahlen</source>
-        <translation>positive decimals</translation>
-    </message>
-    <message>
-        <source>positive und negative Dezimalzahlen</source>
-        <translation>positive and negative decimals</translation>
-    </message>
-    <message>
         <source>1, 2, 3, 4 und so weiter</source>
         <translation>1, 2, 3, 4 and so on</translation>
     </message>

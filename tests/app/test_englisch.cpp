@@ -20,6 +20,7 @@
 #include "app/netzsitzung.h"
 #include "app/programm.h"
 #include "app/start.h"
+#include "common/uebersetzbar.h"
 #include "connection/netzspiel.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
@@ -71,6 +72,8 @@ class EnglischTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(texteLaden(*QCoreApplication::instance(), Sprache::Englisch));
+    // As the program's main does: the rules layer's texts through Qt.
+    setTranslateFunction(&translateWithQt);
     anwendungEinrichten(*qApp);
     meldungenMitschreiben();
     fensterErzeugen(p);
@@ -105,7 +108,7 @@ class EnglischTest : public QObject {
     zeile("Edit1", e.Edit1, "Name of player 1", "Yellow, connects top and bottom");
     zeile("TempoBox", e.TempoBox, "Tempo game", nullptr);
     zeile("RadioGroup1", e.RadioGroup1, "Number range", nullptr);
-    zeile("RadioGroup1 1", e.RadioGroup1->item(1), "positive and negative whole numbers",
+    zeile("RadioGroup1 1", e.RadioGroup1->item(1), "positive and negative integers",
           "for example -2, -1, 0, 1, 2");
     zeile("StaerkeBox 1", e.StaerkeBox->item(1), "medium",
           "The computer sometimes takes another cell and sometimes gets a task wrong");

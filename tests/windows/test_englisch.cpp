@@ -23,6 +23,7 @@
 
 #include "app/programm.h"
 #include "app/start.h"
+#include "common/uebersetzbar.h"
 #include "net/nachrichten.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
@@ -290,6 +291,8 @@ class EnglischTest : public QObject {
     const QString datei = dir.filePath(QStringLiteral("lernstand.zwl"));
     aufnehmen(deutsch, datei);
     QVERIFY(texteLaden(*QCoreApplication::instance(), Sprache::Englisch));
+    // As the program's main does: the rules layer's texts through Qt.
+    setTranslateFunction(&translateWithQt);
     aufnehmen(englisch, datei);
   }
   void cleanupTestCase() { QDir::setCurrent(altesVerzeichnis); }
