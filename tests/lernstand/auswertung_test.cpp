@@ -152,5 +152,43 @@ TEST(AuswertungTest, CsvFuerTabellenprogramme) {
   EXPECT_EQ(zeilen[6][8], "6,5");
 }
 
+// Cells a spreadsheet program would run as a formula are opened as text with
+// an apostrophe in front; numbers, signed ones too, stay numbers.
+TEST(AuswertungTest, CsvZellenWerdenKeineFormeln) {
+  struct Fall {
+    std::string eingabe;
+    std::string zelle;
+  };
+  const Fall faelle[] = {
+      {"-17+(-37)=", "'-17+(-37)="},
+      {"+5+3=", "'+5+3="},
+      {"=1+1", "'=1+1"},
+      {"=HYPERLINK(\"http://x\";\"y\")", "'=HYPERLINK(\"http://x\";\"y\")"},
+      {"@SUMME(A1)", "'@SUMME(A1)"},
+      {"\t=1", "'\t=1"},
+      {"\r=1", "'\r=1"},
+      {"-", "'-"},
+      {"-3,", "'-3,"},
+      {"-,5", "'-,5"},
+      {"-3,5", "-3,5"},
+      {"+7", "+7"},
+      {"-12", "-12"},
+      {"0,057", "0,057"},
+      {"7 · 8 =", "7 · 8 ="},
+      {"", ""},
+  };
+  for (const Fall& f : faelle) {
+    Antwort a = kProtokoll[0];
+    a.name = f.eingabe;
+    a.aufgabe = f.eingabe;
+    a.antwort = f.eingabe;
+    a.loesung = f.eingabe;
+    const auto zeilen = csvLesen(csvText({a}).substr(3));
+    ASSERT_EQ(zeilen.size(), 2u) << f.eingabe;
+    ASSERT_EQ(zeilen[1].size(), 9u) << f.eingabe;
+    for (int spalte : {1, 4, 5, 6}) EXPECT_EQ(zeilen[1][spalte], f.zelle) << f.eingabe;
+  }
+}
+
 }  // namespace
 }  // namespace zw::lernstand
