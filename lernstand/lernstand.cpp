@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -59,6 +60,44 @@ bool dateiAnlegen(const std::string& pfad) {
   return errno == EEXIST;
 }
 
+// What the file is before SQLite is let near it. SQLite reads the pages of
+// a leftover write-ahead log over whatever the main file holds, so a file
+// that is not an SQLite database would be taken for one, written to, and
+// its log checkpointed into it and deleted.
+enum class Art { Leer, SQLite, Fremd };
+
+Art dateiArt(const std::string& pfad) {
+  static constexpr char kKopf[] = "SQLite format 3";  // with its closing zero: 16 bytes
+  std::error_code fehler;
+  const auto groesse = std::filesystem::file_size(pfad, fehler);
+  if (fehler) return Art::Fremd;
+  if (groesse == 0) {
+    // A file made empty by us and left before SQLite set it up has no log;
+    // SQLite would delete one beside an empty file.
+    const auto log = std::filesystem::file_size(pfad + "-wal", fehler);
+    return !fehler && log > 0 ? Art::Fremd : Art::Leer;
+  }
+  char kopf[sizeof kKopf] = {};
+  const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return Art::SQLite;  // SQLite says what is wrong with it
+  const ssize_t gelesen = ::read(fd, kopf, sizeof kopf);
+  ::close(fd);
+  if (gelesen != static_cast<ssize_t>(sizeof kopf)) return Art::Fremd;
+  return std::memcmp(kopf, kKopf, sizeof kopf) == 0 ? Art::SQLite : Art::Fremd;
+}
+
+// Whether an SQLite file holds our record: a file without a schema version
+// must be empty (one we made), one with a version must have our table.
+bool unsereDatei(Datenbank& db, int version, int& rc) {
+  Anweisung s(db, version == 0 ? "SELECT count(*) = 0 FROM sqlite_master"
+                               : "SELECT count(*) > 0 FROM sqlite_master"
+                                 " WHERE type = 'table' AND name = 'antworten'");
+  rc = s.ok() ? s.schritt() : s.status();
+  if (rc != SQLITE_ROW) return false;
+  rc = SQLITE_OK;
+  return s.zahl(0) != 0;
+}
+
 }  // namespace
 
 std::string hinweisText(Zustand zustand, const std::string& pfad, int version) {
@@ -100,9 +139,12 @@ Zustand oeffnen(const std::string& pfad, bool anlegen, int warteMs, Datenbank& d
     if (!anlegen) return Zustand::KeineDatei;
     if (!dateiAnlegen(pfad)) return Zustand::NichtSchreibbar;
   }
+  if (dateiArt(pfad) == Art::Fremd) return Zustand::Beschaedigt;
   int rc = db.oeffnen(pfad, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
   if (rc != SQLITE_OK) return zustandVon(rc);
   db.busyTimeout(warteMs);
+  // Until the file is known to be ours, closing it checkpoints nothing into it.
+  sqlite3_db_config(db.roh(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   {
     // The version is read before anything could change the file.
     Anweisung v(db, "PRAGMA user_version");
@@ -117,6 +159,11 @@ Zustand oeffnen(const std::string& pfad, bool anlegen, int warteMs, Datenbank& d
     db.schliessen();
     return Zustand::NeuereVersion;
   }
+  if (!unsereDatei(db, version, rc)) {
+    db.schliessen();
+    return rc == SQLITE_OK ? Zustand::Beschaedigt : zustandVon(rc);
+  }
+  sqlite3_db_config(db.roh(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   if (!anlegen) return Zustand::Bereit;
   if (sqlite3_db_readonly(db.roh(), "main") == 1) {
     db.schliessen();

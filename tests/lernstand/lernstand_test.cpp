@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 
 namespace zw::lernstand {
@@ -129,6 +130,14 @@ TEST(LernstandTest, UnbrauchbareDateiUeberspringtDieAufzeichnung) {
          return o.datei();
        },
        Zustand::Beschaedigt, "beschädigt"},
+      {"SQLite-Datei eines anderen Programms",
+       [](const Ordner& o) {
+         Datenbank db;
+         db.oeffnen(o.datei(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+         db.ausfuehren("CREATE TABLE kunden(name TEXT); INSERT INTO kunden VALUES('Meier');");
+         return o.datei();
+       },
+       Zustand::Beschaedigt, "keine Lernstand-Datei"},
       {"neuere Version",
        [](const Ordner& o) {
          Datenbank db;
@@ -163,7 +172,7 @@ TEST(LernstandTest, UnbrauchbareDateiUeberspringtDieAufzeichnung) {
     EXPECT_NE(a.hinweis().find(f.hinweis), std::string::npos) << f.name << ": " << a.hinweis();
     EXPECT_NE(a.hinweis().find(pfad), std::string::npos) << f.name;
     EXPECT_EQ(a.wartend(), 0u) << f.name;
-    EXPECT_EQ(lesen(pfad), vorher) << f.name;
+    EXPECT_TRUE(lesen(pfad) == vorher) << f.name;  // bytes: no dump of them
     if (f.zustand != Zustand::NichtSchreibbar) {
       Auskunft k(pfad);
       EXPECT_EQ(k.zustand(), f.zustand) << f.name;
@@ -174,6 +183,50 @@ TEST(LernstandTest, UnbrauchbareDateiUeberspringtDieAufzeichnung) {
     a.ein = false;
     EXPECT_EQ(a.hinweis(), "") << f.name;
   }
+}
+
+// A game killed with its last answers still in the write-ahead log, then
+// the main file overwritten: neither recording nor reading touches the main
+// file or the log beside it (which holds the last answers).
+TEST(LernstandTest, UeberschriebeneDateiMitLogBleibtUnveraendert) {
+  Ordner o;
+  const pid_t kind = fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) {
+    // Killed: nothing is closed, the log stays.
+    auto* a = new Aufzeichnung(o.datei(), uhrNull);
+    for (int i = 0; i < 3; ++i) a->aufzeichnen(antwort("Anna", std::to_string(i)));
+    _exit(a->zustand() == Zustand::Bereit ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(kind, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const std::string log = o.datei() + "-wal";
+  const std::string index = o.datei() + "-shm";
+  ASSERT_GT(fs::file_size(log), 0u);
+  ASSERT_TRUE(fs::exists(index));
+  {
+    std::mt19937 zufall(24);
+    std::string bytes(3000, '\0');
+    for (char& c : bytes) c = static_cast<char>(zufall());
+    std::ofstream(o.datei(), std::ios::binary | std::ios::trunc) << bytes;
+  }
+  const std::string vorher[] = {lesen(o.datei()), lesen(log), lesen(index)};
+  {
+    Auskunft k(o.datei());
+    EXPECT_EQ(k.zustand(), Zustand::Beschaedigt);
+    EXPECT_TRUE(k.namen().empty());
+    Aufzeichnung a(o.datei(), uhrNull);
+    a.aufzeichnen(antwort("Anna", "7", true));
+    EXPECT_EQ(a.zustand(), Zustand::Beschaedigt);
+    EXPECT_NE(a.hinweis().find("beschädigt"), std::string::npos) << a.hinweis();
+  }
+  EXPECT_EQ(fs::file_size(o.datei()), 3000u);
+  EXPECT_TRUE(lesen(o.datei()) == vorher[0]);
+  ASSERT_TRUE(fs::exists(log));
+  EXPECT_TRUE(lesen(log) == vorher[1]);
+  ASSERT_TRUE(fs::exists(index));
+  EXPECT_TRUE(lesen(index) == vorher[2]);
 }
 
 // Another program holds the file: the answers wait in memory, the next tries
