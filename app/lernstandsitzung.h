@@ -14,5 +14,8 @@ void aufzeichnungOeffnen(Programm& p, const QString& ordner);
 // Joins the game, the record and the windows that exist; fensterVerbinden
 // calls it.
 void lernstandVerbinden(Programm& p);
+// Writes the answers a lock held up, if the lock is gone, and shows what the
+// recording found; a timer calls it every second while answers wait.
+void aufzeichnungNachholen(Programm& p);
 
 }  // namespace zw

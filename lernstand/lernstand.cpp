@@ -213,9 +213,9 @@ void Aufzeichnung::schliessen() {
   db_.schliessen();
 }
 
-bool Aufzeichnung::bereit() {
+bool Aufzeichnung::bereit(int warteMs) {
   if (db_.offen() && einfuegen_) return true;
-  zustand_ = oeffnen(pfad_, true, kWarteMs, db_, version_);
+  zustand_ = oeffnen(pfad_, true, warteMs, db_, version_);
   if (zustand_ != Zustand::Bereit) return false;
   einfuegen_ = std::make_unique<Anweisung>(db_, kEinfuegen);
   if (!einfuegen_->ok()) {
@@ -243,6 +243,24 @@ void Aufzeichnung::aufzeichnen(const Antwort& a) {
       wartend_.clear();
     }
   }
+}
+
+bool Aufzeichnung::nachholen() {
+  if (wartend_.empty()) return true;
+  bool ok = bereit(0);
+  if (ok) {
+    db_.busyTimeout(0);
+    ok = nachtragen();
+  }
+  if (db_.offen()) db_.busyTimeout(kWarteMs);
+  // As in aufzeichnen: only a lock keeps the answers waiting.
+  if (!ok && zustand_ != Zustand::Gesperrt) wartend_.clear();
+  return wartend_.empty();
+}
+
+void Aufzeichnung::pruefen() {
+  std::error_code fehler;
+  if (ein && std::filesystem::exists(pfad_, fehler)) bereit();
 }
 
 bool Aufzeichnung::nachtragen() {
@@ -284,9 +302,11 @@ std::string Aufzeichnung::hinweis() const {
   std::string text = hinweisText(zustand_, pfad_, version_);
   if (zustand_ == Zustand::Gesperrt && !wartend_.empty()) {
     text += ' ';
-    text += std::to_string(wartend_.size());
-    text += wartend_.size() == 1 ? " Antwort wartet" : " Antworten warten";
-    text += " darauf, eingetragen zu werden.";
+    text += formatText(
+        wartend_.size() == 1
+            ? translate("Lernstand", "%1 Antwort wartet darauf, eingetragen zu werden.")
+            : translate("Lernstand", "%1 Antworten warten darauf, eingetragen zu werden."),
+        {std::to_string(wartend_.size())});
   }
   return text;
 }

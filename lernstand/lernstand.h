@@ -68,6 +68,15 @@ class Aufzeichnung {
   // and goes in with the next one that gets through.
   void aufzeichnen(const Antwort& a);
 
+  // Writes what waits, without waiting for a lock: the program calls it on
+  // a timer while anything waits, so that answers held up by another
+  // program's lock reach the file soon after the lock ends. True when
+  // nothing waits any more.
+  bool nachholen();
+  // Opens an existing file, so that one that cannot be written to shows
+  // before the first answer. Makes no file.
+  void pruefen();
+
   // Switched off, aufzeichnen does nothing.
   bool ein = true;
 
@@ -87,7 +96,7 @@ class Aufzeichnung {
   static constexpr size_t kHoechstensWartend = 10000;
 
  private:
-  bool bereit();
+  bool bereit(int warteMs = kWarteMs);
   void schliessen();
   // Writes the waiting answers in one transaction; false when they still wait.
   bool nachtragen();

@@ -105,6 +105,14 @@
         <source>Die Lernstand-Datei %1 ist von einem anderen Programm gesperrt.</source>
         <translation>The learning record file %1 is locked by another program.</translation>
     </message>
+    <message>
+        <source>%1 Antwort wartet darauf, eingetragen zu werden.</source>
+        <translation>%1 answer is waiting to be written.</translation>
+    </message>
+    <message>
+        <source>%1 Antworten warten darauf, eingetragen zu werden.</source>
+        <translation>%1 answers are waiting to be written.</translation>
+    </message>
 </context>
 <context>
     <name>Lernstandbericht</name>
@@ -1060,6 +1068,10 @@ The server will start the game soon.</translation>
     <message>
         <source>Soll das Spiel wirklich abgebrochen werden?</source>
         <translation>Do you really want to stop the game?</translation>
+    </message>
+    <message>
+        <source>Lernstand wird nicht aufgezeichnet</source>
+        <translation>Learning record is not being written</translation>
     </message>
 </context>
 <context>

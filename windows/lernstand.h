@@ -47,6 +47,8 @@ class TLernstand : public QWidget {
   std::function<std::string()> aufzeichnungsHinweis;
   std::function<QDate()> heute = [] { return QDate::currentDate(); };
   void aufzeichnenSetzen(bool ein);
+  // Shows the notes afresh (the recording's state has changed).
+  void hinweisZeigen();
 
   // What the window shows, for tests and the report.
   const lernstand::Auswertung& auswertung() const { return auswertung_; }
@@ -73,7 +75,6 @@ class TLernstand : public QWidget {
 
  private:
   void diagrammZeichnen();
-  void hinweisZeigen();
   // Writes bytes to a file chosen in a save dialog; says what happened.
   void speichern(const QString& titel, const QString& vorschlag, const QString& filter,
                  const QByteArray& inhalt);

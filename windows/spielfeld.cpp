@@ -484,4 +484,28 @@ void TForm2::schliessenOhneNachricht() {
   hide();
 }
 
+void TForm2::aufzeichnungsHinweisSetzen(const QString& grund) {
+  if (grund.isEmpty()) {
+    if (AufzeichnungsMarke) AufzeichnungsMarke->hide();
+    return;
+  }
+  if (!AufzeichnungsMarke) {
+    // Bottom right, level with "Ende" and "Neu", where neither the board,
+    // the keypad nor the status line is; grey, not to alarm a child.
+    AufzeichnungsMarke = new QLabel(QStringLiteral("\u26A0"), this);
+    AufzeichnungsMarke->setFont(symbolSchrift(14));
+    AufzeichnungsMarke->setAlignment(Qt::AlignCenter);
+    AufzeichnungsMarke->setFocusPolicy(Qt::NoFocus);
+    QPalette grau = AufzeichnungsMarke->palette();
+    grau.setColor(QPalette::WindowText, QColor(120, 120, 120));
+    AufzeichnungsMarke->setPalette(grau);
+    AufzeichnungsMarke->setAccessibleName(tr("Lernstand wird nicht aufgezeichnet"));
+  }
+  AufzeichnungsMarke->setGeometry(width() - 6 - 22, height() - 50, 22, 24);
+  AufzeichnungsMarke->setToolTip(grund);
+  AufzeichnungsMarke->setAccessibleDescription(grund);
+  AufzeichnungsMarke->show();
+  AufzeichnungsMarke->raise();
+}
+
 }  // namespace zw

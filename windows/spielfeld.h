@@ -87,6 +87,12 @@ class TForm2 : public QWidget, private PartieAnzeige {
   // The text of the status line as last drawn.
   QString statusText() const { return statusText_; }
 
+  // Why the answers are not recorded although recording is on (empty: they
+  // are): a small quiet mark in the corner with the reason as its tooltip
+  // and accessible description; nothing to click, nothing that stops play.
+  void aufzeichnungsHinweisSetzen(const QString& grund);
+  QLabel* AufzeichnungsMarke = nullptr;
+
   // Controls.
   PaintBox* PaintBox1 = nullptr;
   QPushButton* BEnde = nullptr;

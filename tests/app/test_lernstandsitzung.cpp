@@ -15,6 +15,7 @@
 #include "app/programm.h"
 #include "app/start.h"
 #include "board/spiel.h"
+#include "lernstand/datenbank.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "windows/korrektur.h"
@@ -95,7 +96,7 @@ class LernstandsitzungTest : public QObject {
     anwendungEinrichten(*qApp);
     modal::setMessageHandler([this](const modal::Request& r) {
       meldungen << r.text;
-      return modal::Answer::Ok;
+      return r.kind == modal::Kind::Question ? modal::Answer::Yes : modal::Answer::Ok;
     });
     // The correction window closes at once; the Lernstand window too.
     modal::setWindowHook([](QWidget* w) { w->hide(); });
@@ -130,6 +131,49 @@ class LernstandsitzungTest : public QObject {
     QCOMPARE(ben[0].antwort, std::string("-3,5"));
     QCOMPARE(ben[0].zeit.size(), size_t{19});
     QVERIFY(meldungen.isEmpty());
+    QVERIFY(!f->AufzeichnungsMarke || f->AufzeichnungsMarke->isHidden());
+  }
+
+  // Another program locks the file: the answers wait and the game window
+  // shows a mark; once the lock is gone the timer brings them into the file
+  // without a further answer, and the mark and the window's note go.
+  void gesperrteDateiWirdNachgeholt() {
+    neu(ordner->path());
+    zug(1, 1, "");
+    QTimer* timer = f->findChild<QTimer*>(QStringLiteral("aufzeichnungNachholen"));
+    QVERIFY(timer);
+    QVERIFY(!timer->isActive());
+    lernstand::Datenbank sperre;
+    QCOMPARE(sperre.oeffnen(datei().toStdString(), SQLITE_OPEN_READWRITE), SQLITE_OK);
+    QCOMPARE(sperre.ausfuehren("BEGIN EXCLUSIVE"), SQLITE_OK);
+    zug(2, 2, "");
+    zug(3, 3, "");
+    QCOMPARE(p->aufzeichnung->wartend(), size_t{2});
+    QVERIFY(timer->isActive());
+    QVERIFY(timer->interval() <= 2000);
+    QVERIFY(f->AufzeichnungsMarke && f->AufzeichnungsMarke->isVisible());
+    QVERIFY2(f->AufzeichnungsMarke->toolTip().contains(QStringLiteral("gesperrt")),
+             qPrintable(f->AufzeichnungsMarke->toolTip()));
+    fenster->lesen();
+    fenster->show();
+    QVERIFY2(fenster->Hinweis->text().contains(QStringLiteral("2 Antworten warten")),
+             qPrintable(fenster->Hinweis->text()));
+
+    // Still locked: they keep waiting.
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+    QCOMPARE(p->aufzeichnung->wartend(), size_t{2});
+    QVERIFY(timer->isActive());
+
+    QCOMPARE(sperre.ausfuehren("COMMIT"), SQLITE_OK);
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+    QCOMPARE(aufgezeichnet("Anna").size(), size_t{2});
+    QCOMPARE(aufgezeichnet("Ben").size(), size_t{1});
+    QCOMPARE(p->aufzeichnung->wartend(), size_t{0});
+    QVERIFY(!timer->isActive());
+    QVERIFY(f->AufzeichnungsMarke->isHidden());
+    QVERIFY2(!fenster->Hinweis->text().contains(QStringLiteral("warten")),
+             qPrintable(fenster->Hinweis->text()));
+    QVERIFY(meldungen.isEmpty());
   }
 
   // The game plays on and no box interrupts it; the window says why.
@@ -156,6 +200,8 @@ class LernstandsitzungTest : public QObject {
       std::ofstream(daten.toStdString()) << "x";
     }
     neu(daten);
+    // A file that is there shows before the first answer.
+    if (fall != "ordnerdatei") QVERIFY(f->AufzeichnungsMarke && f->AufzeichnungsMarke->isVisible());
     zug(1, 1, "");
     zug(2, 2, "1");
     zug(3, 3, "");
@@ -163,9 +209,21 @@ class LernstandsitzungTest : public QObject {
     QCOMPARE(p->Brett.Zellen[2][2].Zustand, uint8_t(kFrei));
     QCOMPARE(p->Brett.Zellen[3][3].Zustand, uint8_t(kGelb));
     QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join('\n')));
+    // The game window's quiet mark: the reason as tooltip and for screen
+    // readers, nothing to click.
+    QLabel* marke = f->AufzeichnungsMarke;
+    QVERIFY(marke && marke->isVisible());
+    QVERIFY2(marke->toolTip().contains(hinweis), qPrintable(marke->toolTip()));
+    QCOMPARE(marke->accessibleDescription(), marke->toolTip());
+    QVERIFY(!marke->accessibleName().isEmpty());
+    QVERIFY(f->rect().contains(marke->geometry()));
     titel->Lernstand->trigger();
     QVERIFY2(fenster->Hinweis->text().contains(hinweis), qPrintable(fenster->Hinweis->text()));
     QVERIFY(!fenster->Hinweis->isHidden());
+    // Recording switched off: nothing fails, no mark.
+    fenster->Aufzeichnen->click();
+    QVERIFY(!p->aufzeichnung->ein);
+    QVERIFY(marke->isHidden());
   }
 
   // Switched off in the window: nothing recorded, and still off after a restart.

@@ -257,6 +257,32 @@ TEST(LernstandTest, GesperrteDateiHoltDieAntwortenNach) {
   EXPECT_EQ(eingaben, (std::vector<std::string>{"1", "2", "3", "4"}));
 }
 
+// No answer comes after the lock: nachholen writes the waiting ones as soon
+// as the lock is gone, without a new answer and without waiting for the
+// pause after the lock.
+TEST(LernstandTest, NachholenOhneNeueAntwort) {
+  Ordner o;
+  int64_t uhr = 0;
+  Aufzeichnung a(o.datei(), [&uhr] { return uhr += Aufzeichnung::kWarteMs; });
+  EXPECT_TRUE(a.nachholen());
+  a.aufzeichnen(antwort("Anna", "1"));
+  Datenbank sperre;
+  ASSERT_EQ(sperre.oeffnen(o.datei(), SQLITE_OPEN_READWRITE), SQLITE_OK);
+  ASSERT_EQ(sperre.ausfuehren("BEGIN EXCLUSIVE"), SQLITE_OK);
+  a.aufzeichnen(antwort("Anna", "2"));
+  a.aufzeichnen(antwort("Anna", "3"));
+  EXPECT_FALSE(a.nachholen());
+  EXPECT_EQ(a.wartend(), 2u);
+  EXPECT_EQ(a.zustand(), Zustand::Gesperrt);
+  EXPECT_NE(a.hinweis().find("2 Antworten warten"), std::string::npos) << a.hinweis();
+  ASSERT_EQ(sperre.ausfuehren("COMMIT"), SQLITE_OK);
+  EXPECT_TRUE(a.nachholen());
+  EXPECT_EQ(a.wartend(), 0u);
+  EXPECT_EQ(a.zustand(), Zustand::Bereit);
+  EXPECT_EQ(a.hinweis(), "");
+  EXPECT_EQ(Auskunft(o.datei()).antworten("Anna").size(), 3u);
+}
+
 // Two copies of the program write to one file at the same time, from its
 // very first answer on: no answer is lost (one that meets the other's lock
 // goes in with the next, the last ones when the program ends).
