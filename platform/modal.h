@@ -19,6 +19,8 @@ struct Request {
   QString text;
   std::optional<QPoint> position;  // top-left corner on the screen, if fixed
   QWidget* parent = nullptr;       // the window the box belongs to
+  // The button Enter presses in a question.
+  Answer defaultAnswer = Answer::Yes;
 };
 
 // With a handler set, no box is shown: the handler gives the answer.
@@ -29,8 +31,9 @@ void setMessageHandler(MessageHandler handler);
 Answer message(QWidget* parent, const QString& text);
 // Information box with one OK button whose top-left corner is at pos.
 Answer information(QWidget* parent, const QString& text, QPoint pos);
-// Confirmation with the buttons "Ja" and "Nein" (in English "Yes" and "No").
-Answer question(QWidget* parent, const QString& text);
+// Confirmation with the buttons "Ja" and "Nein" (in English "Yes" and "No");
+// Enter gives `defaultAnswer`.
+Answer question(QWidget* parent, const QString& text, Answer defaultAnswer = Answer::Yes);
 // Closes every open box that shows text, as if its button had been pressed
 // (a box that is no longer true). A test's handler that keeps a box open
 // asks messageClosed for the request it answers.

@@ -1225,6 +1225,12 @@ All %2 recorded answers of this child will be lost.</translation>
         <source>Der Lernstand von „%1“ ist gelöscht.</source>
         <translation>The learning record of “%1” has been deleted.</translation>
     </message>
+    <message>
+        <source>Sollen wirklich keine Aufgaben mehr aufgezeichnet werden?
+Bis der Haken wieder gesetzt ist, kommt keine Antwort in den Lernstand.</source>
+        <translation>Really stop recording tasks?
+Until “Record tasks” is checked again, no answer goes into the learning record.</translation>
+    </message>
 </context>
 <context>
     <name>zw::TSpielregeln</name>

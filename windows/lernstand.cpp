@@ -129,6 +129,16 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(Kind, &QComboBox::activated, this, [this] { kindZeigen(); });
   connect(Zeitraum, &QComboBox::activated, this, [this] { kindZeigen(); });
   connect(Aufzeichnen, &QCheckBox::clicked, this, [this](bool ein) {
+    // Switching off loses every answer until it is switched on again: asked
+    // first, and Enter keeps it on.
+    if (!ein && modal::question(this,
+                                tr("Sollen wirklich keine Aufgaben mehr aufgezeichnet werden?\n"
+                                   "Bis der Haken wieder gesetzt ist, kommt keine Antwort "
+                                   "in den Lernstand."),
+                                modal::Answer::No) != modal::Answer::Yes) {
+      Aufzeichnen->setChecked(true);
+      return;
+    }
     emit aufzeichnenGeaendert(ein);
     hinweisZeigen();
   });
@@ -295,7 +305,8 @@ void TLernstand::LoeschenClick() {
   const QString frage = tr("Soll der Lernstand von „%1“ wirklich gelöscht werden?\n"
                            "Alle %2 aufgezeichneten Antworten dieses Kindes gehen verloren.")
                             .arg(q(name), QString::number(anzahl));
-  if (modal::question(this, frage) != modal::Answer::Yes) return;
+  // Enter keeps the record.
+  if (modal::question(this, frage, modal::Answer::No) != modal::Answer::Yes) return;
   if (auskunft_->loeschen(name) < 0) {
     modal::message(this, tr("Der Lernstand von „%1“ konnte nicht gelöscht werden.\n%2")
                              .arg(q(name), q(auskunft_->hinweis())));

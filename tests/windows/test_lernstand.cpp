@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -153,6 +154,7 @@ class LernstandTest : public QObject {
     QCOMPARE(fragen[0].kind, modal::Kind::Question);
     QVERIFY2(fragen[0].text.contains(QStringLiteral("„Anna“")), qPrintable(fragen[0].text));
     QVERIFY(fragen[0].text.contains(QStringLiteral("6 aufgezeichneten Antworten")));
+    QCOMPARE(fragen[0].defaultAnswer, modal::Answer::No);
     QCOMPARE(f->Kind->count(), 2);
     antwortAufFrage = modal::Answer::Yes;
     f->Loeschen->click();
@@ -244,9 +246,48 @@ class LernstandTest : public QObject {
     QVERIFY(f->Hinweis->text().contains(QStringLiteral("gesperrt")));
     QSignalSpy spy(f.get(), &TLernstand::aufzeichnenGeaendert);
     f->aufzeichnenSetzen(true);
+    // Switching off is asked first; "Nein" keeps it on.
+    antwortAufFrage = modal::Answer::No;
     f->Aufzeichnen->click();
+    QCOMPARE(fragen.size(), size_t{1});
+    QCOMPARE(fragen[0].kind, modal::Kind::Question);
+    QCOMPARE(fragen[0].defaultAnswer, modal::Answer::No);
+    QVERIFY(f->Aufzeichnen->isChecked());
+    QCOMPARE(spy.size(), 0);
+    antwortAufFrage = modal::Answer::Yes;
+    f->Aufzeichnen->click();
+    QVERIFY(!f->Aufzeichnen->isChecked());
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy[0][0].toBool(), false);
+    // Switching on is not asked.
+    f->Aufzeichnen->click();
+    QCOMPARE(fragen.size(), size_t{2});
+    QCOMPARE(spy.size(), 2);
+    QCOMPARE(spy[1][0].toBool(), true);
+  }
+
+  // The real question boxes: Enter deletes nothing and switches nothing off.
+  void enterSagtNein() {
+    auto f = fenster();
+    f->show();
+    modal::setMessageHandler({});
+    QStringList standard;
+    modal::setWindowHook([&standard](QWidget* w) {
+      if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        standard << (box->defaultButton() ? box->defaultButton()->text() : QString());
+        QTest::keyClick(box, Qt::Key_Return);
+      }
+    });
+    f->Loeschen->click();
+    f->Aufzeichnen->click();
+    modal::setWindowHook({});
+    modal::setMessageHandler([this](const modal::Request& r) {
+      fragen.push_back(r);
+      return r.kind == modal::Kind::Question ? antwortAufFrage : modal::Answer::Ok;
+    });
+    QCOMPARE(standard, (QStringList{QStringLiteral("&Nein"), QStringLiteral("&Nein")}));
+    QCOMPARE(lernstand::Auskunft(datei.toStdString()).antworten("Anna").size(), size_t{6});
+    QVERIFY(f->Aufzeichnen->isChecked());
   }
 };
 
