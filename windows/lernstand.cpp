@@ -180,6 +180,12 @@ void TLernstand::lesen() {
   kindZeigen();
 }
 
+QLocale TLernstand::sprache() const {
+  // The language of the window's texts; the English one writes "3.5" and
+  // "12/1" where the German one writes "3,5" and "01.12.".
+  return QLocale(tr("de_DE", "locale of the report's date"));
+}
+
 QString TLernstand::zeitraumText() const {
   return Zeitraum->currentText();
 }
@@ -199,11 +205,11 @@ void TLernstand::kindZeigen() {
   Tabelle->setRowCount(static_cast<int>(auswertung_.arten.size()));
   for (int i = 0; i < Tabelle->rowCount(); ++i) {
     const auto& z = auswertung_.arten[static_cast<size_t>(i)];
-    zeileSetzen(Tabelle, i,
-                {q(AufgabenartName(z.art)), QString::number(z.anzahl),
-                 QStringLiteral("%1 %").arg(static_cast<int>(z.anteilRichtig * 100 + 0.5)),
-                 q(lernstand::sekundenText(z.medianSekunden))},
-                true);
+    zeileSetzen(
+        Tabelle, i,
+        {q(AufgabenartName(z.art)), sprache().toString(z.anzahl),
+         anteilAnzeige(z.anteilRichtig, sprache()), sekundenAnzeige(z.medianSekunden, sprache())},
+        true);
   }
   Fehler->setRowCount(static_cast<int>(auswertung_.fehler.size()));
   for (int i = 0; i < Fehler->rowCount(); ++i) {
@@ -212,7 +218,7 @@ void TLernstand::kindZeigen() {
     for (const auto& a : f.antworten) antworten << q(a);
     zeileSetzen(Fehler, i,
                 {q(f.aufgabe), antworten.join(QStringLiteral(", ")), q(f.loesung),
-                 QString::number(f.anzahl)},
+                 sprache().toString(f.anzahl)},
                 false);
   }
   const bool mitKind = !name.empty();
@@ -225,7 +231,7 @@ void TLernstand::diagrammZeichnen() {
   Diagramm->clear();
   {
     QPainter p(&Diagramm->image());
-    lernstandDiagramm(p, QRectF(0, 0, kDiagrammBreite, kDiagrammHoehe), auswertung_);
+    lernstandDiagramm(p, QRectF(0, 0, kDiagrammBreite, kDiagrammHoehe), auswertung_, sprache());
   }
   Diagramm->update();
 }
@@ -264,10 +270,8 @@ void TLernstand::speichern(const QString& titel, const QString& vorschlag, const
 void TLernstand::BerichtClick() {
   const std::string name = kind();
   if (name.empty()) return;
-  // The date in the language of the window's texts.
-  const QLocale sprache(tr("de_DE", "locale of the report's date"));
   const QByteArray pdf = berichtPdf({{name, zeitraumText(), auswertung_}},
-                                    sprache.toString(heute(), tr("d. MMMM yyyy")));
+                                    sprache().toString(heute(), tr("d. MMMM yyyy")), sprache());
   speichern(tr("Bericht als PDF speichern"),
             dateiname(tr("Lernstand"), name, QStringLiteral("pdf")), tr("PDF-Dateien (*.pdf)"),
             pdf);

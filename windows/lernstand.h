@@ -5,6 +5,7 @@
 // switches the recording off and on. It reads the record each time it
 // opens; what the recording found wrong comes from outside.
 #include <QDate>
+#include <QLocale>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -54,6 +55,8 @@ class TLernstand : public QWidget {
   const lernstand::Auswertung& auswertung() const { return auswertung_; }
   QString hinweisText() const;
   std::string kind() const;
+  // Numbers and dates are written as the language of the window's texts does.
+  QLocale sprache() const;
 
   QComboBox* Kind = nullptr;
   QComboBox* Zeitraum = nullptr;

@@ -22,17 +22,10 @@ using namespace pdf;
 constexpr double kZeile = 7;
 constexpr double kDiagrammHoehe = 92;
 
-QString prozent(double anteil) {
-  return QStringLiteral("%1 %").arg(static_cast<int>(anteil * 100 + 0.5));
-}
-
-QString sekunden(double s) {
-  return QString::fromStdString(lernstand::sekundenText(s));
-}
-
 class Bericht {
  public:
-  Bericht(QPdfWriter& writer, const QString& stand) : writer_(writer), stand_(stand), p_(&writer) {}
+  Bericht(QPdfWriter& writer, const QString& stand, const QLocale& sprache)
+      : writer_(writer), stand_(stand), sprache_(sprache), p_(&writer) {}
 
   bool kind(const BerichtKind& k) {
     if (!p_.isActive()) return false;
@@ -63,20 +56,21 @@ class Bericht {
     y += kZeile;
     for (const auto& z : a.arten) {
       text(spalten[0], y, QString::fromStdString(AufgabenartName(z.art)), zelle);
-      rechts(spalten[1] + 20, y, QString::number(z.anzahl), zelle);
-      rechts(spalten[2] + 20, y, prozent(z.anteilRichtig), zelle);
-      rechts(spalten[3] + 30, y, sekunden(z.medianSekunden), zelle);
+      rechts(spalten[1] + 20, y, sprache_.toString(z.anzahl), zelle);
+      rechts(spalten[2] + 20, y, anteilAnzeige(z.anteilRichtig, sprache_), zelle);
+      rechts(spalten[3] + 30, y, sekundenAnzeige(z.medianSekunden, sprache_), zelle);
       y += kZeile;
     }
     text(spalten[0], y, QCoreApplication::translate("Lernstandbericht", "zusammen"), kopf);
-    rechts(spalten[1] + 20, y, QString::number(a.anzahl), kopf);
-    rechts(spalten[2] + 20, y, prozent(a.anzahl ? static_cast<double>(a.richtig) / a.anzahl : 0.0),
+    rechts(spalten[1] + 20, y, sprache_.toString(a.anzahl), kopf);
+    rechts(spalten[2] + 20, y,
+           anteilAnzeige(a.anzahl ? static_cast<double>(a.richtig) / a.anzahl : 0.0, sprache_),
            kopf);
     y += kZeile;
 
     // The chart, drawn by the window's own function.
     const QRectF flaeche(mm(kRandLinks), mm(y), mm(kInhaltBreite), mm(kDiagrammHoehe));
-    lernstandDiagramm(p_, flaeche, a);
+    lernstandDiagramm(p_, flaeche, a, sprache_);
     y += kDiagrammHoehe + 10;
 
     // The tasks most often wrong.
@@ -116,7 +110,7 @@ class Bericht {
       text(fx[0], y, QString::fromStdString(f.aufgabe), zelle);
       text(fx[1], y,
            QCoreApplication::translate("Lernstandbericht", "%1 (%2-mal falsch)")
-               .arg(antworten.join(QStringLiteral(", ")), QString::number(f.anzahl)),
+               .arg(antworten.join(QStringLiteral(", ")), sprache_.toString(f.anzahl)),
            zelle);
       text(fx[2], y, QString::fromStdString(f.loesung), kopf);
       y += kZeile;
@@ -155,13 +149,15 @@ class Bericht {
 
   QPdfWriter& writer_;
   QString stand_;
+  QLocale sprache_;
   QPainter p_;
   int seiten_ = 0;
 };
 
 }  // namespace
 
-QByteArray berichtPdf(const std::vector<BerichtKind>& kinder, const QString& stand) {
+QByteArray berichtPdf(const std::vector<BerichtKind>& kinder, const QString& stand,
+                      const QLocale& sprache) {
   QBuffer puffer;
   puffer.open(QIODevice::WriteOnly);
   {
@@ -170,7 +166,7 @@ QByteArray berichtPdf(const std::vector<BerichtKind>& kinder, const QString& sta
                                 ? QCoreApplication::translate("Lernstandbericht", "Lernstand: %1")
                                       .arg(QString::fromStdString(kinder.front().name))
                                 : QCoreApplication::translate("Lernstandbericht", "Lernstand"));
-    Bericht bericht(writer, stand);
+    Bericht bericht(writer, stand, sprache);
     for (const BerichtKind& k : kinder)
       if (!bericht.kind(k)) return {};
     if (!bericht.ende()) return {};

@@ -2,6 +2,7 @@
 // The printed Lernstand report and the practice sheet from a child's own
 // mistakes, in the worksheet's look.
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 #include <string>
 #include <vector>
@@ -18,8 +19,10 @@ struct BerichtKind {
 
 // One or two A4 pages per child: the table per task kind, the chart and the
 // tasks most often wrong. `stand` is printed under the heading (the date).
-// Needs a QGuiApplication (fonts).
-QByteArray berichtPdf(const std::vector<BerichtKind>& kinder, const QString& stand);
+// Numbers and the chart's dates as `sprache` writes them. Needs a
+// QGuiApplication (fonts).
+QByteArray berichtPdf(const std::vector<BerichtKind>& kinder, const QString& stand,
+                      const QLocale& sprache = QLocale(QLocale::German, QLocale::Germany));
 
 // The worksheet of the child's wrongly answered tasks among `antworten`
 // (oldest first, as recorded): newest first, each once, at most

@@ -1,6 +1,7 @@
 #include "worksheet/lernstand_diagramm.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -30,7 +31,8 @@ QString kurzname(int32_t art) {
   return name;
 }
 
-void achse(QPainter& p, const QRectF& r, double linie, const QFont& f, int hoechst, bool prozent) {
+void achse(QPainter& p, const QRectF& r, double linie, const QFont& f, int hoechst, bool prozent,
+           const QLocale& sprache) {
   p.setPen(QPen(Qt::gray, linie));
   p.setFont(f);
   const QFontMetricsF fm(f);
@@ -39,15 +41,88 @@ void achse(QPainter& p, const QRectF& r, double linie, const QFont& f, int hoech
     p.setPen(QPen(i == 0 ? Qt::black : QColor(215, 215, 215), linie));
     p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
     const QString t =
-        prozent ? QStringLiteral("%1 %").arg(25 * i) : QString::number(hoechst / 4 * i);
+        prozent ? anteilAnzeige(0.25 * i, sprache) : sprache.toString(hoechst / 4 * i);
     p.setPen(Qt::black);
     p.drawText(QPointF(r.left() - fm.horizontalAdvance(t) - linie * 4, y + fm.ascent() / 3), t);
   }
 }
 
+QDate datumVon(const std::string& tag) {
+  return QDate::fromString(QString::fromStdString(tag), Qt::ISODate);
+}
+
 }  // namespace
 
-void lernstandDiagramm(QPainter& p, const QRectF& flaeche, const lernstand::Auswertung& a) {
+QString anteilAnzeige(double anteil, const QLocale& sprache) {
+  const QString zahl = sprache.toString(static_cast<int>(anteil * 100 + 0.5));
+  // English sets the sign close, German with a space.
+  return sprache.language() == QLocale::English ? zahl + sprache.percent()
+                                                : zahl + QLatin1Char(' ') + sprache.percent();
+}
+
+QString sekundenAnzeige(double sekunden, const QLocale& sprache) {
+  return sprache.toString(sekunden, 'f', 1);
+}
+
+QString tagAnzeige(const std::string& tag, const QLocale& sprache) {
+  const QDate datum = datumVon(tag);
+  if (!datum.isValid()) return QString::fromStdString(tag);
+  // The short date without its year: "dd.MM.yy" gives "dd.MM.", "M/d/yy"
+  // gives "M/d", "yyyy-MM-dd" gives "MM-dd".
+  QString format = sprache.dateFormat(QLocale::ShortFormat);
+  format.remove(QLatin1Char('y'));
+  while (!format.isEmpty() && !format.front().isLetter()) format.remove(0, 1);
+  while (!format.isEmpty() && !format.back().isLetter() && format.back() != QLatin1Char('.'))
+    format.chop(1);
+  if (format.isEmpty()) format = QStringLiteral("dd.MM.");
+  return sprache.toString(datum, format);
+}
+
+std::vector<Tagesmarke> tagesmarken(const std::vector<lernstand::TagZeile>& tage, double links,
+                                    double rechts, const QLocale& sprache,
+                                    const std::function<double(const QString&)>& breite,
+                                    double abstand) {
+  std::vector<Tagesmarke> marken;
+  if (tage.empty()) return marken;
+  const QDate erster = datumVon(tage.front().tag);
+  const QDate letzter = datumVon(tage.back().tag);
+  const qint64 spanne = erster.isValid() && letzter.isValid() ? erster.daysTo(letzter) : 0;
+  std::vector<double> breiten;
+  for (size_t i = 0; i < tage.size(); ++i) {
+    Tagesmarke m;
+    m.datum = tagAnzeige(tage[i].tag, sprache);
+    if (tage.size() == 1) {
+      m.x = (links + rechts) / 2;
+    } else if (spanne > 0) {
+      const QDate d = datumVon(tage[i].tag);
+      m.x = links +
+            (rechts - links) * static_cast<double>(erster.daysTo(d)) / static_cast<double>(spanne);
+    } else {
+      // Without dates to go by: evenly.
+      m.x =
+          links + (rechts - links) * static_cast<double>(i) / static_cast<double>(tage.size() - 1);
+    }
+    marken.push_back(m);
+    breiten.push_back(breite(m.datum));
+  }
+  // From the left, each date that keeps its distance from the one before;
+  // then the last, for which dates before it give way (never the first).
+  std::vector<size_t> mit;
+  auto rechtsVon = [&](size_t i) { return marken[i].x + breiten[i] / 2; };
+  auto linksVon = [&](size_t i) { return marken[i].x - breiten[i] / 2; };
+  for (size_t i = 0; i < marken.size(); ++i)
+    if (mit.empty() || linksVon(i) >= rechtsVon(mit.back()) + abstand) mit.push_back(i);
+  const size_t letzte = marken.size() - 1;
+  if (mit.back() != letzte) {
+    while (mit.size() > 1 && linksVon(letzte) < rechtsVon(mit.back()) + abstand) mit.pop_back();
+    mit.push_back(letzte);
+  }
+  for (size_t i : mit) marken[i].beschriftet = true;
+  return marken;
+}
+
+void lernstandDiagramm(QPainter& p, const QRectF& flaeche, const lernstand::Auswertung& a,
+                       const QLocale& sprache) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing, true);
   p.fillRect(flaeche, Qt::white);
@@ -66,7 +141,7 @@ void lernstandDiagramm(QPainter& p, const QRectF& flaeche, const lernstand::Ausw
     return;
   }
   const double rand = h * 0.04;
-  const double links = fm.horizontalAdvance(QStringLiteral("100 %")) + rand;
+  const double links = fm.horizontalAdvance(anteilAnzeige(1.0, sprache)) + rand;
   const double halb = flaeche.width() / 2;
 
   // Left: right and wrong per task kind.
@@ -83,7 +158,7 @@ void lernstandDiagramm(QPainter& p, const QRectF& flaeche, const lernstand::Ausw
     for (int m : {1, 2, 5})
       if (schritt * 4 < hoechst) schritt = m * zehner;
   hoechst = schritt * 4;
-  achse(p, arten, linie, klein, hoechst, false);
+  achse(p, arten, linie, klein, hoechst, false, sprache);
   const double spalte = arten.width() / static_cast<double>(a.arten.size());
   const double balken = std::min(spalte * 0.38, h * 0.12);
   for (size_t i = 0; i < a.arten.size(); ++i) {
@@ -106,17 +181,21 @@ void lernstandDiagramm(QPainter& p, const QRectF& flaeche, const lernstand::Ausw
   p.setPen(Qt::black);
   p.drawText(QPointF(flaeche.left() + halb + rand, flaeche.top() + h * 0.08),
              QCoreApplication::translate("Lernstanddiagramm", "Anteil richtig je Tag"));
-  achse(p, tage, linie, klein, 100, true);
-  const size_t n = a.tage.size();
+  achse(p, tage, linie, klein, 100, true, sprache);
+  // The first and last point leave room for their dates below.
+  double innen = 0;
+  for (const auto& t : a.tage)
+    innen = std::max(innen, fm.horizontalAdvance(tagAnzeige(t.tag, sprache)) / 2);
+  innen = std::min(innen + linie * 4, tage.width() / 4);
+  const std::vector<Tagesmarke> marken = tagesmarken(
+      a.tage, tage.left() + innen, tage.right() - innen, sprache,
+      [&fm](const QString& t) { return fm.horizontalAdvance(t); },
+      fm.horizontalAdvance(QStringLiteral("  ")));
   QPainterPath pfad;
   std::vector<QPointF> punkte;
-  for (size_t i = 0; i < n; ++i) {
+  for (size_t i = 0; i < marken.size(); ++i) {
     const auto& t = a.tage[i];
-    // The first and last point leave room for their dates below.
-    const double innen = fm.horizontalAdvance(QStringLiteral("00.00.")) / 2 + linie * 4;
-    const double x = n == 1 ? tage.center().x()
-                            : tage.left() + innen +
-                                  (tage.width() - 2 * innen) * static_cast<double>(i) / (n - 1);
+    const double x = marken[i].x;
     const double y = tage.bottom() - tage.height() * t.richtig / std::max(1, t.anzahl);
     punkte.emplace_back(x, y);
     if (i == 0)
@@ -129,21 +208,12 @@ void lernstandDiagramm(QPainter& p, const QRectF& flaeche, const lernstand::Ausw
   p.drawPath(pfad);
   p.setBrush(kDiagrammTage);
   for (const QPointF& q : punkte) p.drawEllipse(q, linie * 3, linie * 3);
-  // The first and the last day under the axis ("14.12.").
+  // The dates under the axis, as many as fit ("14.12.").
   p.setPen(Qt::black);
   p.setFont(klein);
-  auto datum = [](const std::string& tag) {
-    return QStringLiteral("%1.%2.").arg(QString::fromStdString(tag.substr(8, 2)),
-                                        QString::fromStdString(tag.substr(5, 2)));
-  };
   const double unter = tage.bottom() + linie * 3 + fm.ascent();
-  p.drawText(
-      QPointF(punkte.front().x() - fm.horizontalAdvance(datum(a.tage.front().tag)) / 2, unter),
-      datum(a.tage.front().tag));
-  if (n > 1)
-    p.drawText(
-        QPointF(punkte.back().x() - fm.horizontalAdvance(datum(a.tage.back().tag)) / 2, unter),
-        datum(a.tage.back().tag));
+  for (const Tagesmarke& m : marken)
+    if (m.beschriftet) p.drawText(QPointF(m.x - fm.horizontalAdvance(m.datum) / 2, unter), m.datum);
 
   // The key.
   const double legendeY = flaeche.bottom() - rand;

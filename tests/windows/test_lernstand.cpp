@@ -15,6 +15,7 @@
 #include "lernstand/lernstand.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
+#include "platform/uebersetzung.h"
 #include "windows/lernstand.h"
 #include "worksheet/lernstand_diagramm.h"
 
@@ -288,6 +289,77 @@ class LernstandTest : public QObject {
     QCOMPARE(standard, (QStringList{QStringLiteral("&Nein"), QStringLiteral("&Nein")}));
     QCOMPARE(lernstand::Auskunft(datei.toStdString()).antworten("Anna").size(), size_t{6});
     QVERIFY(f->Aufzeichnen->isChecked());
+  }
+
+  // The day chart: each day where its date puts it, and the dates written
+  // wherever they fit, not only the first and the last.
+  void tageNachDatum() {
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    std::vector<lernstand::TagZeile> tage;
+    for (const char* tag : {"2026-12-01", "2026-12-02", "2026-12-10", "2026-12-31"})
+      tage.push_back({tag, 1, 1});
+    auto zehnJeZeichen = [](const QString& t) { return 10.0 * t.size(); };
+    auto marken = tagesmarken(tage, 100, 400, deutsch, zehnJeZeichen, 10);
+    QCOMPARE(marken.size(), size_t{4});
+    const double xs[] = {100, 110, 190, 400};
+    const QString daten[] = {QStringLiteral("01.12."), QStringLiteral("02.12."),
+                             QStringLiteral("10.12."), QStringLiteral("31.12.")};
+    for (size_t i = 0; i < 4; ++i) {
+      QCOMPARE(marken[i].x, xs[i]);
+      QCOMPARE(marken[i].datum, daten[i]);
+    }
+    // "02.12." would touch "01.12."; the others have room.
+    QCOMPARE(marken[0].beschriftet, true);
+    QCOMPARE(marken[1].beschriftet, false);
+    QCOMPARE(marken[2].beschriftet, true);
+    QCOMPARE(marken[3].beschriftet, true);
+    // A narrow axis: the last date is written, the one before it gives way.
+    marken = tagesmarken(tage, 0, 120, deutsch, zehnJeZeichen, 10);
+    QCOMPARE(marken[0].beschriftet, true);
+    QCOMPARE(marken[2].beschriftet, false);
+    QCOMPARE(marken[3].beschriftet, true);
+    // Every day of a week, on a wide axis: all of them.
+    tage.clear();
+    for (int d = 1; d <= 7; ++d)
+      tage.push_back({QStringLiteral("2026-12-0%1").arg(d).toStdString(), 1, 0});
+    marken = tagesmarken(tage, 0, 760, deutsch, zehnJeZeichen, 10);
+    QVERIFY(std::all_of(marken.begin(), marken.end(), [](const auto& m) { return m.beschriftet; }));
+    // One day: in the middle, written.
+    marken = tagesmarken({{"2026-12-03", 2, 1}}, 0, 200, deutsch, zehnJeZeichen, 10);
+    QCOMPARE(marken[0].x, 100.0);
+    QVERIFY(marken[0].beschriftet);
+  }
+
+  // Figures as each language writes them.
+  void zahlenUndTageJeSprache() {
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    const QLocale englisch(QLocale::English, QLocale::UnitedStates);
+    QCOMPARE(anteilAnzeige(0.25, deutsch), QStringLiteral("25 %"));
+    QCOMPARE(anteilAnzeige(0.25, englisch), QStringLiteral("25%"));
+    QCOMPARE(sekundenAnzeige(3.75, deutsch), QStringLiteral("3,8"));
+    QCOMPARE(sekundenAnzeige(3.75, englisch), QStringLiteral("3.8"));
+    QCOMPARE(tagAnzeige("2026-12-01", deutsch), QStringLiteral("01.12."));
+    QCOMPARE(tagAnzeige("2026-12-01", englisch), QStringLiteral("12/1"));
+    QCOMPARE(tagAnzeige("2026-11-20", QLocale(QLocale::English, QLocale::UnitedKingdom)),
+             QStringLiteral("20/11"));
+  }
+
+  // Last: the English texts stay loaded. The window writes the figures as
+  // English does; the CSV stays as German spreadsheet programs read it.
+  void englischeZahlen() {
+    QVERIFY(texteLaden(*QCoreApplication::instance(), Sprache::Englisch));
+    auto f = fenster();
+    QCOMPARE(f->sprache().language(), QLocale::English);
+    QCOMPARE(f->Tabelle->item(0, 2)->text(), QStringLiteral("25%"));
+    QCOMPARE(f->Tabelle->item(0, 3)->text(), QStringLiteral("3.5"));
+    QCOMPARE(f->Tabelle->item(1, 3)->text(), QStringLiteral("3.8"));
+    QString ziel = ordner.filePath(QStringLiteral("englisch.csv"));
+    modal::setSaveFileHandler([&ziel](const QString&, const QString&) { return ziel; });
+    f->Export->click();
+    modal::setSaveFileHandler({});
+    const std::string csv = lesen(ziel);
+    QVERIFY2(csv.find(";6,5\r\n") != std::string::npos, csv.c_str());
+    QVERIFY(csv.find("6.5") == std::string::npos);
   }
 };
 
