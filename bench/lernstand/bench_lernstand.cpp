@@ -3,7 +3,10 @@
 //     percentile;
 //  2. the Lernstand window ready (built, record read, first child shown,
 //     chart drawn) with 200,000 recorded answers from 30 children;
-//  3. the PDF report of one child.
+//  3. the PDF report of one child;
+//  4. one retry of answers held up by another program's lock (what the
+//     program's timer does each second while the lock lasts), and the retry
+//     that writes them once the lock is gone.
 //   bench_lernstand [FOLDER]   (default: a new folder in the temporary directory;
 //                              a folder given keeps the report as bericht.pdf)
 #include <QApplication>
@@ -137,5 +140,32 @@ int main(int argc, char** argv) {
   }
   std::printf("PDF-Bericht eines Kindes (%zu Antworten): %.1f ms (bestes von 5), %lld Bytes\n",
               liste.size(), besterBericht, static_cast<long long>(groesse));
+
+  // 4. Another program locks the file; 20 answers wait.
+  {
+    zw::lernstand::Aufzeichnung a(einzeln, [] { return int64_t{0}; });
+    a.aufzeichnen(antwort(0, 0));
+    zw::lernstand::Datenbank sperre;
+    sperre.oeffnen(einzeln, SQLITE_OPEN_READWRITE);
+    sperre.ausfuehren("BEGIN EXCLUSIVE");
+    for (int i = 1; i <= 20; ++i) a.aufzeichnen(antwort(i, 0));
+    std::vector<double> versuche;
+    for (int i = 0; i < 1000; ++i) {
+      const auto t0 = Uhr::now();
+      a.nachholen();
+      versuche.push_back(ms(Uhr::now() - t0));
+    }
+    sperre.ausfuehren("COMMIT");
+    const size_t wartend = a.wartend();
+    const auto t0 = Uhr::now();
+    const bool geschrieben = a.nachholen();
+    const double danach = ms(Uhr::now() - t0);
+    std::sort(versuche.begin(), versuche.end());
+    std::printf(
+        "Nachholen bei gesperrter Datei (%zu Antworten warten): Median %.3f ms, hoechstens "
+        "%.3f ms je Versuch; nach der Sperre %.3f ms (%s)\n",
+        wartend, versuche[versuche.size() / 2], versuche.back(), danach,
+        geschrieben ? "geschrieben" : "wartet noch");
+  }
   return 0;
 }
