@@ -194,7 +194,8 @@ class NetzspielTest : public QObject {
       r.pruefe(e->IPEdit->text() == QLatin1String("127.0.0."), "Präfix der eigenen Adresse");
       r.pruefe(e->IPEdit->cursorPosition() == 8, "Schreibmarke am Ende");
       r.pruefe(client->p->Spieler2Name == "Jürgen", "eigener Name als 2. Spieler");
-      r.pruefe(client->meldungen.value(0).startsWith("Bitte die letzte Stelle"), "Hinweis");
+      // The search runs; no box before it has found nothing.
+      r.pruefe(client->meldungen.isEmpty(), "kein Hinweis vor dem Ende der Suche");
       e->IPEdit->setText(QStringLiteral("127.0.0.1"));
       QTest::mouseClick(e->ConnectButton, Qt::LeftButton);
     });
