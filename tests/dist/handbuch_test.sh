@@ -30,13 +30,19 @@ while (($#)); do
 
   worte <"$tmp/seite" | LC_ALL=C sort -u >"$tmp/seitenworte"
   worte <"$tmp/hilfe" | LC_ALL=C sort -u >"$tmp/hilfeworte"
-  # The usage line without "Aufruf: NAME", and the first column of the option
-  # table (lines indented by two blanks, the column ends at two blanks).
-  {
-    head -n1 "$tmp/hilfe" | sed "s/^Aufruf: $name //" | worte | grep -vxF '...' || true
-    awk '/^  [^ ]/ { sub(/^  /, ""); split($0, spalte, /  +/); print spalte[1] }' "$tmp/hilfe" |
-      worte
-  } | LC_ALL=C sort -u >"$tmp/noetig"
+  # The usage lines without "Aufruf:" and the program's name (the first line
+  # and the lines indented by eight blanks or more below it), and the first
+  # column of the option table (lines indented by two blanks, the column ends
+  # at two blanks).
+  awk 'NR == 1 || /^        / { print; next } { exit }' "$tmp/hilfe" | sed "s/^Aufruf: //" | worte |
+    grep -vxF -e "$name" -e '...' | LC_ALL=C sort -u >"$tmp/aufruf"
+  awk '/^  [^ ]/ { sub(/^  /, ""); split($0, spalte, /  +/); print spalte[1] }' "$tmp/hilfe" |
+    worte | LC_ALL=C sort -u >"$tmp/tabelle"
+  LC_ALL=C sort -u "$tmp/aufruf" "$tmp/tabelle" >"$tmp/noetig"
+  # The usage names every option of the table; help and version stand alone.
+  while read -r option; do
+    grep -qxF -- "$option" "$tmp/aufruf" || fehler "$name: die Aufrufzeile nennt '$option' nicht"
+  done < <(grep -E '^-' "$tmp/tabelle" | grep -vxE -e '-h' -e '--help' -e '--version')
   while read -r wort; do
     grep -qxF -- "$wort" "$tmp/seitenworte" || fehler "$seite: '$wort' aus $name --help fehlt"
   done <"$tmp/noetig"
