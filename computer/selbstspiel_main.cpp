@@ -18,9 +18,10 @@
 
 namespace {
 
+// One line, also after an error message.
 constexpr const char* kAufruf =
-    "Aufruf: zahlenwabe-selbstspiel --spiele N [--seed S] [--staerke S]\n"
-    "                               [--staerke-gelb S] [--staerke-pink S]\n";
+    "Aufruf: zahlenwabe-selbstspiel --spiele N [--seed S] [--staerke S] [--staerke-gelb S] "
+    "[--staerke-pink S]\n";
 
 // The argument reader's messages begin with "Fehler: " and some end with the
 // usage in brackets; the tool shows its name instead and the usage on a line

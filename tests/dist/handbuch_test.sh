@@ -30,12 +30,10 @@ while (($#)); do
 
   worte <"$tmp/seite" | LC_ALL=C sort -u >"$tmp/seitenworte"
   worte <"$tmp/hilfe" | LC_ALL=C sort -u >"$tmp/hilfeworte"
-  # The usage lines without "Aufruf:" and the program's name (the first line
-  # and the lines indented by eight blanks or more below it), and the first
-  # column of the option table (lines indented by two blanks, the column ends
-  # at two blanks).
-  awk 'NR == 1 || /^        / { print; next } { exit }' "$tmp/hilfe" | sed "s/^Aufruf: //" | worte |
-    grep -vxF -e "$name" -e '...' | LC_ALL=C sort -u >"$tmp/aufruf"
+  # The usage line without "Aufruf: NAME", and the first column of the option
+  # table (lines indented by two blanks, the column ends at two blanks).
+  { head -n1 "$tmp/hilfe" | sed "s/^Aufruf: $name //" | worte | grep -vxF '...' || true; } |
+    LC_ALL=C sort -u >"$tmp/aufruf"
   awk '/^  [^ ]/ { sub(/^  /, ""); split($0, spalte, /  +/); print spalte[1] }' "$tmp/hilfe" |
     worte | LC_ALL=C sort -u >"$tmp/tabelle"
   LC_ALL=C sort -u "$tmp/aufruf" "$tmp/tabelle" >"$tmp/noetig"
