@@ -38,12 +38,6 @@ void BenutzerwahlSchreiben(const Benutzerwahl& wahl) {
   s.sync();
 }
 
-void GrosseDarstellungVorbereiten() {
-  if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return;
-  if (BenutzerwahlLesen().grosseDarstellung)
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(kGrosseDarstellung));
-}
-
 void BenutzerwahlUebernehmen(Programm& p, const Benutzerwahl& wahl) {
   p.partie.staerke = wahl.staerke;
   p.GrosseDarstellung = wahl.grosseDarstellung;

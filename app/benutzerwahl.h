@@ -14,15 +14,8 @@ struct Benutzerwahl {
   friend bool operator==(const Benutzerwahl&, const Benutzerwahl&) = default;
 };
 
-// The scale factor of the larger view.
-inline constexpr double kGrosseDarstellung = 1.5;
-
 Benutzerwahl BenutzerwahlLesen();
 void BenutzerwahlSchreiben(const Benutzerwahl& wahl);
-
-// Before the application object exists: a stored larger view sets
-// QT_SCALE_FACTOR, unless the environment sets it already.
-void GrosseDarstellungVorbereiten();
 
 // The stored choice into the game and the settings dialog.
 void BenutzerwahlUebernehmen(Programm& p, const Benutzerwahl& wahl);

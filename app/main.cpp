@@ -5,6 +5,7 @@
 
 #include "app/befehlszeile.h"
 #include "app/benutzerwahl.h"
+#include "app/darstellung.h"
 #include "app/lernstandsitzung.h"
 #include "app/programm.h"
 #include "app/spielsuche.h"
@@ -12,21 +13,36 @@
 #include "common/uebersetzbar.h"
 #include "common/uhr.h"
 #include "platform/anwendung.h"
+#include "platform/bildschirm.h"
 #include "platform/datenort.h"
 #include "platform/uebersetzung.h"
 
-int main(int argc, char** argv) {
-  if (const auto antwort = zw::befehlszeileBeantworten(argc, argv)) return *antwort;
-  // The larger view needs the scale factor before the application starts.
-  zw::GrosseDarstellungVorbereiten();
-  QApplication app(argc, argv);
+namespace {
+
+// The application as the program uses it: its names, texts and fonts.
+QString einrichten(QApplication& app) {
   zw::programmAngabenSetzen(app);
   zw::texteLaden(app, zw::systemSprache());
   // The rules layer's texts (task kinds, refusal reasons, the record's notes)
   // through the same catalogue.
   zw::setTranslateFunction(&zw::translateWithQt);
-  const QString fehler = zw::anwendungEinrichten(app);
+  return zw::anwendungEinrichten(app);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (const auto antwort = zw::befehlszeileBeantworten(argc, argv)) return *antwort;
+  // The larger view needs the scale factor before the application starts:
+  // the largest at which the windows fit this screen.
+  if (zw::grosseDarstellungMessen())
+    zw::grosseDarstellungSetzen(
+        zw::erlaubteProzentMessen(argc, argv, [](QApplication& a) { einrichten(a); }));
+  QApplication app(argc, argv);
+  const QString fehler = einrichten(app);
   if (!fehler.isEmpty()) std::fprintf(stderr, "%s", fehler.toLocal8Bit().constData());
+  // No window is placed beyond the screen.
+  zw::fensterAufBildschirmHalten(app);
   auto programm = std::make_unique<zw::Programm>();
   programm->argumente = app.arguments().mid(1);
   // The one random generator, seeded once per start.

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "app/benutzerwahl.h"
+#include "app/darstellung.h"
 #include "app/lernstandsitzung.h"
 #include "app/netzsitzung.h"
 #include "app/programm.h"
@@ -67,6 +68,7 @@ void fensterErzeugen(Programm& p) {
   zugaenglichMachen(*p.Form1);
   zugaenglichMachen(*p.Spielregeln);
   zugaenglichMachen(*p.Lernstand);
+  p.Einstell->erlaubteProzentZeigen(erlaubteProzent(p, aktuellerFaktor()));
 }
 
 void fensterVerbinden(Programm& p) {

@@ -58,6 +58,43 @@ QAccessibleInterface* anzeigeFabrik(const QString& klasse, QObject* objekt) {
   return wort.isValid() ? new BenannteAnzeige(label, wort.toString()) : nullptr;
 }
 
+constexpr const char* kFensterRolle = "zwFensterRolle";
+
+// A window built on a plain QWidget: Qt gives it the role of a client area
+// (a "filler" on the desktop's accessibility bus); a screen reader is to
+// announce it as a window with its title.
+class Fenster : public QAccessibleWidget {
+ public:
+  explicit Fenster(QWidget* w) : QAccessibleWidget(w, QAccessible::Window) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+      return widget()->windowTitle();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* fensterFabrik(const QString& klasse, QObject* objekt) {
+  auto* w = qobject_cast<QWidget*>(objekt);
+  // Only for the window's own class, not for the classes it derives from.
+  if (!w || !w->property(kFensterRolle).toBool() ||
+      klasse != QLatin1String(objekt->metaObject()->className()))
+    return nullptr;
+  return new Fenster(w);
+}
+
+void alsFensterMelden(QWidget* w) {
+  static const bool eingerichtet = [] {
+    QAccessible::installFactory(&fensterFabrik);
+    return true;
+  }();
+  Q_UNUSED(eingerichtet);
+  w->setProperty(kFensterRolle, true);
+  QAccessibleInterface* alt = QAccessible::queryAccessibleInterface(w);
+  if (alt && !dynamic_cast<Fenster*>(alt))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(alt));
+}
+
 void benennen(QWidget* w, const QString& name, const QString& beschreibung = {}) {
   w->setAccessibleName(name);
   if (!beschreibung.isEmpty()) w->setAccessibleDescription(beschreibung);
@@ -224,6 +261,7 @@ void zugaenglichMachen(TEinstell& e) {
 }
 
 void zugaenglichMachen(TForm2& f) {
+  alsFensterMelden(&f);
   f.setAccessibleDescription(QCoreApplication::translate(
       "Zugaenglichkeit",
       "Gelb verbindet oben und unten, Pink links und rechts. Ein Feld gehört "
@@ -267,6 +305,7 @@ void zugaenglichMachen(TForm1& k) {
 }
 
 void zugaenglichMachen(TLernstand& l) {
+  alsFensterMelden(&l);
   benennen(l.Kind, QCoreApplication::translate("Zugaenglichkeit", "Kind"));
   benennen(l.Zeitraum, QCoreApplication::translate("Zugaenglichkeit", "Zeitraum"));
   benennen(l.Tabelle, QCoreApplication::translate("Zugaenglichkeit", "Aufgaben je Aufgabenart"),

@@ -9,6 +9,22 @@ SpielLayout SpielLayoutFuer(int32_t bildschirmHoehe) {
   return {32, -64, -10, 980, 590};
 }
 
+int32_t ErlaubteProzent(Flaeche frei, int32_t bildschirmHoehe, const std::vector<Flaeche>& fenster,
+                        int32_t hoechstens) {
+  const auto passt = [&](Flaeche f, int64_t prozent) {
+    return int64_t{f.breite} * prozent <= int64_t{frei.breite} * 100 &&
+           int64_t{f.hoehe} * prozent <= int64_t{frei.hoehe} * 100;
+  };
+  for (int32_t prozent = hoechstens - hoechstens % 5; prozent > 100; prozent -= 5) {
+    const SpielLayout spiel =
+        SpielLayoutFuer(static_cast<int32_t>(int64_t{bildschirmHoehe} * 100 / prozent));
+    bool alle = passt({spiel.breite, spiel.hoehe}, prozent);
+    for (const Flaeche& f : fenster) alle = alle && passt(f, prozent);
+    if (alle) return prozent;
+  }
+  return 100;
+}
+
 TPunkt KorrekturPosition(TPunkt spielPos, int32_t spielBreite, int32_t spielHoehe,
                          int32_t korrekturBreite, int32_t zeile) {
   const int32_t top = zeile >= 5 ? spielPos.y : spielPos.y + spielHoehe / 2 + 20;

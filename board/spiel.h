@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include <string>
+#include <vector>
 
 #include "board/brett.h"
 #include "board/suche.h"
@@ -21,6 +22,21 @@ struct SpielLayout {
 // Small board (cell size 24, window 760 x 465) up to a screen height of 600
 // pixels, else the large one (32, 980 x 590).
 SpielLayout SpielLayoutFuer(int32_t bildschirmHoehe);
+
+// A width and height in pixels.
+struct Flaeche {
+  int32_t breite;
+  int32_t hoehe;
+};
+
+// The larger view: the largest scale factor in percent, in steps of 5 from
+// 100 up to `hoechstens`, at which every window fits the screen's free area
+// (`frei`, in pixels at 100 %). `fenster` are the other windows' outer sizes
+// at 100 %; the game window's follows the screen's height (`bildschirmHoehe`
+// at 100 %) divided by the factor, as SpielLayoutFuer chooses it. 100 when
+// not even that fits.
+int32_t ErlaubteProzent(Flaeche frei, int32_t bildschirmHoehe, const std::vector<Flaeche>& fenster,
+                        int32_t hoechstens);
 
 // Top-left corner of the correction window: centred over the game window,
 // at its top for a cell in row 5 or below, else in its lower half.

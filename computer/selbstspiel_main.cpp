@@ -1,4 +1,5 @@
-// zahlenwabe-selbstspiel --spiele N [--seed S] [--staerke-gelb S] [--staerke-pink S]
+// zahlenwabe-selbstspiel --spiele N [--seed S] [--staerke S] [--staerke-gelb S]
+//                        [--staerke-pink S]
 //
 // Plays N games (1 to 100 000) of the computer against itself. Game k uses its own random
 // source seeded with S + k - 1 (S defaults to the clock). Prints one line per
@@ -17,7 +18,10 @@
 
 namespace {
 
-constexpr const char* kAufruf = "Aufruf: zahlenwabe-selbstspiel --spiele N [--seed S]\n";
+// One line, also after an error message.
+constexpr const char* kAufruf =
+    "Aufruf: zahlenwabe-selbstspiel --spiele N [--seed S] [--staerke S] [--staerke-gelb S] "
+    "[--staerke-pink S]\n";
 
 // The argument reader's messages begin with "Fehler: " and some end with the
 // usage in brackets; the tool shows its name instead and the usage on a line

@@ -58,6 +58,9 @@ void Partie::schliessen() {
 TSpielerArt Partie::spielerArt(uint32_t code) const {
   // The other machine plays its colour itself, whatever its name.
   if (IstNetzspiel(Spielart) && code != EigeneFarbe(Spielart)) return TSpielerArt::Peer;
+  // Two children at this screen: a child may be called "PC" and still moves
+  // itself. Only the test mode lets the computer play here.
+  if (Spielart == TSpielart::MenschGegenMensch && !Testmodus) return TSpielerArt::Kind;
   if (!IstMensch(static_cast<int32_t>(code), spieler1Name_, spieler2Name_))
     return TSpielerArt::Computer;
   return TSpielerArt::Kind;
@@ -262,7 +265,7 @@ void Partie::computerZelleZeigen() {
 }
 
 void Partie::computerAntworten() {
-  if (computerEingabe_ != Aufgabe.LoesungText) {
+  if (computerVerrechnet()) {
     computerFalschBeenden();
     return;
   }

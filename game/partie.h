@@ -177,6 +177,8 @@ class Partie {
   // What the computer types for its task: the solution, or at "mittel" and
   // "leicht" sometimes a wrong answer, which frees its cell again.
   const std::string& computerEingabe() const { return computerEingabe_; }
+  // What the computer types is not the solution: it miscalculated.
+  bool computerVerrechnet() const { return computerEingabe_ != Aufgabe.LoesungText; }
   // The cell of the own move, the child's or the computer's.
   int zugZeile() const { return zeile_; }
   int zugSpalte() const { return spalte_; }

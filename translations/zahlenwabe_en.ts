@@ -989,6 +989,14 @@ The server will start the game soon.</translation>
         <source>Mensch</source>
         <translation>Human</translation>
     </message>
+    <message>
+        <source>Dieser Bildschirm erlaubt %1 %. Gilt ab dem nächsten Start.</source>
+        <translation>This screen allows %1 %. Applies from the next start.</translation>
+    </message>
+    <message>
+        <source>Dieser Bildschirm erlaubt keine größere Darstellung.</source>
+        <translation>This screen allows no larger view.</translation>
+    </message>
 </context>
 <context>
     <name>zw::TForm1</name>
@@ -1072,6 +1080,10 @@ The server will start the game soon.</translation>
     <message>
         <source>Lernstand wird nicht aufgezeichnet</source>
         <translation>Learning record is not being written</translation>
+    </message>
+    <message>
+        <source>Der PC hat sich verrechnet.</source>
+        <translation>The computer miscalculated.</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,20 @@ bool TForm2::zugAbgebrochen() const {
   return Abbruch || !isVisible();
 }
 
+void TForm2::verrechnetZeigen(const QString& angezeigt) {
+  if (angezeigt.isEmpty()) {
+    hinweis_.clear();
+    Anzeige->setAccessibleDescription(anzeigeBeschreibung_);
+    return;
+  }
+  hinweis_ = tr("Der PC hat sich verrechnet.");
+  anzeigeBeschreibung_ = Anzeige->accessibleDescription();
+  Anzeige->setAccessibleDescription(hinweis_);
+  // The cross is drawn in the symbol face, which has it.
+  anzeigeSetzen(angezeigt + QStringLiteral(" \u2717"), symbolSchrift(15));
+  statusZeichnen();
+}
+
 void TForm2::PCZug() {
   // In the test mode the computer answers its own move: the game runs as a
   // chain of turns until it is won or the window closes.
@@ -135,7 +149,16 @@ bool TForm2::computerZiehen() {
   }
   if (!fahren(tastenZiel(Taste_Enter))) return false;
 
+  const bool verrechnet = spiel.computerVerrechnet();
   spiel.computerAntworten();
+  // A wrong answer stays readable for a moment, marked, and the status line
+  // says what happened; the child's turn then begins with an empty display.
+  if (verrechnet && !spiel.Testmodus) {
+    verrechnetZeigen(angezeigt);
+    Warten(kVerrechnetMs);
+    verrechnetZeigen(QString());
+  }
+  anzeigeSetzen(QString());
   StatusZeigen();
   mauszeiger::setzeForm(std::nullopt);
   BNeu->setEnabled(true);

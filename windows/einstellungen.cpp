@@ -27,9 +27,6 @@ const QColor kInaktiverText{128, 128, 128};
 const Qt::WindowFlags kMitKnoepfen = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 const Qt::WindowFlags kOhneKnoepfe = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-// The dialog's height without and with the list of found games.
-constexpr int kHoeheOhneSpiele = 412;
-constexpr int kHoeheMitSpielen = 543;
 // What an entry of the list of found games holds besides its text.
 constexpr int kAdresseRolle = Qt::UserRole;
 constexpr int kNameRolle = Qt::UserRole + 1;
@@ -228,6 +225,7 @@ void TEinstell::spielGefunden(const QString& name, const QString& adresse, bool 
     eintrag->setData(kAdresseRolle, adresse);
   }
   eintrag->setText(text);
+  adressHinweis_ = false;
   eintrag->setData(kNameRolle, name);
   eintrag->setData(kBesetztRolle, besetzt);
 }
@@ -242,6 +240,11 @@ void TEinstell::nichtsGefunden() {
                    "• Die Firewall lässt UDP- und TCP-Port %1 durch.\n"
                    "Dann auf „Suchen“ klicken.")
                     .arg(netz::kPort));
+  if (!adressHinweis_ || !ClientButton->isChecked()) return;
+  adressHinweis_ = false;
+  modal::message(this, tr("Bitte die letzte Stelle der gewünschten IP-Adresse "
+                          "eintragen!\nAnschließend auf den \"Verbinden\"-Schalter "
+                          "klicken."));
 }
 
 void TEinstell::SpieleListeClick(QListWidgetItem* eintrag) {
@@ -316,9 +319,11 @@ void TEinstell::SpielArtClick(int index) {
       p_.setzeArt(TSpielart::MenschGegenComputer);
       break;
     case 1:
-      Edit1->setText(name1);
+      // The computer's "PC" of another mode is no child's name: the field is
+      // emptied, and "Ok" asks for a name.
+      Edit1->setText(p_.Spieler1Name == "PC" ? QString() : name1);
       feldAktiv(Edit1, true);
-      Edit2->setText(name2);
+      Edit2->setText(p_.Spieler2Name == "PC" ? QString() : name2);
       feldAktiv(Edit2, true);
       Edit1->setFocus();
       NetGame(false);
@@ -419,9 +424,8 @@ void TEinstell::ClientButtonClick() {
   IPEdit->setText(QString::fromStdString(netz::AdressPraefix(adresse)));
   IPEdit->setFocus();
   IPEdit->setCursorPosition(IPEdit->text().size());
-  modal::message(this, tr("Bitte die letzte Stelle der gewünschten IP-Adresse "
-                          "eintragen!\nAnschließend auf den \"Verbinden\"-Schalter "
-                          "klicken."));
+  // How to finish the address is said only if the search finds no game.
+  adressHinweis_ = true;
   p_.Spieler2Name = p_.Spieler1Name;
   Edit2->setText(QString::fromStdString(p_.Spieler2Name));
 }
@@ -436,6 +440,8 @@ void TEinstell::ConnectButtonClick() {
     modal::message(this, tr("Bitte die IP-Adresse des Servers eintragen!"));
     return;
   }
+  // The address is complete: no box asks for its last part any more.
+  adressHinweis_ = false;
   emit verbindenGewaehlt(adresse);
 }
 
@@ -485,6 +491,18 @@ void TEinstell::OkButtonClick() {
       Edit2->text() == QLatin1String("PC")) {
     Edit1->setFocus();
     return;
+  }
+  // Two children at this screen: each field needs a child's name.
+  if (!p_.Testmodus && p_.art() == TSpielart::MenschGegenMensch) {
+    for (QLineEdit* feld : {Edit1, Edit2}) {
+      const QString name = feld->text().trimmed();
+      if (!name.isEmpty() && name != QLatin1String("PC") &&
+          name != QString::fromStdString(platzhalterName()))
+        continue;
+      feld->setFocus();
+      modal::message(this, tr("Bitte gib deinen Namen ein!"));
+      return;
+    }
   }
   p_.Spieler1Name = Edit1->text().toStdString();
   p_.Spieler2Name = Edit2->text().toStdString();

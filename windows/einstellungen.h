@@ -58,7 +58,8 @@ class TEinstell : public QDialog {
   void SpieleListeClick(QListWidgetItem* eintrag);
   void SpieleListeDoppelklick(QListWidgetItem* eintrag);
   void spielGefunden(const QString& name, const QString& adresse, bool besetzt, bool tempo);
-  // The search had no answer in time: the list says what to check.
+  // The search had no answer in time: the list says what to check; after
+  // the client role was chosen, a box says how to finish the address.
   void nichtsGefunden();
 
   // The machine's own host name and address; tests replace it.
@@ -71,6 +72,14 @@ class TEinstell : public QDialog {
   void staerkeZeigen(Staerke staerke);
   bool grosseDarstellung() const;
   void grosseDarstellungZeigen(bool an);
+  // The factor of the larger view this screen allows, in percent, as the
+  // dialog names it.
+  void erlaubteProzentZeigen(int32_t prozent);
+  // The dialog's size with the list of found games, its largest.
+  QSize groessteGroesse() const;
+  // The dialog's height without and with the list of found games.
+  static constexpr int kHoeheOhneSpiele = 412;
+  static constexpr int kHoeheMitSpielen = 543;
 
   // The chosen number range (0..3), read by the game window at every opening.
   int32_t zahlenbereich() const { return RadioGroup1->itemIndex(); }
@@ -143,6 +152,9 @@ class TEinstell : public QDialog {
   void titelKnoepfe(bool an);
 
   Programmdaten& p_;
+  // The client role was chosen with the own address's first part filled in:
+  // a search that finds nothing says how to finish the address.
+  bool adressHinweis_ = false;
 };
 
 }  // namespace zw

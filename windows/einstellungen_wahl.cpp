@@ -18,7 +18,19 @@ void TEinstell::wahlAufbauen() {
   GrossBox = new QCheckBox(tr("G&roße Darstellung (150 %)"), DarstellungBox);
   GrossBox->setGeometry(10, 22, 276, 20);
   GrossHinweis = new QLabel(tr("Gilt ab dem nächsten Start des Programms."), DarstellungBox);
-  GrossHinweis->setGeometry(10, 46, 276, 20);
+  // Two lines: the factor this screen allows, and when it applies.
+  GrossHinweis->setGeometry(10, 42, 276, 34);
+  GrossHinweis->setWordWrap(true);
+}
+
+void TEinstell::erlaubteProzentZeigen(int32_t prozent) {
+  GrossHinweis->setText(
+      prozent > 100 ? tr("Dieser Bildschirm erlaubt %1 %. Gilt ab dem nächsten Start.").arg(prozent)
+                    : tr("Dieser Bildschirm erlaubt keine größere Darstellung."));
+}
+
+QSize TEinstell::groessteGroesse() const {
+  return {width(), kHoeheMitSpielen};
 }
 
 Staerke TEinstell::staerke() const {

@@ -28,6 +28,15 @@ const Qt::WindowFlags kFensterRahmen = Qt::Window | Qt::CustomizeWindowHint | Qt
                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                        Qt::WindowCloseButtonHint;
 const Qt::WindowFlags kClientRahmen = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
+// The numeric keypad's decimal key, whatever the keyboard layout makes of it:
+// a point, a comma, the Arabic decimal separator or the middle dot.
+bool numpadKomma(const QKeyEvent* k) {
+  if (!(k->modifiers() & Qt::KeypadModifier)) return false;
+  if (k->key() == Qt::Key_Period || k->key() == Qt::Key_Comma) return true;
+  const QString text = k->text();
+  return text.size() == 1 && (text.at(0) == QChar(0x066B) || text.at(0) == QChar(0x00B7));
+}
 }  // namespace
 
 TForm2::TForm2(Programmdaten& programm, QSize bildschirm, QWidget* parent)
@@ -112,6 +121,9 @@ void TForm2::tastenfeldAufbauen() {
   Anzeige->setAutoFillBackground(true);
   QPalette weiss = Anzeige->palette();
   weiss.setColor(QPalette::Window, Qt::white);
+  // Readable while the keypad is off: the computer's answer shows there.
+  weiss.setColor(QPalette::Disabled, QPalette::WindowText,
+                 weiss.color(QPalette::Active, QPalette::WindowText));
   Anzeige->setPalette(weiss);
 
   auto taste = [this](const QString& text, int x, int y, int w, int h, const QFont& f) {
@@ -246,11 +258,14 @@ void TForm2::aufgabeGeoeffnet(int zeile, int spalte) {
 }
 
 void TForm2::anzeigeSetzen(const QString& text) {
+  anzeigeSetzen(text, pixelSchrift(15));
+}
+
+void TForm2::anzeigeSetzen(const QString& text, QFont schrift) {
   // The input limit is measured in a smaller face than the display's own, so
   // task and answer may not fit its 15-pixel face: such a text is drawn
   // smaller until it fits, never cut off; a pixel stays free on either side.
   const int platz = Anzeige->contentsRect().width() - 2 * Anzeige->margin() - 2;
-  QFont schrift = pixelSchrift(15);
   while (schrift.pixelSize() > 6 && QFontMetrics(schrift).horizontalAdvance(text) > platz)
     schrift.setPixelSize(schrift.pixelSize() - 1);
   Anzeige->setFont(schrift);
@@ -338,7 +353,9 @@ void TForm2::statusZeichnen() {
     c.font = alt;
   }
   // The computer is named in a sentence of its own.
-  if (name == QLatin1String("PC"))
+  if (!hinweis_.isEmpty())
+    name = hinweis_;
+  else if (name == QLatin1String("PC"))
     name = spiel.SpielEnde ? tr("Der PC hat gewonnen!") : tr("Der PC ist am Zug!");
   else
     name = spiel.SpielEnde ? tr("%1 hat gewonnen!").arg(name) : tr("%1 ist am Zug!").arg(name);
@@ -434,7 +451,8 @@ void TForm2::FormKeyPress(char key) {
     UserInput('\b');
   } else if (key == '\r') {
     if (!p_.Eingabe.empty()) Taste_EnterClick();
-  } else if (key == ',') {
+  } else if (key == ',' || key == '.') {
+    // A typed point is the decimal comma of English and of many keyboards.
     if (partie().kommaErlaubt()) UserInput(',');
   } else if (key == '-' || (key >= '0' && key <= '9')) {
     UserInput(key);
@@ -455,6 +473,8 @@ bool TForm2::eventFilter(QObject* o, QEvent* e) {
     key = '\b';
   else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
     key = '\r';
+  else if (numpadKomma(k))
+    key = ',';
   else if (!k->text().isEmpty() && k->text().at(0).unicode() < 128)
     key = static_cast<char>(k->text().at(0).unicode());
   if (key) FormKeyPress(key);

@@ -26,6 +26,8 @@ class TForm1;
 class TForm2 : public QWidget, private PartieAnzeige {
   Q_OBJECT
  public:
+  // How long the computer's wrong answer shows before the child's turn.
+  static constexpr uint32_t kVerrechnetMs = 1500;
   // The window sizes itself and the board for a screen of this size.
   TForm2(Programmdaten& programm, QSize bildschirm, QWidget* parent = nullptr);
 
@@ -142,6 +144,8 @@ class TForm2 : public QWidget, private PartieAnzeige {
   void brettAufbauen();
   void zelleZeichnen(int zeile, int spalte);
   void anzeigeSetzen(const QString& text);
+  // In this face, or smaller until the text fits.
+  void anzeigeSetzen(const QString& text, QFont schrift);
   // What the game reports.
   void zelleGeaendert(int zeile, int spalte) override;
   void aufgabeGeoeffnet(int zeile, int spalte) override;
@@ -149,6 +153,9 @@ class TForm2 : public QWidget, private PartieAnzeige {
   void korrekturZeigen(int zeile, const std::string& aufgabe);
   // The status line without counting a win (a repaint).
   void statusZeichnen();
+  // The computer's wrong answer in the display, marked, and the status line
+  // saying so; an empty text ends this.
+  void verrechnetZeigen(const QString& angezeigt);
   // One turn of the computer; false when it stopped before taking its cell.
   bool computerZiehen();
   QString spielerName(uint32_t code) const;
@@ -177,6 +184,10 @@ class TForm2 : public QWidget, private PartieAnzeige {
   SpielLayout layout_;
   QString statusText_;
   bool serverSchliesst_ = false;
+  // Said in the status line instead of whose turn it is (the computer's
+  // wrong answer); the display's own description meanwhile.
+  QString hinweis_;
+  QString anzeigeBeschreibung_;
   // Where the last status text was drawn, glyphs included.
   QRect statusFlaeche_;
   TZellort fokus_{1, 1};

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "common/version.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/schrift.h"
@@ -19,7 +20,7 @@ constexpr int kTitelFeldgroesse = 15;
 
 TTitelbild::TTitelbild(Programmdaten& programm, QWidget* parent)
     : QMainWindow(parent), p_(programm) {
-  setWindowTitle(QStringLiteral("Zahlenwabe v0.1"));
+  setWindowTitle(QStringLiteral("Zahlenwabe V%1").arg(QString::fromUtf8(kVersion)));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);

@@ -67,7 +67,11 @@ std::optional<uint64_t> liesZahl(std::string_view s, uint64_t grenze) {
 
 // The ten task kinds, in the order of the game's menu.
 constexpr int32_t kAufgabenarten[] = {100, 110, 120, 200, 210, 300, 310, 320, 400, 410};
-constexpr const char* kAufruf = "Aufruf: zahlenwabe-blatt --art ART --bereich BEREICH [OPTION ...]";
+// One line, also after an error message: the task kind and range, or a
+// child's wrong answers, and the options of either.
+constexpr const char* kAufruf =
+    "Aufruf: zahlenwabe-blatt (--art ART --bereich BEREICH | --fehler-von NAME) [--anzahl N] "
+    "[--feldgroesse G] [--seed N] [--pdf DATEI]";
 
 bool istAufgabenart(uint64_t art) {
   for (int32_t a : kAufgabenarten)

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/benutzerwahl.h"
+#include "app/darstellung.h"
 #include "app/programm.h"
 #include "app/start.h"
 #include "board/suche.h"
@@ -93,21 +94,26 @@ class BenutzerwahlTest : public QObject {
     fensterFreigeben(*neu);
   }
 
-  // A stored larger view sets the scale factor for the next start, unless
-  // the environment has one; an unknown stored strength counts as "stark".
+  // A stored larger view has the next start measure its factor, unless the
+  // environment has one; an unknown stored strength counts as "stark".
   void grosseDarstellungUndFremdeWerte() {
     BenutzerwahlSchreiben({Staerke::Mittel, true});
     const QByteArray alt = qgetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCALE_FACTOR");
-    GrosseDarstellungVorbereiten();
-    QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("1.5"));
+    QVERIFY(grosseDarstellungMessen());
+    grosseDarstellungSetzen(130);
+    QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("1.3"));
+    QCOMPARE(aktuellerFaktor(), 1.3);
     qputenv("QT_SCALE_FACTOR", "2");
-    GrosseDarstellungVorbereiten();
-    QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("2"));
-    BenutzerwahlSchreiben({Staerke::Stark, false});
+    QVERIFY(!grosseDarstellungMessen());
+    QCOMPARE(aktuellerFaktor(), 2.0);
+    // What the screen allows is 100 %: no factor at all.
     qunsetenv("QT_SCALE_FACTOR");
-    GrosseDarstellungVorbereiten();
+    grosseDarstellungSetzen(100);
     QVERIFY(!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
+    QCOMPARE(aktuellerFaktor(), 1.0);
+    BenutzerwahlSchreiben({Staerke::Stark, false});
+    QVERIFY(!grosseDarstellungMessen());
     if (!alt.isNull()) qputenv("QT_SCALE_FACTOR", alt);
 
     {

@@ -17,7 +17,9 @@
 #include "platform/modal.h"
 #include "windows/einstellungen.h"
 #include "windows/korrektur.h"
+#include "windows/lernstand.h"
 #include "windows/spielfeld.h"
+#include "windows/spielregeln.h"
 #include "windows/titelbild.h"
 
 namespace zw {
@@ -122,6 +124,28 @@ class ZugaenglichkeitTest : public QObject {
     p.Einstell->IP_Label->clear();
     f.UserInput('\b');
     p.Aufgabe.AufgabeText.clear();
+  }
+
+  // Every window is announced as a window (not as a filler) with its title,
+  // also after the title changed for the next game.
+  void fensterRolleUndTitel() {
+    const QList<QWidget*> fenster = {p.Form2, p.Titelbild,   p.Einstell,
+                                     p.Form1, p.Spielregeln, p.Lernstand};
+    for (QWidget* w : fenster) {
+      QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+      QVERIFY(i);
+      QVERIFY2(i->role() == QAccessible::Window || i->role() == QAccessible::Dialog,
+               qPrintable(w->windowTitle()));
+      QCOMPARE(i->text(QAccessible::Name), w->windowTitle());
+    }
+    QAccessibleInterface* spiel = QAccessible::queryAccessibleInterface(p.Form2);
+    QCOMPARE(spiel->role(), QAccessible::Window);
+    for (const char* titel : {"Zahlenwabe V0.1 - Kleines 1x1", "Spieler: Anna"}) {
+      p.Form2->setWindowTitle(QString::fromUtf8(titel));
+      QCOMPARE(spiel->text(QAccessible::Name), QString::fromUtf8(titel));
+    }
+    // Its parts keep their own roles.
+    QCOMPARE(QAccessible::queryAccessibleInterface(p.Form2->BEnde)->role(), QAccessible::Button);
   }
 
   // The board's description is the status line, and follows it.

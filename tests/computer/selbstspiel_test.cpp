@@ -212,7 +212,9 @@ TEST(SelbstspielWerkzeug, FalscheArgumenteGebenMeldungUndAufruf) {
     EXPECT_EQ(meldung.rfind("zahlenwabe-selbstspiel: ", 0), 0u) << meldung;
     EXPECT_NE(meldung.find(f.genannt), std::string::npos) << meldung;
     EXPECT_EQ(meldung.find("Aufruf"), std::string::npos) << meldung;
-    EXPECT_EQ(fehler.substr(zeile + 1), "Aufruf: zahlenwabe-selbstspiel --spiele N [--seed S]\n");
+    EXPECT_EQ(fehler.substr(zeile + 1),
+              "Aufruf: zahlenwabe-selbstspiel --spiele N [--seed S] [--staerke S] "
+              "[--staerke-gelb S] [--staerke-pink S]\n");
   }
 }
 

@@ -194,7 +194,8 @@ class NetzspielTest : public QObject {
       r.pruefe(e->IPEdit->text() == QLatin1String("127.0.0."), "Präfix der eigenen Adresse");
       r.pruefe(e->IPEdit->cursorPosition() == 8, "Schreibmarke am Ende");
       r.pruefe(client->p->Spieler2Name == "Jürgen", "eigener Name als 2. Spieler");
-      r.pruefe(client->meldungen.value(0).startsWith("Bitte die letzte Stelle"), "Hinweis");
+      // The search runs; no box before it has found nothing.
+      r.pruefe(client->meldungen.isEmpty(), "kein Hinweis vor dem Ende der Suche");
       e->IPEdit->setText(QStringLiteral("127.0.0.1"));
       QTest::mouseClick(e->ConnectButton, Qt::LeftButton);
     });
@@ -461,7 +462,9 @@ class NetzspielTest : public QObject {
     }
     // "Ok" is no longer the default button once the group was on.
     QVERIFY(!e->OkButton->isDefault());
-    QVERIFY(server->meldungen.filter("letzte Stelle").size() == 1);
+    // The box about the address's last part waits for the search to find
+    // nothing; the role was left before.
+    QVERIFY(server->meldungen.filter("letzte Stelle").isEmpty());
     QCOMPARE(e->IPEdit->text(), QStringLiteral("127.0.0."));
 
     // The tempo switch acts at once; the client role and switching the group
@@ -489,17 +492,17 @@ class NetzspielTest : public QObject {
     e->IPEdit->clear();
     QTest::mouseClick(e->ConnectButton, Qt::LeftButton);
     QVERIFY(!n->clientAktiv());
-    QCOMPARE(server->meldungen.size(), 3);  // role hint between the two refusals
+    QCOMPARE(server->meldungen.size(), 2);  // the two refusals; no box while the search runs
     QTcpServer lauscher;                    // answers nothing, so the attempt stands
     QVERIFY(lauscher.listen(QHostAddress::LocalHost, port));
     e->IPEdit->setText(QStringLiteral("127.0.0.1"));
     QTest::mouseClick(e->ConnectButton, Qt::LeftButton);
     QVERIFY(n->clientAktiv());
     QTest::mouseClick(e->ConnectButton, Qt::LeftButton);
-    QCOMPARE(server->meldungen.size(), 3);  // same address: nothing happens
+    QCOMPARE(server->meldungen.size(), 2);  // same address: nothing happens
     e->IPEdit->setText(QStringLiteral("127.0.0.2"));
     QTest::mouseClick(e->ConnectButton, Qt::LeftButton);
-    QCOMPARE(server->meldungen.size(), 4);
+    QCOMPARE(server->meldungen.size(), 3);
     QVERIFY(n->clientAktiv());
     QCOMPARE(n->clientAdresse(), QStringLiteral("127.0.0.1"));
     // Choosing the server role closes the client's socket.

@@ -111,39 +111,28 @@ class SpielsucheTest : public QObject {
   Q_OBJECT
 
   QStringList meldungen;
-  // Runs inside the message box of the client role, in its nested loop.
-  std::function<void()> imClientHinweis;
 
  private slots:
   void initTestCase() {
     anwendungEinrichten(*qApp);
     modal::setMessageHandler([this](const modal::Request& r) {
       meldungen << r.text;
-      if (r.text.startsWith(kClientHinweis) && imClientHinweis) imClientHinweis();
       return modal::Answer::Ok;
     });
   }
-  void init() {
-    meldungen.clear();
-    imClientHinweis = {};
-  }
+  void init() { meldungen.clear(); }
 
-  // The answer arrives while the client role's message box waits; a click
-  // takes its address, "Suchen" empties the list and asks again.
+  // A found game: no box asks for the address's last part, the list shows
+  // the game; a click takes its address, "Suchen" empties the list and asks
+  // again.
   void listeKlickUndSuchen() {
     FalscherServer falsch;
     falsch.angebot.tempo = true;
     Seite c(QStringLiteral("Jürgen"), freierPort(), {falsch.port()});
-    bool imKasten = false;
-    imClientHinweis = [&] {
-      QElapsedTimer t;
-      t.start();
-      modal::waitUntil([&] { return c.eintrag("Jörg") != nullptr || t.elapsed() > 5000; });
-      imKasten = c.eintrag("Jörg") != nullptr;
-    };
     c.client();
-    QVERIFY(imKasten);
+    QTRY_VERIFY(c.eintrag("Jörg") != nullptr);
     QCOMPARE(c.eintraege(), QStringList{"Jörg – 127.0.0.1, Tempo-Spiel"});
+    QCOMPARE(meldungen, QStringList());
     QCOMPARE(c.e()->IPEdit->text(), QStringLiteral("127.0.0."));
 
     QTest::mouseClick(c.e()->SpieleListe->viewport(), Qt::LeftButton, {},
@@ -194,7 +183,11 @@ class SpielsucheTest : public QObject {
     Seite c(QStringLiteral("Jürgen"), freierPort(), {stumm.localPort()});
     c.client();
     QCOMPARE(c.eintraege(), QStringList{kSucheLaeuft});
+    // The box asking for the address's last part comes only now.
+    QCOMPARE(meldungen, QStringList());
     QTRY_VERIFY_WITH_TIMEOUT(c.eintraege().first().startsWith("Kein Spiel gefunden"), 5000);
+    QCOMPARE(meldungen.size(), 1);
+    QVERIFY(meldungen.first().startsWith(kClientHinweis));
     QCOMPARE(c.eintraege().size(), 1);
     const QString hinweis = c.eintraege().first();
     for (const char* teil : {"„1. Spieler (Server)“ gewählt", "im selben Netzwerk",

@@ -32,11 +32,15 @@ while (($#)); do
   worte <"$tmp/hilfe" | LC_ALL=C sort -u >"$tmp/hilfeworte"
   # The usage line without "Aufruf: NAME", and the first column of the option
   # table (lines indented by two blanks, the column ends at two blanks).
-  {
-    head -n1 "$tmp/hilfe" | sed "s/^Aufruf: $name //" | worte | grep -vxF '...' || true
-    awk '/^  [^ ]/ { sub(/^  /, ""); split($0, spalte, /  +/); print spalte[1] }' "$tmp/hilfe" |
-      worte
-  } | LC_ALL=C sort -u >"$tmp/noetig"
+  { head -n1 "$tmp/hilfe" | sed "s/^Aufruf: $name //" | worte | grep -vxF '...' || true; } |
+    LC_ALL=C sort -u >"$tmp/aufruf"
+  awk '/^  [^ ]/ { sub(/^  /, ""); split($0, spalte, /  +/); print spalte[1] }' "$tmp/hilfe" |
+    worte | LC_ALL=C sort -u >"$tmp/tabelle"
+  LC_ALL=C sort -u "$tmp/aufruf" "$tmp/tabelle" >"$tmp/noetig"
+  # The usage names every option of the table; help and version stand alone.
+  while read -r option; do
+    grep -qxF -- "$option" "$tmp/aufruf" || fehler "$name: die Aufrufzeile nennt '$option' nicht"
+  done < <(grep -E '^-' "$tmp/tabelle" | grep -vxE -e '-h' -e '--help' -e '--version')
   while read -r wort; do
     grep -qxF -- "$wort" "$tmp/seitenworte" || fehler "$seite: '$wort' aus $name --help fehlt"
   done <"$tmp/noetig"

@@ -23,7 +23,7 @@ struct Tisch : PartieAnzeige {
     spiel.Aufgabe.Aufgabenart = 120;
     spiel.Zahlenbereich = 3;  // signed decimals: the widest answers
     spiel.staerke = staerke;
-    spiel.starten(TSpielart::MenschGegenMensch);
+    spiel.starten(TSpielart::MenschGegenComputer);
   }
   void zelleGeaendert(int, int) override {}
   void aufgabeGeoeffnet(int, int) override {}
@@ -73,7 +73,7 @@ TEST(PartieStaerke, GanzeSpieleJeStaerke) {
       EXPECT_EQ(gelb ? kette.front().Zeile : kette.front().Spalte, 1);
       EXPECT_EQ(gelb ? kette.back().Zeile : kette.back().Spalte, 10);
       // The next game clears it.
-      t.spiel.starten(TSpielart::MenschGegenMensch);
+      t.spiel.starten(TSpielart::MenschGegenComputer);
       EXPECT_TRUE(t.spiel.siegKette().empty());
     }
     if (s == Staerke::Stark)
@@ -92,7 +92,7 @@ TEST(PartieStaerke, AbbruchImZug) {
   t.spiel.computerAbbrechen();
   EXPECT_FALSE(t.spiel.ComputerZieht);
   EXPECT_TRUE(t.spiel.computerBeginnen());
-  t.spiel.starten(TSpielart::MenschGegenMensch);
+  t.spiel.starten(TSpielart::MenschGegenComputer);
   EXPECT_EQ(t.spiel.gewaehlteZellen(), 0);
 }
 

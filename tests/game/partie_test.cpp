@@ -291,6 +291,31 @@ TEST(PartieTest, SpielerArtAusNamenUndSpielart) {
   EXPECT_EQ(EigeneFarbe(TSpielart::MenschGegenMensch), 0u);
 }
 
+TEST(PartieTest, MenschGegenMenschKenntKeinenComputer) {
+  // A "PC" left in a name field of two children's game: neither colour is the
+  // computer's, whose turn would start after the first answer.
+  struct Fall {
+    TSpielart art;
+    bool testmodus;
+    TSpielerArt gelb;
+    TSpielerArt pink;
+  };
+  const Fall faelle[] = {
+      {TSpielart::MenschGegenMensch, false, TSpielerArt::Kind, TSpielerArt::Kind},
+      {TSpielart::MenschGegenMensch, true, TSpielerArt::Computer, TSpielerArt::Computer},
+      {TSpielart::MenschGegenComputer, false, TSpielerArt::Computer, TSpielerArt::Computer},
+  };
+  for (const Fall& f : faelle) {
+    Tisch t(f.art);
+    t.name1 = "PC";
+    t.name2 = "PC";
+    t.spiel.Testmodus = f.testmodus;
+    EXPECT_EQ(t.spiel.spielerArt(kGelb), f.gelb);
+    EXPECT_EQ(t.spiel.spielerArt(kPink), f.pink);
+    EXPECT_EQ(t.spiel.computerAmZug(), f.gelb == TSpielerArt::Computer);
+  }
+}
+
 TEST(PartieTest, EinStartwertGibtDieselbenAufgaben) {
   // The game draws from the generator it is given, with no reseed of its own.
   std::vector<std::string> aufgaben[2];

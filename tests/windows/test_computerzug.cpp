@@ -112,9 +112,10 @@ class ComputerzugTest : public QObject {
       QCOMPARE(f->partie().AktSpieler, uint32_t(kGelb));
       QVERIFY(f->BNeu->isEnabled());
       QVERIFY(!mauszeiger::form());
+      // The child's turn begins with an empty display.
+      QCOMPARE(f->Anzeige->text(), QString());
       // The pointer went to the cell, over the answer's keys and to the enter key.
       const std::string loesung = p->Aufgabe.LoesungText;
-      QCOMPARE(f->Anzeige->text(), QString::fromStdString(p->Aufgabe.AufgabeText + loesung));
       QList<QPoint> ziele;
       for (int r = 1; r <= 10; ++r)
         for (int c = 1; c <= 10; ++c)
@@ -260,10 +261,10 @@ class ComputerzugTest : public QObject {
     QCOMPARE(f->partie().AktSpieler, uint32_t(kPink));
   }
 
-  // Two children at one screen, the second one named "PC": a click while
-  // the computer moves its pointer opens no child's task for its colour.
+  // A click while the computer moves its pointer opens no child's task for
+  // its colour.
   void klickWaehrendDesComputerzugsZaehltNicht() {
-    neu(2, "Anna", "PC");
+    neu(0, "Anna", "PC");
     f->FormActivate();
     int schritte = 0;
     bool geklickt = false;
@@ -310,10 +311,10 @@ class ComputerzugTest : public QObject {
     QVERIFY(!f->isVisible());
   }
 
-  // Two children at one screen, pink named "PC", and a task open for pink:
-  // a further click on the board starts no computer move beside it.
+  // A task open for the computer's colour (pink): a further click on the
+  // board starts no computer move beside it.
   void klickWaehrendEinerAufgabeStartetKeinenComputerzug() {
-    neu(2, "Anna", "PC");
+    neu(0, "Anna", "PC");
     f->FormActivate();
     f->partie().AktSpieler = kPink;
     int schritte = 0;

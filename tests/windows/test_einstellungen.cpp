@@ -121,7 +121,7 @@ class EinstellungenTest : public QObject {
     // Right after start: the human's name moves into the second field.
     const Fall faelle[] = {
         {2, "PC", false, "Anna", true, 1},
-        {1, "Anna", true, "PC", true, 2},
+        {1, "Anna", true, "", true, 2},
         {0, "Anna", true, "PC", false, 0},
     };
     for (const Fall& f : faelle) {
@@ -161,11 +161,12 @@ class EinstellungenTest : public QObject {
     QVERIFY(a.e->isVisible());
     QCOMPARE(a.p.Spieler1Name, std::string("Mensch"));
     // A name typed "pc" is a human's name.
+    a.e->Edit1->setText("Anna");
     a.e->Edit2->setText("pc");
     a.e->TrackBar1->setValue(6);
     QTest::mouseClick(a.e->OkButton, Qt::LeftButton);
     QVERIFY(!a.e->isVisible());
-    QCOMPARE(a.p.Spieler1Name, std::string("PC"));
+    QCOMPARE(a.p.Spieler1Name, std::string("Anna"));
     QCOMPARE(a.p.Spieler2Name, std::string("pc"));
     QCOMPARE(a.p.Zeigertempo, 6);
     QVERIFY(IstMensch(kPink, a.p.Spieler1Name, a.p.Spieler2Name));
@@ -177,11 +178,54 @@ class EinstellungenTest : public QObject {
     a.e->TrackBar1->setValue(2);
     QTest::mouseClick(a.e->EscButton, Qt::LeftButton);
     QVERIFY(!a.e->isVisible());
-    QCOMPARE(a.p.Spieler1Name, std::string("PC"));
+    QCOMPARE(a.p.Spieler1Name, std::string("Anna"));
     QCOMPARE(a.p.Zeigertempo, 6);
     QCOMPARE(a.p.Spielart, uint8_t(0));
     QCOMPARE(a.e->zahlenbereich(), 2);
     QVERIFY(!a.titel->Aufgabenbis1000->isEnabled());
+  }
+
+  // "Mensch gegen Mensch" right after the default game against the computer:
+  // its "PC" leaves the second field, "Ok" asks for a name in either field
+  // until both hold one, and the game then has no computer turn.
+  void menschGegenMenschFragtNachBeidenNamen() {
+    qputenv("LOGINNAME", "anna");
+    schreibe("kauz.cfg", "UserFile=users.txt\n");
+    schreibe("users.txt", "anna\tAnna\n");
+    Aufbau a;
+    a.e->show();
+    a.e->SpielArt->item(1)->click();
+    QCOMPARE(a.e->Edit2->text(), QString());
+    struct Fall {
+      const char* name1;
+      const char* name2;
+      QLineEdit* fokus;  // the field to fill, or none when "Ok" closes
+    };
+    const Fall faelle[] = {
+        {"Anna", "", a.e->Edit2},  {"Anna", "PC", a.e->Edit2}, {"Anna", "Mensch", a.e->Edit2},
+        {"PC", "Ben", a.e->Edit1}, {" ", "Ben", a.e->Edit1},   {"Anna", "Ben", nullptr},
+    };
+    for (const Fall& f : faelle) {
+      meldungen.clear();
+      a.e->Edit1->setText(QString::fromUtf8(f.name1));
+      a.e->Edit2->setText(QString::fromUtf8(f.name2));
+      QTest::mouseClick(a.e->OkButton, Qt::LeftButton);
+      QCOMPARE(a.e->isVisible(), f.fokus != nullptr);
+      if (f.fokus) {
+        QCOMPARE(meldungen, QStringList{"Bitte gib deinen Namen ein!"});
+        QCOMPARE(a.e->focusWidget(), static_cast<QWidget*>(f.fokus));
+      }
+    }
+    QCOMPARE(a.p.Spieler2Name, std::string("Ben"));
+    // Named "PC" after all (set directly): the game still waits for a child.
+    a.p.Spieler2Name = "PC";
+    a.spiel->show();
+    a.spiel->FormActivate();
+    QCOMPARE(a.p.partie.spielerArt(kPink), TSpielerArt::Kind);
+    QVERIFY(!a.p.partie.computerAmZug());
+    a.spiel->partie().SpielerWechsel();
+    QVERIFY(!a.p.partie.computerAmZug());
+    a.spiel->hide();
   }
 
   void okImTestmodus() {

@@ -216,25 +216,54 @@ class KinderspielTest : public QObject {
   // its wrong answer, its cell is free again, no correction window opens.
   void schwacherComputerAntwortetFalsch() {
     bool falschGesehen = false;
+    // What the window shows while the computer's wrong answer stands.
+    QString anzeige, anzeigeBeschreibung, status, brettBeschreibung;
+    QColor schrift;
+    beimWarten = [&](uint32_t ms) {
+      if (ms != TForm2::kVerrechnetMs) return;
+      anzeige = f->Anzeige->text();
+      anzeigeBeschreibung = f->Anzeige->accessibleDescription();
+      status = f->statusText();
+      brettBeschreibung = f->PaintBox1->accessibleDescription();
+      const QImage bild = f->Anzeige->grab().toImage();
+      // The darkest pixel of the display is its text's colour.
+      schrift = Qt::white;
+      for (int y = 0; y < bild.height(); ++y)
+        for (int x = 3; x < bild.width() - 3; ++x)
+          if (qGray(bild.pixel(x, y)) < qGray(schrift.rgb()) && y > 2 && y < bild.height() - 3)
+            schrift = bild.pixelColor(x, y);
+    };
     for (uint64_t seed = 1; seed <= 40 && !falschGesehen; ++seed) {
+      anzeige.clear();
       // The computer, yellow, makes its first move as the window opens.
-      neu(2, "PC", "Ben", Staerke::Leicht, seed);
+      neu(1, "PC", "Ben", Staerke::Leicht, seed);
       QVERIFY(!p->partie.ComputerZieht);
       QVERIFY(pausen.contains(WerteFuer(Staerke::Leicht).pauseMs));
       QCOMPARE(korrekturen, 0);
       const int r = p->partie.zugZeile(), c = p->partie.zugSpalte();
+      // The child's turn begins with an empty display.
+      QCOMPARE(f->Anzeige->text(), QString());
       if (p->partie.computerEingabe() == p->Aufgabe.LoesungText) {
         QCOMPARE(zustand(r, c), kGelb);
+        QVERIFY(!pausen.contains(TForm2::kVerrechnetMs));
         continue;
       }
       falschGesehen = true;
-      // The keys it went over spelled the wrong answer.
-      QCOMPARE(f->Anzeige->text(),
-               QString::fromStdString(p->Aufgabe.AufgabeText + p->partie.computerEingabe()));
+      // The keys it went over spelled the wrong answer, which stood marked,
+      // in black, and said as the computer's mistake.
+      QCOMPARE(anzeige, QString::fromStdString(p->Aufgabe.AufgabeText +
+                                               p->partie.computerEingabe() + " \u2717"));
+      QVERIFY2(qGray(schrift.rgb()) < 60, qPrintable(schrift.name()));
+      QCOMPARE(status, QStringLiteral("Der PC hat sich verrechnet."));
+      QCOMPARE(brettBeschreibung, status);
+      QCOMPARE(anzeigeBeschreibung, status);
+      QCOMPARE(f->statusText(), QStringLiteral("Ben ist am Zug!"));
+      QVERIFY(f->Anzeige->accessibleDescription() != status);
       QCOMPARE(zustand(r, c), kFrei);
       QCOMPARE(p->partie.AktSpieler, uint32_t(kPink));
       QVERIFY(!p->partie.zustandFehler());
     }
+    beimWarten = nullptr;
     QVERIFY(falschGesehen);
   }
 
@@ -244,7 +273,7 @@ class KinderspielTest : public QObject {
     beimWarten = [this](uint32_t ms) {
       if (ms == WerteFuer(Staerke::Mittel).pauseMs) f->close();
     };
-    neu(2, "PC", "Ben", Staerke::Mittel);
+    neu(1, "PC", "Ben", Staerke::Mittel);
     QVERIFY(!f->isVisible());
     QVERIFY(!p->partie.ComputerZieht);
     QCOMPARE(p->partie.gewaehlteZellen(), 0);

@@ -199,6 +199,11 @@ class SpielfeldTest : public QObject {
         {1, "-3,", "-3"},
         {2, "0,5", "0,5"},
         {3, "-0,5x", "-0,5"},
+        // A typed point is the comma where decimals belong, else ignored.
+        {0, "1.234", "1234"},
+        {1, "-3.", "-3"},
+        {2, "0.5", "0,5"},
+        {3, "-0.5.", "-0,5,"},
     };
     for (const Fall& fall : faelle) {
       neu();
@@ -213,6 +218,33 @@ class SpielfeldTest : public QObject {
       });
       QVERIFY(!f->partie().AufgabeOffen);
       QCOMPARE(zustand(2, 2), kFrei);  // the answer was wrong
+    }
+  }
+
+  void numpadKommaTaste() {
+    // The keypad's decimal key as different layouts send it.
+    struct Taste {
+      Qt::Key key;
+      const char16_t* text;
+    };
+    const Taste tasten[] = {
+        {Qt::Key_Period, u"."}, {Qt::Key_Comma, u","}, {Qt::Key_unknown, u"\u066B"}};
+    for (int bereich = 0; bereich <= 3; ++bereich) {
+      for (const Taste& t : tasten) {
+        neu();
+        f->partie().Zahlenbereich = bereich;
+        zug(2, 2, [&] {
+          QTest::keyClick(f->PaintBox1, '3');
+          QTest::sendKeyEvent(QTest::Click, f->PaintBox1, t.key, QString::fromUtf16(t.text),
+                              Qt::KeypadModifier);
+          QCOMPARE(p->Eingabe, std::string(bereich >= 2 ? "3," : "3"));
+          // The keypad's other keys are no comma.
+          QTest::sendKeyEvent(QTest::Click, f->PaintBox1, Qt::Key_Asterisk, QStringLiteral("*"),
+                              Qt::KeypadModifier);
+          QCOMPARE(p->Eingabe, std::string(bereich >= 2 ? "3," : "3"));
+          QTest::keyClick(f->PaintBox1, Qt::Key_Return);
+        });
+      }
     }
   }
 

@@ -6,6 +6,7 @@
 
 #include "app/programm.h"
 #include "app/start.h"
+#include "common/version.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "windows/spielfeld.h"
@@ -61,7 +62,7 @@ class TitelbildTest : public QObject {
         }
     QCOMPARE(QRect(QPoint(xmin, ymin), QPoint(xmax, ymax)),
              QRect(QPoint(17, 15), QPoint(488, 255)));
-    QCOMPARE(t.windowTitle(), QStringLiteral("Zahlenwabe v0.1"));
+    QCOMPARE(t.windowTitle(), QStringLiteral("Zahlenwabe V0.1"));
   }
 
   void achtZufallszellenBeiJedemNeuzeichnen() {
@@ -133,10 +134,14 @@ class TitelbildTest : public QObject {
         {t.einfacheAufgaben, 400, "Zahlenwabe V0.1 - einfache Division"},
         {t.groeZahlenteilen, 410, "Zahlenwabe V0.1 - große Zahlen teilen"},
     };
+    // Every title writes the program's version the same way.
+    const QString version = QStringLiteral("Zahlenwabe V%1").arg(QString::fromUtf8(kVersion));
+    QCOMPARE(t.windowTitle(), version);
     for (const Fall& f : faelle) {
       f.a->trigger();
       QCOMPARE(p.Aufgabe.Aufgabenart, f.code);
       QCOMPARE(spiel.windowTitle(), QString::fromUtf8(f.titel));
+      QVERIFY(spiel.windowTitle().startsWith(version + QStringLiteral(" - ")));
     }
     QCOMPARE(t.Aufgabenbis1000->text(), QStringLiteral("Aufgaben bis 1000"));
     QCOMPARE(t.groeZahlenteilen->text(), QStringLiteral("&große Zahlen teilen"));
@@ -157,7 +162,7 @@ class TitelbildTest : public QObject {
     QCOMPARE(gesehen.position.value_or(QPoint()), QPoint(50, 50));
     const QStringList zeilen = gesehen.text.split('\n');
     QCOMPARE(zeilen.size(), 16);
-    QCOMPARE(zeilen[0], QStringLiteral("Zahlenwabe v0.1"));
+    QCOMPARE(zeilen[0], QStringLiteral("Zahlenwabe V0.1"));
     QCOMPARE(zeilen[6],
              QStringLiteral("Fehlermeldungen, Anregungen, Bemerkungen und Kommentare zu"));
     QVERIFY(zeilen[8].startsWith("       ") && zeilen[11].startsWith("       "));

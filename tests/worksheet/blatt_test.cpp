@@ -101,7 +101,9 @@ TEST(BlattTest, FalscheArgumenteGebenMeldungUndAufruf) {
     ASSERT_EQ(meldung.size(), 2u) << aufruf << "\n" << lauf.fehler;
     EXPECT_EQ(meldung[0].rfind("zahlenwabe-blatt: ", 0), 0u) << meldung[0];
     EXPECT_NE(meldung[0].find(f.genannt), std::string::npos) << aufruf << meldung[0];
-    EXPECT_EQ(meldung[1], "Aufruf: zahlenwabe-blatt --art ART --bereich BEREICH [OPTION ...]");
+    EXPECT_EQ(meldung[1],
+              "Aufruf: zahlenwabe-blatt (--art ART --bereich BEREICH | --fehler-von NAME) "
+              "[--anzahl N] [--feldgroesse G] [--seed N] [--pdf DATEI]");
     EXPECT_EQ(lauf.fehler.back(), '\n') << aufruf;
   }
 }
