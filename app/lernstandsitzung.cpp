@@ -5,10 +5,14 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <chrono>
+#include <utility>
 
 #include "app/programm.h"
+#include "lernstand/klassenliste.h"
+#include "windows/klassenliste.h"
 #include "windows/lernstand.h"
 #include "windows/titelbild.h"
+#include "windows/werspielt.h"
 
 namespace zw {
 
@@ -23,6 +27,34 @@ QString schalterDatei(const Programm& p) {
 }
 
 }  // namespace
+
+KlassenlisteOrt klassenlisteOrt(const Programm& p) {
+  if (std::string datei = CfgFilePath(p.einstellungsDatei, "Klassenliste"); !datei.empty())
+    return {datei, true};
+  if (!p.aufzeichnung) return {};
+  const QString neben = QFileInfo(QString::fromStdString(p.aufzeichnung->pfad()))
+                            .dir()
+                            .filePath(QString::fromUtf8(lernstand::kKlassenlisteDatei));
+  return {neben.toStdString(), false};
+}
+
+std::vector<std::string> klassenlisteNamen(const Programm& p) {
+  const KlassenlisteOrt ort = klassenlisteOrt(p);
+  return ort.pfad.empty() ? std::vector<std::string>{} : lernstand::klassenlisteLesen(ort.pfad);
+}
+
+bool werSpieltFragen(Programm& p, const QStringList& plaetze,
+                     std::function<void(const QStringList&)> weiter,
+                     std::function<void()> abbruch) {
+  if (!p.WerSpielt || p.Testmodus || plaetze.isEmpty()) return false;
+  const std::vector<std::string> namen = klassenlisteNamen(p);
+  // Two children need two names.
+  if (namen.size() < static_cast<size_t>(plaetze.size())) return false;
+  p.nachWerSpielt = std::move(weiter);
+  p.nachWerSpieltAbbruch = std::move(abbruch);
+  p.WerSpielt->fragen(namen, plaetze);
+  return true;
+}
 
 void aufzeichnungOeffnen(Programm& p, const QString& ordner) {
   const QString datei = QDir(ordner).filePath(QString::fromUtf8(lernstand::kDateiname));
@@ -60,6 +92,16 @@ void lernstandVerbinden(Programm& p) {
     } catch (...) {
     }
   };
+  if (TWerSpielt* wer = p.WerSpielt) {
+    QObject::connect(wer, &TWerSpielt::gewaehlt, wer, [&p](const QStringList& namen) {
+      if (auto weiter = std::exchange(p.nachWerSpielt, {})) weiter(namen);
+      p.nachWerSpieltAbbruch = nullptr;
+    });
+    QObject::connect(wer, &TWerSpielt::abgebrochen, wer, [&p] {
+      p.nachWerSpielt = nullptr;
+      if (auto abbruch = std::exchange(p.nachWerSpieltAbbruch, {})) abbruch();
+    });
+  }
   TLernstand* fenster = p.Lernstand;
   if (!fenster) return;
   if (p.aufzeichnung) {
@@ -68,6 +110,20 @@ void lernstandVerbinden(Programm& p) {
       return p.aufzeichnung ? p.aufzeichnung->hinweis() : std::string();
     };
     fenster->aufzeichnenSetzen(p.aufzeichnung->ein);
+    fenster->ohneNameAnzahl = [&p] { return p.aufzeichnung ? p.aufzeichnung->ohneName() : 0; };
+  }
+  fenster->klassenliste = [&p] { return klassenlisteNamen(p); };
+  if (TKlassenliste* liste = p.Klassenliste) {
+    QObject::connect(fenster, &TLernstand::klassenlisteGewaehlt, liste, [&p, liste] {
+      const KlassenlisteOrt ort = klassenlisteOrt(p);
+      if (ort.pfad.empty()) return;
+      liste->oeffnen(ort.pfad, p.aufzeichnung ? p.aufzeichnung->pfad() : std::string(),
+                     ort.nurLesen);
+    });
+    // The Lernstand window shows the names and records as they are now.
+    QObject::connect(liste, &TKlassenliste::geaendert, fenster, [fenster] {
+      if (fenster->isVisible()) fenster->lesen();
+    });
   }
   QObject::connect(fenster, &TLernstand::aufzeichnenGeaendert, fenster, [&p](bool ein) {
     if (!p.aufzeichnung) return;

@@ -51,8 +51,9 @@ Answer showBox(QWidget* parent, const Request& req) {
   if (req.kind == Kind::Question) {
     box.setIcon(QMessageBox::Question);
     ja = box.addButton(QCoreApplication::translate("Meldung", "&Ja"), QMessageBox::YesRole);
-    box.setDefaultButton(ja);
-    box.addButton(QCoreApplication::translate("Meldung", "&Nein"), QMessageBox::NoRole);
+    QPushButton* nein =
+        box.addButton(QCoreApplication::translate("Meldung", "&Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(req.standard == Answer::No ? nein : ja);
   } else {
     box.setIcon(req.kind == Kind::Information ? QMessageBox::Information : QMessageBox::NoIcon);
     box.addButton(QCoreApplication::translate("Meldung", "OK"), QMessageBox::AcceptRole);
@@ -133,6 +134,10 @@ Answer information(QWidget* parent, const QString& text, QPoint pos) {
 
 Answer question(QWidget* parent, const QString& text) {
   return showBox(parent, {Kind::Question, text, std::nullopt, parent});
+}
+
+Answer question(QWidget* parent, const QString& text, Answer standard) {
+  return showBox(parent, {Kind::Question, text, std::nullopt, parent, standard});
 }
 
 void run(QWidget* w, const std::function<void()>& onShown) {

@@ -19,6 +19,7 @@ struct Request {
   QString text;
   std::optional<QPoint> position;  // top-left corner on the screen, if fixed
   QWidget* parent = nullptr;       // the window the box belongs to
+  Answer standard = Answer::Yes;   // a question's button that Enter presses
 };
 
 // With a handler set, no box is shown: the handler gives the answer.
@@ -31,6 +32,9 @@ Answer message(QWidget* parent, const QString& text);
 Answer information(QWidget* parent, const QString& text, QPoint pos);
 // Confirmation with the buttons "Ja" and "Nein" (in English "Yes" and "No").
 Answer question(QWidget* parent, const QString& text);
+// The same with the button that Enter presses chosen ("Nein" for a question
+// whose "Ja" loses something).
+Answer question(QWidget* parent, const QString& text, Answer standard);
 // Closes every open box that shows text, as if its button had been pressed
 // (a box that is no longer true). A test's handler that keeps a box open
 // asks messageClosed for the request it answers.

@@ -275,6 +275,11 @@ std::string TEinstell::platzhalterName() {
   return tr("Mensch").toStdString();
 }
 
+void TEinstell::namenZeigen() {
+  Edit1->setText(QString::fromStdString(p_.Spieler1Name));
+  Edit2->setText(QString::fromStdString(p_.Spieler2Name));
+}
+
 void TEinstell::FormCreate() {
   Edit2->setText(QStringLiteral("PC"));
   feldAktiv(Edit2, false);
@@ -299,7 +304,8 @@ void TEinstell::Zeigen() {
 
 void TEinstell::FormActivate() {
   if (p_.Spieler1Name == platzhalterName() || p_.Spieler2Name == platzhalterName())
-    modal::message(this, tr("Bitte gib deinen Namen ein!"));
+    modal::message(this, tr("Bitte gib deinen Namen ein!\n"
+                            "Ohne Namen wird nichts aufgezeichnet."));
 }
 
 void TEinstell::SpielArtClick(int index) {

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "lernstand/klassenliste.h"
 #include "platform/modal.h"
 #include "tasks/aufgabennamen.h"
 #include "worksheet/bericht_pdf.h"
@@ -117,8 +118,10 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
   Export = new QPushButton(tr("&Tabelle exportieren…"), this);
   Uebungsblatt = new QPushButton(tr("Ü&bungsblatt aus Fehlern…"), this);
   Loeschen = new QPushButton(tr("Lernstand dieses Kindes &löschen…"), this);
+  KlassenlisteKnopf = new QPushButton(tr("Klassen&liste…"), this);
   Schliessen = new QPushButton(tr("&Schließen"), this);
   for (QPushButton* b : {Bericht, Export, Uebungsblatt, Loeschen}) knoepfe->addWidget(b);
+  knoepfe->addWidget(KlassenlisteKnopf);
   knoepfe->addStretch();
   knoepfe->addWidget(Schliessen);
   haupt->addLayout(knoepfe);
@@ -136,6 +139,7 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(Export, &QPushButton::clicked, this, [this] { ExportClick(); });
   connect(Uebungsblatt, &QPushButton::clicked, this, [this] { UebungsblattClick(); });
   connect(Loeschen, &QPushButton::clicked, this, [this] { LoeschenClick(); });
+  connect(KlassenlisteKnopf, &QPushButton::clicked, this, [this] { emit klassenlisteGewaehlt(); });
   connect(Schliessen, &QPushButton::clicked, this, [this] { close(); });
 }
 
@@ -163,7 +167,10 @@ void TLernstand::lesen() {
   const QString vorher = Kind->currentText();
   auskunft_ = std::make_unique<lernstand::Auskunft>(datei);
   Kind->clear();
-  for (const std::string& name : auskunft_->namen()) Kind->addItem(q(name));
+  const std::vector<std::string> klasse =
+      klassenliste ? klassenliste() : std::vector<std::string>{};
+  for (const std::string& name : lernstand::anzeigeNamen(auskunft_->namen(), klasse))
+    Kind->addItem(q(name));
   const int wieder = Kind->findText(vorher);
   Kind->setCurrentIndex(wieder >= 0 ? wieder : (Kind->count() > 0 ? 0 : -1));
   Meldung->clear();
@@ -227,6 +234,12 @@ QString TLernstand::hinweisText() const {
   const std::string schreiben = aufzeichnungsHinweis ? aufzeichnungsHinweis() : std::string();
   if (!schreiben.empty() && schreiben != lesen) teile << q(schreiben);
   if (teile.isEmpty() && Kind->count() == 0) teile << tr("Noch keine Antworten aufgezeichnet.");
+  if (const size_t ohneName = ohneNameAnzahl ? ohneNameAnzahl() : 0; ohneName > 0)
+    teile << (ohneName == 1
+                  ? tr("In diesem Programmlauf wurde 1 Antwort ohne Namen nicht aufgezeichnet.")
+                  : tr("In diesem Programmlauf wurden %1 Antworten ohne Namen nicht "
+                       "aufgezeichnet.")
+                        .arg(ohneName));
   return teile.join(QLatin1Char('\n'));
 }
 

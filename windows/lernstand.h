@@ -46,6 +46,10 @@ class TLernstand : public QWidget {
   std::string datei;
   std::function<std::string()> aufzeichnungsHinweis;
   std::function<QDate()> heute = [] { return QDate::currentDate(); };
+  // The class list (a child in it is shown under its spelling there) and how
+  // many answers went unrecorded in this run for want of a name.
+  std::function<std::vector<std::string>()> klassenliste;
+  std::function<size_t()> ohneNameAnzahl;
   void aufzeichnenSetzen(bool ein);
 
   // What the window shows, for tests and the report.
@@ -64,12 +68,15 @@ class TLernstand : public QWidget {
   QPushButton* Export = nullptr;
   QPushButton* Uebungsblatt = nullptr;
   QPushButton* Loeschen = nullptr;
+  QPushButton* KlassenlisteKnopf = nullptr;
   QPushButton* Schliessen = nullptr;
   QLabel* Meldung = nullptr;
 
  signals:
   // The tick "Aufgaben aufzeichnen" was set or cleared by the user.
   void aufzeichnenGeaendert(bool ein);
+  // "Klassenliste…" was pressed.
+  void klassenlisteGewaehlt();
 
  private:
   void diagrammZeichnen();
