@@ -1,15 +1,19 @@
 #include "app/lernstandsitzung.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QSettings>
 #include <chrono>
 #include <utility>
 
 #include "app/programm.h"
 #include "lernstand/klassenliste.h"
+#include "lernstand/lehrerpasswort.h"
 #include "windows/klassenliste.h"
+#include "windows/lehrerpasswort.h"
 #include "windows/lernstand.h"
 #include "windows/titelbild.h"
 #include "windows/werspielt.h"
@@ -24,6 +28,87 @@ QString schalterDatei(const Programm& p) {
   return QFileInfo(QString::fromStdString(p.aufzeichnung->pfad()))
       .dir()
       .filePath(QStringLiteral("lernstand.ini"));
+}
+
+// The teacher password's file beside the record; empty without a record.
+std::string passwortDatei(const Programm& p) {
+  if (!p.aufzeichnung) return {};
+  return QFileInfo(QString::fromStdString(p.aufzeichnung->pfad()))
+      .dir()
+      .filePath(QString::fromUtf8(lernstand::kPasswortDatei))
+      .toStdString();
+}
+
+bool passwortGesetzt(const Programm& p) {
+  const std::string datei = passwortDatei(p);
+  return !datei.empty() && lernstand::passwortGesetzt(datei);
+}
+
+// Deleting, switching recording off, changing the class list and the
+// password: free without a password, else only in the window opened with it.
+bool aendernErlaubt(const Programm& p) {
+  return p.lernstandFrei || !passwortGesetzt(p);
+}
+
+// The Lernstand window, open until it is closed; changes are allowed while
+// it is open after the password.
+void lernstandZeigen(Programm& p, bool frei) {
+  p.lernstandFrei = frei;
+  p.Lernstand->Zeigen();
+  p.lernstandFrei = false;
+}
+
+void passwortVerbinden(Programm& p) {
+  TLehrerpasswort* fenster = p.Passwort;
+  QObject::connect(
+      fenster, &TLehrerpasswort::eingegeben, fenster, [&p, fenster](const QString& passwort) {
+        const std::string datei = passwortDatei(p);
+        switch (lernstand::passwortPruefen(datei, passwort.toStdString())) {
+          case lernstand::Passwortpruefung::Richtig:
+          case lernstand::Passwortpruefung::KeinPasswort:
+            fenster->hide();
+            if (p.Lernstand) lernstandZeigen(p, true);
+            break;
+          case lernstand::Passwortpruefung::Falsch:
+            fenster->fehler(
+                QCoreApplication::translate("Lernstandsitzung", "Das Passwort stimmt nicht."));
+            break;
+          case lernstand::Passwortpruefung::Unbrauchbar:
+            fenster->fehler(QCoreApplication::translate(
+                                "Lernstandsitzung",
+                                "Die Passwort-Datei %1 ist beschädigt. Erst wenn sie entfernt "
+                                "ist, öffnet sich das Lernstand-Fenster wieder.")
+                                .arg(QDir::toNativeSeparators(QString::fromStdString(datei))));
+            break;
+        }
+      });
+  QObject::connect(
+      fenster, &TLehrerpasswort::neuesPasswort, fenster, [&p, fenster](const QString& passwort) {
+        if (!aendernErlaubt(p)) return;
+        if (!lernstand::passwortSetzen(passwortDatei(p), passwort.toStdString())) {
+          fenster->fehler(QCoreApplication::translate(
+              "Lernstandsitzung", "Das Lehrerpasswort konnte nicht gespeichert werden."));
+          return;
+        }
+        fenster->hide();
+        // The window stays open for the teacher who set it.
+        p.lernstandFrei = true;
+        if (p.Lernstand)
+          p.Lernstand->Meldung->setText(QCoreApplication::translate(
+              "Lernstandsitzung", "Das Lehrerpasswort ist gespeichert."));
+      });
+  QObject::connect(fenster, &TLehrerpasswort::entfernenGewaehlt, fenster, [&p, fenster] {
+    if (!aendernErlaubt(p)) return;
+    if (!lernstand::passwortEntfernen(passwortDatei(p))) {
+      fenster->fehler(QCoreApplication::translate(
+          "Lernstandsitzung", "Das Lehrerpasswort konnte nicht entfernt werden."));
+      return;
+    }
+    fenster->hide();
+    if (p.Lernstand)
+      p.Lernstand->Meldung->setText(
+          QCoreApplication::translate("Lernstandsitzung", "Das Lehrerpasswort ist entfernt."));
+  });
 }
 
 }  // namespace
@@ -131,8 +216,21 @@ void lernstandVerbinden(Programm& p) {
     QSettings schalter(schalterDatei(p), QSettings::IniFormat);
     schalter.setValue(QStringLiteral("aufzeichnen"), ein);
   });
+  fenster->aendernErlaubt = [&p] { return aendernErlaubt(p); };
+  if (p.Klassenliste) p.Klassenliste->aendernErlaubt = [&p] { return aendernErlaubt(p); };
+  if (p.Passwort) {
+    passwortVerbinden(p);
+    QObject::connect(fenster, &TLernstand::passwortGewaehlt, p.Passwort,
+                     [&p] { p.Passwort->neuSetzen(passwortGesetzt(p)); });
+  }
+  // With a teacher password the window opens only after it.
   if (TTitelbild* t = p.Titelbild)
-    QObject::connect(t, &TTitelbild::lernstandGewaehlt, fenster, [fenster] { fenster->Zeigen(); });
+    QObject::connect(t, &TTitelbild::lernstandGewaehlt, fenster, [&p] {
+      if (passwortGesetzt(p) && p.Passwort)
+        p.Passwort->fragen();
+      else
+        lernstandZeigen(p, false);
+    });
 }
 
 }  // namespace zw

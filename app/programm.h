@@ -21,6 +21,7 @@ class TSpielregeln;
 class TLernstand;
 class TKlassenliste;
 class TWerSpielt;
+class TLehrerpasswort;
 class Netzspiel;
 class Netzsitzung;
 class Suchantwort;
@@ -43,6 +44,10 @@ struct Programm : Programmdaten {
   TWerSpielt* WerSpielt = nullptr;
   std::function<void(const QStringList&)> nachWerSpielt;
   std::function<void()> nachWerSpieltAbbruch;
+  // The teacher password's window; the password was given for the Lernstand
+  // window open now.
+  TLehrerpasswort* Passwort = nullptr;
+  bool lernstandFrei = false;
   // The settings file that may name a class list (Klassenliste=).
   std::string einstellungsDatei = kSettingsFile;
   // The record of answered tasks; only the program itself opens one (in the

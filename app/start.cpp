@@ -18,6 +18,7 @@
 #include "windows/hintergrund.h"
 #include "windows/klassenliste.h"
 #include "windows/korrektur.h"
+#include "windows/lehrerpasswort.h"
 #include "windows/lernstand.h"
 #include "windows/spielfeld.h"
 #include "windows/spielregeln.h"
@@ -87,6 +88,7 @@ void fensterErzeugen(Programm& p) {
   p.Lernstand = new TLernstand();
   p.Klassenliste = new TKlassenliste();
   p.WerSpielt = new TWerSpielt();
+  p.Passwort = new TLehrerpasswort();
   p.Netz = new Netzspiel(p.Spielart);
   p.Antwort = new Suchantwort();
   p.Suche = new Spielsuche();
@@ -150,6 +152,8 @@ void fensterFreigeben(Programm& p) {
   p.Suche = nullptr;
   delete p.Antwort;
   p.Antwort = nullptr;
+  delete p.Passwort;
+  p.Passwort = nullptr;
   delete p.WerSpielt;
   p.WerSpielt = nullptr;
   delete p.Klassenliste;

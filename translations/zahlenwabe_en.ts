@@ -209,6 +209,33 @@
     </message>
 </context>
 <context>
+    <name>Lernstandsitzung</name>
+    <message>
+        <source>Das Passwort stimmt nicht.</source>
+        <translation>The password is not right.</translation>
+    </message>
+    <message>
+        <source>Die Passwort-Datei %1 ist beschädigt. Erst wenn sie entfernt ist, öffnet sich das Lernstand-Fenster wieder.</source>
+        <translation>The password file %1 is damaged. The learning record window opens again only once it has been removed.</translation>
+    </message>
+    <message>
+        <source>Das Lehrerpasswort konnte nicht gespeichert werden.</source>
+        <translation>The teacher password could not be saved.</translation>
+    </message>
+    <message>
+        <source>Das Lehrerpasswort ist gespeichert.</source>
+        <translation>The teacher password has been saved.</translation>
+    </message>
+    <message>
+        <source>Das Lehrerpasswort konnte nicht entfernt werden.</source>
+        <translation>The teacher password could not be removed.</translation>
+    </message>
+    <message>
+        <source>Das Lehrerpasswort ist entfernt.</source>
+        <translation>The teacher password has been removed.</translation>
+    </message>
+</context>
+<context>
     <name>Meldung</name>
     <message>
         <source>&amp;Ja</source>
@@ -1167,6 +1194,57 @@ Mit „Ja“ gehen alle %2 aufgezeichneten Antworten dieses Kindes verloren, mit
         <source>„%1“ ist entfernt.</source>
         <translation>“%1” has been removed.</translation>
     </message>
+    <message>
+        <source>Dazu ist das Lehrerpasswort nötig.</source>
+        <translation>This needs the teacher password.</translation>
+    </message>
+</context>
+<context>
+    <name>zw::TLehrerpasswort</name>
+    <message>
+        <source>Lehrerpasswort</source>
+        <translation>Teacher password</translation>
+    </message>
+    <message>
+        <source>&amp;Passwort:</source>
+        <translation>&amp;Password:</translation>
+    </message>
+    <message>
+        <source>&amp;Noch einmal:</source>
+        <translation>Once &amp;more:</translation>
+    </message>
+    <message>
+        <source>Passwort &amp;entfernen</source>
+        <translation>R&amp;emove password</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Der Lernstand ist mit einem Lehrerpasswort geschützt.</source>
+        <translation>The learning record is protected by a teacher password.</translation>
+    </message>
+    <message>
+        <source>&amp;Öffnen</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Mit einem Lehrerpasswort öffnet sich das Lernstand-Fenster erst nach dem Passwort; Löschen, das Abschalten der Aufzeichnung und Änderungen der Klassenliste brauchen es dann. Die Lernstand-Datei selbst schützt es nicht.</source>
+        <translation>With a teacher password the learning record window opens only after the password; deleting, switching recording off and changing the class list then need it. It does not protect the record file itself.</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Das Passwort braucht mindestens %1 Zeichen.</source>
+        <translation>The password needs at least %1 characters.</translation>
+    </message>
+    <message>
+        <source>Die beiden Eingaben sind verschieden. Bitte noch einmal.</source>
+        <translation>The two entries differ. Please try again.</translation>
+    </message>
 </context>
 <context>
     <name>zw::TLernstand</name>
@@ -1320,7 +1398,7 @@ All %2 recorded answers of this child will be lost.</translation>
         <translation>The learning record of “%1” has been deleted.</translation>
     </message>
     <message>
-        <source>Klassen&amp;liste…</source>
+        <source>Klasse&amp;nliste…</source>
         <translation>Class &amp;list…</translation>
     </message>
     <message>
@@ -1330,6 +1408,14 @@ All %2 recorded answers of this child will be lost.</translation>
     <message>
         <source>In diesem Programmlauf wurden %1 Antworten ohne Namen nicht aufgezeichnet.</source>
         <translation>In this run %1 answers without a name were not recorded.</translation>
+    </message>
+    <message>
+        <source>Lehrer&amp;passwort…</source>
+        <translation>Teacher pass&amp;word…</translation>
+    </message>
+    <message>
+        <source>Dazu ist das Lehrerpasswort nötig.</source>
+        <translation>This needs the teacher password.</translation>
     </message>
 </context>
 <context>

@@ -146,8 +146,14 @@ bool TKlassenliste::ergebnisMelden(lernstand::Klassenliste::Ergebnis e, const QS
   return false;
 }
 
+bool TKlassenliste::darfAendern() {
+  if (!aendernErlaubt || aendernErlaubt()) return true;
+  Meldung->setText(tr("Dazu ist das Lehrerpasswort nötig."));
+  return false;
+}
+
 void TKlassenliste::HinzufuegenClick() {
-  if (!liste_ || nurLesen_ || (aendernErlaubt && !aendernErlaubt())) return;
+  if (!liste_ || nurLesen_ || !darfAendern()) return;
   const QString name = NameFeld->text().trimmed();
   if (!ergebnisMelden(liste_->hinzufuegen(name.toStdString()), name)) return;
   Meldung->setText(tr("„%1“ ist hinzugefügt.").arg(name));
@@ -160,7 +166,7 @@ void TKlassenliste::HinzufuegenClick() {
 
 void TKlassenliste::UmbenennenClick() {
   const std::string alt = gewaehlt();
-  if (!liste_ || nurLesen_ || alt.empty() || (aendernErlaubt && !aendernErlaubt())) return;
+  if (!liste_ || nurLesen_ || alt.empty() || !darfAendern()) return;
   const QString neu = NameFeld->text().trimmed();
   if (!ergebnisMelden(liste_->umbenennen(alt, neu.toStdString()), neu)) return;
   Meldung->setText(tr("„%1“ heißt jetzt „%2“; der Lernstand ist mit umbenannt.").arg(q(alt), neu));
@@ -170,7 +176,7 @@ void TKlassenliste::UmbenennenClick() {
 
 void TKlassenliste::EntfernenClick() {
   const std::string name = gewaehlt();
-  if (!liste_ || nurLesen_ || name.empty() || (aendernErlaubt && !aendernErlaubt())) return;
+  if (!liste_ || nurLesen_ || name.empty() || !darfAendern()) return;
   if (modal::question(this, tr("Soll „%1“ aus der Klassenliste entfernt werden?").arg(q(name)),
                       modal::Answer::No) != modal::Answer::Yes)
     return;

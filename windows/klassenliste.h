@@ -59,6 +59,8 @@ class TKlassenliste : public QWidget {
   bool ergebnisMelden(lernstand::Klassenliste::Ergebnis e, const QString& name);
   std::string gewaehlt() const;
   void knoepfeSetzen();
+  // False, with a note, when the teacher password is needed and not given.
+  bool darfAendern();
 
   std::unique_ptr<lernstand::Klassenliste> liste_;
   bool nurLesen_ = false;

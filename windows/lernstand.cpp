@@ -118,10 +118,12 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
   Export = new QPushButton(tr("&Tabelle exportieren…"), this);
   Uebungsblatt = new QPushButton(tr("Ü&bungsblatt aus Fehlern…"), this);
   Loeschen = new QPushButton(tr("Lernstand dieses Kindes &löschen…"), this);
-  KlassenlisteKnopf = new QPushButton(tr("Klassen&liste…"), this);
+  KlassenlisteKnopf = new QPushButton(tr("Klasse&nliste…"), this);
   Schliessen = new QPushButton(tr("&Schließen"), this);
   for (QPushButton* b : {Bericht, Export, Uebungsblatt, Loeschen}) knoepfe->addWidget(b);
   knoepfe->addWidget(KlassenlisteKnopf);
+  PasswortKnopf = new QPushButton(tr("Lehrer&passwort…"), this);
+  knoepfe->addWidget(PasswortKnopf);
   knoepfe->addStretch();
   knoepfe->addWidget(Schliessen);
   haupt->addLayout(knoepfe);
@@ -132,6 +134,10 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(Kind, &QComboBox::activated, this, [this] { kindZeigen(); });
   connect(Zeitraum, &QComboBox::activated, this, [this] { kindZeigen(); });
   connect(Aufzeichnen, &QCheckBox::clicked, this, [this](bool ein) {
+    if (!ein && !darfAendern()) {
+      Aufzeichnen->setChecked(true);
+      return;
+    }
     emit aufzeichnenGeaendert(ein);
     hinweisZeigen();
   });
@@ -140,6 +146,9 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(Uebungsblatt, &QPushButton::clicked, this, [this] { UebungsblattClick(); });
   connect(Loeschen, &QPushButton::clicked, this, [this] { LoeschenClick(); });
   connect(KlassenlisteKnopf, &QPushButton::clicked, this, [this] { emit klassenlisteGewaehlt(); });
+  connect(PasswortKnopf, &QPushButton::clicked, this, [this] {
+    if (darfAendern()) emit passwortGewaehlt();
+  });
   connect(Schliessen, &QPushButton::clicked, this, [this] { close(); });
 }
 
@@ -153,6 +162,12 @@ void TLernstand::Zeigen() {
     move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
   }
   modal::run(this);
+}
+
+bool TLernstand::darfAendern() {
+  if (!aendernErlaubt || aendernErlaubt()) return true;
+  Meldung->setText(tr("Dazu ist das Lehrerpasswort nötig."));
+  return false;
 }
 
 void TLernstand::aufzeichnenSetzen(bool ein) {
@@ -302,7 +317,7 @@ void TLernstand::UebungsblattClick() {
 
 void TLernstand::LoeschenClick() {
   const std::string name = kind();
-  if (name.empty() || !auskunft_) return;
+  if (name.empty() || !auskunft_ || !darfAendern()) return;
   const size_t anzahl = auskunft_->antworten(name).size();
   // The name may hold a "%2" itself: both values go in at once.
   const QString frage = tr("Soll der Lernstand von „%1“ wirklich gelöscht werden?\n"

@@ -50,6 +50,9 @@ class TLernstand : public QWidget {
   // many answers went unrecorded in this run for want of a name.
   std::function<std::vector<std::string>()> klassenliste;
   std::function<size_t()> ohneNameAnzahl;
+  // Whether deleting and switching recording off are allowed now (the
+  // teacher password); unset: always.
+  std::function<bool()> aendernErlaubt;
   void aufzeichnenSetzen(bool ein);
 
   // What the window shows, for tests and the report.
@@ -69,6 +72,7 @@ class TLernstand : public QWidget {
   QPushButton* Uebungsblatt = nullptr;
   QPushButton* Loeschen = nullptr;
   QPushButton* KlassenlisteKnopf = nullptr;
+  QPushButton* PasswortKnopf = nullptr;
   QPushButton* Schliessen = nullptr;
   QLabel* Meldung = nullptr;
 
@@ -77,8 +81,12 @@ class TLernstand : public QWidget {
   void aufzeichnenGeaendert(bool ein);
   // "Klassenliste…" was pressed.
   void klassenlisteGewaehlt();
+  // "Lehrerpasswort…" was pressed (and changes are allowed).
+  void passwortGewaehlt();
 
  private:
+  // False, with a note, when the teacher password is needed and not given.
+  bool darfAendern();
   void diagrammZeichnen();
   void hinweisZeigen();
   // Writes bytes to a file chosen in a save dialog; says what happened.
