@@ -1,16 +1,24 @@
 #include "app/lernstandsitzung.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QSettings>
 #include <QTimer>
 #include <chrono>
+#include <utility>
 
 #include "app/programm.h"
+#include "lernstand/klassenliste.h"
+#include "lernstand/lehrerpasswort.h"
+#include "windows/klassenliste.h"
+#include "windows/lehrerpasswort.h"
 #include "windows/lernstand.h"
 #include "windows/spielfeld.h"
 #include "windows/titelbild.h"
+#include "windows/werspielt.h"
 
 namespace zw {
 
@@ -48,6 +56,87 @@ void aufzeichnungZeigen(Programm& p) {
   }
 }
 
+// The teacher password's file beside the record; empty without a record.
+std::string passwortDatei(const Programm& p) {
+  if (!p.aufzeichnung) return {};
+  return QFileInfo(QString::fromStdString(p.aufzeichnung->pfad()))
+      .dir()
+      .filePath(QString::fromUtf8(lernstand::kPasswortDatei))
+      .toStdString();
+}
+
+bool passwortGesetzt(const Programm& p) {
+  const std::string datei = passwortDatei(p);
+  return !datei.empty() && lernstand::passwortGesetzt(datei);
+}
+
+// Deleting, switching recording off, changing the class list and the
+// password: free without a password, else only in the window opened with it.
+bool aendernErlaubt(const Programm& p) {
+  return p.lernstandFrei || !passwortGesetzt(p);
+}
+
+// The Lernstand window, open until it is closed; changes are allowed while
+// it is open after the password.
+void lernstandZeigen(Programm& p, bool frei) {
+  p.lernstandFrei = frei;
+  p.Lernstand->Zeigen();
+  p.lernstandFrei = false;
+}
+
+void passwortVerbinden(Programm& p) {
+  TLehrerpasswort* fenster = p.Passwort;
+  QObject::connect(
+      fenster, &TLehrerpasswort::eingegeben, fenster, [&p, fenster](const QString& passwort) {
+        const std::string datei = passwortDatei(p);
+        switch (lernstand::passwortPruefen(datei, passwort.toStdString())) {
+          case lernstand::Passwortpruefung::Richtig:
+          case lernstand::Passwortpruefung::KeinPasswort:
+            fenster->hide();
+            if (p.Lernstand) lernstandZeigen(p, true);
+            break;
+          case lernstand::Passwortpruefung::Falsch:
+            fenster->fehler(
+                QCoreApplication::translate("Lernstandsitzung", "Das Passwort stimmt nicht."));
+            break;
+          case lernstand::Passwortpruefung::Unbrauchbar:
+            fenster->fehler(QCoreApplication::translate(
+                                "Lernstandsitzung",
+                                "Die Passwort-Datei %1 ist beschädigt. Erst wenn sie entfernt "
+                                "ist, öffnet sich das Lernstand-Fenster wieder.")
+                                .arg(QDir::toNativeSeparators(QString::fromStdString(datei))));
+            break;
+        }
+      });
+  QObject::connect(
+      fenster, &TLehrerpasswort::neuesPasswort, fenster, [&p, fenster](const QString& passwort) {
+        if (!aendernErlaubt(p)) return;
+        if (!lernstand::passwortSetzen(passwortDatei(p), passwort.toStdString())) {
+          fenster->fehler(QCoreApplication::translate(
+              "Lernstandsitzung", "Das Lehrerpasswort konnte nicht gespeichert werden."));
+          return;
+        }
+        fenster->hide();
+        // The window stays open for the teacher who set it.
+        p.lernstandFrei = true;
+        if (p.Lernstand)
+          p.Lernstand->Meldung->setText(QCoreApplication::translate(
+              "Lernstandsitzung", "Das Lehrerpasswort ist gespeichert."));
+      });
+  QObject::connect(fenster, &TLehrerpasswort::entfernenGewaehlt, fenster, [&p, fenster] {
+    if (!aendernErlaubt(p)) return;
+    if (!lernstand::passwortEntfernen(passwortDatei(p))) {
+      fenster->fehler(QCoreApplication::translate(
+          "Lernstandsitzung", "Das Lehrerpasswort konnte nicht entfernt werden."));
+      return;
+    }
+    fenster->hide();
+    if (p.Lernstand)
+      p.Lernstand->Meldung->setText(
+          QCoreApplication::translate("Lernstandsitzung", "Das Lehrerpasswort ist entfernt."));
+  });
+}
+
 }  // namespace
 
 void aufzeichnungNachholen(Programm& p) {
@@ -57,6 +146,34 @@ void aufzeichnungNachholen(Programm& p) {
   } catch (...) {
   }
   aufzeichnungZeigen(p);
+}
+
+KlassenlisteOrt klassenlisteOrt(const Programm& p) {
+  if (std::string datei = CfgFilePath(p.einstellungsDatei, "Klassenliste"); !datei.empty())
+    return {datei, true};
+  if (!p.aufzeichnung) return {};
+  const QString neben = QFileInfo(QString::fromStdString(p.aufzeichnung->pfad()))
+                            .dir()
+                            .filePath(QString::fromUtf8(lernstand::kKlassenlisteDatei));
+  return {neben.toStdString(), false};
+}
+
+std::vector<std::string> klassenlisteNamen(const Programm& p) {
+  const KlassenlisteOrt ort = klassenlisteOrt(p);
+  return ort.pfad.empty() ? std::vector<std::string>{} : lernstand::klassenlisteLesen(ort.pfad);
+}
+
+bool werSpieltFragen(Programm& p, const QStringList& plaetze,
+                     std::function<void(const QStringList&)> weiter,
+                     std::function<void()> abbruch) {
+  if (!p.WerSpielt || p.Testmodus || plaetze.isEmpty()) return false;
+  const std::vector<std::string> namen = klassenlisteNamen(p);
+  // Two children need two names.
+  if (namen.size() < static_cast<size_t>(plaetze.size())) return false;
+  p.nachWerSpielt = std::move(weiter);
+  p.nachWerSpieltAbbruch = std::move(abbruch);
+  p.WerSpielt->fragen(namen, plaetze);
+  return true;
 }
 
 void aufzeichnungOeffnen(Programm& p, const QString& ordner) {
@@ -110,6 +227,16 @@ void lernstandVerbinden(Programm& p) {
     }
   }
   aufzeichnungZeigen(p);
+  if (TWerSpielt* wer = p.WerSpielt) {
+    QObject::connect(wer, &TWerSpielt::gewaehlt, wer, [&p](const QStringList& namen) {
+      if (auto weiter = std::exchange(p.nachWerSpielt, {})) weiter(namen);
+      p.nachWerSpieltAbbruch = nullptr;
+    });
+    QObject::connect(wer, &TWerSpielt::abgebrochen, wer, [&p] {
+      p.nachWerSpielt = nullptr;
+      if (auto abbruch = std::exchange(p.nachWerSpieltAbbruch, {})) abbruch();
+    });
+  }
   TLernstand* fenster = p.Lernstand;
   if (!fenster) return;
   if (p.aufzeichnung) {
@@ -118,6 +245,20 @@ void lernstandVerbinden(Programm& p) {
       return p.aufzeichnung ? p.aufzeichnung->hinweis() : std::string();
     };
     fenster->aufzeichnenSetzen(p.aufzeichnung->ein);
+    fenster->ohneNameAnzahl = [&p] { return p.aufzeichnung ? p.aufzeichnung->ohneName() : 0; };
+  }
+  fenster->klassenliste = [&p] { return klassenlisteNamen(p); };
+  if (TKlassenliste* liste = p.Klassenliste) {
+    QObject::connect(fenster, &TLernstand::klassenlisteGewaehlt, liste, [&p, liste] {
+      const KlassenlisteOrt ort = klassenlisteOrt(p);
+      if (ort.pfad.empty()) return;
+      liste->oeffnen(ort.pfad, p.aufzeichnung ? p.aufzeichnung->pfad() : std::string(),
+                     ort.nurLesen);
+    });
+    // The Lernstand window shows the names and records as they are now.
+    QObject::connect(liste, &TKlassenliste::geaendert, fenster, [fenster] {
+      if (fenster->isVisible()) fenster->lesen();
+    });
   }
   QObject::connect(fenster, &TLernstand::aufzeichnenGeaendert, fenster, [&p](bool ein) {
     if (!p.aufzeichnung) return;
@@ -126,8 +267,21 @@ void lernstandVerbinden(Programm& p) {
     schalter.setValue(QStringLiteral("aufzeichnen"), ein);
     aufzeichnungZeigen(p);
   });
+  fenster->aendernErlaubt = [&p] { return aendernErlaubt(p); };
+  if (p.Klassenliste) p.Klassenliste->aendernErlaubt = [&p] { return aendernErlaubt(p); };
+  if (p.Passwort) {
+    passwortVerbinden(p);
+    QObject::connect(fenster, &TLernstand::passwortGewaehlt, p.Passwort,
+                     [&p] { p.Passwort->neuSetzen(passwortGesetzt(p)); });
+  }
+  // With a teacher password the window opens only after it.
   if (TTitelbild* t = p.Titelbild)
-    QObject::connect(t, &TTitelbild::lernstandGewaehlt, fenster, [fenster] { fenster->Zeigen(); });
+    QObject::connect(t, &TTitelbild::lernstandGewaehlt, fenster, [&p] {
+      if (passwortGesetzt(p) && p.Passwort)
+        p.Passwort->fragen();
+      else
+        lernstandZeigen(p, false);
+    });
 }
 
 }  // namespace zw

@@ -3,6 +3,10 @@
 // reach the file, the title menu opens the Lernstand window, the window's
 // tick switches recording off and on (kept across starts).
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace zw {
 
@@ -11,6 +15,23 @@ struct Programm;
 // The record in `ordner` (the user's data folder), switched on or off as the
 // user left it. Only the program itself calls this; a test opens its own.
 void aufzeichnungOeffnen(Programm& p, const QString& ordner);
+// Where the class list is: the file the settings file names under
+// "Klassenliste=" (shown read-only), else klassenliste.txt beside the record;
+// empty without a record.
+struct KlassenlisteOrt {
+  std::string pfad;
+  bool nurLesen = false;
+};
+KlassenlisteOrt klassenlisteOrt(const Programm& p);
+// The children of the class list; none when there is no list.
+std::vector<std::string> klassenlisteNamen(const Programm& p);
+
+// With a class list and outside the test mode, opens "Wer spielt?" for the
+// children playing as `plaetze` and returns true: `weiter` gets their names,
+// or `abbruch` runs on Escape. Without a class list, false and nothing else.
+bool werSpieltFragen(Programm& p, const QStringList& plaetze,
+                     std::function<void(const QStringList&)> weiter, std::function<void()> abbruch);
+
 // Joins the game, the record and the windows that exist; fensterVerbinden
 // calls it.
 void lernstandVerbinden(Programm& p);

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QWidget>
 
+#include "app/lernstandsitzung.h"
 #include "connection/netzspiel.h"
 #include "windows/einstellungen.h"
 #include "windows/korrektur.h"
@@ -36,13 +37,38 @@ Netzsitzung::Netzsitzung(Programm& programm, QObject* parent) : QObject(parent),
   connect(netz, &Netzspiel::abgelehnt, this, [this](const std::string& g) { ablehnen(g); });
 
   TEinstell* e = p_.Einstell;
-  connect(e, &TEinstell::serverGewaehlt, this, [this](bool ok) { serverGewaehlt(ok); });
-  connect(e, &TEinstell::clientGewaehlt, netz, [netz] { netz->serverAus(); });
+  // With a class list the child at this machine picks its name as its side
+  // takes its role, before any connection: the server waits for a client
+  // only then, and the name sent is the one picked. Escape: back to a game on
+  // this machine.
+  connect(e, &TEinstell::serverGewaehlt, this, [this](bool ok) {
+    const auto weiter = [this, ok](const QStringList& namen) {
+      p_.Spieler1Name = namen.value(0).toStdString();
+      p_.Einstell->namenZeigen();
+      serverGewaehlt(ok);
+    };
+    const QString platz = QCoreApplication::translate("Netzsitzung", "1. Spieler (Server)");
+    if (!werSpieltFragen(p_, {platz}, weiter, [this] { rolleAufgegeben(); })) serverGewaehlt(ok);
+  });
+  connect(e, &TEinstell::clientGewaehlt, netz, [this, netz] {
+    netz->serverAus();
+    const auto weiter = [this](const QStringList& namen) {
+      p_.Spieler1Name = p_.Spieler2Name = namen.value(0).toStdString();
+      p_.Einstell->namenZeigen();
+    };
+    const QString platz = QCoreApplication::translate("Netzsitzung", "2. Spieler (Client)");
+    werSpieltFragen(p_, {platz}, weiter, [this] { rolleAufgegeben(); });
+  });
   connect(e, &TEinstell::verbindenGewaehlt, this, [this](const QString& a) { verbinden(a); });
   connect(e, &TEinstell::netzAusGewaehlt, netz, [netz] {
     netz->clientAus();
     netz->serverAus();
   });
+}
+
+void Netzsitzung::rolleAufgegeben() {
+  p_.setzeArt(TSpielart::MenschGegenComputer);
+  p_.Einstell->netzBeendet();
 }
 
 // --- The connection's reports ----------------------------------------------

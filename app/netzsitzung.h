@@ -35,6 +35,8 @@ class Netzsitzung : public QObject {
   void clientSpielStarten();
   void serverGewaehlt(bool adresseGelesen);
   void verbinden(const QString& adresse);
+  // Escape in "Wer spielt?" as a role was taken: back to a game on this machine.
+  void rolleAufgegeben();
   QWidget* vorne() const;
 
   Programm& p_;

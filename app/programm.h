@@ -3,10 +3,12 @@
 // windows and the network connection, each created once at start. A test
 // makes a fresh one.
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "game/programmdaten.h"
 #include "lernstand/lernstand.h"
+#include "settings/konfiguration.h"
 
 namespace zw {
 
@@ -17,6 +19,9 @@ class TForm2;
 class TForm1;
 class TSpielregeln;
 class TLernstand;
+class TKlassenliste;
+class TWerSpielt;
+class TLehrerpasswort;
 class Netzspiel;
 class Netzsitzung;
 class Suchantwort;
@@ -34,6 +39,17 @@ struct Programm : Programmdaten {
   TForm1* Form1 = nullptr;
   TSpielregeln* Spielregeln = nullptr;
   TLernstand* Lernstand = nullptr;
+  TKlassenliste* Klassenliste = nullptr;
+  // "Wer spielt?", and what follows the children's choice or its Escape.
+  TWerSpielt* WerSpielt = nullptr;
+  std::function<void(const QStringList&)> nachWerSpielt;
+  std::function<void()> nachWerSpieltAbbruch;
+  // The teacher password's window; the password was given for the Lernstand
+  // window open now.
+  TLehrerpasswort* Passwort = nullptr;
+  bool lernstandFrei = false;
+  // The settings file that may name a class list (Klassenliste=).
+  std::string einstellungsDatei = kSettingsFile;
   // The record of answered tasks; only the program itself opens one (in the
   // user's data folder), a test one of its own.
   std::unique_ptr<lernstand::Aufzeichnung> aufzeichnung;

@@ -17,11 +17,14 @@
 #include "platform/modal.h"
 #include "windows/einstellungen.h"
 #include "windows/hintergrund.h"
+#include "windows/klassenliste.h"
 #include "windows/korrektur.h"
+#include "windows/lehrerpasswort.h"
 #include "windows/lernstand.h"
 #include "windows/spielfeld.h"
 #include "windows/spielregeln.h"
 #include "windows/titelbild.h"
+#include "windows/werspielt.h"
 
 namespace zw {
 
@@ -33,7 +36,9 @@ bool istTestmodus(const QStringList& argumente) {
   return !argumente.isEmpty() && argumente.first().toLower() == QLatin1String("test");
 }
 
-void spielStarten(Programm& p, const QString& caption, int32_t code) {
+namespace {
+
+void spielOeffnen(Programm& p, const QString& caption, int32_t code) {
   // A child still called "Mensch" (the placeholder) is asked for a name first; the game starts
   // however the dialog is left.
   if (p.Einstell && (p.Spieler1Name == TEinstell::platzhalterName() ||
@@ -43,6 +48,30 @@ void spielStarten(Programm& p, const QString& caption, int32_t code) {
   if (!p.Form2) return;
   p.Form2->setWindowTitle(caption);
   p.Form2->SpielZeigen();
+}
+
+}  // namespace
+
+void spielStarten(Programm& p, const QString& caption, int32_t code) {
+  // With a class list each child at this screen picks its name first (in a
+  // network game it did so when its side took its role); Escape: no game.
+  std::vector<int32_t> kinder;
+  if (!IstNetzspiel(p.art()))
+    for (int32_t farbe : {kGelb, kPink})
+      if (IstMensch(farbe, p.Spieler1Name, p.Spieler2Name)) kinder.push_back(farbe);
+  QStringList plaetze;
+  for (int32_t farbe : kinder)
+    plaetze << (farbe == kGelb ? QCoreApplication::translate("Start", "1. Spieler (gelb)")
+                               : QCoreApplication::translate("Start", "2. Spieler (pink)"));
+  const auto weiter = [&p, caption, code, kinder](const QStringList& namen) {
+    for (size_t i = 0; i < kinder.size() && i < static_cast<size_t>(namen.size()); ++i)
+      (kinder[i] == kGelb ? p.Spieler1Name : p.Spieler2Name) =
+          namen[static_cast<qsizetype>(i)].toStdString();
+    if (p.Einstell) p.Einstell->namenZeigen();
+    spielOeffnen(p, caption, code);
+  };
+  if (werSpieltFragen(p, plaetze, weiter, nullptr)) return;
+  spielOeffnen(p, caption, code);
 }
 
 void fensterErzeugen(Programm& p) {
@@ -58,6 +87,9 @@ void fensterErzeugen(Programm& p) {
   p.Form1 = new TForm1();
   p.Spielregeln = new TSpielregeln();
   p.Lernstand = new TLernstand();
+  p.Klassenliste = new TKlassenliste();
+  p.WerSpielt = new TWerSpielt();
+  p.Passwort = new TLehrerpasswort();
   p.Netz = new Netzspiel(p.Spielart);
   p.Antwort = new Suchantwort();
   p.Suche = new Spielsuche();
@@ -122,6 +154,12 @@ void fensterFreigeben(Programm& p) {
   p.Suche = nullptr;
   delete p.Antwort;
   p.Antwort = nullptr;
+  delete p.Passwort;
+  p.Passwort = nullptr;
+  delete p.WerSpielt;
+  p.WerSpielt = nullptr;
+  delete p.Klassenliste;
+  p.Klassenliste = nullptr;
   delete p.Lernstand;
   p.Lernstand = nullptr;
   delete p.Sitzung;

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "common/uebersetzbar.h"
+#include "lernstand/klassenliste.h"
 
 namespace zw::lernstand {
 
@@ -98,6 +99,19 @@ bool unsereDatei(Datenbank& db, int version, int& rc) {
   return s.zahl(0) != 0;
 }
 
+// kind_schluessel(name) in SQL: the child's key, so that the record's
+// queries find "Tom", " tom " and "TOM" as one child.
+void schluesselFunktion(sqlite3_context* ctx, int, sqlite3_value** werte) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(werte[0]));
+  if (!text) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  const std::string k =
+      kindSchluessel(std::string_view(text, static_cast<size_t>(sqlite3_value_bytes(werte[0]))));
+  sqlite3_result_text(ctx, k.data(), static_cast<int>(k.size()), SQLITE_TRANSIENT);
+}
+
 }  // namespace
 
 std::string hinweisText(Zustand zustand, const std::string& pfad, int version) {
@@ -145,6 +159,9 @@ Zustand oeffnen(const std::string& pfad, bool anlegen, int warteMs, Datenbank& d
   db.busyTimeout(warteMs);
   // Until the file is known to be ours, closing it checkpoints nothing into it.
   sqlite3_db_config(db.roh(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_create_function_v2(db.roh(), "kind_schluessel", 1,
+                             SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                             &schluesselFunktion, nullptr, nullptr, nullptr);
   {
     // The version is read before anything could change the file.
     Anweisung v(db, "PRAGMA user_version");
@@ -226,10 +243,17 @@ bool Aufzeichnung::bereit(int warteMs) {
   return true;
 }
 
-void Aufzeichnung::aufzeichnen(const Antwort& a) {
+void Aufzeichnung::aufzeichnen(const Antwort& antwort) {
   if (!ein) return;
+  // Nobody's answers are no child's: not recorded, only counted.
+  if (namenlos(antwort.name)) {
+    ++ohneName_;
+    return;
+  }
+  Antwort a = antwort;
+  a.name = ohneRand(a.name);
   const int64_t jetzt = uhrMs_ ? uhrMs_() : 0;
-  if (wartend_.size() < kHoechstensWartend) wartend_.push_back(a);
+  if (wartend_.size() < kHoechstensWartend) wartend_.push_back(std::move(a));
   // A lock that outlasted the wait is not waited for again at every answer.
   if (zustand_ == Zustand::Gesperrt && jetzt < gesperrtBis_) return;
   if (!bereit() || !nachtragen()) {
@@ -325,7 +349,10 @@ void Auskunft::fehler(int rc) {
 std::vector<std::string> Auskunft::namen() {
   std::vector<std::string> namen;
   if (!lesbar() || version_ == 0) return namen;
-  Anweisung s(db_, "SELECT DISTINCT name FROM antworten ORDER BY name");
+  // One name per child: the spelling recorded first.
+  Anweisung s(db_,
+              "SELECT name, MIN(id) FROM antworten GROUP BY kind_schluessel(name)"
+              " ORDER BY kind_schluessel(name)");
   int rc = s.status();
   while (s.ok() && (rc = s.schritt()) == SQLITE_ROW) namen.push_back(s.text(0));
   if (rc != SQLITE_DONE) fehler(rc);
@@ -337,8 +364,8 @@ std::vector<Antwort> Auskunft::antworten(const std::string& name, const std::str
   if (!lesbar() || version_ == 0) return liste;
   Anweisung s(db_,
               "SELECT zeit, name, art, bereich, aufgabe, loesung, antwort, richtig, millisekunden"
-              " FROM antworten WHERE name = ?1 AND zeit >= ?2 ORDER BY zeit, id");
-  s.binde(1, name).binde(2, vonTag);
+              " FROM antworten WHERE kind_schluessel(name) = ?1 AND zeit >= ?2 ORDER BY zeit, id");
+  s.binde(1, kindSchluessel(name)).binde(2, vonTag);
   int rc = s.status();
   while (s.ok() && (rc = s.schritt()) == SQLITE_ROW) {
     Antwort a;
@@ -359,8 +386,21 @@ std::vector<Antwort> Auskunft::antworten(const std::string& name, const std::str
 
 int Auskunft::loeschen(const std::string& name) {
   if (!lesbar() || version_ == 0) return version_ == 0 && lesbar() ? 0 : -1;
-  Anweisung s(db_, "DELETE FROM antworten WHERE name = ?1");
-  s.binde(1, name);
+  Anweisung s(db_, "DELETE FROM antworten WHERE kind_schluessel(name) = ?1");
+  s.binde(1, kindSchluessel(name));
+  const int rc = s.ok() ? s.schritt() : s.status();
+  if (rc != SQLITE_DONE) {
+    fehler(rc);
+    return -1;
+  }
+  return db_.geaendert();
+}
+
+int Auskunft::umbenennen(const std::string& alt, const std::string& neu) {
+  if (zustand_ == Zustand::KeineDatei) return 0;
+  if (!lesbar() || version_ == 0) return version_ == 0 && lesbar() ? 0 : -1;
+  Anweisung s(db_, "UPDATE antworten SET name = ?2 WHERE kind_schluessel(name) = ?1");
+  s.binde(1, kindSchluessel(alt)).binde(2, ohneRand(neu));
   const int rc = s.ok() ? s.schritt() : s.status();
   if (rc != SQLITE_DONE) {
     fehler(rc);

@@ -64,8 +64,9 @@ class Aufzeichnung {
   Aufzeichnung& operator=(const Aufzeichnung&) = delete;
 
   // Records and commits the answer at once (the file is made on the first
-  // one). Never throws. While the file is locked the answer waits in memory
-  // and goes in with the next one that gets through.
+  // one), under the name without surrounding blanks. An answer under no name
+  // (empty, or the placeholder "Mensch"/"Human") is not recorded but counted. Never throws. While
+  // the file is locked the answer waits in memory and goes in with the next one that gets through.
   void aufzeichnen(const Antwort& a);
 
   // Writes what waits, without waiting for a lock: the program calls it on
@@ -84,6 +85,8 @@ class Aufzeichnung {
   // What is wrong, in German; empty when recording works.
   std::string hinweis() const;
   size_t wartend() const { return wartend_.size(); }
+  // The answers not recorded since the start for want of a name.
+  size_t ohneName() const { return ohneName_; }
   const std::string& pfad() const { return pfad_; }
 
   // How long one answer waits for a lock held by another copy of the program.
@@ -109,6 +112,7 @@ class Aufzeichnung {
   int version_ = 0;
   std::deque<Antwort> wartend_;
   int64_t gesperrtBis_ = 0;
+  size_t ohneName_ = 0;
 };
 
 // Reading the record for the Lernstand window and the practice sheet.
@@ -119,13 +123,17 @@ class Auskunft {
   Zustand zustand() const { return zustand_; }
   std::string hinweis() const { return hinweisText(zustand_, pfad_, version_); }
 
-  // The children's names in the record, sorted.
+  // The children in the record, one name each (names with the same key are
+  // one child, shown as first recorded), sorted by key.
   std::vector<std::string> namen();
-  // The child's answers from the day `vonTag` ("YYYY-MM-DD"; empty: all),
-  // oldest first.
+  // The child's answers (under any spelling of the name) from the day `vonTag` ("YYYY-MM-DD";
+  // empty: all), oldest first.
   std::vector<Antwort> antworten(const std::string& name, const std::string& vonTag = {});
   // Deletes everything recorded of this child; the count, or -1 on failure.
   int loeschen(const std::string& name);
+  // The child's answers under the new name; the count, or -1 on failure
+  // (no file: nothing to rename, 0).
+  int umbenennen(const std::string& alt, const std::string& neu);
 
  private:
   bool lesbar() const { return zustand_ == Zustand::Bereit && db_.offen(); }

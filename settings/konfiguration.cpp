@@ -179,14 +179,20 @@ std::string CfgValue(const std::string& file, const std::string& key) {
   return cfgLesen(file, key).wert;
 }
 
-std::string UserDisplayName(const std::string& settingsFile, const std::string& loginName) {
-  const CfgEintrag eintrag = cfgLesen(settingsFile, "UserFile");
+std::string CfgFilePath(const std::string& file, const std::string& key) {
+  const CfgEintrag eintrag = cfgLesen(file, key);
   if (eintrag.wert.empty()) return {};
   std::string pfad = NativePath(eintrag.wert);
   std::error_code ec;
   // Normalising takes out blanks and brackets, which a file name may hold
   // ("Klasse 3a.txt"): then the value as written, less its outer blanks.
   if (!std::filesystem::exists(pfad, ec)) pfad = NativePath(trimBlanks(eintrag.roh));
+  return pfad;
+}
+
+std::string UserDisplayName(const std::string& settingsFile, const std::string& loginName) {
+  const std::string pfad = CfgFilePath(settingsFile, "UserFile");
+  if (pfad.empty()) return {};
   return DisplayNameFromLines(ReadTextLines(pfad), loginName);
 }
 

@@ -21,6 +21,9 @@ std::vector<std::string> TextLines(std::string_view bytes);
 std::string NativePath(std::string path);
 
 std::string CfgValue(const std::string& file, const std::string& key);
+// A file named in the settings file under `key` (relative to the working
+// directory); empty when the key is missing or empty.
+std::string CfgFilePath(const std::string& file, const std::string& key);
 std::string UserDisplayName(const std::string& settingsFile, const std::string& loginName);
 // What CfgValue finds in the lines of a settings file, and UserDisplayName in
 // the lines of a user file, without the file system.

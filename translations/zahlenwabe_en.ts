@@ -217,6 +217,33 @@
     </message>
 </context>
 <context>
+    <name>Lernstandsitzung</name>
+    <message>
+        <source>Das Passwort stimmt nicht.</source>
+        <translation>The password is not right.</translation>
+    </message>
+    <message>
+        <source>Die Passwort-Datei %1 ist beschädigt. Erst wenn sie entfernt ist, öffnet sich das Lernstand-Fenster wieder.</source>
+        <translation>The password file %1 is damaged. The learning record window opens again only once it has been removed.</translation>
+    </message>
+    <message>
+        <source>Das Lehrerpasswort konnte nicht gespeichert werden.</source>
+        <translation>The teacher password could not be saved.</translation>
+    </message>
+    <message>
+        <source>Das Lehrerpasswort ist gespeichert.</source>
+        <translation>The teacher password has been saved.</translation>
+    </message>
+    <message>
+        <source>Das Lehrerpasswort konnte nicht entfernt werden.</source>
+        <translation>The teacher password could not be removed.</translation>
+    </message>
+    <message>
+        <source>Das Lehrerpasswort ist entfernt.</source>
+        <translation>The teacher password has been removed.</translation>
+    </message>
+</context>
+<context>
     <name>Meldung</name>
     <message>
         <source>&amp;Ja</source>
@@ -308,6 +335,14 @@ The port is in use, perhaps by another Zahlenwabe.</translation>
         <source>Die Verbindung zu %1 besteht schon oder wird gerade aufgebaut.</source>
         <translation>The connection to %1 is already there or is being made.</translation>
     </message>
+    <message>
+        <source>1. Spieler (Server)</source>
+        <translation>1st player (server)</translation>
+    </message>
+    <message>
+        <source>2. Spieler (Client)</source>
+        <translation>2nd player (client)</translation>
+    </message>
 </context>
 <context>
     <name>Partie</name>
@@ -365,6 +400,17 @@ The port is in use, perhaps by another Zahlenwabe.</translation>
     <message>
         <source>Rechenblatt: %1 (%2)</source>
         <translation>Worksheet: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>1. Spieler (gelb)</source>
+        <translation>1st player (yellow)</translation>
+    </message>
+    <message>
+        <source>2. Spieler (pink)</source>
+        <translation>2nd player (pink)</translation>
     </message>
 </context>
 <context>
@@ -926,10 +972,6 @@ Bitte ein anderes Spiel wählen oder noch einmal suchen.</source>
 Please choose another game or search again.</translation>
     </message>
     <message>
-        <source>Bitte gib deinen Namen ein!</source>
-        <translation>Please enter your name!</translation>
-    </message>
-    <message>
         <source>Status: Warte auf Verbindung</source>
         <translation>Status: waiting for connection</translation>
     </message>
@@ -996,6 +1038,12 @@ The server will start the game soon.</translation>
     <message>
         <source>Dieser Bildschirm erlaubt keine größere Darstellung.</source>
         <translation>This screen allows no larger view.</translation>
+    </message>
+    <message>
+        <source>Bitte gib deinen Namen ein!
+Ohne Namen wird nichts aufgezeichnet.</source>
+        <translation>Please enter your name!
+Without a name nothing is recorded.</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1132,142 @@ The server will start the game soon.</translation>
     <message>
         <source>Der PC hat sich verrechnet.</source>
         <translation>The computer miscalculated.</translation>
+    </message>
+</context>
+<context>
+    <name>zw::TKlassenliste</name>
+    <message>
+        <source>Klassenliste</source>
+        <translation>Class list</translation>
+    </message>
+    <message>
+        <source>Kinder der Klasse</source>
+        <translation>Children of the class</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Hinzufügen</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Umbenennen</source>
+        <translation>&amp;Rename</translation>
+    </message>
+    <message>
+        <source>&amp;Entfernen…</source>
+        <translation>R&amp;emove…</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Die Klassenliste kommt aus der Datei %1 (in kauz.cfg unter „Klassenliste=“ eingetragen) und wird hier nur gezeigt.</source>
+        <translation>The class list comes from the file %1 (named in kauz.cfg under “Klassenliste=”) and is only shown here.</translation>
+    </message>
+    <message>
+        <source>Die Kinder der Klasse, ein Name je Kind. Zu Beginn eines Spiels wählt jedes Kind seinen Namen aus dieser Liste.</source>
+        <translation>The children of the class, one name per child. When a game starts, each child picks its name from this list.</translation>
+    </message>
+    <message>
+        <source>Bitte einen Namen eintragen.</source>
+        <translation>Please enter a name.</translation>
+    </message>
+    <message>
+        <source>„%1“ steht schon in der Klassenliste.</source>
+        <translation>“%1” is already in the class list.</translation>
+    </message>
+    <message>
+        <source>Bitte ein Kind in der Liste wählen.</source>
+        <translation>Please choose a child in the list.</translation>
+    </message>
+    <message>
+        <source>Die Klassenliste %1 konnte nicht gespeichert werden (keine Schreibberechtigung oder Datenträger voll).</source>
+        <translation>The class list %1 could not be saved (no write permission or disk full).</translation>
+    </message>
+    <message>
+        <source>Der Lernstand konnte nicht geändert werden; die Klassenliste bleibt, wie sie war.</source>
+        <translation>The learning record could not be changed; the class list stays as it was.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist hinzugefügt.</source>
+        <translation>“%1” has been added.</translation>
+    </message>
+    <message>
+        <source>„%1“ heißt jetzt „%2“; der Lernstand ist mit umbenannt.</source>
+        <translation>“%1” is now called “%2”; the learning record has been renamed too.</translation>
+    </message>
+    <message>
+        <source>Soll „%1“ aus der Klassenliste entfernt werden?</source>
+        <translation>Remove “%1” from the class list?</translation>
+    </message>
+    <message>
+        <source>Soll auch der Lernstand von „%1“ gelöscht werden?
+Mit „Ja“ gehen alle %2 aufgezeichneten Antworten dieses Kindes verloren, mit „Nein“ bleiben sie erhalten.</source>
+        <translation>Delete the learning record of “%1” too?
+“Yes” loses all %2 recorded answers of this child, “No” keeps them.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist entfernt, sein Lernstand gelöscht.</source>
+        <translation>“%1” has been removed and the learning record deleted.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist entfernt.</source>
+        <translation>“%1” has been removed.</translation>
+    </message>
+    <message>
+        <source>Dazu ist das Lehrerpasswort nötig.</source>
+        <translation>This needs the teacher password.</translation>
+    </message>
+</context>
+<context>
+    <name>zw::TLehrerpasswort</name>
+    <message>
+        <source>Lehrerpasswort</source>
+        <translation>Teacher password</translation>
+    </message>
+    <message>
+        <source>&amp;Passwort:</source>
+        <translation>&amp;Password:</translation>
+    </message>
+    <message>
+        <source>&amp;Noch einmal:</source>
+        <translation>Once &amp;more:</translation>
+    </message>
+    <message>
+        <source>Passwort &amp;entfernen</source>
+        <translation>R&amp;emove password</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Der Lernstand ist mit einem Lehrerpasswort geschützt.</source>
+        <translation>The learning record is protected by a teacher password.</translation>
+    </message>
+    <message>
+        <source>&amp;Öffnen</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Mit einem Lehrerpasswort öffnet sich das Lernstand-Fenster erst nach dem Passwort; Löschen, das Abschalten der Aufzeichnung und Änderungen der Klassenliste brauchen es dann. Die Lernstand-Datei selbst schützt es nicht.</source>
+        <translation>With a teacher password the learning record window opens only after the password; deleting, switching recording off and changing the class list then need it. It does not protect the record file itself.</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Das Passwort braucht mindestens %1 Zeichen.</source>
+        <translation>The password needs at least %1 characters.</translation>
+    </message>
+    <message>
+        <source>Die beiden Eingaben sind verschieden. Bitte noch einmal.</source>
+        <translation>The two entries differ. Please try again.</translation>
     </message>
 </context>
 <context>
@@ -1242,6 +1426,26 @@ All %2 recorded answers of this child will be lost.</translation>
 Bis der Haken wieder gesetzt ist, kommt keine Antwort in den Lernstand.</source>
         <translation>Really stop recording tasks?
 Until “Record tasks” is checked again, no answer goes into the learning record.</translation>
+    </message>
+    <message>
+        <source>Klasse&amp;nliste…</source>
+        <translation>Class &amp;list…</translation>
+    </message>
+    <message>
+        <source>In diesem Programmlauf wurde 1 Antwort ohne Namen nicht aufgezeichnet.</source>
+        <translation>In this run 1 answer without a name was not recorded.</translation>
+    </message>
+    <message>
+        <source>In diesem Programmlauf wurden %1 Antworten ohne Namen nicht aufgezeichnet.</source>
+        <translation>In this run %1 answers without a name were not recorded.</translation>
+    </message>
+    <message>
+        <source>Lehrer&amp;passwort…</source>
+        <translation>Teacher pass&amp;word…</translation>
+    </message>
+    <message>
+        <source>Dazu ist das Lehrerpasswort nötig.</source>
+        <translation>This needs the teacher password.</translation>
     </message>
 </context>
 <context>
@@ -1432,6 +1636,33 @@ Here yellow has won: the yellow chain reaches from top to bottom, and pink canno
     <message>
         <source>Das Zahlenwabe-Team, Freiburg, im Dezember 2026</source>
         <translation>The Zahlenwabe team, Freiburg, December 2026</translation>
+    </message>
+</context>
+<context>
+    <name>zw::TWerSpielt</name>
+    <message>
+        <source>Wer spielt?</source>
+        <translation>Who is playing?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Wer spielt als %1? Tippe auf deinen Namen.</source>
+        <translation>Who is playing as %1? Tap your name.</translation>
+    </message>
+    <message>
+        <source>Wer spielt? Tippe auf deinen Namen.</source>
+        <translation>Who is playing? Tap your name.</translation>
+    </message>
+    <message>
+        <source>schon gewählt</source>
+        <translation>already chosen</translation>
+    </message>
+    <message>
+        <source>„%1“ ist schon gewählt. Bitte einen anderen Namen wählen.</source>
+        <translation>“%1” is already chosen. Please choose another name.</translation>
     </message>
 </context>
 </TS>

@@ -278,6 +278,11 @@ std::string TEinstell::platzhalterName() {
   return tr("Mensch").toStdString();
 }
 
+void TEinstell::namenZeigen() {
+  Edit1->setText(QString::fromStdString(p_.Spieler1Name));
+  Edit2->setText(QString::fromStdString(p_.Spieler2Name));
+}
+
 void TEinstell::FormCreate() {
   Edit2->setText(QStringLiteral("PC"));
   feldAktiv(Edit2, false);
@@ -302,7 +307,8 @@ void TEinstell::Zeigen() {
 
 void TEinstell::FormActivate() {
   if (p_.Spieler1Name == platzhalterName() || p_.Spieler2Name == platzhalterName())
-    modal::message(this, tr("Bitte gib deinen Namen ein!"));
+    modal::message(this, tr("Bitte gib deinen Namen ein!\n"
+                            "Ohne Namen wird nichts aufgezeichnet."));
 }
 
 void TEinstell::SpielArtClick(int index) {
@@ -500,7 +506,8 @@ void TEinstell::OkButtonClick() {
           name != QString::fromStdString(platzhalterName()))
         continue;
       feld->setFocus();
-      modal::message(this, tr("Bitte gib deinen Namen ein!"));
+      modal::message(this, tr("Bitte gib deinen Namen ein!\n"
+                              "Ohne Namen wird nichts aufgezeichnet."));
       return;
     }
   }

@@ -28,6 +28,9 @@ class TEinstell : public QDialog {
   // The name a player field holds until a child types one ("Mensch" in
   // German); while a player is called so, the dialog asks for a name.
   static std::string platzhalterName();
+  // The name fields show the players' names as the program holds them now
+  // (after the children chose theirs in "Wer spielt?").
+  void namenZeigen();
 
   void FormCreate();
   void FormActivate();

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "lernstand/klassenliste.h"
 #include "platform/modal.h"
 #include "tasks/aufgabennamen.h"
 #include "worksheet/bericht_pdf.h"
@@ -117,8 +118,12 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
   Export = new QPushButton(tr("&Tabelle exportieren…"), this);
   Uebungsblatt = new QPushButton(tr("Ü&bungsblatt aus Fehlern…"), this);
   Loeschen = new QPushButton(tr("Lernstand dieses Kindes &löschen…"), this);
+  KlassenlisteKnopf = new QPushButton(tr("Klasse&nliste…"), this);
   Schliessen = new QPushButton(tr("&Schließen"), this);
   for (QPushButton* b : {Bericht, Export, Uebungsblatt, Loeschen}) knoepfe->addWidget(b);
+  knoepfe->addWidget(KlassenlisteKnopf);
+  PasswortKnopf = new QPushButton(tr("Lehrer&passwort…"), this);
+  knoepfe->addWidget(PasswortKnopf);
   knoepfe->addStretch();
   knoepfe->addWidget(Schliessen);
   haupt->addLayout(knoepfe);
@@ -129,13 +134,14 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(Kind, &QComboBox::activated, this, [this] { kindZeigen(); });
   connect(Zeitraum, &QComboBox::activated, this, [this] { kindZeigen(); });
   connect(Aufzeichnen, &QCheckBox::clicked, this, [this](bool ein) {
-    // Switching off loses every answer until it is switched on again: asked
-    // first, and Enter keeps it on.
-    if (!ein && modal::question(this,
-                                tr("Sollen wirklich keine Aufgaben mehr aufgezeichnet werden?\n"
-                                   "Bis der Haken wieder gesetzt ist, kommt keine Antwort "
-                                   "in den Lernstand."),
-                                modal::Answer::No) != modal::Answer::Yes) {
+    // Switching off loses every answer until it is switched on again: only
+    // with the right to change, asked first, and Enter keeps it on.
+    if (!ein && (!darfAendern() ||
+                 modal::question(this,
+                                 tr("Sollen wirklich keine Aufgaben mehr aufgezeichnet werden?\n"
+                                    "Bis der Haken wieder gesetzt ist, kommt keine Antwort "
+                                    "in den Lernstand."),
+                                 modal::Answer::No) != modal::Answer::Yes)) {
       Aufzeichnen->setChecked(true);
       return;
     }
@@ -146,6 +152,10 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(Export, &QPushButton::clicked, this, [this] { ExportClick(); });
   connect(Uebungsblatt, &QPushButton::clicked, this, [this] { UebungsblattClick(); });
   connect(Loeschen, &QPushButton::clicked, this, [this] { LoeschenClick(); });
+  connect(KlassenlisteKnopf, &QPushButton::clicked, this, [this] { emit klassenlisteGewaehlt(); });
+  connect(PasswortKnopf, &QPushButton::clicked, this, [this] {
+    if (darfAendern()) emit passwortGewaehlt();
+  });
   connect(Schliessen, &QPushButton::clicked, this, [this] { close(); });
 }
 
@@ -161,6 +171,12 @@ void TLernstand::Zeigen() {
   modal::run(this);
 }
 
+bool TLernstand::darfAendern() {
+  if (!aendernErlaubt || aendernErlaubt()) return true;
+  Meldung->setText(tr("Dazu ist das Lehrerpasswort nötig."));
+  return false;
+}
+
 void TLernstand::aufzeichnenSetzen(bool ein) {
   Aufzeichnen->setChecked(ein);
 }
@@ -173,7 +189,10 @@ void TLernstand::lesen() {
   const QString vorher = Kind->currentText();
   auskunft_ = std::make_unique<lernstand::Auskunft>(datei);
   Kind->clear();
-  for (const std::string& name : auskunft_->namen()) Kind->addItem(q(name));
+  const std::vector<std::string> klasse =
+      klassenliste ? klassenliste() : std::vector<std::string>{};
+  for (const std::string& name : lernstand::anzeigeNamen(auskunft_->namen(), klasse))
+    Kind->addItem(q(name));
   const int wieder = Kind->findText(vorher);
   Kind->setCurrentIndex(wieder >= 0 ? wieder : (Kind->count() > 0 ? 0 : -1));
   Meldung->clear();
@@ -243,6 +262,12 @@ QString TLernstand::hinweisText() const {
   const std::string schreiben = aufzeichnungsHinweis ? aufzeichnungsHinweis() : std::string();
   if (!schreiben.empty() && schreiben != lesen) teile << q(schreiben);
   if (teile.isEmpty() && Kind->count() == 0) teile << tr("Noch keine Antworten aufgezeichnet.");
+  if (const size_t ohneName = ohneNameAnzahl ? ohneNameAnzahl() : 0; ohneName > 0)
+    teile << (ohneName == 1
+                  ? tr("In diesem Programmlauf wurde 1 Antwort ohne Namen nicht aufgezeichnet.")
+                  : tr("In diesem Programmlauf wurden %1 Antworten ohne Namen nicht "
+                       "aufgezeichnet.")
+                        .arg(ohneName));
   return teile.join(QLatin1Char('\n'));
 }
 
@@ -303,7 +328,7 @@ void TLernstand::UebungsblattClick() {
 
 void TLernstand::LoeschenClick() {
   const std::string name = kind();
-  if (name.empty() || !auskunft_) return;
+  if (name.empty() || !auskunft_ || !darfAendern()) return;
   const size_t anzahl = auskunft_->antworten(name).size();
   // The name may hold a "%2" itself: both values go in at once.
   const QString frage = tr("Soll der Lernstand von „%1“ wirklich gelöscht werden?\n"

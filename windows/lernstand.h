@@ -47,6 +47,13 @@ class TLernstand : public QWidget {
   std::string datei;
   std::function<std::string()> aufzeichnungsHinweis;
   std::function<QDate()> heute = [] { return QDate::currentDate(); };
+  // The class list (a child in it is shown under its spelling there) and how
+  // many answers went unrecorded in this run for want of a name.
+  std::function<std::vector<std::string>()> klassenliste;
+  std::function<size_t()> ohneNameAnzahl;
+  // Whether deleting and switching recording off are allowed now (the
+  // teacher password); unset: always.
+  std::function<bool()> aendernErlaubt;
   void aufzeichnenSetzen(bool ein);
   // Shows the notes afresh (the recording's state has changed).
   void hinweisZeigen();
@@ -69,14 +76,22 @@ class TLernstand : public QWidget {
   QPushButton* Export = nullptr;
   QPushButton* Uebungsblatt = nullptr;
   QPushButton* Loeschen = nullptr;
+  QPushButton* KlassenlisteKnopf = nullptr;
+  QPushButton* PasswortKnopf = nullptr;
   QPushButton* Schliessen = nullptr;
   QLabel* Meldung = nullptr;
 
  signals:
   // The tick "Aufgaben aufzeichnen" was set or cleared by the user.
   void aufzeichnenGeaendert(bool ein);
+  // "Klassenliste…" was pressed.
+  void klassenlisteGewaehlt();
+  // "Lehrerpasswort…" was pressed (and changes are allowed).
+  void passwortGewaehlt();
 
  private:
+  // False, with a note, when the teacher password is needed and not given.
+  bool darfAendern();
   void diagrammZeichnen();
   // Writes bytes to a file chosen in a save dialog; says what happened.
   void speichern(const QString& titel, const QString& vorschlag, const QString& filter,

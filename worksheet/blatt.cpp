@@ -23,10 +23,12 @@
 #include "common/version.h"
 #include "common/zufall.h"
 #include "lernstand/auswertung.h"
+#include "lernstand/klassenliste.h"
 #include "lernstand/lernstand.h"
 #include "platform/datenort.h"
 #include "platform/schrift.h"
 #include "platform/uebersetzung.h"
+#include "settings/konfiguration.h"
 #include "tasks/aufgaben.h"
 #include "worksheet/bericht_pdf.h"
 #include "worksheet/blatt_aufgaben.h"
@@ -256,6 +258,7 @@ int main(int argc, char** argv) {
   const uint64_t seed = auftrag.seed ? *auftrag.seed : zw::uhrSeed();
   std::vector<zw::BlattEintrag> eintraege;
   std::vector<zw::lernstand::Antwort> antworten;
+  std::string fehlerVonName = auftrag.fehlerVon.value_or(std::string());
   if (auftrag.fehlerVon) {
     const std::string datei =
         (zw::datenOrdner() + QLatin1Char('/') + QString::fromUtf8(zw::lernstand::kDateiname))
@@ -264,6 +267,18 @@ int main(int argc, char** argv) {
     if (const std::string hinweis = auskunft.hinweis(); !hinweis.empty()) return fehler(hinweis);
     antworten = auskunft.antworten(*auftrag.fehlerVon);
     if (!auskunft.hinweis().empty()) return fehler(auskunft.hinweis());
+    // "tom" finds Tom's answers; the sheet names the child as the class list
+    // spells it, else as first recorded.
+    for (const std::string& name : auskunft.namen())
+      if (zw::lernstand::gleichesKind(name, *auftrag.fehlerVon)) {
+        std::string liste = zw::CfgFilePath(zw::kSettingsFile, "Klassenliste");
+        if (liste.empty())
+          liste = (zw::datenOrdner() + QLatin1Char('/') +
+                   QString::fromUtf8(zw::lernstand::kKlassenlisteDatei))
+                      .toStdString();
+        fehlerVonName =
+            zw::lernstand::anzeigeNamen({name}, zw::lernstand::klassenlisteLesen(liste)).front();
+      }
     const auto falsch =
         zw::lernstand::uebungsaufgaben(antworten, static_cast<size_t>(auftrag.anzahl));
     if (falsch.empty())
@@ -285,7 +300,7 @@ int main(int argc, char** argv) {
     zw::setTranslateFunction(&zw::translateWithQt);
     QByteArray pdf;
     if (auftrag.fehlerVon) {
-      pdf = zw::uebungsblattPdf(*auftrag.fehlerVon, antworten, static_cast<size_t>(auftrag.anzahl));
+      pdf = zw::uebungsblattPdf(fehlerVonName, antworten, static_cast<size_t>(auftrag.anzahl));
     } else {
       zw::BlattAngaben angaben;
       angaben.art = *auftrag.art;

@@ -102,7 +102,10 @@ class EinstellungenTest : public QObject {
     // The hint comes each time the dialog opens while a player is "Mensch".
     a.e->FormActivate();
     QCOMPARE(meldungen.size(), name == "Mensch" ? 1 : 0);
-    if (!meldungen.isEmpty()) QCOMPARE(meldungen[0], QStringLiteral("Bitte gib deinen Namen ein!"));
+    if (!meldungen.isEmpty())
+      QCOMPARE(
+          meldungen[0],
+          QStringLiteral("Bitte gib deinen Namen ein!\nOhne Namen wird nichts aufgezeichnet."));
   }
 
   void spielartWechsel() {
@@ -212,7 +215,8 @@ class EinstellungenTest : public QObject {
       QTest::mouseClick(a.e->OkButton, Qt::LeftButton);
       QCOMPARE(a.e->isVisible(), f.fokus != nullptr);
       if (f.fokus) {
-        QCOMPARE(meldungen, QStringList{"Bitte gib deinen Namen ein!"});
+        QCOMPARE(meldungen,
+                 QStringList{"Bitte gib deinen Namen ein!\nOhne Namen wird nichts aufgezeichnet."});
         QCOMPARE(a.e->focusWidget(), static_cast<QWidget*>(f.fokus));
       }
     }
@@ -274,7 +278,8 @@ class EinstellungenTest : public QObject {
     a.titel->StartIt("Zahlenwabe V0.1 - Kleines 1x1", 300);
     QCOMPARE(gezeigt, (QStringList{"Einstellungen", "Zahlenwabe V0.1 - Kleines 1x1"}));
     QCOMPARE(a.p.Aufgabe.Aufgabenart, 300);
-    QCOMPARE(meldungen, QStringList{"Bitte gib deinen Namen ein!"});
+    QCOMPARE(meldungen,
+             QStringList{"Bitte gib deinen Namen ein!\nOhne Namen wird nichts aufgezeichnet."});
     // With real names the game opens at once.
     a.p.Spieler1Name = "Anna";
     gezeigt.clear();

@@ -404,7 +404,7 @@ class EnglischTest : public QObject {
     QCOMPARE(e.Edit1->text(), QStringLiteral("Human"));
     QCOMPARE(p.Spieler1Name, std::string("Human"));
     e.FormActivate();
-    QCOMPARE(meldungen, QStringList{QStringLiteral("Please enter your name!")});
+    QCOMPARE(meldungen, QStringList{QStringLiteral("Please enter your name!\nWithout a name nothing is recorded.")});
     p.Spieler1Name = "Anna";
     meldungen.clear();
     e.FormActivate();

@@ -384,6 +384,26 @@ TEST(BlattTest, UebungsblattAusDenFehlernEinesKindes) {
   EXPECT_EQ(aufgaben.find("9 x 9"), std::string::npos);
 }
 
+// "tom" is Tom, however the name was typed in the game: the sheet holds
+// every spelling's mistakes and names the child as first recorded.
+TEST(BlattTest, UebungsblattFuerJedeSchreibweiseDesNamens) {
+  const Lernstand record({
+      antwort("Tom", "2026-12-01 10:00:00", "7 x 8=", "56", "54"),
+      antwort(" tom ", "2026-12-01 10:01:00", "6 x 7=", "42", "24"),
+      antwort("TOM", "2026-12-02 10:00:00", "3 x 4=", "12", "-12"),
+      antwort("Tim", "2026-12-02 10:01:00", "9 x 9=", "81", "18"),
+  });
+  const std::vector<std::string> erwartet = {"3 x 4=\t12", "6 x 7=\t42", "7 x 8=\t56"};
+  for (const char* name : {"tom", "TOM", "Tom"}) {
+    const Lauf text = starte({"--fehler-von", name}, record.umgebung);
+    ASSERT_EQ(text.code, 0) << name << ": " << text.fehler;
+    EXPECT_EQ(zeilen(text.aus), erwartet) << name;
+  }
+  const std::string pdf = record.ordner + "/uebung.pdf";
+  ASSERT_EQ(starte({"--fehler-von", "tOM", "--pdf", pdf}, record.umgebung).code, 0);
+  EXPECT_EQ(seitenText(pdf, 1, 1).find(" Übungsblatt für Tom "), 0u) << seitenText(pdf, 1, 1);
+}
+
 // No wrong answer of the child, or a sheet asked for twice: a German message
 // that names it, exit code 2, no file left behind.
 TEST(BlattTest, UebungsblattOhneFehlerOderMitFalschenArgumenten) {

@@ -1,0 +1,119 @@
+#include "lernstand/lehrerpasswort.h"
+
+#include <fcntl.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+#include "settings/konfiguration.h"
+
+namespace zw::lernstand {
+
+namespace {
+
+constexpr const char* kVerfahren = "pbkdf2-sha256";
+constexpr size_t kSalzBytes = 16;
+constexpr size_t kHashBytes = 32;
+// A file may name more rounds than a new password gets, not unboundedly many.
+constexpr long kHoechstensRunden = 10'000'000;
+
+std::string hex(const std::vector<unsigned char>& bytes) {
+  static const char kZiffern[] = "0123456789abcdef";
+  std::string s;
+  for (unsigned char b : bytes) {
+    s += kZiffern[b >> 4];
+    s += kZiffern[b & 15];
+  }
+  return s;
+}
+
+bool ausHex(const std::string& s, std::vector<unsigned char>& bytes) {
+  if (s.size() % 2) return false;
+  bytes.clear();
+  for (size_t i = 0; i < s.size(); i += 2) {
+    unsigned int b = 0;
+    if (std::sscanf(s.c_str() + i, "%2x", &b) != 1) return false;
+    bytes.push_back(static_cast<unsigned char>(b));
+  }
+  return true;
+}
+
+bool ableiten(const std::string& passwort, const std::vector<unsigned char>& salz, int runden,
+              std::vector<unsigned char>& hash) {
+  hash.assign(kHashBytes, 0);
+  return PKCS5_PBKDF2_HMAC(passwort.data(), static_cast<int>(passwort.size()), salz.data(),
+                           static_cast<int>(salz.size()), runden, EVP_sha256(),
+                           static_cast<int>(hash.size()), hash.data()) == 1;
+}
+
+}  // namespace
+
+bool passwortGesetzt(const std::string& pfad) {
+  std::error_code fehler;
+  return std::filesystem::exists(pfad, fehler);
+}
+
+bool passwortSetzen(const std::string& pfad, const std::string& passwort, int runden) {
+  std::vector<unsigned char> salz(kSalzBytes);
+  if (RAND_bytes(salz.data(), static_cast<int>(salz.size())) != 1) return false;
+  std::vector<unsigned char> hash;
+  if (!ableiten(passwort, salz, runden, hash)) return false;
+  const std::string text = std::string(kVerfahren) + " " + std::to_string(runden) + " " +
+                           hex(salz) + " " + hex(hash) + "\n";
+  std::error_code fehler;
+  const std::filesystem::path p(pfad);
+  if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), fehler);
+  const std::string neu = pfad + ".neu";
+  const int fd = ::open(neu.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  bool ok = ::fchmod(fd, 0600) == 0;
+  size_t geschrieben = 0;
+  while (ok && geschrieben < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + geschrieben, text.size() - geschrieben);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ok = false;
+    if (n > 0) geschrieben += static_cast<size_t>(n);
+  }
+  if (ok) ok = ::fsync(fd) == 0;
+  if (::close(fd) != 0) ok = false;
+  if (ok) ok = ::rename(neu.c_str(), pfad.c_str()) == 0;
+  if (!ok) ::unlink(neu.c_str());
+  return ok;
+}
+
+Passwortpruefung passwortPruefen(const std::string& pfad, const std::string& passwort) {
+  if (!passwortGesetzt(pfad)) return Passwortpruefung::KeinPasswort;
+  const std::vector<std::string> zeilen = ReadTextLines(pfad);
+  if (zeilen.empty()) return Passwortpruefung::Unbrauchbar;
+  std::istringstream in(zeilen.front());
+  std::string verfahren, salzText, hashText;
+  long runden = 0;
+  if (!(in >> verfahren >> runden >> salzText >> hashText) || verfahren != kVerfahren ||
+      runden < 1 || runden > kHoechstensRunden)
+    return Passwortpruefung::Unbrauchbar;
+  std::vector<unsigned char> salz, gespeichert, hash;
+  if (!ausHex(salzText, salz) || !ausHex(hashText, gespeichert) || salz.empty() ||
+      gespeichert.size() != kHashBytes)
+    return Passwortpruefung::Unbrauchbar;
+  if (!ableiten(passwort, salz, static_cast<int>(runden), hash))
+    return Passwortpruefung::Unbrauchbar;
+  return CRYPTO_memcmp(hash.data(), gespeichert.data(), kHashBytes) == 0 ? Passwortpruefung::Richtig
+                                                                         : Passwortpruefung::Falsch;
+}
+
+bool passwortEntfernen(const std::string& pfad) {
+  std::error_code fehler;
+  std::filesystem::remove(pfad, fehler);
+  return !passwortGesetzt(pfad);
+}
+
+}  // namespace zw::lernstand

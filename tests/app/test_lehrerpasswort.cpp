@@ -1,0 +1,183 @@
+// The teacher password as the program runs it: without one the Lernstand
+// window opens at once; once set in the window, the window opens only after
+// the right password, a wrong one is refused, and deleting, switching
+// recording off and changing the class list are refused without it. The
+// stored file never holds the password.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <fstream>
+
+#include "app/lernstandsitzung.h"
+#include "app/programm.h"
+#include "app/start.h"
+#include "lernstand/klassenliste.h"
+#include "lernstand/lehrerpasswort.h"
+#include "platform/anwendung.h"
+#include "platform/modal.h"
+#include "windows/klassenliste.h"
+#include "windows/lehrerpasswort.h"
+#include "windows/lernstand.h"
+#include "windows/titelbild.h"
+
+namespace zw {
+
+class LehrerpasswortTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> ordner;
+  std::unique_ptr<Programm> p;
+  std::unique_ptr<TTitelbild> titel;
+  std::unique_ptr<TLernstand> fenster;
+  std::unique_ptr<TKlassenliste> liste;
+  std::unique_ptr<TLehrerpasswort> passwort;
+  // Each time the Lernstand window shows: whether changes were allowed then;
+  // what the test does in it before it closes.
+  QList<bool> geoeffnet;
+  std::function<void()> imFenster;
+
+  std::string datei(const char* name) const {
+    return ordner->filePath(QString::fromUtf8(name)).toStdString();
+  }
+  std::string lesen(const std::string& pfad) const {
+    std::ifstream f(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  }
+  void lernstandWaehlen() { emit titel->lernstandGewaehlt(); }
+  void eingeben(const QString& text) {
+    passwort->Passwort->setText(text);
+    QTest::mouseClick(passwort->Ok, Qt::LeftButton);
+  }
+
+ private slots:
+  void initTestCase() {
+    anwendungEinrichten(*qApp);
+    modal::setMessageHandler([](const modal::Request& r) {
+      return r.kind == modal::Kind::Question ? modal::Answer::Yes : modal::Answer::Ok;
+    });
+    modal::setWindowHook([this](QWidget* w) {
+      if (w != fenster.get()) return;
+      geoeffnet << fenster->aendernErlaubt();
+      if (imFenster) imFenster();
+      w->hide();
+    });
+  }
+  void init() {
+    ordner = std::make_unique<QTemporaryDir>();
+    geoeffnet.clear();
+    imFenster = nullptr;
+    p = std::make_unique<Programm>();
+    aufzeichnungOeffnen(*p, ordner->path());
+    p->einstellungsDatei = datei("kauz.cfg");
+    lernstand::Antwort a;
+    a.zeit = "2026-12-01 10:00:00";
+    a.name = "Tom";
+    a.aufgabe = "7 x 8=";
+    a.loesung = "56";
+    a.antwort = "54";
+    p->aufzeichnung->aufzeichnen(a);
+    lernstand::klassenlisteSchreiben(datei("klassenliste.txt"), {"Tom"});
+    titel = std::make_unique<TTitelbild>(*p);
+    fenster = std::make_unique<TLernstand>();
+    liste = std::make_unique<TKlassenliste>();
+    passwort = std::make_unique<TLehrerpasswort>();
+    p->Titelbild = titel.get();
+    p->Lernstand = fenster.get();
+    p->Klassenliste = liste.get();
+    p->Passwort = passwort.get();
+    fensterVerbinden(*p);
+  }
+  void cleanup() {
+    passwort.reset();
+    liste.reset();
+    fenster.reset();
+    titel.reset();
+    p.reset();
+  }
+
+  void setzenFalschRichtig() {
+    const QString geheim = QStringLiteral("Tafelkreide7");
+    // No password: the window opens at once, and sets one.
+    imFenster = [&] {
+      QTest::mouseClick(fenster->PasswortKnopf, Qt::LeftButton);
+      QVERIFY(passwort->isVisible());
+      QVERIFY(!passwort->fragtPasswort());
+      passwort->Passwort->setText(geheim);
+      passwort->Wiederholung->setText(geheim + QLatin1Char('x'));
+      QTest::mouseClick(passwort->Ok, Qt::LeftButton);  // typed differently: refused
+      QVERIFY(!lernstand::passwortGesetzt(datei(lernstand::kPasswortDatei)));
+      passwort->Passwort->setText(geheim);
+      passwort->Wiederholung->setText(geheim);
+      QTest::mouseClick(passwort->Ok, Qt::LeftButton);
+      QVERIFY(!passwort->isVisible());
+    };
+    lernstandWaehlen();
+    QCOMPARE(geoeffnet, QList<bool>{true});
+    const std::string gespeichert = lesen(datei(lernstand::kPasswortDatei));
+    QVERIFY(!gespeichert.empty());
+    QVERIFY(gespeichert != geheim.toStdString());
+    QVERIFY(gespeichert.find("Tafelkreide") == std::string::npos);
+
+    // Now the window waits for the password: a wrong one is refused.
+    imFenster = nullptr;
+    lernstandWaehlen();
+    QVERIFY(passwort->isVisible());
+    QVERIFY(passwort->fragtPasswort());
+    QCOMPARE(geoeffnet.size(), 1);
+    eingeben(QStringLiteral("tafelkreide7"));
+    QCOMPARE(passwort->Meldung->text(), QStringLiteral("Das Passwort stimmt nicht."));
+    QVERIFY(passwort->Passwort->text().isEmpty());
+    QCOMPARE(geoeffnet.size(), 1);
+    // Cancelled: nothing opens.
+    QTest::mouseClick(passwort->Abbrechen, Qt::LeftButton);
+    QCOMPARE(geoeffnet.size(), 1);
+
+    // The right one opens it, and inside it the record may be deleted.
+    lernstandWaehlen();
+    imFenster = [&] { QTest::mouseClick(fenster->Loeschen, Qt::LeftButton); };
+    eingeben(geheim);
+    QCOMPARE(geoeffnet, (QList<bool>{true, true}));
+    QVERIFY(!passwort->isVisible());
+    QVERIFY(lernstand::Auskunft(p->aufzeichnung->pfad()).antworten("Tom").empty());
+    // Closed again: changes need the password again.
+    QVERIFY(!fenster->aendernErlaubt());
+  }
+
+  // With a password set and not given, the changing actions do nothing.
+  void aendernOhnePasswortAbgelehnt() {
+    QVERIFY(lernstand::passwortSetzen(datei(lernstand::kPasswortDatei), "Schwamm", 1000));
+    fenster->datei = p->aufzeichnung->pfad();
+    fenster->lesen();
+    QSignalSpy aus(fenster.get(), &TLernstand::aufzeichnenGeaendert);
+    QTest::mouseClick(fenster->Aufzeichnen, Qt::LeftButton);
+    QVERIFY(fenster->Aufzeichnen->isChecked());
+    QCOMPARE(aus.count(), 0);
+    QVERIFY(p->aufzeichnung->ein);
+    QTest::mouseClick(fenster->Loeschen, Qt::LeftButton);
+    QCOMPARE(lernstand::Auskunft(p->aufzeichnung->pfad()).antworten("Tom").size(), size_t{1});
+    QCOMPARE(fenster->Meldung->text(), QStringLiteral("Dazu ist das Lehrerpasswort nötig."));
+    QSignalSpy neu(passwort.get(), &TLehrerpasswort::neuesPasswort);
+    QTest::mouseClick(fenster->PasswortKnopf, Qt::LeftButton);
+    QVERIFY(!passwort->isVisible());
+
+    liste->oeffnen(datei("klassenliste.txt"), p->aufzeichnung->pfad(), false);
+    liste->NameFeld->setText(QStringLiteral("Lena"));
+    QTest::mouseClick(liste->Hinzufuegen, Qt::LeftButton);
+    liste->Liste->setCurrentRow(0);
+    QTest::mouseClick(liste->Entfernen, Qt::LeftButton);
+    QCOMPARE(lernstand::klassenlisteLesen(datei("klassenliste.txt")),
+             std::vector<std::string>{"Tom"});
+    QCOMPARE(liste->Meldung->text(), QStringLiteral("Dazu ist das Lehrerpasswort nötig."));
+  }
+};
+
+}  // namespace zw
+
+QTEST_MAIN(zw::LehrerpasswortTest)
+#include "test_lehrerpasswort.moc"

@@ -1,0 +1,240 @@
+// "Wer spielt?" in whole copies of the program: with a class list each
+// child at this screen picks its name before the game (one child, two
+// children who cannot share a name, first letters typed, Escape: no game);
+// the name reaches the record and, in a network game, the other machine.
+// Without a class list or in the test mode the game opens as before.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <fstream>
+
+#include "app/lernstandsitzung.h"
+#include "lernstand/klassenliste.h"
+#include "platform/anwendung.h"
+#include "platform/modal.h"
+#include "tests/connection/zwei_programme.h"
+#include "windows/werspielt.h"
+
+namespace zw {
+
+namespace {
+
+using testhilfe::freierPort;
+
+const std::vector<std::string> kKlasse = {"Tom", "Özgür", "Lena", "Lars", "Ben"};
+
+struct Seite : testhilfe::Kopie {
+  // The game window as it opened: the players' names then.
+  int spiele = 0;
+  std::string name1, name2;
+
+  Seite(const QStringList& argumente, const QString& name, uint16_t port, const QString& daten)
+      : Kopie(argumente, name, port) {
+    p->aufzeichnung = std::make_unique<lernstand::Aufzeichnung>(
+        QDir(daten).filePath(QStringLiteral("lernstand.sqlite")).toStdString(),
+        [] { return int64_t{0}; });
+    // No settings file in the test's working directory names a class list.
+    p->einstellungsDatei = QDir(daten).filePath(QStringLiteral("kauz.cfg")).toStdString();
+  }
+  TWerSpielt* wer() const { return p->WerSpielt; }
+  QStringList knoepfe() const {
+    QStringList namen;
+    for (QPushButton* k : wer()->knoepfe()) namen << k->text();
+    return namen;
+  }
+  void klick(int r, int c) {
+    const TPunkt m = ZellMitte(p->Brett.Zellen[r][c]);
+    QTest::mouseClick(f()->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
+  }
+  void tippen(const std::string& text) {
+    for (char ch : text) QTest::mouseClick(tasteFuer(ch), Qt::LeftButton);
+    QTest::mouseClick(f()->Taste_Enter, Qt::LeftButton);
+  }
+};
+
+}  // namespace
+
+class WerSpieltTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> ordner;
+  std::unique_ptr<Seite> seite;
+  // What happens in the game window once it shows (then it closes).
+  std::function<void()> imSpiel;
+
+  std::unique_ptr<Seite> neu(const QString& unterordner, uint8_t spielart, const char* name1,
+                             const char* name2, bool mitListe = true,
+                             const QStringList& argumente = {}, uint16_t port = 0) {
+    const QString daten = ordner->filePath(unterordner);
+    QDir().mkpath(daten);
+    if (mitListe)
+      lernstand::klassenlisteSchreiben(
+          QDir(daten).filePath(QString::fromUtf8(lernstand::kKlassenlisteDatei)).toStdString(),
+          kKlasse);
+    auto s = std::make_unique<Seite>(argumente, QString::fromUtf8(name1),
+                                     port ? port : freierPort(), daten);
+    s->p->Spielart = spielart;
+    s->p->Spieler1Name = name1;
+    s->p->Spieler2Name = name2;
+    s->p->Einstell->namenZeigen();
+    return s;
+  }
+  void starten(Seite& s) { spielStarten(*s.p, QStringLiteral("Testspiel"), 300); }
+
+ private slots:
+  void initTestCase() {
+    anwendungEinrichten(*qApp);
+    modal::setMessageHandler([](const modal::Request&) { return modal::Answer::Ok; });
+    // The game window: its names are noted, the test's moves made, then it closes.
+    modal::setWindowHook([this](QWidget* w) {
+      for (Seite* s : {seite.get()})
+        if (s && w == s->p->Form2) {
+          ++s->spiele;
+          s->name1 = s->p->Spieler1Name;
+          s->name2 = s->p->Spieler2Name;
+          if (imSpiel) imSpiel();
+          s->f()->schliessenOhneNachricht();
+        }
+    });
+  }
+  void init() {
+    ordner = std::make_unique<QTemporaryDir>();
+    imSpiel = nullptr;
+  }
+  void cleanup() { seite.reset(); }
+
+  // One child against the computer: the names in alphabetical order as
+  // large buttons, found by their first letters; Enter takes the name.
+  void einKindErsteBuchstaben() {
+    seite = neu(QStringLiteral("a"), 0, "Mensch", "PC");
+    starten(*seite);
+    TWerSpielt* w = seite->wer();
+    QVERIFY(w->isVisible());
+    QCOMPARE(seite->spiele, 0);
+    QCOMPARE(seite->knoepfe(), (QStringList{"Ben", "Lars", "Lena", "Özgür", "Tom"}));
+    QCOMPARE(w->Frage->text(), QStringLiteral("Wer spielt? Tippe auf deinen Namen."));
+    QVERIFY(w->knoepfe().front()->minimumHeight() >= 48);
+    QTest::keyClicks(w->focusWidget(), QStringLiteral("le"));
+    QCOMPARE(w->focusWidget(), w->knopf(QStringLiteral("Lena")));
+    // A letter that continues no name starts a new search.
+    QTest::keyClicks(w->focusWidget(), QStringLiteral("o"));
+    QCOMPARE(w->focusWidget(), w->knopf(QStringLiteral("Özgür")));
+    QTest::keyClicks(w->focusWidget(), QStringLiteral("l"));
+    QCOMPARE(w->focusWidget(), w->knopf(QStringLiteral("Lars")));
+    QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    QVERIFY(!w->isVisible());
+    QCOMPARE(seite->spiele, 1);
+    QCOMPARE(seite->name1, std::string("Lars"));
+    QCOMPARE(seite->name2, std::string("PC"));
+    QCOMPARE(seite->p->Einstell->Edit1->text(), QStringLiteral("Lars"));
+  }
+
+  // Two children: each picks its own, the second cannot take the first
+  // one's name; a move lands in the record under the name picked.
+  void zweiKinderUndLernstand() {
+    seite = neu(QStringLiteral("b"), 2, "Anna", "Mensch");
+    imSpiel = [this] {
+      // Yellow moves first and answers right.
+      QTimer::singleShot(0, seite->f(), [this] { seite->tippen(seite->p->Aufgabe.LoesungText); });
+      seite->klick(1, 1);
+    };
+    starten(*seite);
+    TWerSpielt* w = seite->wer();
+    QVERIFY(w->Frage->text().contains(QStringLiteral("1. Spieler (gelb)")));
+    QTest::mouseClick(w->knopf(QStringLiteral("Tom")), Qt::LeftButton);
+    QVERIFY(w->isVisible());
+    QVERIFY(w->Frage->text().contains(QStringLiteral("2. Spieler (pink)")));
+    QVERIFY(!w->knopf(QStringLiteral("Tom"))->isEnabled());
+    QTest::mouseClick(w->knopf(QStringLiteral("Tom")), Qt::LeftButton);
+    QTest::keyClicks(w->focusWidget(), QStringLiteral("t"));  // Tom is taken: no search finds it
+    QVERIFY(w->focusWidget() != w->knopf(QStringLiteral("Tom")));
+    QVERIFY(w->isVisible());
+    QCOMPARE(seite->spiele, 0);
+    QTest::mouseClick(w->knopf(QStringLiteral("Özgür")), Qt::LeftButton);
+    QCOMPARE(seite->spiele, 1);
+    QCOMPARE(seite->name1, std::string("Tom"));
+    QCOMPARE(seite->name2, std::string("Özgür"));
+    const auto tom = lernstand::Auskunft(seite->p->aufzeichnung->pfad()).antworten("Tom");
+    QCOMPARE(tom.size(), size_t{1});
+    QCOMPARE(tom[0].name, std::string("Tom"));
+    QVERIFY(lernstand::Auskunft(seite->p->aufzeichnung->pfad()).antworten("Anna").empty());
+  }
+
+  // Escape: no game, the names as they were; the next start asks again.
+  void escapeStartetKeinSpiel() {
+    seite = neu(QStringLiteral("c"), 1, "PC", "Mensch");
+    starten(*seite);
+    QTest::keyClick(seite->wer()->focusWidget(), Qt::Key_Escape);
+    QVERIFY(!seite->wer()->isVisible());
+    QCOMPARE(seite->spiele, 0);
+    QCOMPARE(seite->p->Spieler2Name, std::string("Mensch"));
+    starten(*seite);
+    QVERIFY(seite->wer()->isVisible());
+    QTest::mouseClick(seite->wer()->knopf(QStringLiteral("Ben")), Qt::LeftButton);
+    QCOMPARE(seite->spiele, 1);
+    QCOMPARE(seite->name1, std::string("PC"));
+    QCOMPARE(seite->name2, std::string("Ben"));
+  }
+
+  // Without a class list, and in the test mode, the game opens at once.
+  void ohneKlassenlisteUndImTestmodusWieBisher() {
+    seite = neu(QStringLiteral("d"), 0, "Anna", "PC", false);
+    starten(*seite);
+    QVERIFY(!seite->wer()->isVisible());
+    QCOMPARE(seite->spiele, 1);
+    QCOMPARE(seite->name1, std::string("Anna"));
+    seite = neu(QStringLiteral("e"), 0, "Anna", "PC", true, {QStringLiteral("test")});
+    starten(*seite);
+    QVERIFY(!seite->wer()->isVisible());
+    QCOMPARE(seite->spiele, 1);
+  }
+
+  // Each side's child picks its name as its side takes its role; the server
+  // waits for a client only after that, and each name reaches the other
+  // machine in "N". Escape on a role: back to a game on this machine.
+  void netzwerkNamenVorDerVerbindung() {
+    const uint16_t port = freierPort();
+    auto server = neu(QStringLiteral("s"), 0, "Mensch", "PC", true, {}, port);
+    auto client = neu(QStringLiteral("k"), 0, "Mensch", "PC", true, {}, port);
+    TEinstell* es = server->p->Einstell;
+    es->SpielArt->setItemIndex(3);
+    es->SpielArtClick(3);
+    QTest::mouseClick(es->ServerButton, Qt::LeftButton);
+    QVERIFY(server->wer()->isVisible());
+    QVERIFY(!server->p->Netz->hoert());
+    QTest::mouseClick(server->wer()->knopf(QStringLiteral("Lena")), Qt::LeftButton);
+    QVERIFY(server->p->Netz->hoert());
+    QCOMPARE(es->Edit1->text(), QStringLiteral("Lena"));
+
+    TEinstell* ec = client->p->Einstell;
+    ec->SpielArt->setItemIndex(3);
+    ec->SpielArtClick(3);
+    // Escape: the client's role is given up.
+    QTest::mouseClick(ec->ClientButton, Qt::LeftButton);
+    QTest::keyClick(client->wer()->focusWidget(), Qt::Key_Escape);
+    QCOMPARE(client->p->Spielart, uint8_t{0});
+    QCOMPARE(ec->SpielArt->itemIndex(), 0);
+    ec->SpielArt->setItemIndex(3);
+    ec->SpielArtClick(3);
+    QTest::mouseClick(ec->ClientButton, Qt::LeftButton);
+    // "ö" as a German keyboard types it (QTest types ASCII only).
+    QKeyEvent oe(QEvent::KeyPress, Qt::Key_Odiaeresis, Qt::NoModifier, QStringLiteral("ö"));
+    QApplication::sendEvent(client->wer()->focusWidget(), &oe);
+    QCOMPARE(client->wer()->focusWidget(), client->wer()->knopf(QStringLiteral("Özgür")));
+    QTest::keyClick(client->wer()->focusWidget(), Qt::Key_Space);
+    QCOMPARE(client->p->Spieler2Name, std::string("Özgür"));
+    ec->IPEdit->setText(QStringLiteral("127.0.0.1"));
+    QTest::mouseClick(ec->ConnectButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        server->p->Spieler2Name == "Özgür" && client->p->Spieler1Name == "Lena", 20000);
+  }
+};
+
+}  // namespace zw
+
+QTEST_MAIN(zw::WerSpieltTest)
+#include "test_werspielt.moc"

@@ -1,0 +1,197 @@
+// The class list window driven offscreen: adding, renaming (the record
+// follows), removing with the record kept or deleted (both questions default
+// to "Nein"), a list from the settings file read-only; the Lernstand window
+// showing the class list's spelling and the answers not recorded for want of
+// a name.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "lernstand/klassenliste.h"
+#include "lernstand/lernstand.h"
+#include "platform/anwendung.h"
+#include "platform/modal.h"
+#include "windows/klassenliste.h"
+#include "windows/lernstand.h"
+
+namespace zw {
+
+namespace {
+
+lernstand::Antwort antwort(const std::string& name, const char* zeit) {
+  lernstand::Antwort a;
+  a.zeit = zeit;
+  a.name = name;
+  a.art = 300;
+  a.aufgabe = "7 x 8=";
+  a.loesung = "56";
+  a.antwort = "54";
+  return a;
+}
+
+}  // namespace
+
+class KlassenlisteTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> ordner;
+  std::vector<modal::Request> fragen;
+  std::vector<modal::Answer> antworten;  // given in turn to the questions
+
+  std::string datei(const char* name) const {
+    return ordner->filePath(QString::fromUtf8(name)).toStdString();
+  }
+  std::string liste() const { return datei("klassenliste.txt"); }
+  std::string record() const { return datei("lernstand.sqlite"); }
+
+  void eintragen(TKlassenliste& f, const QString& name) {
+    f.NameFeld->setText(name);
+    QTest::mouseClick(f.Hinzufuegen, Qt::LeftButton);
+  }
+  void waehlen(TKlassenliste& f, const QString& name) {
+    const auto treffer = f.Liste->findItems(name, Qt::MatchExactly);
+    QVERIFY2(!treffer.isEmpty(), qPrintable(name));
+    f.Liste->setCurrentItem(treffer.first());
+  }
+
+ private slots:
+  void initTestCase() {
+    anwendungEinrichten(*qApp);
+    modal::setMessageHandler([this](const modal::Request& r) {
+      fragen.push_back(r);
+      if (r.kind != modal::Kind::Question) return modal::Answer::Ok;
+      const modal::Answer a = antworten.empty() ? r.defaultAnswer : antworten.front();
+      if (!antworten.empty()) antworten.erase(antworten.begin());
+      return a;
+    });
+  }
+  void init() {
+    ordner = std::make_unique<QTemporaryDir>();
+    fragen.clear();
+    antworten.clear();
+    lernstand::Aufzeichnung a(record(), [] { return int64_t{0}; });
+    a.aufzeichnen(antwort("tom", "2026-12-01 10:00:00"));
+    a.aufzeichnen(antwort("Tom", "2026-12-01 10:01:00"));
+    a.aufzeichnen(antwort("Lena", "2026-12-01 10:02:00"));
+  }
+
+  void hinzufuegenUndUmbenennen() {
+    TKlassenliste f;
+    QSignalSpy geaendert(&f, &TKlassenliste::geaendert);
+    f.oeffnen(liste(), record(), false);
+    QVERIFY(f.isVisible());
+    for (const char* name : {"Tom", "Özgür", "Lena"}) eintragen(f, QString::fromUtf8(name));
+    QCOMPARE(f.namen(), (QStringList{"Lena", "Özgür", "Tom"}));
+    QCOMPARE(geaendert.count(), 3);
+    eintragen(f, QStringLiteral(" TOM "));
+    QCOMPARE(f.Meldung->text(), QStringLiteral("„TOM“ steht schon in der Klassenliste."));
+    QCOMPARE(f.namen().size(), 3);
+    QCOMPARE(lernstand::klassenlisteLesen(liste()),
+             (std::vector<std::string>{"Tom", "Özgür", "Lena"}));
+
+    waehlen(f, QStringLiteral("Tom"));
+    QCOMPARE(f.NameFeld->text(), QStringLiteral("Tom"));
+    f.NameFeld->setText(QStringLiteral("Thomas"));
+    QTest::mouseClick(f.Umbenennen, Qt::LeftButton);
+    QCOMPARE(f.namen(), (QStringList{"Lena", "Özgür", "Thomas"}));
+    QCOMPARE(geaendert.count(), 4);
+    // Both spellings of Tom's answers follow the new name.
+    lernstand::Auskunft auskunft(record());
+    QCOMPARE(auskunft.antworten("Thomas").size(), size_t{2});
+    QCOMPARE(auskunft.antworten("Tom").size(), size_t{0});
+    QVERIFY(fragen.empty());
+  }
+
+  // Removing asks first whether at all, then whether the record goes too;
+  // Enter ("Nein") keeps the child, then its record.
+  void entfernenMitUndOhneLernstand() {
+    lernstand::klassenlisteSchreiben(liste(), {"Tom", "Lena", "Paul"});
+    TKlassenliste f;
+    f.oeffnen(liste(), record(), false);
+
+    waehlen(f, QStringLiteral("Tom"));
+    QTest::mouseClick(f.Entfernen, Qt::LeftButton);  // both answered by the default
+    QCOMPARE(fragen.size(), size_t{1});
+    QCOMPARE(fragen[0].defaultAnswer, modal::Answer::No);
+    QVERIFY(fragen[0].text.contains(QStringLiteral("„Tom“")));
+    QCOMPARE(f.namen().size(), 3);
+
+    fragen.clear();
+    antworten = {modal::Answer::Yes, modal::Answer::No};
+    QTest::mouseClick(f.Entfernen, Qt::LeftButton);
+    QCOMPARE(fragen.size(), size_t{2});
+    QCOMPARE(fragen[1].defaultAnswer, modal::Answer::No);
+    QVERIFY2(fragen[1].text.contains(QStringLiteral("alle 2 aufgezeichneten Antworten")),
+             qPrintable(fragen[1].text));
+    QCOMPARE(f.namen(), (QStringList{"Lena", "Paul"}));
+    QCOMPARE(lernstand::Auskunft(record()).antworten("Tom").size(), size_t{2});
+
+    fragen.clear();
+    antworten = {modal::Answer::Yes, modal::Answer::Yes};
+    waehlen(f, QStringLiteral("Lena"));
+    QTest::mouseClick(f.Entfernen, Qt::LeftButton);
+    QCOMPARE(fragen.size(), size_t{2});
+    QCOMPARE(f.namen(), QStringList{"Paul"});
+    QCOMPARE(lernstand::Auskunft(record()).antworten("Lena").size(), size_t{0});
+    QCOMPARE(lernstand::Auskunft(record()).antworten("Tom").size(), size_t{2});
+
+    // A child without a record: only the first question.
+    fragen.clear();
+    antworten = {modal::Answer::Yes};
+    waehlen(f, QStringLiteral("Paul"));
+    QTest::mouseClick(f.Entfernen, Qt::LeftButton);
+    QCOMPARE(fragen.size(), size_t{1});
+    QVERIFY(f.namen().isEmpty());
+    QVERIFY(lernstand::klassenlisteLesen(liste()).empty());
+  }
+
+  void listeAusKauzCfgNurLesen() {
+    const std::string fremd = datei("Klasse 3a.txt");
+    lernstand::klassenlisteSchreiben(fremd, {"Ärne", "Bea"});
+    TKlassenliste f;
+    f.oeffnen(fremd, record(), true);
+    QCOMPARE(f.namen(), (QStringList{"Ärne", "Bea"}));
+    waehlen(f, QStringLiteral("Bea"));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{f.Hinzufuegen, f.Umbenennen, f.Entfernen, f.NameFeld})
+      QVERIFY(!w->isEnabled());
+    f.HinzufuegenClick();
+    f.EntfernenClick();
+    QCOMPARE(lernstand::klassenlisteLesen(fremd), (std::vector<std::string>{"Ärne", "Bea"}));
+    QVERIFY(f.Erklaerung->text().contains(QStringLiteral("Klasse 3a.txt")));
+  }
+
+  // The Lernstand window lists Tom once, spelt as in the class list, and
+  // says how many answers went unrecorded for want of a name.
+  void lernstandFensterMitKlassenliste() {
+    TLernstand f;
+    f.datei = record();
+    f.klassenliste = [] { return std::vector<std::string>{"TOM", "Lena"}; };
+    size_t ohneName = 0;
+    f.ohneNameAnzahl = [&ohneName] { return ohneName; };
+    f.lesen();
+    QCOMPARE(f.Kind->count(), 2);
+    QCOMPARE(f.Kind->itemText(0), QStringLiteral("Lena"));
+    QCOMPARE(f.Kind->itemText(1), QStringLiteral("TOM"));
+    f.Kind->setCurrentIndex(1);
+    f.kindZeigen();
+    QCOMPARE(f.auswertung().anzahl, 2);
+    QVERIFY(!f.hinweisText().contains(QStringLiteral("ohne Namen")));
+    ohneName = 3;
+    QCOMPARE(f.hinweisText(), QStringLiteral("In diesem Programmlauf wurden 3 Antworten ohne "
+                                             "Namen nicht aufgezeichnet."));
+    QSignalSpy gewaehlt(&f, &TLernstand::klassenlisteGewaehlt);
+    QTest::mouseClick(f.KlassenlisteKnopf, Qt::LeftButton);
+    QCOMPARE(gewaehlt.count(), 1);
+  }
+};
+
+}  // namespace zw
+
+QTEST_MAIN(zw::KlassenlisteTest)
+#include "test_klassenliste.moc"

@@ -1,0 +1,202 @@
+#include "windows/klassenliste.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/modal.h"
+
+namespace zw {
+
+namespace {
+
+QString q(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+}  // namespace
+
+TKlassenliste::TKlassenliste(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setWindowTitle(tr("Klassenliste"));
+  // Above the Lernstand window, which is modal itself.
+  setWindowModality(Qt::ApplicationModal);
+  auto* haupt = new QVBoxLayout(this);
+  Erklaerung = new QLabel(this);
+  Erklaerung->setWordWrap(true);
+  haupt->addWidget(Erklaerung);
+
+  auto* mitte = new QHBoxLayout;
+  Liste = new QListWidget(this);
+  Liste->setMinimumSize(240, 260);
+  Liste->setAccessibleName(tr("Kinder der Klasse"));
+  mitte->addWidget(Liste, 1);
+  auto* rechts = new QVBoxLayout;
+  auto* nameText = new QLabel(tr("&Name:"), this);
+  NameFeld = new QLineEdit(this);
+  nameText->setBuddy(NameFeld);
+  Hinzufuegen = new QPushButton(tr("&Hinzufügen"), this);
+  Umbenennen = new QPushButton(tr("&Umbenennen"), this);
+  Entfernen = new QPushButton(tr("&Entfernen…"), this);
+  rechts->addWidget(nameText);
+  rechts->addWidget(NameFeld);
+  for (QPushButton* b : {Hinzufuegen, Umbenennen, Entfernen}) rechts->addWidget(b);
+  rechts->addStretch();
+  mitte->addLayout(rechts);
+  haupt->addLayout(mitte);
+
+  Meldung = new QLabel(this);
+  Meldung->setWordWrap(true);
+  haupt->addWidget(Meldung);
+  auto* unten = new QHBoxLayout;
+  Schliessen = new QPushButton(tr("&Schließen"), this);
+  unten->addStretch();
+  unten->addWidget(Schliessen);
+  haupt->addLayout(unten);
+
+  connect(Liste, &QListWidget::currentTextChanged, this, [this](const QString& name) {
+    if (!name.isEmpty()) NameFeld->setText(name);
+    knoepfeSetzen();
+  });
+  connect(NameFeld, &QLineEdit::returnPressed, this, [this] { HinzufuegenClick(); });
+  connect(Hinzufuegen, &QPushButton::clicked, this, [this] { HinzufuegenClick(); });
+  connect(Umbenennen, &QPushButton::clicked, this, [this] { UmbenennenClick(); });
+  connect(Entfernen, &QPushButton::clicked, this, [this] { EntfernenClick(); });
+  connect(Schliessen, &QPushButton::clicked, this, [this] { close(); });
+}
+
+TKlassenliste::~TKlassenliste() = default;
+
+void TKlassenliste::oeffnen(const std::string& pfad, const std::string& lernstandPfad,
+                            bool nurLesen) {
+  liste_ = std::make_unique<lernstand::Klassenliste>(pfad, lernstandPfad);
+  nurLesen_ = nurLesen;
+  const QString datei = QDir::toNativeSeparators(q(pfad));
+  Erklaerung->setText(
+      nurLesen ? tr("Die Klassenliste kommt aus der Datei %1 (in kauz.cfg unter „Klassenliste=“ "
+                    "eingetragen) und wird hier nur gezeigt.")
+                     .arg(datei)
+               : tr("Die Kinder der Klasse, ein Name je Kind. Zu Beginn eines Spiels wählt jedes "
+                    "Kind seinen Namen aus dieser Liste."));
+  NameFeld->setEnabled(!nurLesen);
+  NameFeld->clear();
+  Meldung->clear();
+  zeigen();
+  show();
+  raise();
+  activateWindow();
+}
+
+QStringList TKlassenliste::namen() const {
+  QStringList n;
+  for (int i = 0; i < Liste->count(); ++i) n << Liste->item(i)->text();
+  return n;
+}
+
+void TKlassenliste::zeigen(const QString& waehlen) {
+  Liste->clear();
+  if (liste_)
+    for (const std::string& name : lernstand::alphabetisch(liste_->namen()))
+      Liste->addItem(q(name));
+  const auto treffer = Liste->findItems(waehlen, Qt::MatchExactly);
+  if (!treffer.isEmpty()) Liste->setCurrentItem(treffer.first());
+  knoepfeSetzen();
+}
+
+void TKlassenliste::knoepfeSetzen() {
+  const bool gewaehltesKind = Liste->currentItem() != nullptr;
+  Hinzufuegen->setEnabled(!nurLesen_);
+  Umbenennen->setEnabled(!nurLesen_ && gewaehltesKind);
+  Entfernen->setEnabled(!nurLesen_ && gewaehltesKind);
+}
+
+std::string TKlassenliste::gewaehlt() const {
+  const QListWidgetItem* i = Liste->currentItem();
+  return i ? i->text().toStdString() : std::string();
+}
+
+bool TKlassenliste::ergebnisMelden(lernstand::Klassenliste::Ergebnis e, const QString& name) {
+  using E = lernstand::Klassenliste::Ergebnis;
+  switch (e) {
+    case E::Ok:
+      return true;
+    case E::LeererName:
+      Meldung->setText(tr("Bitte einen Namen eintragen."));
+      break;
+    case E::SchonDa:
+      Meldung->setText(tr("„%1“ steht schon in der Klassenliste.").arg(name));
+      break;
+    case E::NichtDa:
+      Meldung->setText(tr("Bitte ein Kind in der Liste wählen."));
+      break;
+    case E::NichtGespeichert:
+      Meldung->setText(tr("Die Klassenliste %1 konnte nicht gespeichert werden "
+                          "(keine Schreibberechtigung oder Datenträger voll).")
+                           .arg(QDir::toNativeSeparators(q(liste_->pfad()))));
+      break;
+    case E::LernstandFehler:
+      Meldung->setText(
+          tr("Der Lernstand konnte nicht geändert werden; die Klassenliste "
+             "bleibt, wie sie war."));
+      break;
+  }
+  return false;
+}
+
+bool TKlassenliste::darfAendern() {
+  if (!aendernErlaubt || aendernErlaubt()) return true;
+  Meldung->setText(tr("Dazu ist das Lehrerpasswort nötig."));
+  return false;
+}
+
+void TKlassenliste::HinzufuegenClick() {
+  if (!liste_ || nurLesen_ || !darfAendern()) return;
+  const QString name = NameFeld->text().trimmed();
+  if (!ergebnisMelden(liste_->hinzufuegen(name.toStdString()), name)) return;
+  Meldung->setText(tr("„%1“ ist hinzugefügt.").arg(name));
+  NameFeld->clear();
+  zeigen(name);
+  NameFeld->clear();
+  NameFeld->setFocus();
+  emit geaendert();
+}
+
+void TKlassenliste::UmbenennenClick() {
+  const std::string alt = gewaehlt();
+  if (!liste_ || nurLesen_ || alt.empty() || !darfAendern()) return;
+  const QString neu = NameFeld->text().trimmed();
+  if (!ergebnisMelden(liste_->umbenennen(alt, neu.toStdString()), neu)) return;
+  Meldung->setText(tr("„%1“ heißt jetzt „%2“; der Lernstand ist mit umbenannt.").arg(q(alt), neu));
+  zeigen(neu);
+  emit geaendert();
+}
+
+void TKlassenliste::EntfernenClick() {
+  const std::string name = gewaehlt();
+  if (!liste_ || nurLesen_ || name.empty() || !darfAendern()) return;
+  if (modal::question(this, tr("Soll „%1“ aus der Klassenliste entfernt werden?").arg(q(name)),
+                      modal::Answer::No) != modal::Answer::Yes)
+    return;
+  const size_t anzahl = liste_->antworten(name);
+  bool loeschen = false;
+  if (anzahl > 0) {
+    // Default "Nein": the record stays unless the teacher chooses otherwise.
+    loeschen = modal::question(this,
+                               tr("Soll auch der Lernstand von „%1“ gelöscht werden?\n"
+                                  "Mit „Ja“ gehen alle %2 aufgezeichneten Antworten dieses "
+                                  "Kindes verloren, mit „Nein“ bleiben sie erhalten.")
+                                   .arg(q(name), QString::number(anzahl)),
+                               modal::Answer::No) == modal::Answer::Yes;
+  }
+  if (!ergebnisMelden(liste_->entfernen(name, loeschen), q(name))) return;
+  Meldung->setText(loeschen ? tr("„%1“ ist entfernt, sein Lernstand gelöscht.").arg(q(name))
+                            : tr("„%1“ ist entfernt.").arg(q(name)));
+  NameFeld->clear();
+  zeigen();
+  emit geaendert();
+}
+
+}  // namespace zw

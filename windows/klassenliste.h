@@ -1,0 +1,69 @@
+#pragma once
+// The class list window: the teacher adds, renames and removes children.
+// A renamed child's record goes under the new name; removing asks (default
+// "Nein") and then whether the child's record goes too (default "Nein"). A
+// list named in the settings file is shown read-only. Opened with show();
+// what changed is reported by a signal.
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "lernstand/klassenliste.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace zw {
+
+class TKlassenliste : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TKlassenliste(QWidget* parent = nullptr);
+  ~TKlassenliste() override;
+
+  // Reads the list in `pfad` (the record in `lernstandPfad` follows it) and
+  // shows the window; `nurLesen` for a list the settings file names.
+  void oeffnen(const std::string& pfad, const std::string& lernstandPfad, bool nurLesen);
+
+  void HinzufuegenClick();
+  void UmbenennenClick();
+  void EntfernenClick();
+
+  // Whether a change is allowed now (the teacher password); asked before
+  // each change. Unset: always.
+  std::function<bool()> aendernErlaubt;
+
+  // The names in the order shown.
+  QStringList namen() const;
+  bool nurLesen() const { return nurLesen_; }
+
+  QLabel* Erklaerung = nullptr;
+  QListWidget* Liste = nullptr;
+  QLineEdit* NameFeld = nullptr;
+  QPushButton* Hinzufuegen = nullptr;
+  QPushButton* Umbenennen = nullptr;
+  QPushButton* Entfernen = nullptr;
+  QPushButton* Schliessen = nullptr;
+  QLabel* Meldung = nullptr;
+
+ signals:
+  // A child was added, renamed or removed (and its record changed).
+  void geaendert();
+
+ private:
+  void zeigen(const QString& waehlen = {});
+  // The result's message; true for Ok.
+  bool ergebnisMelden(lernstand::Klassenliste::Ergebnis e, const QString& name);
+  std::string gewaehlt() const;
+  void knoepfeSetzen();
+  // False, with a note, when the teacher password is needed and not given.
+  bool darfAendern();
+
+  std::unique_ptr<lernstand::Klassenliste> liste_;
+  bool nurLesen_ = false;
+};
+
+}  // namespace zw
