@@ -6,6 +6,9 @@ set -euo pipefail
 pakete=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
         # The record of answered tasks (lernstand.sqlite).
         libsqlite3-dev
+        # The school's server: libpq and OpenSSL to build, and the PostgreSQL
+        # server the tests start.
+        libpq-dev libssl-dev postgresql
         fonts-liberation2 fonts-dejavu-core
         # Qt's own texts in German (qtbase_de.qm), loaded at start.
         qt6-translations-l10n
