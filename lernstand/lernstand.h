@@ -17,6 +17,9 @@ namespace zw::lernstand {
 
 // One answered task, as recorded.
 struct Antwort {
+  // 128 random bits as 32 hexadecimal digits, made when it is recorded: the
+  // school's server stores an answer sent twice once.
+  std::string id;
   std::string zeit;  // local time "YYYY-MM-DD HH:MM:SS"
   std::string name;  // the child's name as shown in the game
   int32_t art = 100;
@@ -31,8 +34,13 @@ struct Antwort {
 // The file's name in the user's data folder.
 inline constexpr const char* kDateiname = "lernstand.sqlite";
 
-// The schema this program writes; a file of a higher version is left alone.
-inline constexpr int kSchemaVersion = 1;
+// The schema this program writes; a file of a higher version is left alone,
+// one of a lower version is brought up to it when the first answer comes.
+// Version 2 gave each answer its id and the mark that it reached the server.
+inline constexpr int kSchemaVersion = 2;
+
+// A new answer id: 128 bits from OpenSSL's random source, in hexadecimal.
+std::string neueAntwortId();
 
 enum class Zustand {
   Bereit,           // open, or not yet needed
@@ -117,6 +125,8 @@ class Auskunft {
   std::vector<Antwort> antworten(const std::string& name, const std::string& vonTag = {});
   // Deletes everything recorded of this child; the count, or -1 on failure.
   int loeschen(const std::string& name);
+  // How many answers have not reached the school's server yet.
+  int64_t ungesendet();
 
  private:
   bool lesbar() const { return zustand_ == Zustand::Bereit && db_.offen(); }

@@ -179,6 +179,10 @@ std::string CfgValue(const std::string& file, const std::string& key) {
   return cfgLesen(file, key).wert;
 }
 
+std::string CfgRawValue(const std::string& file, const std::string& key) {
+  return trimBlanks(cfgLesen(file, key).roh);
+}
+
 std::string UserDisplayName(const std::string& settingsFile, const std::string& loginName) {
   const CfgEintrag eintrag = cfgLesen(settingsFile, "UserFile");
   if (eintrag.wert.empty()) return {};
