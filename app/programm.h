@@ -7,6 +7,7 @@
 
 #include "game/programmdaten.h"
 #include "lernstand/lernstand.h"
+#include "lernstand/versand.h"
 
 namespace zw {
 
@@ -34,6 +35,9 @@ struct Programm : Programmdaten {
   TForm1* Form1 = nullptr;
   TSpielregeln* Spielregeln = nullptr;
   TLernstand* Lernstand = nullptr;
+  // Sends the record's answers to the school's server, when kauz.cfg names
+  // one (LernstandServer=); made before the record, ended after it.
+  std::unique_ptr<lernstand::Versand> versand;
   // The record of answered tasks; only the program itself opens one (in the
   // user's data folder), a test one of its own.
   std::unique_ptr<lernstand::Aufzeichnung> aufzeichnung;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <openssl/rand.h>
 #include <sys/random.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -113,6 +114,34 @@ std::string neueAntwortId() {
   return id;
 }
 
+bool netzwerkDateisystem(int64_t fType) {
+  switch (static_cast<uint32_t>(fType)) {
+    case 0x6969:      // NFS
+    case 0x517B:      // SMB
+    case 0xFF534D42:  // CIFS
+    case 0xFE534D42:  // SMB2
+    case 0x5346414F:  // AFS
+    case 0x6B414653:  // kAFS
+    case 0x73757245:  // Coda
+    case 0x564C:      // NCP (NetWare)
+    case 0x01021997:  // 9P
+    case 0x00C36400:  // Ceph
+    case 0x65735546:  // FUSE (sshfs and others)
+    case 0x0BD00BD0:  // Lustre
+    case 0x01161970:  // GFS2
+    case 0x7461636F:  // OCFS2
+      return true;
+    default:
+      return false;
+  }
+}
+
+int64_t dateisystemTyp(const std::string& ordner) {
+  struct statfs info {};
+  if (::statfs(ordner.empty() ? "." : ordner.c_str(), &info) != 0) return -1;
+  return static_cast<int64_t>(info.f_type);
+}
+
 std::string hinweisText(Zustand zustand, const std::string& pfad, int version) {
   switch (zustand) {
     case Zustand::Bereit:
@@ -144,7 +173,8 @@ std::string hinweisText(Zustand zustand, const std::string& pfad, int version) {
   return {};
 }
 
-Zustand oeffnen(const std::string& pfad, bool anlegen, int warteMs, Datenbank& db, int& version) {
+Zustand oeffnen(const std::string& pfad, bool anlegen, int warteMs, Datenbank& db, int& version,
+                Journal journal) {
   db.schliessen();
   version = 0;
   std::error_code fehler;
@@ -174,17 +204,19 @@ Zustand oeffnen(const std::string& pfad, bool anlegen, int warteMs, Datenbank& d
     db.schliessen();
     return Zustand::NichtSchreibbar;
   }
+  const bool wal = journal == Journal::Wal;
   {
-    Anweisung wal(db, "PRAGMA journal_mode=WAL");
-    rc = wal.ok() ? wal.schritt() : wal.status();
-    if (rc != SQLITE_ROW || wal.text(0) != "wal") {
+    Anweisung modus(db, wal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE");
+    rc = modus.ok() ? modus.schritt() : modus.status();
+    if (rc != SQLITE_ROW || modus.text(0) != (wal ? "wal" : "delete")) {
       db.schliessen();
       return rc == SQLITE_ROW ? Zustand::NichtSchreibbar : zustandVon(rc);
     }
   }
   // A killed program loses nothing committed with NORMAL in the write-ahead
-  // log; only a power cut may take the last answers.
-  db.ausfuehren("PRAGMA synchronous=NORMAL");
+  // log; only a power cut may take the last answers. The rollback journal
+  // needs FULL for the same.
+  db.ausfuehren(wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
   if (version < kSchemaVersion) {
     rc = db.ausfuehren("BEGIN IMMEDIATE");
     // Another copy may have brought the file up meanwhile: the version is
@@ -236,7 +268,11 @@ void Aufzeichnung::schliessen() {
 
 bool Aufzeichnung::bereit() {
   if (db_.offen() && einfuegen_) return true;
-  zustand_ = oeffnen(pfad_, true, kWarteMs, db_, version_);
+  const std::string ordner = std::filesystem::path(pfad_).parent_path().string();
+  const Journal journal = dateisystem && netzwerkDateisystem(dateisystem(ordner))
+                              ? Journal::Ruecksetzung
+                              : Journal::Wal;
+  zustand_ = oeffnen(pfad_, true, kWarteMs, db_, version_, journal);
   if (zustand_ != Zustand::Bereit) return false;
   einfuegen_ = std::make_unique<Anweisung>(db_, kEinfuegen);
   if (!einfuegen_->ok()) {
@@ -302,6 +338,7 @@ bool Aufzeichnung::nachtragen() {
   }
   wartend_.clear();
   zustand_ = Zustand::Bereit;
+  if (eingetragen) eingetragen();
   return true;
 }
 

@@ -55,11 +55,23 @@ enum class Zustand {
 // KeineDatei.
 std::string hinweisText(Zustand zustand, const std::string& pfad, int version = 0);
 
+// How SQLite keeps a transaction safe: the write-ahead log (the default), or
+// the rollback journal where the folder is on a network file system, which
+// cannot hold the write-ahead log's shared memory safely.
+enum class Journal { Wal, Ruecksetzung };
+
+// statfs's f_type of a network file system (NFS, SMB/CIFS, AFS, 9P, Ceph,
+// FUSE such as sshfs, ...).
+bool netzwerkDateisystem(int64_t fType);
+// statfs's f_type of the folder, -1 when it cannot be read.
+int64_t dateisystemTyp(const std::string& ordner);
+
 // Opens the file. With `anlegen` a missing file (and its folder) is created
-// readable by its user only, switched to the write-ahead log and given the
-// schema; without, a missing file gives KeineDatei. `version` receives the
-// file's schema version.
-Zustand oeffnen(const std::string& pfad, bool anlegen, int warteMs, Datenbank& db, int& version);
+// readable by its user only, switched to `journal` and given the schema;
+// without, a missing file gives KeineDatei and the journal is left as it is.
+// `version` receives the file's schema version.
+Zustand oeffnen(const std::string& pfad, bool anlegen, int warteMs, Datenbank& db, int& version,
+                Journal journal = Journal::Wal);
 
 class Aufzeichnung {
  public:
@@ -78,6 +90,10 @@ class Aufzeichnung {
 
   // Switched off, aufzeichnen does nothing.
   bool ein = true;
+  // Called after answers were committed: the outbox holds new ones.
+  std::function<void()> eingetragen;
+  // The file system type of the file's folder (statfs); a test feeds others.
+  std::function<int64_t(const std::string& ordner)> dateisystem = dateisystemTyp;
 
   Zustand zustand() const { return zustand_; }
   // What is wrong, in German; empty when recording works.

@@ -87,6 +87,7 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
   auswahl->addStretch();
   auswahl->addWidget(Aufzeichnen);
   haupt->addLayout(auswahl);
+  schulserverEinrichten(haupt);
 
   Hinweis = new QLabel(this);
   Hinweis->setWordWrap(true);
@@ -161,13 +162,14 @@ std::string TLernstand::kind() const {
 
 void TLernstand::lesen() {
   const QString vorher = Kind->currentText();
-  auskunft_ = std::make_unique<lernstand::Auskunft>(datei);
+  auskunft_ = quelleOeffnen();
   Kind->clear();
   for (const std::string& name : auskunft_->namen()) Kind->addItem(q(name));
   const int wieder = Kind->findText(vorher);
   Kind->setCurrentIndex(wieder >= 0 ? wieder : (Kind->count() > 0 ? 0 : -1));
   Meldung->clear();
   kindZeigen();
+  serverStatusZeigen();
 }
 
 QString TLernstand::zeitraumText() const {

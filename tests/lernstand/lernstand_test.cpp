@@ -177,6 +177,54 @@ TEST(LernstandTest, AntwortIdsSindZufaelligUndVerschieden) {
   }
 }
 
+TEST(LernstandTest, NetzwerkDateisystemeErkannt) {
+  struct Fall {
+    int64_t typ;
+    bool netz;
+  };
+  const Fall faelle[] = {{0x6969, true},      {0x517B, true},      {0xFF534D42, true},
+                         {0xFE534D42, true},  {0x65735546, true},  {0x01021997, true},
+                         {0xEF53, false},     {0x58465342, false}, {0x9123683E, false},
+                         {0x01021994, false}, {-1, false}};
+  for (const Fall& f : faelle) EXPECT_EQ(netzwerkDateisystem(f.typ), f.netz) << std::hex << f.typ;
+  EXPECT_FALSE(netzwerkDateisystem(dateisystemTyp(testing::TempDir())));
+}
+
+// On a network file system the file uses the rollback journal, also one that
+// was written with the write-ahead log before; elsewhere the write-ahead log.
+TEST(LernstandTest, NetzwerkOrdnerOhneWriteAheadLog) {
+  Ordner o;
+  const auto modus = [&] {
+    Datenbank db;
+    db.oeffnen(o.datei(), SQLITE_OPEN_READONLY);
+    Anweisung s(db, "PRAGMA journal_mode");
+    s.schritt();
+    return s.text(0);
+  };
+  std::string gesehen;
+  const auto lokal = [&](const std::string& ordner) {
+    gesehen = ordner;
+    return int64_t{0xEF53};
+  };
+  const auto nfs = [](const std::string&) { return int64_t{0x6969}; };
+  {
+    Aufzeichnung a(o.datei(), uhrNull);
+    a.dateisystem = lokal;
+    a.aufzeichnen(antwort("Anna", "7", true));
+  }
+  EXPECT_EQ(gesehen, o.pfad.string());
+  EXPECT_EQ(modus(), "wal");
+  {
+    Aufzeichnung a(o.datei(), uhrNull);
+    a.dateisystem = nfs;
+    a.aufzeichnen(antwort("Anna", "8"));
+    EXPECT_EQ(a.zustand(), Zustand::Bereit);
+    EXPECT_FALSE(fs::exists(o.datei() + "-wal"));
+  }
+  EXPECT_EQ(modus(), "delete");
+  EXPECT_EQ(Auskunft(o.datei()).antworten("Anna").size(), 2u);
+}
+
 // Files that cannot take an answer: nothing is recorded, nothing of them
 // changes, and the note says why in German.
 TEST(LernstandTest, UnbrauchbareDateiUeberspringtDieAufzeichnung) {
