@@ -1363,11 +1363,11 @@ All %2 recorded answers of this child will be lost.</translation>
     </message>
     <message>
         <source>&amp;Rolle:</source>
-        <translation>&amp;Role:</translation>
+        <translation>Ro&amp;le:</translation>
     </message>
     <message>
         <source>&amp;Passwort:</source>
-        <translation>&amp;Password:</translation>
+        <translation>Pass&amp;word:</translation>
     </message>
     <message>
         <source>A&amp;nmelden</source>
