@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTimer>
 #include <chrono>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "lernstand/lehrerpasswort.h"
 #include "windows/klassenliste.h"
 #include "windows/lehrerpasswort.h"
+#include "settings/konfiguration.h"
 #include "windows/lernstand.h"
 #include "windows/spielfeld.h"
 #include "windows/titelbild.h"
@@ -185,6 +187,28 @@ void aufzeichnungOeffnen(Programm& p, const QString& ordner) {
   });
   const QSettings schalter(schalterDatei(p), QSettings::IniFormat);
   p.aufzeichnung->ein = schalter.value(QStringLiteral("aufzeichnen"), true).toBool();
+  p.versand.reset();
+  const lernstand::Zugang zugang = schulserverZugang();
+  if (zugang.verbindung.empty()) return;
+  // The file is the outbox: its answers go to the server in the background,
+  // the first time at once.
+  p.versand = std::make_unique<lernstand::Versand>(
+      datei.toStdString(), zugang, QSysInfo::machineHostName().toStdString(), [] {
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+      });
+  p.aufzeichnung->eingetragen = [&p] {
+    if (p.versand) p.versand->anstossen();
+  };
+}
+
+lernstand::Zugang schulserverZugang() {
+  lernstand::Zugang z;
+  z.verbindung = CfgRawValue(kSettingsFile, "LernstandServer");
+  const std::string datei = CfgRawValue(kSettingsFile, "LernstandPasswortDatei");
+  if (!datei.empty()) z.passwortDatei = NativePath(datei);
+  return z;
 }
 
 void lernstandVerbinden(Programm& p) {
@@ -260,6 +284,11 @@ void lernstandVerbinden(Programm& p) {
       if (fenster->isVisible()) fenster->lesen();
     });
   }
+  fenster->schulserver = schulserverZugang();
+  if (p.versand)
+    fenster->versandStand = [&p] {
+      return p.versand ? p.versand->stand() : lernstand::Versand::Stand{};
+    };
   QObject::connect(fenster, &TLernstand::aufzeichnenGeaendert, fenster, [&p](bool ein) {
     if (!p.aufzeichnung) return;
     p.aufzeichnung->ein = ein;

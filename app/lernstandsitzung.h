@@ -8,12 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "lernstand/schulserver.h"
+
 namespace zw {
 
 struct Programm;
 
+// The school's server as kauz.cfg names it (LernstandServer=,
+// LernstandPasswortDatei=); an empty connection when it names none.
+lernstand::Zugang schulserverZugang();
 // The record in `ordner` (the user's data folder), switched on or off as the
-// user left it. Only the program itself calls this; a test opens its own.
+// user left it; with a school server in kauz.cfg, its sender. Only the program itself calls this; a
+// test opens its own.
 void aufzeichnungOeffnen(Programm& p, const QString& ordner);
 // Where the class list is: the file the settings file names under
 // "Klassenliste=" (shown read-only), else klassenliste.txt beside the record;

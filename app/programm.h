@@ -9,6 +9,7 @@
 #include "game/programmdaten.h"
 #include "lernstand/lernstand.h"
 #include "settings/konfiguration.h"
+#include "lernstand/versand.h"
 
 namespace zw {
 
@@ -50,6 +51,9 @@ struct Programm : Programmdaten {
   bool lernstandFrei = false;
   // The settings file that may name a class list (Klassenliste=).
   std::string einstellungsDatei = kSettingsFile;
+  // Sends the record's answers to the school's server, when kauz.cfg names
+  // one (LernstandServer=); made before the record, ended after it.
+  std::unique_ptr<lernstand::Versand> versand;
   // The record of answered tasks; only the program itself opens one (in the
   // user's data folder), a test one of its own.
   std::unique_ptr<lernstand::Aufzeichnung> aufzeichnung;

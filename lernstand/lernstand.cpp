@@ -1,6 +1,9 @@
 #include "lernstand/lernstand.h"
 
 #include <fcntl.h>
+#include <openssl/rand.h>
+#include <sys/random.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,9 +33,17 @@ constexpr const char* kSchema =
     "CREATE INDEX IF NOT EXISTS antworten_name ON antworten(name, zeit);"
     "PRAGMA user_version = 1;";
 
+// Version 2: the file is the outbox for the school's server. Answers of an
+// older file get their ids in the same transaction (schemaErneuern).
+constexpr const char* kSchema2 =
+    "ALTER TABLE antworten ADD COLUMN uid TEXT;"
+    "ALTER TABLE antworten ADD COLUMN gesendet INTEGER NOT NULL DEFAULT 0;"
+    "CREATE INDEX antworten_offen ON antworten(id) WHERE gesendet = 0;"
+    "PRAGMA user_version = 2;";
+
 constexpr const char* kEinfuegen =
     "INSERT INTO antworten(zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,"
-    " millisekunden) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)";
+    " millisekunden, uid) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)";
 
 Zustand zustandVon(int rc) {
   switch (rc & 0xff) {
@@ -112,7 +123,77 @@ void schluesselFunktion(sqlite3_context* ctx, int, sqlite3_value** werte) {
   sqlite3_result_text(ctx, k.data(), static_cast<int>(k.size()), SQLITE_TRANSIENT);
 }
 
+// Brings the file from `version` to kSchemaVersion inside the open
+// transaction; SQLite's result.
+int schemaErneuern(Datenbank& db, int version) {
+  int rc = SQLITE_OK;
+  if (version < 1) rc = db.ausfuehren(kSchema);
+  if (rc == SQLITE_OK && version < 2) rc = db.ausfuehren(kSchema2);
+  if (rc != SQLITE_OK || version < 1) return rc;
+  // Answers recorded before the ids existed get theirs now.
+  Anweisung ohne(db, "SELECT id FROM antworten WHERE uid IS NULL");
+  Anweisung setzen(db, "UPDATE antworten SET uid = ?2 WHERE id = ?1");
+  if (!ohne.ok() || !setzen.ok()) return ohne.ok() ? setzen.status() : ohne.status();
+  std::vector<int64_t> zeilen;
+  while ((rc = ohne.schritt()) == SQLITE_ROW) zeilen.push_back(ohne.zahl(0));
+  if (rc != SQLITE_DONE) return rc;
+  for (const int64_t zeile : zeilen) {
+    setzen.binde(1, zeile).binde(2, neueAntwortId());
+    rc = setzen.schritt();
+    setzen.zuruecksetzen();
+    if (rc != SQLITE_DONE) return rc;
+  }
+  return SQLITE_OK;
+}
+
 }  // namespace
+
+std::string neueAntwortId() {
+  unsigned char bytes[16];
+  if (RAND_bytes(bytes, sizeof bytes) != 1) {
+    // OpenSSL could not seed itself: the kernel's source directly.
+    size_t gelesen = 0;
+    while (gelesen < sizeof bytes) {
+      const ssize_t n = ::getrandom(bytes + gelesen, sizeof bytes - gelesen, 0);
+      if (n > 0) gelesen += static_cast<size_t>(n);
+    }
+  }
+  static const char ziffern[] = "0123456789abcdef";
+  std::string id(32, '0');
+  for (size_t i = 0; i < sizeof bytes; ++i) {
+    id[2 * i] = ziffern[bytes[i] >> 4];
+    id[2 * i + 1] = ziffern[bytes[i] & 15];
+  }
+  return id;
+}
+
+bool netzwerkDateisystem(int64_t fType) {
+  switch (static_cast<uint32_t>(fType)) {
+    case 0x6969:      // NFS
+    case 0x517B:      // SMB
+    case 0xFF534D42:  // CIFS
+    case 0xFE534D42:  // SMB2
+    case 0x5346414F:  // AFS
+    case 0x6B414653:  // kAFS
+    case 0x73757245:  // Coda
+    case 0x564C:      // NCP (NetWare)
+    case 0x01021997:  // 9P
+    case 0x00C36400:  // Ceph
+    case 0x65735546:  // FUSE (sshfs and others)
+    case 0x0BD00BD0:  // Lustre
+    case 0x01161970:  // GFS2
+    case 0x7461636F:  // OCFS2
+      return true;
+    default:
+      return false;
+  }
+}
+
+int64_t dateisystemTyp(const std::string& ordner) {
+  struct statfs info {};
+  if (::statfs(ordner.empty() ? "." : ordner.c_str(), &info) != 0) return -1;
+  return static_cast<int64_t>(info.f_type);
+}
 
 std::string hinweisText(Zustand zustand, const std::string& pfad, int version) {
   switch (zustand) {
@@ -145,7 +226,8 @@ std::string hinweisText(Zustand zustand, const std::string& pfad, int version) {
   return {};
 }
 
-Zustand oeffnen(const std::string& pfad, bool anlegen, int warteMs, Datenbank& db, int& version) {
+Zustand oeffnen(const std::string& pfad, bool anlegen, int warteMs, Datenbank& db, int& version,
+                Journal journal) {
   db.schliessen();
   version = 0;
   std::error_code fehler;
@@ -186,22 +268,40 @@ Zustand oeffnen(const std::string& pfad, bool anlegen, int warteMs, Datenbank& d
     db.schliessen();
     return Zustand::NichtSchreibbar;
   }
+  const bool wal = journal == Journal::Wal;
   {
-    Anweisung wal(db, "PRAGMA journal_mode=WAL");
-    rc = wal.ok() ? wal.schritt() : wal.status();
-    if (rc != SQLITE_ROW || wal.text(0) != "wal") {
+    Anweisung modus(db, wal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE");
+    rc = modus.ok() ? modus.schritt() : modus.status();
+    if (rc != SQLITE_ROW || modus.text(0) != (wal ? "wal" : "delete")) {
       db.schliessen();
       return rc == SQLITE_ROW ? Zustand::NichtSchreibbar : zustandVon(rc);
     }
   }
   // A killed program loses nothing committed with NORMAL in the write-ahead
-  // log; only a power cut may take the last answers.
-  db.ausfuehren("PRAGMA synchronous=NORMAL");
+  // log; only a power cut may take the last answers. The rollback journal
+  // needs FULL for the same.
+  db.ausfuehren(wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
   if (version < kSchemaVersion) {
     rc = db.ausfuehren("BEGIN IMMEDIATE");
-    if (rc == SQLITE_OK) rc = db.ausfuehren(kSchema);
+    // Another copy may have brought the file up meanwhile: the version is
+    // read again under the write lock.
+    if (rc == SQLITE_OK) {
+      Anweisung v(db, "PRAGMA user_version");
+      rc = v.ok() ? v.schritt() : v.status();
+      if (rc == SQLITE_ROW) {
+        version = static_cast<int>(v.zahl(0));
+        rc = SQLITE_OK;
+      }
+    }
+    if (rc == SQLITE_OK && version > kSchemaVersion) {
+      db.ausfuehren("ROLLBACK");
+      db.schliessen();
+      return Zustand::NeuereVersion;
+    }
+    if (rc == SQLITE_OK) rc = schemaErneuern(db, version);
     if (rc == SQLITE_OK) rc = db.ausfuehren("COMMIT");
     if (rc != SQLITE_OK) {
+      db.ausfuehren("ROLLBACK");
       db.schliessen();
       return zustandVon(rc);
     }
@@ -232,7 +332,11 @@ void Aufzeichnung::schliessen() {
 
 bool Aufzeichnung::bereit(int warteMs) {
   if (db_.offen() && einfuegen_) return true;
-  zustand_ = oeffnen(pfad_, true, warteMs, db_, version_);
+  const std::string ordner = std::filesystem::path(pfad_).parent_path().string();
+  const Journal journal = dateisystem && netzwerkDateisystem(dateisystem(ordner))
+                              ? Journal::Ruecksetzung
+                              : Journal::Wal;
+  zustand_ = oeffnen(pfad_, true, warteMs, db_, version_, journal);
   if (zustand_ != Zustand::Bereit) return false;
   einfuegen_ = std::make_unique<Anweisung>(db_, kEinfuegen);
   if (!einfuegen_->ok()) {
@@ -253,7 +357,11 @@ void Aufzeichnung::aufzeichnen(const Antwort& antwort) {
   Antwort a = antwort;
   a.name = ohneRand(a.name);
   const int64_t jetzt = uhrMs_ ? uhrMs_() : 0;
-  if (wartend_.size() < kHoechstensWartend) wartend_.push_back(std::move(a));
+  if (wartend_.size() < kHoechstensWartend) {
+    wartend_.push_back(a);
+    // The id is made once: an answer that waits for a lock keeps it.
+    if (wartend_.back().id.empty()) wartend_.back().id = neueAntwortId();
+  }
   // A lock that outlasted the wait is not waited for again at every answer.
   if (zustand_ == Zustand::Gesperrt && jetzt < gesperrtBis_) return;
   if (!bereit() || !nachtragen()) {
@@ -300,7 +408,8 @@ bool Aufzeichnung::nachtragen() {
         .binde(6, it->loesung)
         .binde(7, it->antwort)
         .binde(8, int64_t{it->richtig})
-        .binde(9, it->millisekunden);
+        .binde(9, it->millisekunden)
+        .binde(10, it->id);
     rc = s.schritt();
     s.zuruecksetzen();
     if (rc == SQLITE_DONE) rc = SQLITE_OK;
@@ -318,6 +427,7 @@ bool Aufzeichnung::nachtragen() {
   }
   wartend_.clear();
   zustand_ = Zustand::Bereit;
+  if (eingetragen) eingetragen();
   return true;
 }
 
@@ -362,9 +472,13 @@ std::vector<std::string> Auskunft::namen() {
 std::vector<Antwort> Auskunft::antworten(const std::string& name, const std::string& vonTag) {
   std::vector<Antwort> liste;
   if (!lesbar() || version_ == 0) return liste;
-  Anweisung s(db_,
-              "SELECT zeit, name, art, bereich, aufgabe, loesung, antwort, richtig, millisekunden"
-              " FROM antworten WHERE kind_schluessel(name) = ?1 AND zeit >= ?2 ORDER BY zeit, id");
+  // A file of version 1 (not yet written by this program) has no ids.
+  Anweisung s(db_, version_ >= 2 ? "SELECT zeit, name, art, bereich, aufgabe, loesung, antwort,"
+                                   " richtig, millisekunden, uid FROM antworten"
+                                   " WHERE kind_schluessel(name) = ?1 AND zeit >= ?2 ORDER BY zeit, id"
+                                 : "SELECT zeit, name, art, bereich, aufgabe, loesung, antwort,"
+                                   " richtig, millisekunden, '' FROM antworten"
+                                   " WHERE kind_schluessel(name) = ?1 AND zeit >= ?2 ORDER BY zeit, id");
   s.binde(1, kindSchluessel(name)).binde(2, vonTag);
   int rc = s.status();
   while (s.ok() && (rc = s.schritt()) == SQLITE_ROW) {
@@ -378,6 +492,7 @@ std::vector<Antwort> Auskunft::antworten(const std::string& name, const std::str
     a.antwort = s.text(6);
     a.richtig = s.zahl(7) != 0;
     a.millisekunden = s.zahl(8);
+    a.id = s.text(9);
     liste.push_back(std::move(a));
   }
   if (rc != SQLITE_DONE) fehler(rc);
@@ -407,6 +522,18 @@ int Auskunft::umbenennen(const std::string& alt, const std::string& neu) {
     return -1;
   }
   return db_.geaendert();
+}
+
+int64_t Auskunft::ungesendet() {
+  if (!lesbar() || version_ == 0) return 0;
+  Anweisung s(db_, version_ >= 2 ? "SELECT count(*) FROM antworten WHERE gesendet = 0"
+                                 : "SELECT count(*) FROM antworten");
+  const int rc = s.ok() ? s.schritt() : s.status();
+  if (rc != SQLITE_ROW) {
+    fehler(rc);
+    return 0;
+  }
+  return s.zahl(0);
 }
 
 }  // namespace zw::lernstand

@@ -17,6 +17,9 @@ namespace zw::lernstand {
 
 // One answered task, as recorded.
 struct Antwort {
+  // 128 random bits as 32 hexadecimal digits, made when it is recorded: the
+  // school's server stores an answer sent twice once.
+  std::string id;
   std::string zeit;  // local time "YYYY-MM-DD HH:MM:SS"
   std::string name;  // the child's name as shown in the game
   int32_t art = 100;
@@ -31,8 +34,13 @@ struct Antwort {
 // The file's name in the user's data folder.
 inline constexpr const char* kDateiname = "lernstand.sqlite";
 
-// The schema this program writes; a file of a higher version is left alone.
-inline constexpr int kSchemaVersion = 1;
+// The schema this program writes; a file of a higher version is left alone,
+// one of a lower version is brought up to it when the first answer comes.
+// Version 2 gave each answer its id and the mark that it reached the server.
+inline constexpr int kSchemaVersion = 2;
+
+// A new answer id: 128 bits from OpenSSL's random source, in hexadecimal.
+std::string neueAntwortId();
 
 enum class Zustand {
   Bereit,           // open, or not yet needed
@@ -47,11 +55,23 @@ enum class Zustand {
 // KeineDatei.
 std::string hinweisText(Zustand zustand, const std::string& pfad, int version = 0);
 
+// How SQLite keeps a transaction safe: the write-ahead log (the default), or
+// the rollback journal where the folder is on a network file system, which
+// cannot hold the write-ahead log's shared memory safely.
+enum class Journal { Wal, Ruecksetzung };
+
+// statfs's f_type of a network file system (NFS, SMB/CIFS, AFS, 9P, Ceph,
+// FUSE such as sshfs, ...).
+bool netzwerkDateisystem(int64_t fType);
+// statfs's f_type of the folder, -1 when it cannot be read.
+int64_t dateisystemTyp(const std::string& ordner);
+
 // Opens the file. With `anlegen` a missing file (and its folder) is created
-// readable by its user only, switched to the write-ahead log and given the
-// schema; without, a missing file gives KeineDatei. `version` receives the
-// file's schema version.
-Zustand oeffnen(const std::string& pfad, bool anlegen, int warteMs, Datenbank& db, int& version);
+// readable by its user only, switched to `journal` and given the schema;
+// without, a missing file gives KeineDatei and the journal is left as it is.
+// `version` receives the file's schema version.
+Zustand oeffnen(const std::string& pfad, bool anlegen, int warteMs, Datenbank& db, int& version,
+                Journal journal = Journal::Wal);
 
 class Aufzeichnung {
  public:
@@ -80,6 +100,10 @@ class Aufzeichnung {
 
   // Switched off, aufzeichnen does nothing.
   bool ein = true;
+  // Called after answers were committed: the outbox holds new ones.
+  std::function<void()> eingetragen;
+  // The file system type of the file's folder (statfs); a test feeds others.
+  std::function<int64_t(const std::string& ordner)> dateisystem = dateisystemTyp;
 
   Zustand zustand() const { return zustand_; }
   // What is wrong, in German; empty when recording works.
@@ -134,6 +158,8 @@ class Auskunft {
   // The child's answers under the new name; the count, or -1 on failure
   // (no file: nothing to rename, 0).
   int umbenennen(const std::string& alt, const std::string& neu);
+  // How many answers have not reached the school's server yet.
+  int64_t ungesendet();
 
  private:
   bool lesbar() const { return zustand_ == Zustand::Bereit && db_.offen(); }

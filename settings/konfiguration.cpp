@@ -179,6 +179,10 @@ std::string CfgValue(const std::string& file, const std::string& key) {
   return cfgLesen(file, key).wert;
 }
 
+std::string CfgRawValue(const std::string& file, const std::string& key) {
+  return trimBlanks(cfgLesen(file, key).roh);
+}
+
 std::string CfgFilePath(const std::string& file, const std::string& key) {
   const CfgEintrag eintrag = cfgLesen(file, key);
   if (eintrag.wert.empty()) return {};

@@ -24,6 +24,10 @@ std::string CfgValue(const std::string& file, const std::string& key);
 // A file named in the settings file under `key` (relative to the working
 // directory); empty when the key is missing or empty.
 std::string CfgFilePath(const std::string& file, const std::string& key);
+// The value of the last line with `key` as written, less its outer blanks and
+// not normalised: for values whose blanks and signs count (the school
+// server's connection string, a path).
+std::string CfgRawValue(const std::string& file, const std::string& key);
 std::string UserDisplayName(const std::string& settingsFile, const std::string& loginName);
 // What CfgValue finds in the lines of a settings file, and UserDisplayName in
 // the lines of a user file, without the file system.

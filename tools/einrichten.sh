@@ -6,8 +6,10 @@ set -euo pipefail
 pakete=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
         # The record of answered tasks (lernstand.sqlite).
         libsqlite3-dev
-        # The teacher password's hash (PBKDF2 from OpenSSL's libcrypto).
-        libssl-dev
+        # The teacher password's hash and the answers' ids (OpenSSL), the
+        # school's server: libpq to build, and the PostgreSQL server the tests
+        # start.
+        libssl-dev libpq-dev postgresql
         fonts-liberation2 fonts-dejavu-core
         # Qt's own texts in German (qtbase_de.qm), loaded at start.
         qt6-translations-l10n

@@ -113,6 +113,42 @@
         <source>%1 Antworten warten darauf, eingetragen zu werden.</source>
         <translation>%1 answers are waiting to be written.</translation>
     </message>
+    <message>
+        <source>Name;Aufgaben;richtig (%);zuletzt geübt;schwächste Aufgabenart;dort richtig (%)</source>
+        <translation>Name;Tasks;right (%);last practised;weakest task kind;right there (%)</translation>
+    </message>
+    <message>
+        <source>Die Angabe LernstandServer in kauz.cfg ist keine gültige Verbindung.</source>
+        <translation>The LernstandServer entry in kauz.cfg is not a valid connection.</translation>
+    </message>
+    <message>
+        <source>Die Passwortdatei für den Schulserver fehlt oder darf von anderen geändert werden; sie wird nicht benutzt.</source>
+        <translation>The password file for the school server is missing or may be changed by others; it is not used.</translation>
+    </message>
+    <message>
+        <source>Der Schulserver hat die Anmeldung abgelehnt: Benutzer oder Passwort ist falsch.</source>
+        <translation>The school server refused the login: the user or the password is wrong.</translation>
+    </message>
+    <message>
+        <source>Der Schulserver hat abgelehnt: Diese Rolle hat dazu kein Recht.</source>
+        <translation>The school server refused: this role has no right to do that.</translation>
+    </message>
+    <message>
+        <source>Der Schulserver ist nicht erreichbar.</source>
+        <translation>The school server cannot be reached.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank auf dem Schulserver stammt von einer neueren Version von Zahlenwabe. Dieses Programm liest und schreibt sie nicht.</source>
+        <translation>The database on the school server comes from a newer version of Zahlenwabe. This program neither reads nor writes it.</translation>
+    </message>
+    <message>
+        <source>Auf dem Schulserver ist die Datenbank für Zahlenwabe nicht eingerichtet.</source>
+        <translation>The database for Zahlenwabe is not set up on the school server.</translation>
+    </message>
+    <message>
+        <source>Der Schulserver hat die Anfrage abgelehnt.</source>
+        <translation>The school server refused the request.</translation>
+    </message>
 </context>
 <context>
     <name>Lernstandbericht</name>
@@ -191,6 +227,30 @@
     <message>
         <source>Übungsblatt aus Fehlern von %1</source>
         <translation>Practice sheet from the mistakes of %1</translation>
+    </message>
+    <message>
+        <source>keine Antworten im Zeitraum</source>
+        <translation>no answers in the period</translation>
+    </message>
+    <message>
+        <source>Klassenübersicht</source>
+        <translation>Class overview</translation>
+    </message>
+    <message>
+        <source>Klassenübersicht (Fortsetzung)</source>
+        <translation>Class overview (continued)</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Child</translation>
+    </message>
+    <message>
+        <source>zuletzt geübt</source>
+        <translation>last practised</translation>
+    </message>
+    <message>
+        <source>schwächste Aufgabenart</source>
+        <translation>weakest task kind</translation>
     </message>
 </context>
 <context>
@@ -1271,6 +1331,82 @@ Mit „Ja“ gehen alle %2 aufgezeichneten Antworten dieses Kindes verloren, mit
     </message>
 </context>
 <context>
+    <name>zw::TKlassenuebersicht</name>
+    <message>
+        <source>Klassenübersicht</source>
+        <translation>Class overview</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Child</translation>
+    </message>
+    <message>
+        <source>Aufgaben</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>richtig</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>zuletzt geübt</source>
+        <translation>last practised</translation>
+    </message>
+    <message>
+        <source>schwächste Aufgabenart</source>
+        <translation>weakest task kind</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF speichern…</source>
+        <translation>Save as &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>Als &amp;CSV speichern…</source>
+        <translation>Save as &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Zeitraum: %1 · zuerst die Kinder, die am meisten Hilfe brauchen</source>
+        <translation>Period: %1 · the children who need help most first</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden (keine Schreibberechtigung oder Datenträger voll).</source>
+        <translation>The file %1 could not be written (no permission to write or disk full).</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>de_DE</source>
+        <comment>locale of the report&apos;s date</comment>
+        <translation>en_US</translation>
+    </message>
+    <message>
+        <source>Klassenübersicht als PDF speichern</source>
+        <translation>Save class overview as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>d. MMMM yyyy</source>
+        <translation>MMMM d, yyyy</translation>
+    </message>
+    <message>
+        <source>Klassenübersicht als CSV speichern</source>
+        <translation>Save class overview as CSV</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>zw::TLernstand</name>
     <message>
         <source>Lernstand</source>
@@ -1446,6 +1582,50 @@ Until “Record tasks” is checked again, no answer goes into the learning reco
     <message>
         <source>Dazu ist das Lehrerpasswort nötig.</source>
         <translation>This needs the teacher password.</translation>
+    </message>
+    <message>
+        <source>&amp;Quelle:</source>
+        <translation>S&amp;ource:</translation>
+    </message>
+    <message>
+        <source>Dieser Rechner</source>
+        <translation>This computer</translation>
+    </message>
+    <message>
+        <source>Schulserver</source>
+        <translation>School server</translation>
+    </message>
+    <message>
+        <source>&amp;Rolle:</source>
+        <translation>Ro&amp;le:</translation>
+    </message>
+    <message>
+        <source>&amp;Passwort:</source>
+        <translation>Pass&amp;word:</translation>
+    </message>
+    <message>
+        <source>A&amp;nmelden</source>
+        <translation>Log i&amp;n</translation>
+    </message>
+    <message>
+        <source>Klassen&amp;übersicht…</source>
+        <translation>Class o&amp;verview…</translation>
+    </message>
+    <message>
+        <source>Bitte mit der Rolle der Lehrkraft und ihrem Passwort am Schulserver anmelden.</source>
+        <translation>Please log in to the school server with the teacher&apos;s role and its password.</translation>
+    </message>
+    <message>
+        <source>Antworten dieses Rechners, die noch auf den Schulserver warten: %1.</source>
+        <translation>Answers of this computer still waiting for the school server: %1.</translation>
+    </message>
+    <message>
+        <source>Zuletzt erfolgreich gesendet: %1.</source>
+        <translation>Last sent successfully: %1.</translation>
+    </message>
+    <message>
+        <source>Seit dem Start wurde nichts gesendet.</source>
+        <translation>Nothing has been sent since the start.</translation>
     </message>
 </context>
 <context>

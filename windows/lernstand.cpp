@@ -88,6 +88,7 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
   auswahl->addStretch();
   auswahl->addWidget(Aufzeichnen);
   haupt->addLayout(auswahl);
+  schulserverEinrichten(haupt);
 
   Hinweis = new QLabel(this);
   Hinweis->setWordWrap(true);
@@ -187,7 +188,7 @@ std::string TLernstand::kind() const {
 
 void TLernstand::lesen() {
   const QString vorher = Kind->currentText();
-  auskunft_ = std::make_unique<lernstand::Auskunft>(datei);
+  auskunft_ = quelleOeffnen();
   Kind->clear();
   const std::vector<std::string> klasse =
       klassenliste ? klassenliste() : std::vector<std::string>{};
@@ -197,6 +198,7 @@ void TLernstand::lesen() {
   Kind->setCurrentIndex(wieder >= 0 ? wieder : (Kind->count() > 0 ? 0 : -1));
   Meldung->clear();
   kindZeigen();
+  serverStatusZeigen();
 }
 
 QLocale TLernstand::sprache() const {

@@ -14,15 +14,22 @@
 
 #include "lernstand/auswertung.h"
 #include "lernstand/lernstand.h"
+#include "lernstand/quelle.h"
+#include "lernstand/schulserver.h"
+#include "lernstand/versand.h"
 #include "platform/canvas.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace zw {
+
+class TKlassenuebersicht;
 
 class TLernstand : public QWidget {
   Q_OBJECT
@@ -81,6 +88,28 @@ class TLernstand : public QWidget {
   QPushButton* Schliessen = nullptr;
   QLabel* Meldung = nullptr;
 
+  // The school's server (lernstand_schulserver.cpp). Filled in at start:
+  // how to reach it (kauz.cfg; without a connection "Schulserver" cannot be
+  // chosen) and this machine's sending to it.
+  lernstand::Zugang schulserver;
+  std::function<lernstand::Versand::Stand()> versandStand;
+  // "Schulserver" chosen and the teacher logged in.
+  bool schulserverGewaehlt() const;
+  void AnmeldenClick();
+  void KlasseClick();
+
+  QComboBox* Quelle = nullptr;
+  QLineEdit* Rolle = nullptr;
+  QLineEdit* Passwort = nullptr;
+  QPushButton* Anmelden = nullptr;
+  QPushButton* Klasse = nullptr;
+  QLabel* ServerStatus = nullptr;
+  TKlassenuebersicht* Uebersicht = nullptr;
+
+ protected:
+  // Closing the window forgets the teacher's password.
+  void hideEvent(QHideEvent* event) override;
+
  signals:
   // The tick "Aufgaben aufzeichnen" was set or cleared by the user.
   void aufzeichnenGeaendert(bool ein);
@@ -97,8 +126,15 @@ class TLernstand : public QWidget {
   void speichern(const QString& titel, const QString& vorschlag, const QString& filter,
                  const QByteArray& inhalt);
   QString zeitraumText() const;
+  // The row "Quelle" with the teacher's log-in and the status of sending.
+  void schulserverEinrichten(QVBoxLayout* haupt);
+  // This machine's file, or the server with the teacher's role and password.
+  std::unique_ptr<lernstand::Quelle> quelleOeffnen();
+  void serverStatusZeigen();
 
-  std::unique_ptr<lernstand::Auskunft> auskunft_;
+  std::unique_ptr<lernstand::Quelle> auskunft_;
+  // The teacher's password as typed, only while the window is open.
+  std::string passwort_;
   std::vector<lernstand::Antwort> antworten_;
   lernstand::Auswertung auswertung_;
 };

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <set>
 #include <string>
 
 namespace zw::lernstand {
@@ -114,6 +115,117 @@ TEST(LernstandTest, DateiEntstehtMitDerErstenAntwort) {
   EXPECT_TRUE(fs::exists(unter));
 }
 
+// A file of the first version becomes the outbox for the school's server:
+// its answers stay, each answer gets an id of its own (also those recorded
+// before) and waits to be sent.
+TEST(LernstandTest, AlteDateiBekommtIdsUndWartetAufDenServer) {
+  Ordner o;
+  {
+    Datenbank db;
+    ASSERT_EQ(db.oeffnen(o.datei(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), SQLITE_OK);
+    ASSERT_EQ(db.ausfuehren("CREATE TABLE antworten(id INTEGER PRIMARY KEY, zeit TEXT NOT NULL,"
+                            " name TEXT NOT NULL, art INTEGER NOT NULL, bereich INTEGER NOT NULL,"
+                            " aufgabe TEXT NOT NULL, loesung TEXT NOT NULL, antwort TEXT NOT NULL,"
+                            " richtig INTEGER NOT NULL, millisekunden INTEGER NOT NULL);"
+                            "INSERT INTO antworten VALUES(NULL, '2026-11-02 08:00:00', 'Ali', 300,"
+                            " 1, '2 · 3 =', '6', '5', 0, 900);"
+                            "INSERT INTO antworten VALUES(NULL, '2026-11-02 08:01:00', 'Ali', 300,"
+                            " 1, '2 · 4 =', '8', '8', 1, 800);"
+                            "PRAGMA user_version = 1;"),
+              SQLITE_OK);
+  }
+  {
+    Auskunft alt(o.datei());
+    EXPECT_EQ(alt.antworten("Ali").size(), 2u);
+  }
+  {
+    Aufzeichnung a(o.datei(), uhrNull);
+    a.aufzeichnen(antwort("Bea", "7", true));
+    EXPECT_EQ(a.zustand(), Zustand::Bereit) << a.hinweis();
+  }
+  Auskunft k(o.datei());
+  ASSERT_EQ(k.zustand(), Zustand::Bereit);
+  EXPECT_EQ(k.namen(), (std::vector<std::string>{"Ali", "Bea"}));
+  EXPECT_EQ(k.ungesendet(), 3);
+  std::vector<Antwort> alle = k.antworten("Ali");
+  ASSERT_EQ(alle.size(), 2u);
+  EXPECT_EQ(alle[0].antwort, "5");
+  alle.push_back(k.antworten("Bea").at(0));
+  std::set<std::string> ids;
+  for (const Antwort& a : alle) {
+    EXPECT_EQ(a.id.size(), 32u);
+    EXPECT_EQ(a.id.find_first_not_of("0123456789abcdef"), std::string::npos) << a.id;
+    ids.insert(a.id);
+  }
+  EXPECT_EQ(ids.size(), 3u);
+  // Opening it again keeps the ids.
+  {
+    Aufzeichnung a(o.datei(), uhrNull);
+    a.aufzeichnen(antwort("Bea", "8"));
+  }
+  EXPECT_EQ(Auskunft(o.datei()).antworten("Ali").at(1).id, alle[1].id);
+}
+
+TEST(LernstandTest, AntwortIdsSindZufaelligUndVerschieden) {
+  std::set<std::string> ids;
+  for (int i = 0; i < 10000; ++i) ids.insert(neueAntwortId());
+  EXPECT_EQ(ids.size(), 10000u);
+  // Every hexadecimal digit appears at every place: no fixed bits.
+  for (size_t stelle = 0; stelle < 32; ++stelle) {
+    std::set<char> ziffern;
+    for (const std::string& id : ids) ziffern.insert(id[stelle]);
+    EXPECT_EQ(ziffern.size(), 16u) << stelle;
+  }
+}
+
+TEST(LernstandTest, NetzwerkDateisystemeErkannt) {
+  struct Fall {
+    int64_t typ;
+    bool netz;
+  };
+  const Fall faelle[] = {{0x6969, true},      {0x517B, true},      {0xFF534D42, true},
+                         {0xFE534D42, true},  {0x65735546, true},  {0x01021997, true},
+                         {0xEF53, false},     {0x58465342, false}, {0x9123683E, false},
+                         {0x01021994, false}, {-1, false}};
+  for (const Fall& f : faelle) EXPECT_EQ(netzwerkDateisystem(f.typ), f.netz) << std::hex << f.typ;
+  EXPECT_FALSE(netzwerkDateisystem(dateisystemTyp(testing::TempDir())));
+}
+
+// On a network file system the file uses the rollback journal, also one that
+// was written with the write-ahead log before; elsewhere the write-ahead log.
+TEST(LernstandTest, NetzwerkOrdnerOhneWriteAheadLog) {
+  Ordner o;
+  const auto modus = [&] {
+    Datenbank db;
+    db.oeffnen(o.datei(), SQLITE_OPEN_READONLY);
+    Anweisung s(db, "PRAGMA journal_mode");
+    s.schritt();
+    return s.text(0);
+  };
+  std::string gesehen;
+  const auto lokal = [&](const std::string& ordner) {
+    gesehen = ordner;
+    return int64_t{0xEF53};
+  };
+  const auto nfs = [](const std::string&) { return int64_t{0x6969}; };
+  {
+    Aufzeichnung a(o.datei(), uhrNull);
+    a.dateisystem = lokal;
+    a.aufzeichnen(antwort("Anna", "7", true));
+  }
+  EXPECT_EQ(gesehen, o.pfad.string());
+  EXPECT_EQ(modus(), "wal");
+  {
+    Aufzeichnung a(o.datei(), uhrNull);
+    a.dateisystem = nfs;
+    a.aufzeichnen(antwort("Anna", "8"));
+    EXPECT_EQ(a.zustand(), Zustand::Bereit);
+    EXPECT_FALSE(fs::exists(o.datei() + "-wal"));
+  }
+  EXPECT_EQ(modus(), "delete");
+  EXPECT_EQ(Auskunft(o.datei()).antworten("Anna").size(), 2u);
+}
+
 // Files that cannot take an answer: nothing is recorded, nothing of them
 // changes, and the note says why in German.
 TEST(LernstandTest, UnbrauchbareDateiUeberspringtDieAufzeichnung) {
@@ -142,7 +254,7 @@ TEST(LernstandTest, UnbrauchbareDateiUeberspringtDieAufzeichnung) {
        [](const Ordner& o) {
          Datenbank db;
          db.oeffnen(o.datei(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-         db.ausfuehren("CREATE TABLE antworten(x); PRAGMA user_version = 2;");
+         db.ausfuehren("CREATE TABLE antworten(x); PRAGMA user_version = 3;");
          return o.datei();
        },
        Zustand::NeuereVersion, "neueren Version"},

@@ -157,6 +157,23 @@ TEST_F(DateiTest, CfgValueZeilen) {
   EXPECT_EQ(CfgValue("kauz.cfg", "Gibtsnicht"), "");
 }
 
+// The school server's keys are taken as written: a connection string keeps
+// its blanks, signs and case, where the normalised value would lose them.
+TEST_F(DateiTest, CfgRawValueWieGeschrieben) {
+  schreibe("kauz.cfg",
+           "UserFile=a.txt\r\n"
+           "LernstandServer = host=schulserver dbname=zahlenwabe user=zw_kind "
+           "sslmode=verify-full\r\n"
+           "; LernstandPasswortDatei=/falsch\r\n"
+           "Lernstand Passwort Datei=/etc/zahlenwabe/pg pass (Raum 2)\r\n");
+  EXPECT_EQ(CfgRawValue("kauz.cfg", "LernstandServer"),
+            "host=schulserver dbname=zahlenwabe user=zw_kind sslmode=verify-full");
+  EXPECT_EQ(CfgRawValue("kauz.cfg", "LernstandPasswortDatei"), "/etc/zahlenwabe/pg pass (Raum 2)");
+  EXPECT_NE(CfgValue("kauz.cfg", "LernstandServer"), CfgRawValue("kauz.cfg", "LernstandServer"));
+  EXPECT_EQ(CfgRawValue("kauz.cfg", "Gibtsnicht"), "");
+  EXPECT_EQ(CfgRawValue("fehlt.cfg", "LernstandServer"), "");
+}
+
 TEST_F(DateiTest, UserDisplayName) {
   schreibe("kauz.cfg", "; users of this computer room\r\nUserFile = .\\sub\\users.txt\r\n");
   schreibe("sub/users.txt",

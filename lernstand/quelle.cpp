@@ -1,0 +1,114 @@
+#include "lernstand/quelle.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+#include "common/uebersetzbar.h"
+#include "tasks/aufgabennamen.h"
+
+namespace zw::lernstand {
+
+namespace {
+
+double anteil(int64_t richtig, int64_t anzahl) {
+  return anzahl ? static_cast<double>(richtig) / static_cast<double>(anzahl) : 0.0;
+}
+
+std::string prozent(double a) {
+  return std::to_string(static_cast<int>(a * 100 + 0.5));
+}
+
+std::string csvFeld(const std::string& s) {
+  if (s.find_first_of(";\"\r\n") == std::string::npos) return s;
+  std::string q = "\"";
+  for (char c : s) {
+    if (c == '"') q += '"';
+    q += c;
+  }
+  return q + "\"";
+}
+
+}  // namespace
+
+std::vector<KindZeile> klassenuebersicht(const std::vector<Antwort>& antworten) {
+  struct Je {
+    KindZeile zeile;
+    std::map<int32_t, std::pair<int64_t, int64_t>> arten;  // kind: count, right
+  };
+  std::map<std::string, Je> kinder;
+  for (const Antwort& a : antworten) {
+    Je& je = kinder[a.name];
+    je.zeile.name = a.name;
+    ++je.zeile.anzahl;
+    je.zeile.richtig += a.richtig;
+    je.zeile.zuletzt = std::max(je.zeile.zuletzt, a.zeit);
+    auto& [anzahl, richtig] = je.arten[a.art];
+    ++anzahl;
+    richtig += a.richtig;
+  }
+  std::vector<KindZeile> zeilen;
+  for (auto& [name, je] : kinder) {
+    // The lowest share right; on a tie the lower kind code.
+    for (const auto& [art, zahlen] : je.arten) {
+      const double hier = anteil(zahlen.second, zahlen.first);
+      if (je.zeile.schwaechsteArt < 0 ||
+          hier < anteil(je.zeile.schwaechsteRichtig, je.zeile.schwaechsteAnzahl)) {
+        je.zeile.schwaechsteArt = art;
+        je.zeile.schwaechsteAnzahl = zahlen.first;
+        je.zeile.schwaechsteRichtig = zahlen.second;
+      }
+    }
+    zeilen.push_back(je.zeile);
+  }
+  klasseOrdnen(zeilen);
+  return zeilen;
+}
+
+void klasseOrdnen(std::vector<KindZeile>& zeilen) {
+  // Shares compared as exact fractions: r1/n1 < r2/n2 <=> r1*n2 < r2*n1.
+  const auto kleiner = [](int64_t r1, int64_t n1, int64_t r2, int64_t n2) {
+    return r1 * std::max<int64_t>(n2, 1) < r2 * std::max<int64_t>(n1, 1);
+  };
+  std::stable_sort(zeilen.begin(), zeilen.end(), [&](const KindZeile& l, const KindZeile& r) {
+    if (kleiner(l.richtig, l.anzahl, r.richtig, r.anzahl)) return true;
+    if (kleiner(r.richtig, r.anzahl, l.richtig, l.anzahl)) return false;
+    if (kleiner(l.schwaechsteRichtig, l.schwaechsteAnzahl, r.schwaechsteRichtig,
+                r.schwaechsteAnzahl))
+      return true;
+    if (kleiner(r.schwaechsteRichtig, r.schwaechsteAnzahl, l.schwaechsteRichtig,
+                l.schwaechsteAnzahl))
+      return false;
+    return l.name < r.name;
+  });
+}
+
+std::string klassenCsv(const std::vector<KindZeile>& zeilen) {
+  std::string t = "\xEF\xBB\xBF";
+  t += translate("Lernstand",
+                 "Name;Aufgaben;richtig (%);zuletzt geübt;schwächste Aufgabenart;"
+                 "dort richtig (%)");
+  t += "\r\n";
+  for (const KindZeile& z : zeilen) {
+    t += csvFeld(z.name) + ';' + std::to_string(z.anzahl) + ';' + prozent(z.anteilRichtig()) + ';' +
+         csvFeld(z.zuletzt) + ';' +
+         (z.schwaechsteArt >= 0 ? csvFeld(AufgabenartName(z.schwaechsteArt)) : std::string()) +
+         ';' + prozent(anteil(z.schwaechsteRichtig, z.schwaechsteAnzahl)) + "\r\n";
+  }
+  return t;
+}
+
+}  // namespace zw::lernstand
+
+namespace zw::lernstand {
+
+std::vector<KindZeile> DateiQuelle::klasse(const std::string& vonTag) {
+  std::vector<Antwort> alle;
+  for (const std::string& name : auskunft_.namen()) {
+    std::vector<Antwort> je = auskunft_.antworten(name, vonTag);
+    alle.insert(alle.end(), std::make_move_iterator(je.begin()), std::make_move_iterator(je.end()));
+  }
+  return klassenuebersicht(alle);
+}
+
+}  // namespace zw::lernstand

@@ -1,0 +1,74 @@
+#pragma once
+// Where the Lernstand window reads from: this machine's file (Auskunft) or
+// the school's server (Schulauskunft). One small interface for both.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "lernstand/lernstand.h"
+
+namespace zw::lernstand {
+
+// One row of the class overview: a child in the period.
+struct KindZeile {
+  std::string name;
+  int64_t anzahl = 0;
+  int64_t richtig = 0;
+  std::string zuletzt;          // the newest answer's time "YYYY-MM-DD HH:MM:SS"
+  int32_t schwaechsteArt = -1;  // the task kind with the lowest share right
+  int64_t schwaechsteAnzahl = 0;
+  int64_t schwaechsteRichtig = 0;
+  double anteilRichtig() const {
+    return anzahl ? static_cast<double>(richtig) / static_cast<double>(anzahl) : 0.0;
+  }
+};
+
+class Quelle {
+ public:
+  virtual ~Quelle() = default;
+  // The children's names, sorted.
+  virtual std::vector<std::string> namen() = 0;
+  // The child's answers from the day `vonTag` ("YYYY-MM-DD"; empty: all),
+  // oldest first.
+  virtual std::vector<Antwort> antworten(const std::string& name,
+                                         const std::string& vonTag = {}) = 0;
+  // Deletes everything recorded of this child; the count, or -1 on failure.
+  virtual int loeschen(const std::string& name) = 0;
+  // One row per child with answers from `vonTag` on, the children who need
+  // help first (klasseOrdnen).
+  virtual std::vector<KindZeile> klasse(const std::string& vonTag) = 0;
+  // What is wrong, in German; empty when reading works.
+  virtual std::string hinweis() const = 0;
+};
+
+// The overview made from answers (oldest first), ordered.
+std::vector<KindZeile> klassenuebersicht(const std::vector<Antwort>& antworten);
+// The children who need help first: the lowest share right, then the weakest
+// task kind's lowest share, then the name.
+void klasseOrdnen(std::vector<KindZeile>& zeilen);
+// The overview as a CSV text like the answers' (UTF-8 with byte-order mark,
+// ";", decimal comma).
+std::string klassenCsv(const std::vector<KindZeile>& zeilen);
+
+}  // namespace zw::lernstand
+
+namespace zw::lernstand {
+
+// This machine's file as a Quelle.
+class DateiQuelle : public Quelle {
+ public:
+  explicit DateiQuelle(std::string pfad) : auskunft_(std::move(pfad)) {}
+  std::vector<std::string> namen() override { return auskunft_.namen(); }
+  std::vector<Antwort> antworten(const std::string& name, const std::string& vonTag) override {
+    return auskunft_.antworten(name, vonTag);
+  }
+  int loeschen(const std::string& name) override { return auskunft_.loeschen(name); }
+  std::vector<KindZeile> klasse(const std::string& vonTag) override;
+  std::string hinweis() const override { return auskunft_.hinweis(); }
+  Auskunft& auskunft() { return auskunft_; }
+
+ private:
+  Auskunft auskunft_;
+};
+
+}  // namespace zw::lernstand

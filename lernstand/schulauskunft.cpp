@@ -1,0 +1,77 @@
+#include "lernstand/schulauskunft.h"
+
+namespace zw::lernstand {
+
+Schulauskunft::Schulauskunft(const Zugang& zugang) {
+  server_.verbinden(zugang);
+}
+
+std::vector<std::string> Schulauskunft::namen() {
+  std::vector<std::string> namen;
+  // One step along the name index per child instead of reading every answer.
+  const Ergebnis e = server_.ausfuehren(
+      "WITH RECURSIVE n(name) AS (SELECT min(name) FROM antworten"
+      " UNION ALL SELECT (SELECT min(a.name) FROM antworten a WHERE a.name > n.name)"
+      " FROM n WHERE n.name IS NOT NULL)"
+      " SELECT name FROM n WHERE name IS NOT NULL ORDER BY name");
+  for (int i = 0; i < e.zeilen(); ++i) namen.push_back(e.text(i, 0));
+  return namen;
+}
+
+std::vector<Antwort> Schulauskunft::antworten(const std::string& name, const std::string& vonTag) {
+  std::vector<Antwort> liste;
+  const Ergebnis e = server_.ausfuehren(
+      "SELECT to_char(zeit, 'YYYY-MM-DD HH24:MI:SS'), name, art, bereich, aufgabe, loesung,"
+      " antwort, richtig, millisekunden, replace(id::text, '-', '') FROM antworten"
+      " WHERE name = $1 AND zeit >= $2::timestamp ORDER BY zeit, eingegangen, id",
+      {name, beginn(vonTag)});
+  for (int i = 0; i < e.zeilen(); ++i) {
+    Antwort a;
+    a.zeit = e.text(i, 0);
+    a.name = e.text(i, 1);
+    a.art = static_cast<int32_t>(e.zahl(i, 2));
+    a.bereich = static_cast<int32_t>(e.zahl(i, 3));
+    a.aufgabe = e.text(i, 4);
+    a.loesung = e.text(i, 5);
+    a.antwort = e.text(i, 6);
+    a.richtig = e.text(i, 7) == "t";
+    a.millisekunden = e.zahl(i, 8);
+    a.id = e.text(i, 9);
+    liste.push_back(std::move(a));
+  }
+  return liste;
+}
+
+int Schulauskunft::loeschen(const std::string& name) {
+  const Ergebnis e = server_.ausfuehren("DELETE FROM antworten WHERE name = $1", {name});
+  return e.ok() ? static_cast<int>(e.geaendert()) : -1;
+}
+
+std::vector<KindZeile> Schulauskunft::klasse(const std::string& vonTag) {
+  std::vector<KindZeile> zeilen;
+  const Ergebnis e = server_.ausfuehren(
+      "WITH je AS (SELECT name, art, count(*) AS n, count(*) FILTER (WHERE richtig) AS r,"
+      " max(zeit) AS zuletzt FROM antworten WHERE zeit >= $1::timestamp GROUP BY name, art)"
+      " SELECT name, sum(n)::bigint, sum(r)::bigint,"
+      " to_char(max(zuletzt), 'YYYY-MM-DD HH24:MI:SS'),"
+      " (array_agg(art ORDER BY r::float8 / n, art))[1],"
+      " (array_agg(n ORDER BY r::float8 / n, art))[1],"
+      " (array_agg(r ORDER BY r::float8 / n, art))[1]"
+      " FROM je GROUP BY name",
+      {beginn(vonTag)});
+  for (int i = 0; i < e.zeilen(); ++i) {
+    KindZeile z;
+    z.name = e.text(i, 0);
+    z.anzahl = e.zahl(i, 1);
+    z.richtig = e.zahl(i, 2);
+    z.zuletzt = e.text(i, 3);
+    z.schwaechsteArt = static_cast<int32_t>(e.zahl(i, 4));
+    z.schwaechsteAnzahl = e.zahl(i, 5);
+    z.schwaechsteRichtig = e.zahl(i, 6);
+    zeilen.push_back(std::move(z));
+  }
+  klasseOrdnen(zeilen);
+  return zeilen;
+}
+
+}  // namespace zw::lernstand

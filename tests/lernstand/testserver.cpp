@@ -1,0 +1,157 @@
+#include "testserver.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <stdlib.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#ifndef ZW_SCHULSERVER_SQL
+#error "ZW_SCHULSERVER_SQL names the schema script"
+#endif
+
+namespace zw::lernstand {
+
+namespace {
+
+const std::string kBin = "/usr/lib/postgresql/15/bin/";
+
+std::string ausgabe(const std::string& befehl, int& status) {
+  std::string text;
+  FILE* p = ::popen(befehl.c_str(), "r");
+  if (!p) {
+    status = -1;
+    return text;
+  }
+  char puffer[4096];
+  size_t n;
+  while ((n = std::fread(puffer, 1, sizeof puffer, p)) > 0) text.append(puffer, n);
+  status = ::pclose(p);
+  return text;
+}
+
+std::string dateiText(const std::string& pfad) {
+  std::ifstream f(pfad);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+int freierPort() {
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t laenge = sizeof a;
+  if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+      ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &laenge) != 0)
+    throw std::runtime_error("no free port on 127.0.0.1");
+  ::close(s);
+  return ntohs(a.sin_port);
+}
+
+TestServer::TestServer() {
+  char muster[] = "/tmp/zw_pg_XXXXXX";
+  if (!::mkdtemp(muster)) throw std::runtime_error("mkdtemp failed");
+  ordner_ = muster;
+  port_ = freierPort();
+  int status = 0;
+  const std::string log = ausgabe(
+      "chown postgres: " + ordner_ + " && runuser -u postgres -- " + kBin + "initdb -D " + ordner_ +
+          "/data -U postgres -A trust --auth-host=scram-sha-256 -E UTF8 --no-locale" +
+          " --no-sync 2>&1",
+      status);
+  if (status != 0) {
+    std::filesystem::remove_all(ordner_);
+    throw std::runtime_error("initdb failed (is Debian's postgresql installed?):\n" + log);
+  }
+  starten();
+  sql("CREATE DATABASE zahlenwabe");
+  status =
+      std::system(("psql -X -q -v ON_ERROR_STOP=1 -h " + ordner_ + " -p " + std::to_string(port_) +
+                   " -U postgres -d zahlenwabe -f " + ZW_SCHULSERVER_SQL + " >/dev/null")
+                      .c_str());
+  if (status != 0) throw std::runtime_error("the schema script failed");
+  sql(std::string("ALTER ROLE zw_kind PASSWORD '") + kKindPasswort + "';" +
+      "ALTER ROLE zw_lehrkraft PASSWORD '" + kLehrkraftPasswort + "';");
+  std::ofstream(ordner_ + "/passwoerter")
+      << "127.0.0.1:" << port_ << ":zahlenwabe:zw_kind:" << kKindPasswort << "\n";
+  std::filesystem::permissions(ordner_ + "/passwoerter", std::filesystem::perms::owner_read |
+                                                             std::filesystem::perms::owner_write);
+}
+
+TestServer::~TestServer() {
+  if (laeuft_) {
+    try {
+      anhalten(true);
+    } catch (...) {
+    }
+  }
+  std::error_code f;
+  std::filesystem::remove_all(ordner_, f);
+}
+
+void TestServer::starten() {
+  int status = 0;
+  const std::string log =
+      ausgabe("runuser -u postgres -- " + kBin + "pg_ctl -D " + ordner_ + "/data -l " + ordner_ +
+                  "/log -w -t 60 -o '-p " + std::to_string(port_) +
+                  " -c listen_addresses=127.0.0.1 -k " + ordner_ + " -c fsync=off' start 2>&1",
+              status);
+  if (status != 0)
+    throw std::runtime_error("pg_ctl start failed:\n" + log + dateiText(ordner_ + "/log"));
+  laeuft_ = true;
+}
+
+void TestServer::anhalten(bool sofort) {
+  int status = 0;
+  const std::string log =
+      ausgabe("runuser -u postgres -- " + kBin + "pg_ctl -D " + ordner_ + "/data -w -t 60 " +
+                  (sofort ? "-m immediate " : "-m fast ") + "stop 2>&1",
+              status);
+  laeuft_ = false;
+  if (status != 0) throw std::runtime_error("pg_ctl stop failed:\n" + log);
+}
+
+std::string TestServer::sql(const std::string& anweisungen) const {
+  const std::string datei = ordner_ + "/anweisung.sql";
+  std::ofstream(datei) << anweisungen;
+  int status = 0;
+  std::string text =
+      ausgabe("psql -X -q -At -v ON_ERROR_STOP=1 -h " + ordner_ + " -p " + std::to_string(port_) +
+                  " -U postgres -d " +
+                  (anweisungen.rfind("CREATE DATABASE", 0) == 0 ? "postgres" : "zahlenwabe") +
+                  " -f " + datei + " 2>&1",
+              status);
+  if (status != 0) throw std::runtime_error("psql failed:\n" + text);
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
+std::string TestServer::verbindung() const {
+  return "host=127.0.0.1 port=" + std::to_string(port_) + " dbname=zahlenwabe";
+}
+
+Zugang TestServer::kind() const {
+  Zugang z;
+  z.verbindung = verbindung() + " user=zw_kind";
+  z.passwortDatei = ordner_ + "/passwoerter";
+  return z;
+}
+
+Zugang TestServer::lehrkraft(const std::string& passwort) const {
+  Zugang z;
+  z.verbindung = verbindung();
+  z.benutzer = "zw_lehrkraft";
+  z.passwort = passwort;
+  return z;
+}
+
+}  // namespace zw::lernstand

@@ -1,0 +1,305 @@
+// Sending the outbox to a real server: answers recorded while the server is
+// down, a server that crashes or a sender killed while sending, two machines
+// at once: every answer reaches the server exactly once. A server that cannot
+// be reached leaves every answer in the outbox.
+#include "lernstand/versand.h"
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "lernstand/lernstand.h"
+#include "server_umgebung.h"
+
+namespace zw::lernstand {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+TestServer& server() {
+  return ServerUmgebung::server();
+}
+
+struct Ordner {
+  fs::path pfad;
+  Ordner() {
+    pfad =
+        fs::path(testing::TempDir()) /
+        ("versand_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "_" + std::to_string(getpid()));
+    fs::remove_all(pfad);
+    fs::create_directories(pfad);
+  }
+  ~Ordner() { fs::remove_all(pfad); }
+  std::string datei(const std::string& name = "lernstand.sqlite") const {
+    return (pfad / name).string();
+  }
+};
+
+int64_t uhr() {
+  return 1765700000;
+}
+
+int64_t steadyMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// Waits for a condition, at most a minute (a bound against hanging, not a
+// speed check).
+bool warten(const std::function<bool()>& bedingung) {
+  const auto ende = std::chrono::steady_clock::now() + 60s;
+  while (std::chrono::steady_clock::now() < ende) {
+    if (bedingung()) return true;
+    std::this_thread::sleep_for(20ms);
+  }
+  return bedingung();
+}
+
+Antwort antwort(const std::string& name, int i) {
+  Antwort a;
+  a.zeit = "2026-12-14 09:30:00";
+  a.name = name;
+  a.art = 100;
+  a.bereich = 2;
+  a.aufgabe = std::to_string(i) + " + 1 =";
+  a.loesung = std::to_string(i + 1);
+  a.antwort = i % 3 ? a.loesung : "0";
+  a.richtig = i % 3 != 0;
+  a.millisekunden = 1000 + i;
+  return a;
+}
+
+// The ids of the child's answers in the file, and on the server, sorted.
+std::string lokaleIds(const std::string& datei, const std::string& name) {
+  std::vector<std::string> ids;
+  for (const Antwort& a : Auskunft(datei).antworten(name)) ids.push_back(a.id);
+  std::sort(ids.begin(), ids.end());
+  std::string t;
+  for (const std::string& id : ids) t += (t.empty() ? "" : "\n") + id;
+  return t;
+}
+
+std::string serverIds(const std::string& name) {
+  return server().sql("SELECT replace(id::text, '-', '') FROM antworten WHERE name = '" + name +
+                      "' ORDER BY 1");
+}
+
+int64_t aufDemServer(const std::string& name) {
+  return std::stoll(server().sql("SELECT count(*) FROM antworten WHERE name = '" + name + "'"));
+}
+
+// Fills the file with `anzahl` answers in one transaction (faster than one by one).
+void fuellen(const std::string& datei, const std::string& name, int anzahl) {
+  {
+    Aufzeichnung a(datei, steadyMs);
+    a.aufzeichnen(antwort(name, 0));
+  }
+  Datenbank db;
+  ASSERT_EQ(db.oeffnen(datei, SQLITE_OPEN_READWRITE), SQLITE_OK);
+  Anweisung s(db,
+              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?2)"
+              " INSERT INTO antworten(zeit, name, art, bereich, aufgabe, loesung, antwort,"
+              " richtig, millisekunden, uid)"
+              " SELECT '2026-12-14 10:00:00', ?1, 200, 1, i || ' - 1 =', i - 1, i - 1, 1, i,"
+              " lower(hex(randomblob(16))) FROM n");
+  s.binde(1, name).binde(2, int64_t{anzahl - 1});
+  ASSERT_EQ(s.schritt(), SQLITE_DONE);
+}
+
+// The server is started again at the end of a test that stops it, whatever happens.
+struct WiederStarten {
+  ~WiederStarten() {
+    if (!server().laeuft()) server().starten();
+  }
+};
+
+TEST(VersandTest, AntwortenOhneServerKommenSpaeterAn) {
+  Ordner o;
+  WiederStarten wieder;
+  server().anhalten();
+  Versand versand(o.datei(), server().kind(), "pc-1", uhr, 100ms);
+  {
+    Aufzeichnung a(o.datei(), steadyMs);
+    a.eingetragen = [&versand] { versand.anstossen(); };
+    for (int i = 0; i < 500; ++i) a.aufzeichnen(antwort("Fünfhundert", i));
+    EXPECT_EQ(a.zustand(), Zustand::Bereit);
+  }
+  ASSERT_TRUE(warten([&] { return versand.stand().runden >= 2; }));
+  EXPECT_EQ(versand.stand().fehler, ServerFehler::Unerreichbar);
+  EXPECT_EQ(versand.stand().letzterErfolg, 0);
+  EXPECT_EQ(Auskunft(o.datei()).ungesendet(), 500);
+
+  server().starten();
+  ASSERT_TRUE(warten([&] { return Auskunft(o.datei()).ungesendet() == 0; }));
+  EXPECT_EQ(aufDemServer("Fünfhundert"), 500);
+  EXPECT_EQ(serverIds("Fünfhundert"), lokaleIds(o.datei(), "Fünfhundert"));
+  EXPECT_EQ(versand.stand().fehler, ServerFehler::Keiner);
+  EXPECT_EQ(versand.stand().letzterErfolg, uhr());
+  // What the server holds is what was recorded.
+  EXPECT_EQ(server().sql("SELECT rechner, zeit, art, bereich, aufgabe, loesung, antwort, richtig,"
+                         " millisekunden FROM antworten WHERE name = 'Fünfhundert'"
+                         " AND aufgabe = '3 + 1 ='"),
+            "pc-1|2026-12-14 09:30:00|100|2|3 + 1 =|4|0|f|1003");
+}
+
+TEST(VersandTest, ServerStuerztBeimSendenAb) {
+  Ordner o;
+  WiederStarten wieder;
+  constexpr int kAnzahl = 20000;
+  fuellen(o.datei(), "Absturz", kAnzahl);
+  {
+    Versand versand(o.datei(), server().kind(), "pc-2", uhr, 100ms, 50);
+    ASSERT_TRUE(warten([&] { return Auskunft(o.datei()).ungesendet() < kAnzahl; }));
+    server().anhalten(true);
+    // The crash came in the middle of sending.
+    EXPECT_GT(Auskunft(o.datei()).ungesendet(), 0);
+    const uint64_t runden = versand.stand().runden;
+    ASSERT_TRUE(warten([&] { return versand.stand().runden > runden + 1; }));
+    EXPECT_EQ(versand.stand().fehler, ServerFehler::Unerreichbar);
+    server().starten();
+    ASSERT_TRUE(warten([&] { return Auskunft(o.datei()).ungesendet() == 0; }));
+  }
+  EXPECT_EQ(aufDemServer("Absturz"), kAnzahl);
+  EXPECT_EQ(serverIds("Absturz"), lokaleIds(o.datei(), "Absturz"));
+}
+
+// A sender in another process; its output read line by line.
+struct Sender {
+  pid_t pid = -1;
+  FILE* aus = nullptr;
+  Sender(const std::string& datei, int anzahl, const std::string& name) {
+    int rohr[2];
+    if (::pipe(rohr) != 0) return;
+    pid = ::fork();
+    if (pid == 0) {
+      ::dup2(rohr[1], 1);
+      ::close(rohr[0]);
+      const std::string n = std::to_string(anzahl);
+      const std::string verbindung = server().kind().verbindung;
+      const std::string passwoerter = server().kind().passwortDatei;
+      ::execl(ZW_SENDER, ZW_SENDER, datei.c_str(), n.c_str(), name.c_str(), verbindung.c_str(),
+              passwoerter.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(rohr[1]);
+    aus = ::fdopen(rohr[0], "r");
+  }
+  ~Sender() {
+    if (aus) std::fclose(aus);
+  }
+  std::string zeile() {
+    char puffer[256];
+    if (!aus || !std::fgets(puffer, sizeof puffer, aus)) return {};
+    std::string z = puffer;
+    if (!z.empty() && z.back() == '\n') z.pop_back();
+    return z;
+  }
+  // The exit code; -1 when killed.
+  int ende() {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+};
+
+TEST(VersandTest, AbgeschossenerSenderVerliertNichts) {
+  Ordner o;
+  constexpr int kAnzahl = 3000;
+  {
+    Sender s(o.datei(), kAnzahl, "Abschuss");
+    ASSERT_GT(s.pid, 0);
+    ASSERT_TRUE(warten([] { return aufDemServer("Abschuss") > 0; }));
+    ::kill(s.pid, SIGKILL);
+    EXPECT_EQ(s.ende(), -1);
+  }
+  const int64_t imFile = static_cast<int64_t>(Auskunft(o.datei()).antworten("Abschuss").size());
+  // Killed while sending: not everything had reached the server.
+  EXPECT_GT(Auskunft(o.datei()).ungesendet(), 0);
+  {
+    // The next start sends the rest.
+    Sender s(o.datei(), 0, "Abschuss");
+    EXPECT_EQ(s.zeile(), "aufgezeichnet");
+    EXPECT_EQ(s.zeile(), "gesendet");
+    EXPECT_EQ(s.ende(), 0);
+  }
+  EXPECT_EQ(aufDemServer("Abschuss"), imFile);
+  EXPECT_EQ(serverIds("Abschuss"), lokaleIds(o.datei(), "Abschuss"));
+}
+
+TEST(VersandTest, ZweiRechnerSendenZugleich) {
+  Ordner o;
+  constexpr int kAnzahl = 2000;
+  Sender a(o.datei("a.sqlite"), kAnzahl, "Rechner A");
+  Sender b(o.datei("b.sqlite"), kAnzahl, "Rechner B");
+  for (Sender* s : {&a, &b}) {
+    EXPECT_EQ(s->zeile(), "aufgezeichnet");
+    EXPECT_EQ(s->zeile(), "gesendet");
+    EXPECT_EQ(s->ende(), 0);
+  }
+  EXPECT_EQ(aufDemServer("Rechner A"), kAnzahl);
+  EXPECT_EQ(aufDemServer("Rechner B"), kAnzahl);
+  EXPECT_EQ(serverIds("Rechner A"), lokaleIds(o.datei("a.sqlite"), "Rechner A"));
+  EXPECT_EQ(serverIds("Rechner B"), lokaleIds(o.datei("b.sqlite"), "Rechner B"));
+}
+
+// A socket on 127.0.0.1 that takes connections into its queue and never
+// answers: the server that does not reply.
+struct StummerServer {
+  int fd = -1;
+  int port = 0;
+  StummerServer() {
+    fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t laenge = sizeof a;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::listen(fd, 16);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &laenge);
+    port = ntohs(a.sin_port);
+  }
+  ~StummerServer() { ::close(fd); }
+};
+
+TEST(VersandTest, UnerreichbarerServerBehaeltJedeAntwort) {
+  StummerServer stumm;
+  ASSERT_GT(stumm.port, 0);
+  const int ports[] = {freierPort(), stumm.port};
+  for (const int port : ports) {
+    Ordner o;
+    Zugang z = server().kind();
+    z.verbindung = "host=127.0.0.1 port=" + std::to_string(port) +
+                   " dbname=zahlenwabe user=zw_kind connect_timeout=60";
+    Versand versand(o.datei(), z, "pc-3", uhr, 100ms);
+    {
+      Aufzeichnung a(o.datei(), steadyMs);
+      a.eingetragen = [&versand] { versand.anstossen(); };
+      for (int i = 0; i < 30; ++i) {
+        a.aufzeichnen(antwort("Insel", i));
+        EXPECT_EQ(a.zustand(), Zustand::Bereit);
+        EXPECT_EQ(a.wartend(), 0u);
+      }
+    }
+    ASSERT_TRUE(warten([&] { return versand.stand().runden >= 3; })) << port;
+    EXPECT_EQ(versand.stand().fehler, ServerFehler::Unerreichbar) << port;
+    Auskunft k(o.datei());
+    EXPECT_EQ(k.ungesendet(), 30) << port;
+    EXPECT_EQ(k.antworten("Insel").size(), 30u) << port;
+  }
+  EXPECT_EQ(aufDemServer("Insel"), 0);
+}
+
+}  // namespace
+}  // namespace zw::lernstand

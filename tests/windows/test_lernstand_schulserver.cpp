@@ -1,0 +1,214 @@
+// The Lernstand window against a real school server, driven offscreen: a
+// wrong teacher password gives the German reason and nothing else, the right
+// one shows every machine's children, the class overview with its PDF and
+// CSV, deleting a child deletes on the server, closing forgets the password;
+// the status of this machine's sending.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <fstream>
+#include <memory>
+
+#include "lernstand/quelle.h"
+#include "platform/anwendung.h"
+#include "platform/modal.h"
+#include "testserver.h"
+#include "windows/klassenuebersicht.h"
+#include "windows/lernstand.h"
+
+namespace zw {
+
+namespace {
+
+QString pdfText(const QString& pfad) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
+  p.waitForFinished();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+std::string lesen(const QString& pfad) {
+  std::ifstream f(pfad.toStdString(), std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+class SchulserverFensterTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<lernstand::TestServer> server;
+  QTemporaryDir ordner;
+  std::vector<modal::Request> fragen;
+
+  std::unique_ptr<TLernstand> fenster() {
+    auto f = std::make_unique<TLernstand>();
+    f->datei = ordner.filePath(QStringLiteral("lernstand.sqlite")).toStdString();
+    f->schulserver.verbindung = server->verbindung();
+    f->heute = [] { return QDate(2026, 12, 16); };
+    f->lesen();
+    f->show();
+    return f;
+  }
+
+  void anmelden(TLernstand& f, const QString& passwort) {
+    f.Quelle->setCurrentIndex(1);
+    QVERIFY(f.Passwort->isVisible());
+    QCOMPARE(f.Rolle->text(), QStringLiteral("zw_lehrkraft"));
+    f.Passwort->setText(passwort);
+    f.Anmelden->click();
+  }
+
+ private slots:
+  void initTestCase() {
+    anwendungEinrichten(*qApp);
+    try {
+      server = std::make_unique<lernstand::TestServer>();
+    } catch (const std::exception& e) {
+      QFAIL(e.what());
+    }
+    modal::setMessageHandler([this](const modal::Request& r) {
+      fragen.push_back(r);
+      return r.kind == modal::Kind::Question ? modal::Answer::Yes : modal::Answer::Ok;
+    });
+    // Three children on two machines; Bo needs help most (1 of 3 right).
+    server->sql(
+        "INSERT INTO antworten(id, rechner, zeit, name, art, bereich, aufgabe, loesung, antwort,"
+        " richtig, millisekunden) VALUES"
+        "('00000000000000000000000000000001','pc1','2026-12-15 08:00','Ana',300,1,'7 · 8 =','56',"
+        "'56',true,2000),"
+        "('00000000000000000000000000000002','pc2','2026-12-15 09:00','Ana',300,1,'6 · 7 =','42',"
+        "'41',false,3000),"
+        "('00000000000000000000000000000003','pc1','2026-12-14 08:00','Bo',400,1,'21 : 3 =','7',"
+        "'6',false,4000),"
+        "('00000000000000000000000000000004','pc2','2026-12-14 08:01','Bo',400,1,'40 : 4 =','10',"
+        "'10',true,4000),"
+        "('00000000000000000000000000000005','pc2','2026-12-14 08:02','Bo',100,1,'3 + 4 =','7',"
+        "'8',false,4000),"
+        "('00000000000000000000000000000006','pc1','2026-12-16 10:30','Cleo',100,1,'3 + 4 =','7',"
+        "'7',true,1000)");
+  }
+  void cleanupTestCase() { server.reset(); }
+  void init() { fragen.clear(); }
+
+  void falschesPasswortNurDerGrund() {
+    auto f = fenster();
+    // This machine's empty record first.
+    QCOMPARE(f->Kind->count(), 0);
+    anmelden(*f, QStringLiteral("falsch"));
+    QCOMPARE(f->Hinweis->text(), QStringLiteral("Der Schulserver hat die Anmeldung abgelehnt: "
+                                                "Benutzer oder Passwort ist falsch."));
+    QVERIFY(f->Hinweis->isVisible());
+    QCOMPARE(f->Kind->count(), 0);
+    QVERIFY(!f->schulserverGewaehlt());
+    QVERIFY(f->Passwort->text().isEmpty());
+    QVERIFY(f->Passwort->isVisible());
+    QVERIFY(fragen.empty());
+  }
+
+  void klasseUndKindVomServer() {
+    auto f = fenster();
+    anmelden(*f, QString::fromLatin1(lernstand::TestServer::kLehrkraftPasswort));
+    QVERIFY(f->schulserverGewaehlt());
+    QVERIFY(!f->Passwort->isVisible());
+    QVERIFY(f->Passwort->text().isEmpty());
+    QCOMPARE(f->Kind->count(), 3);
+    QCOMPARE(f->Kind->itemText(0), QStringLiteral("Ana"));
+    // Ana's answers from both machines.
+    QCOMPARE(f->auswertung().anzahl, 2);
+    QCOMPARE(f->auswertung().richtig, 1);
+
+    f->Klasse->click();
+    TKlassenuebersicht* u = f->Uebersicht;
+    QVERIFY(u && u->isVisible());
+    QCOMPARE(u->Tabelle->rowCount(), 3);
+    auto zelle = [&](int r, int c) { return u->Tabelle->item(r, c)->text(); };
+    QCOMPARE(zelle(0, 0), QStringLiteral("Bo"));
+    QCOMPARE(zelle(0, 1), QStringLiteral("3"));
+    QCOMPARE(zelle(0, 2), QStringLiteral("33 %"));
+    QCOMPARE(zelle(0, 3), QStringLiteral("2026-12-14 08:02"));
+    QCOMPARE(zelle(0, 4), QStringLiteral("Addition bis 100 (0 %)"));
+    QCOMPARE(zelle(1, 0), QStringLiteral("Ana"));
+    QCOMPARE(zelle(2, 0), QStringLiteral("Cleo"));
+    QCOMPARE(zelle(2, 2), QStringLiteral("100 %"));
+
+    QString ziel = ordner.filePath(QStringLiteral("klasse.pdf"));
+    modal::setSaveFileHandler([&ziel](const QString&, const QString&) { return ziel; });
+    u->Pdf->click();
+    const QString text = pdfText(ziel);
+    QVERIFY2(text.contains(QStringLiteral("Klassenübersicht")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Zeitraum: alles · Stand: 16. Dezember 2026")));
+    const qsizetype bo = text.indexOf(QStringLiteral("Bo ")),
+                    ana = text.indexOf(QStringLiteral("Ana ")),
+                    cleo = text.indexOf(QStringLiteral("Cleo "));
+    QVERIFY2(bo >= 0 && bo < ana && ana < cleo, qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("33 %")));
+    QVERIFY(text.contains(QStringLiteral("Addition bis 100 (0 %)")));
+    ziel = ordner.filePath(QStringLiteral("klasse.csv"));
+    u->Csv->click();
+    const std::string csv = lesen(ziel);
+    QCOMPARE(csv.substr(0, 3), std::string("\xEF\xBB\xBF"));
+    QVERIFY2(
+        csv.find("\r\nBo;3;33;2026-12-14 08:02:00;Addition bis 100;0\r\n") != std::string::npos,
+        csv.c_str());
+    modal::setSaveFileHandler({});
+
+    // This week's overview: from Monday 14 December on, Bo still first.
+    f->Zeitraum->setCurrentIndex(0);
+    f->Klasse->click();
+    QCOMPARE(u->Tabelle->rowCount(), 3);
+
+    // Deleting Cleo deletes on the server.
+    f->Kind->setCurrentIndex(2);
+    f->kindZeigen();
+    f->Loeschen->click();
+    QCOMPARE(fragen.size(), size_t{1});
+    QCOMPARE(server->sql("SELECT count(*) FROM antworten WHERE name = 'Cleo'"), std::string("0"));
+    QCOMPARE(f->Kind->count(), 2);
+
+    // Closing forgets the password: the server needs it again.
+    f->close();
+    QVERIFY(!f->schulserverGewaehlt());
+    QVERIFY(u->isHidden());
+    f->show();
+    f->lesen();
+    QCOMPARE(f->Kind->count(), 0);
+    QVERIFY(f->Passwort->isVisible());
+  }
+
+  void statusDesSendens() {
+    auto f = fenster();
+    QVERIFY(f->ServerStatus->isHidden());
+    f->versandStand = [] {
+      lernstand::Versand::Stand s;
+      s.fehler = lernstand::ServerFehler::Unerreichbar;
+      s.letzterErfolg = QDateTime(QDate(2026, 12, 15), QTime(14, 5)).toSecsSinceEpoch();
+      return s;
+    };
+    {
+      lernstand::Aufzeichnung a(f->datei, [] { return int64_t{0}; });
+      lernstand::Antwort x;
+      x.zeit = "2026-12-16 10:00:00";
+      x.name = "Ana";
+      a.aufzeichnen(x);
+      a.aufzeichnen(x);
+    }
+    f->lesen();
+    QVERIFY(f->ServerStatus->isVisible());
+    const QString text = f->ServerStatus->text();
+    QVERIFY2(text.contains(QStringLiteral("noch auf den Schulserver warten: 2.")),
+             qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Zuletzt erfolgreich gesendet: 15.12.2026 14:05.")));
+    QVERIFY(text.contains(QStringLiteral("Der Schulserver ist nicht erreichbar.")));
+  }
+};
+
+}  // namespace zw
+
+QTEST_MAIN(zw::SchulserverFensterTest)
+#include "test_lernstand_schulserver.moc"

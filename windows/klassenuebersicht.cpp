@@ -1,0 +1,119 @@
+#include "windows/klassenuebersicht.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "platform/modal.h"
+#include "tasks/aufgabennamen.h"
+#include "worksheet/klassen_pdf.h"
+
+namespace zw {
+
+namespace {
+
+QString prozent(int64_t richtig, int64_t anzahl) {
+  return QStringLiteral("%1 %").arg(
+      anzahl ? static_cast<int>(static_cast<double>(richtig) * 100 / anzahl + 0.5) : 0);
+}
+
+}  // namespace
+
+TKlassenuebersicht::TKlassenuebersicht(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setWindowTitle(tr("Klassenübersicht"));
+  auto* haupt = new QVBoxLayout(this);
+  Titel = new QLabel(this);
+  haupt->addWidget(Titel);
+  Tabelle = new QTableWidget(0, 5, this);
+  Tabelle->setHorizontalHeaderLabels({tr("Kind"), tr("Aufgaben"), tr("richtig"),
+                                      tr("zuletzt geübt"), tr("schwächste Aufgabenart")});
+  Tabelle->verticalHeader()->setVisible(false);
+  Tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Tabelle->setSelectionMode(QAbstractItemView::NoSelection);
+  Tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  Tabelle->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
+  Tabelle->setMinimumSize(640, 300);
+  haupt->addWidget(Tabelle);
+  auto* knoepfe = new QHBoxLayout;
+  Pdf = new QPushButton(tr("Als &PDF speichern…"), this);
+  Csv = new QPushButton(tr("Als &CSV speichern…"), this);
+  Schliessen = new QPushButton(tr("&Schließen"), this);
+  knoepfe->addWidget(Pdf);
+  knoepfe->addWidget(Csv);
+  knoepfe->addStretch();
+  knoepfe->addWidget(Schliessen);
+  haupt->addLayout(knoepfe);
+  Meldung = new QLabel(this);
+  Meldung->setWordWrap(true);
+  haupt->addWidget(Meldung);
+  connect(Pdf, &QPushButton::clicked, this, [this] { PdfClick(); });
+  connect(Csv, &QPushButton::clicked, this, [this] { CsvClick(); });
+  connect(Schliessen, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void TKlassenuebersicht::zeigen(const std::vector<lernstand::KindZeile>& zeilen,
+                                const QString& zeitraum, const QDate& stand) {
+  zeilen_ = zeilen;
+  zeitraum_ = zeitraum;
+  stand_ = stand;
+  Titel->setText(
+      tr("Zeitraum: %1 · zuerst die Kinder, die am meisten Hilfe brauchen").arg(zeitraum));
+  Tabelle->setRowCount(static_cast<int>(zeilen.size()));
+  for (int i = 0; i < Tabelle->rowCount(); ++i) {
+    const auto& z = zeilen[static_cast<size_t>(i)];
+    const QStringList felder = {
+        QString::fromStdString(z.name), QString::number(z.anzahl), prozent(z.richtig, z.anzahl),
+        QString::fromStdString(z.zuletzt.substr(0, 16)),
+        z.schwaechsteArt < 0 ? QString()
+                             : QStringLiteral("%1 (%2)").arg(
+                                   QString::fromStdString(AufgabenartName(z.schwaechsteArt)),
+                                   prozent(z.schwaechsteRichtig, z.schwaechsteAnzahl))};
+    for (int s = 0; s < felder.size(); ++s) {
+      auto* item = new QTableWidgetItem(felder[s]);
+      if (s == 1 || s == 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      Tabelle->setItem(i, s, item);
+    }
+  }
+  Meldung->clear();
+  Pdf->setEnabled(!zeilen.empty());
+  Csv->setEnabled(!zeilen.empty());
+  show();
+  raise();
+}
+
+void TKlassenuebersicht::speichern(const QString& titel, const QString& vorschlag,
+                                   const QString& filter, const QByteArray& inhalt) {
+  const QString pfad = modal::saveFileName(this, titel, vorschlag, filter);
+  if (pfad.isEmpty()) return;
+  QSaveFile datei(pfad);
+  if (inhalt.isEmpty() || !datei.open(QIODevice::WriteOnly) ||
+      datei.write(inhalt) != inhalt.size() || !datei.commit()) {
+    modal::message(this, tr("Die Datei %1 konnte nicht geschrieben werden "
+                            "(keine Schreibberechtigung oder Datenträger voll).")
+                             .arg(QDir::toNativeSeparators(pfad)));
+    return;
+  }
+  Meldung->setText(tr("Gespeichert: %1").arg(QDir::toNativeSeparators(pfad)));
+}
+
+void TKlassenuebersicht::PdfClick() {
+  const QLocale sprache(tr("de_DE", "locale of the report's date"));
+  speichern(tr("Klassenübersicht als PDF speichern"),
+            QDir::home().filePath(tr("Klassenübersicht") + QStringLiteral(".pdf")),
+            tr("PDF-Dateien (*.pdf)"),
+            klassenuebersichtPdf(zeilen_, zeitraum_, sprache.toString(stand_, tr("d. MMMM yyyy"))));
+}
+
+void TKlassenuebersicht::CsvClick() {
+  speichern(tr("Klassenübersicht als CSV speichern"),
+            QDir::home().filePath(tr("Klassenübersicht") + QStringLiteral(".csv")),
+            tr("CSV-Dateien (*.csv)"), QByteArray::fromStdString(lernstand::klassenCsv(zeilen_)));
+}
+
+}  // namespace zw

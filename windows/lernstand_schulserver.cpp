@@ -1,0 +1,132 @@
+// The Lernstand window's part for the school's server: the choice "Dieser
+// Rechner" / "Schulserver", the teacher's log-in (the password is kept in
+// memory only while the window is open), the class overview, and the status
+// of this machine's sending.
+#include <QComboBox>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+#include "lernstand/auswertung.h"
+#include "lernstand/schulauskunft.h"
+#include "windows/klassenuebersicht.h"
+#include "windows/lernstand.h"
+
+namespace zw {
+
+void TLernstand::schulserverEinrichten(QVBoxLayout* haupt) {
+  auto* zeile = new QHBoxLayout;
+  auto* quelleText = new QLabel(tr("&Quelle:"), this);
+  Quelle = new QComboBox(this);
+  Quelle->addItems({tr("Dieser Rechner"), tr("Schulserver")});
+  quelleText->setBuddy(Quelle);
+  auto* rolleText = new QLabel(tr("&Rolle:"), this);
+  Rolle = new QLineEdit(QStringLiteral("zw_lehrkraft"), this);
+  rolleText->setBuddy(Rolle);
+  auto* passwortText = new QLabel(tr("&Passwort:"), this);
+  Passwort = new QLineEdit(this);
+  Passwort->setEchoMode(QLineEdit::Password);
+  passwortText->setBuddy(Passwort);
+  Anmelden = new QPushButton(tr("A&nmelden"), this);
+  Klasse = new QPushButton(tr("Klassen&übersicht…"), this);
+  zeile->addWidget(quelleText);
+  zeile->addWidget(Quelle);
+  zeile->addSpacing(12);
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{rolleText, Rolle, passwortText, Passwort, Anmelden})
+    zeile->addWidget(w);
+  zeile->addStretch();
+  zeile->addWidget(Klasse);
+  haupt->addLayout(zeile);
+  ServerStatus = new QLabel(this);
+  ServerStatus->setWordWrap(true);
+  ServerStatus->hide();
+  haupt->addWidget(ServerStatus);
+
+  serverStatusZeigen();
+  connect(Quelle, &QComboBox::currentIndexChanged, this, [this] {
+    lesen();
+    if (Passwort->isVisible()) Passwort->setFocus();
+  });
+  connect(Anmelden, &QPushButton::clicked, this, [this] { AnmeldenClick(); });
+  connect(Passwort, &QLineEdit::returnPressed, Anmelden, &QPushButton::click);
+  connect(Klasse, &QPushButton::clicked, this, [this] { KlasseClick(); });
+}
+
+bool TLernstand::schulserverGewaehlt() const {
+  return Quelle->currentIndex() == 1 && !passwort_.empty();
+}
+
+std::unique_ptr<lernstand::Quelle> TLernstand::quelleOeffnen() {
+  // Without a server in kauz.cfg there is nothing to choose.
+  if (auto* modell = qobject_cast<QStandardItemModel*>(Quelle->model()))
+    modell->item(1)->setEnabled(!schulserver.verbindung.empty());
+  if (Quelle->currentIndex() != 1) return std::make_unique<lernstand::DateiQuelle>(datei);
+  if (passwort_.empty()) return std::make_unique<lernstand::DateiQuelle>(std::string());
+  lernstand::Zugang zugang;
+  zugang.verbindung = schulserver.verbindung;
+  zugang.benutzer = Rolle->text().trimmed().toStdString();
+  zugang.passwort = passwort_;
+  auto server = std::make_unique<lernstand::Schulauskunft>(zugang);
+  // A refused log-in is typed again.
+  if (!server->verbunden()) passwort_.clear();
+  return server;
+}
+
+void TLernstand::AnmeldenClick() {
+  passwort_ = Passwort->text().toStdString();
+  Passwort->clear();
+  // A refused password is forgotten at once; the note says why.
+  lesen();
+}
+
+void TLernstand::KlasseClick() {
+  if (!auskunft_) return;
+  const QDate tag = heute();
+  const std::chrono::year_month_day ymd{std::chrono::year{tag.year()},
+                                        std::chrono::month{static_cast<unsigned>(tag.month())},
+                                        std::chrono::day{static_cast<unsigned>(tag.day())}};
+  const auto zeitraum = static_cast<lernstand::Zeitraum>(Zeitraum->currentIndex());
+  const std::vector<lernstand::KindZeile> zeilen =
+      auskunft_->klasse(lernstand::zeitraumBeginn(zeitraum, ymd));
+  if (!Uebersicht) Uebersicht = new TKlassenuebersicht(this);
+  Uebersicht->zeigen(zeilen, zeitraumText(), tag);
+}
+
+void TLernstand::serverStatusZeigen() {
+  // The log-in shows while the server is chosen and no password known.
+  const bool anmelden = Quelle->currentIndex() == 1 && passwort_.empty();
+  for (QLabel* l : findChildren<QLabel*>())
+    if (l->buddy() == Rolle || l->buddy() == Passwort) l->setVisible(anmelden);
+  for (QWidget* w : std::initializer_list<QWidget*>{Rolle, Passwort, Anmelden})
+    w->setVisible(anmelden);
+  QStringList teile;
+  if (Quelle->currentIndex() == 1 && passwort_.empty() && !schulserver.verbindung.empty())
+    teile << tr("Bitte mit der Rolle der Lehrkraft und ihrem Passwort am Schulserver anmelden.");
+  if (versandStand) {
+    const lernstand::Versand::Stand stand = versandStand();
+    const int64_t wartend = lernstand::Auskunft(datei).ungesendet();
+    teile << tr("Antworten dieses Rechners, die noch auf den Schulserver warten: %1.").arg(wartend);
+    teile << (stand.letzterErfolg > 0 ? tr("Zuletzt erfolgreich gesendet: %1.")
+                                            .arg(QDateTime::fromSecsSinceEpoch(stand.letzterErfolg)
+                                                     .toString(QStringLiteral("dd.MM.yyyy HH:mm")))
+                                      : tr("Seit dem Start wurde nichts gesendet."));
+    const std::string warum = lernstand::serverFehlerText(stand.fehler);
+    if (!warum.empty()) teile << QString::fromStdString(warum);
+  }
+  ServerStatus->setText(teile.join(QLatin1Char(' ')));
+  ServerStatus->setVisible(!teile.isEmpty());
+}
+
+void TLernstand::hideEvent(QHideEvent* event) {
+  passwort_.clear();
+  Passwort->clear();
+  if (Uebersicht) Uebersicht->close();
+  QWidget::hideEvent(event);
+}
+
+}  // namespace zw
