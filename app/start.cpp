@@ -1,9 +1,12 @@
 #include "app/start.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <functional>
 
 #include "app/benutzerwahl.h"
 #include "app/darstellung.h"
@@ -38,16 +41,60 @@ bool istTestmodus(const QStringList& argumente) {
 
 namespace {
 
+// The game window opens for the chosen task kind, unless a game may no
+// longer be started from the menu: the connection to a server has come
+// meanwhile (only the server starts games then), or a game is open.
 void spielOeffnen(Programm& p, const QString& caption, int32_t code) {
-  // A child still called "Mensch" (the placeholder) is asked for a name first; the game starts
-  // however the dialog is left.
-  if (p.Einstell && (p.Spieler1Name == TEinstell::platzhalterName() ||
-                     p.Spieler2Name == TEinstell::platzhalterName()))
-    p.Einstell->Zeigen();
+  if (p.Titelbild && !p.Titelbild->Spielstart1->menuAction()->isEnabled()) return;
+  if (p.Form2 && p.Form2->isVisible()) return;
   p.Aufgabe.Aufgabenart = code;
   if (!p.Form2) return;
   p.Form2->setWindowTitle(caption);
   p.Form2->SpielZeigen();
+}
+
+// Calls f once when the watched window has been hidden and stays hidden
+// (queued, outside the handler that hid it).
+class NachDemSchliessen : public QObject {
+ public:
+  NachDemSchliessen(QWidget* fenster, std::function<void()> f)
+      : fenster_(fenster), f_(std::move(f)) {
+    fenster->installEventFilter(this);
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == fenster_ && e->type() == QEvent::Hide)
+      QTimer::singleShot(0, this, [this] {
+        if (!fenster_->isVisible()) f_();
+      });
+    return false;
+  }
+
+ private:
+  QWidget* fenster_;
+  std::function<void()> f_;
+};
+
+// A child still called "Mensch" (the placeholder) is asked for a name first;
+// the game starts however the dialog is left.
+void spielMitNamen(Programm& p, const QString& caption, int32_t code) {
+  if (p.Einstell && (p.Spieler1Name == TEinstell::platzhalterName() ||
+                     p.Spieler2Name == TEinstell::platzhalterName())) {
+    // It starts as the dialog is left, not when the dialog's loop returns:
+    // a loop opened above the dialog's (another copy's, when two run in one
+    // process) may hold that return back until long after, when the choice
+    // no longer stands (a later game has come and gone meanwhile).
+    bool erledigt = false;
+    const auto starten = [&] {
+      if (erledigt) return;
+      erledigt = true;
+      spielOeffnen(p, caption, code);
+    };
+    const NachDemSchliessen wache(p.Einstell, starten);
+    p.Einstell->Zeigen();
+    starten();
+    return;
+  }
+  spielOeffnen(p, caption, code);
 }
 
 }  // namespace
@@ -68,10 +115,10 @@ void spielStarten(Programm& p, const QString& caption, int32_t code) {
       (kinder[i] == kGelb ? p.Spieler1Name : p.Spieler2Name) =
           namen[static_cast<qsizetype>(i)].toStdString();
     if (p.Einstell) p.Einstell->namenZeigen();
-    spielOeffnen(p, caption, code);
+    spielMitNamen(p, caption, code);
   };
   if (werSpieltFragen(p, plaetze, weiter, nullptr)) return;
-  spielOeffnen(p, caption, code);
+  spielMitNamen(p, caption, code);
 }
 
 void fensterErzeugen(Programm& p) {

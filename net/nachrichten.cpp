@@ -169,7 +169,7 @@ std::vector<Empfangen> Decoder::lesen(std::string_view bytes) {
     switch (n.tag) {
       case 'N':
         pos = puffer_.size();
-        if (rolle_ == Rolle::Client) {
+        if (rolle_ == Rolle::Client && !startGesehen_) {
           imNamen_ = true;
           gemeldet_ = false;
           nameRoh_ = std::string(rest.substr(1));
@@ -201,6 +201,7 @@ std::vector<Empfangen> Decoder::lesen(std::string_view bytes) {
           break;
         }
         n.art = art;
+        startGesehen_ = true;
         aus.emplace_back(std::move(n));
         break;
       }

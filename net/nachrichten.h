@@ -64,12 +64,15 @@ uint8_t peerCode(Rolle rolle);
 // Cuts a byte stream into messages. TCP keeps no message boundaries, so a
 // message may arrive in pieces or several in one read: "L", "F", "S", "T"
 // are four bytes, "X" one, "W" four and the task text up to its "=". "N" has
-// no end mark: on the server it takes every byte received so far; on the
-// client the server's name ends before the first "S" or "T" followed by one
-// of the ten task-kind codes, and until then every byte belongs to it (the
-// name is reported again each time it grows). An incomplete message waits for the
-// rest. Bytes that start no message, or a "W" whose text passes 40 bytes
-// without "=", are refused, and the rest of that read is dropped.
+// no end mark: it takes every byte of its read. Only on the client, while it
+// waits for the first start of its connection, the server's name ends before
+// the first "S" or "T" followed by one of the ten task-kind codes, and until
+// then every byte of later reads belongs to it, too (the name is reported
+// again each time it grows). Once a game has started on the connection, an
+// "N" ends with its read again: no later move is taken for a name. An
+// incomplete message waits for the rest. Bytes that start no message, or a
+// "W" whose text passes 40 bytes without "=", are refused, and the rest of
+// that read is dropped.
 class Decoder {
  public:
   explicit Decoder(Rolle rolle) : rolle_(rolle) {}
@@ -83,6 +86,7 @@ class Decoder {
     nameRoh_.clear();
     nameGemeldet_.clear();
     gemeldet_ = false;
+    startGesehen_ = false;
   }
 
  private:
@@ -96,6 +100,8 @@ class Decoder {
   std::string nameRoh_;
   std::string nameGemeldet_;
   bool gemeldet_ = false;
+  // A start message has come on this connection (client).
+  bool startGesehen_ = false;
 };
 
 // What the receiver knows when it checks a message against the game.

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The long random session: tools/monkey.sh [N] [SEED] builds the monkey test
 # and runs N random user actions (default 100000) from SEED (default: from
-# the clock). A failure prints its seed and the command that replays it.
+# the clock). A failure prints its seed, its round and the command that
+# replays it; AFFE_AB=R replays from round R on (the same random state), and
+# AFFE_PROTOKOLL=1 prints every action.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 n="${1:-100000}"

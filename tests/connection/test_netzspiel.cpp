@@ -31,6 +31,7 @@
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include "windows/einstellungen.h"
@@ -1045,6 +1046,166 @@ class NetzspielTest : public QObject {
           r.pruefe(abgelehnt() == 3, "keine weitere Box");
           r.pruefe(client->p->Netz->clientVerbunden(), "Verbindung bleibt nach X");
         });
+    QVERIFY2(r.laufen(), qPrintable(r.haengtBei));
+    QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler.join('\n')));
+  }
+
+  // A long name message from the server in a running game: the moves the
+  // server sends after it, in later writes, are still applied, and the
+  // server's "X" still closes the game window.
+  void langerNameImSpiel() {
+    port = freierPort();
+    client = std::make_unique<Seite>(QStringLiteral("Jürgen"), port);
+    QTcpServer lauscher;
+    QVERIFY(lauscher.listen(QHostAddress::LocalHost, port));
+    QTcpSocket* peer = nullptr;
+    connect(&lauscher, &QTcpServer::newConnection, this, [&] {
+      peer = lauscher.nextPendingConnection();
+      connect(peer, &QTcpSocket::readyRead, this, [&] { peer->readAll(); });
+    });
+    // Every byte written has reached the client's socket and been read
+    // from it: what is written next comes in a read of its own.
+    const auto allesGelesen = [&] {
+      if (!peer || peer->bytesToWrite() > 0) return false;
+      int unterwegs = -1, ungelesen = -1;
+      ioctl(int(peer->socketDescriptor()), TIOCOUTQ, &unterwegs);
+      ioctl(int(client->p->Netz->socketDescriptor(netz::Rolle::Client)), FIONREAD, &ungelesen);
+      return unterwegs == 0 && ungelesen == 0;
+    };
+    Regie r;
+    r.notaus = [&] { client->allesSchliessen(); };
+    r.sofort("Client", [&] { client->clientWaehlen(); });
+    r.dann(
+        "verbunden", [&] { return peer && client->p->Netz->clientVerbunden(); },
+        [&] { peer->write("NAnnaS100"); });
+    r.dann(
+        "Spiel offen", [&] { return client->spielOffen(); },
+        [&] {
+          peer->write("N" + QByteArray(99999, 'a'));
+          peer->flush();
+        });
+    r.dann("Name gelesen", allesGelesen, [&] {
+      r.pruefe(client->spielOffen(), "Spiel bleibt offen");
+      peer->write(
+          "W\x03\x04\x03"
+          "2+2=");
+      peer->flush();
+    });
+    r.dann(
+        "Wahl", [&] { return client->zelle(3, 4) == kGewaehlt; },
+        [&] { peer->write("F\x03\x04\x03"); });
+    r.dann(
+        "Fehler", [&] { return client->zelle(3, 4) == kFrei; },
+        [&] {
+          r.pruefe(!client->f()->partie().offenerPeerZug, "keine offene Wahl");
+          peer->write("X");
+        });
+    r.dann(
+        "X", [&] { return !client->spielOffen(); },
+        [&] { r.pruefe(client->p->Netz->clientVerbunden(), "Verbindung bleibt"); });
+    QVERIFY2(r.laufen(), qPrintable(r.haengtBei));
+    QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler.join('\n')));
+  }
+
+  // A game chosen in the menu while the player is still "Mensch" opens as
+  // the name dialog is left, even while a loop opened after the dialog's
+  // (here a third copy's game window) still runs. Before, it opened only
+  // when that loop had returned: long after, when the server's game had
+  // ended with its "X", a game nobody chose opened and its start reopened
+  // the client's window.
+  void spielNachDemNamenOeffnetBeimVerlassen() {
+    beide();
+    const std::string mensch = TEinstell::platzhalterName();
+    server->p->Spieler1Name = mensch;
+    server->p->Einstell->Edit1->setText(QString::fromStdString(mensch));
+    Seite dritte(QStringLiteral("Ben"), freierPort());
+    Regie r;
+    r.notaus = [&] {
+      server->allesSchliessen();
+      client->allesSchliessen();
+      dritte.allesSchliessen();
+    };
+    r.sofort("Server", [&] { server->serverWaehlen(); });
+    r.sofort("Client", [&] { client->clientWaehlen(); });
+    r.dann(
+        "Namen",
+        [&] { return server->p->Spieler2Name == "Jürgen" && client->p->Spieler1Name == mensch; },
+        [&] { server->spielStarten(120); });
+    r.dann(
+        "Namensdialog", [&] { return server->p->Einstell->isVisible(); },
+        [&] { dritte.spielStarten(100); });
+    r.dann(
+        "anderes Spiel", [&] { return dritte.spielOffen(); },
+        [&] { QTest::mouseClick(server->p->Einstell->EscButton, Qt::LeftButton); });
+    r.dann(
+        "Spiel des Servers", [&] { return server->spielOffen() && client->spielOffen(); },
+        [&] {
+          r.pruefe(client->p->Aufgabe.Aufgabenart == 120, "gewählte Aufgabenart");
+          QTest::mouseClick(server->f()->BEnde, Qt::LeftButton);
+        });
+    r.dann(
+        "X", [&] { return !server->spielOffen() && !client->spielOffen(); },
+        [&] { QTest::mouseClick(dritte.f()->BEnde, Qt::LeftButton); });
+    // The name dialog's loop returns now; nothing opens after it.
+    int ticks = 0;
+    r.dann(
+        "danach", [&] { return !dritte.spielOffen() && ++ticks > 20; },
+        [&] {
+          r.pruefe(!server->spielOffen(), "kein Spiel auf dem Server");
+          r.pruefe(!client->spielOffen(), "kein Spiel auf dem Client");
+        });
+    QVERIFY2(r.laufen(), qPrintable(r.haengtBei));
+    QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler.join('\n')));
+  }
+
+  // A child still "Mensch" chooses a game, is asked for a name and in that
+  // dialog connects as the client: the server's name closes the dialog, and
+  // from then on only the server starts games. Before, the chosen game
+  // opened on the client by itself, and the server's start was refused:
+  // two boards in one network game.
+  void clientImNamensdialogStartetKeinEigenesSpiel() {
+    beide();
+    const std::string mensch = TEinstell::platzhalterName();
+    client->p->Spieler1Name = mensch;
+    client->p->Einstell->Edit1->setText(QString::fromStdString(mensch));
+    Regie r;
+    r.notaus = [&] {
+      server->allesSchliessen();
+      client->allesSchliessen();
+    };
+    r.sofort("Server", [&] { server->serverWaehlen(); });
+    r.sofort("Spielwahl", [&] { client->spielStarten(100); });
+    r.dann(
+        "Namensdialog", [&] { return client->p->Einstell->isVisible(); },
+        [&] {
+          client->p->Einstell->Edit1->setText(QStringLiteral("Jürgen"));
+          client->clientWaehlen();
+        });
+    int ticks = 0;
+    r.dann(
+        "Name des Servers",
+        [&] {
+          return client->p->Spieler1Name == "Anna" && !client->p->Einstell->isVisible() &&
+                 ++ticks > 20;
+        },
+        [&] {
+          r.pruefe(!client->spielOffen(), "kein eigenes Spiel");
+          r.pruefe(!client->p->Titelbild->Spielstart1->menuAction()->isEnabled(),
+                   "Spielstart gesperrt");
+          server->spielStarten(310);
+        });
+    r.dann(
+        "Spiel des Servers", [&] { return client->spielOffen(); },
+        [&] {
+          r.pruefe(client->p->Aufgabe.Aufgabenart == 310, "Aufgabenart des Servers");
+          r.pruefe(client->meldungen.filter("abgelehnt").isEmpty(), "kein Start abgelehnt");
+        });
+    zug(r, *server, *client, 6, 3, true);
+    r.dann(
+        "gleiche Bretter", [&] { return server->bretterGleich(*client); },
+        [&] { QTest::mouseClick(server->f()->BEnde, Qt::LeftButton); });
+    r.dann(
+        "X", [&] { return !server->spielOffen() && !client->spielOffen(); }, [] {});
     QVERIFY2(r.laufen(), qPrintable(r.haengtBei));
     QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler.join('\n')));
   }

@@ -7,7 +7,9 @@
 // always hold.
 //
 // Count and seed: `test_affe -aktionen N -seed S` or the environment
-// variables AFFE_AKTIONEN and AFFE_SEED. A failure prints its seed.
+// variables AFFE_AKTIONEN and AFFE_SEED. A failure prints its seed and its
+// round R; `-ab R` (or AFFE_AB) replays from that round on, and
+// AFFE_PROTOKOLL=1 prints every action.
 #include <QAction>
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -44,6 +46,9 @@ namespace {
 
 long g_aktionen = 2000;
 uint64_t g_seed = 1;
+// The round to begin with (1 = the first): a failure in a late round is
+// replayed without the rounds before it, from the same random state.
+long g_ab = 1;
 
 // Actions of one round, and the time a round may wait for the program
 // before it counts as hanging.
@@ -235,9 +240,11 @@ class Affe : public QObject {
       Kopie& a = *kopien[0];
       Kopie& b = *kopien[1];
       if (!a.spielOffen()) nameUndStart_ = false;
+      // A game window shown again holds the last game until its activation.
       const bool ruhig = !pcImNetz() && !nameUndStart_ && a.spielOffen() && b.spielOffen() &&
-                         !a.f()->partie().AufgabeOffen && !b.f()->partie().AufgabeOffen &&
-                         !a.korrekturOffen() && !b.korrekturOffen() && verbunden();
+                         bereit(a) && bereit(b) && !a.f()->partie().AufgabeOffen &&
+                         !b.f()->partie().AufgabeOffen && !a.korrekturOffen() &&
+                         !b.korrekturOffen() && verbunden();
       if (ruhig && !a.bretterGleich(b))
         return scheitern("Bretter verschieden: " + a.brettText() + " | " + b.brettText());
     }
@@ -287,6 +294,7 @@ class Affe : public QObject {
                        : von.p->Spielart == 4 ? von.p->Netz->clientVerbunden()
                                               : false;
     if (!offen) return;
+    log(QStringLiteral("sendet %1").arg(QChar(n[0])));
     ++nachrichten;
     Kopie* an = &von == kopien[0] ? kopien[1] : kopien[0];
     const char tag = n[0];
@@ -673,6 +681,11 @@ class AffeTest : public QObject {
     const Art arten[] = {Art::Lokal, Art::Netz, Art::Testmodus, Art::Lokal, Art::Netz};
     QElapsedTimer uhr;
     uhr.start();
+    // Every full round takes its budget of actions.
+    for (; runden + 1 < g_ab && rest > 0; ++runden) {
+      (void)rundenSeeds();
+      rest -= std::min(rest, kRunde);
+    }
     while (rest > 0) {
       const Art art = arten[runden % 5];
       const uint64_t seed = rundenSeeds();
@@ -715,6 +728,8 @@ class AffeTest : public QObject {
         for (const QString& s : affe.protokoll) std::fprintf(stderr, "  %s\n", qPrintable(s));
         std::fprintf(stderr, "Wiederholen: tools/monkey.sh %ld %llu\n", g_aktionen,
                      static_cast<unsigned long long>(g_seed));
+        std::fprintf(stderr, "Nur diese Runde: AFFE_AB=%ld tools/monkey.sh %ld %llu\n", runden,
+                     runden * kRunde, static_cast<unsigned long long>(g_seed));
         QFAIL(qPrintable(affe.fehler));
       }
       kopien.clear();
@@ -733,12 +748,15 @@ class AffeTest : public QObject {
 int main(int argc, char** argv) {
   if (const char* a = std::getenv("AFFE_AKTIONEN")) zw::g_aktionen = std::atol(a);
   if (const char* s = std::getenv("AFFE_SEED")) zw::g_seed = std::strtoull(s, nullptr, 10);
+  if (const char* r = std::getenv("AFFE_AB")) zw::g_ab = std::max(1L, std::atol(r));
   // Our own arguments are taken out before Qt Test sees the rest.
   std::vector<char*> rest;
   for (int i = 0; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "-aktionen" && i + 1 < argc) {
       zw::g_aktionen = std::atol(argv[++i]);
+    } else if (a == "-ab" && i + 1 < argc) {
+      zw::g_ab = std::max(1L, std::atol(argv[++i]));
     } else if (a == "-seed" && i + 1 < argc) {
       zw::g_seed = std::strtoull(argv[++i], nullptr, 10);
     } else {

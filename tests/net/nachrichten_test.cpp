@@ -182,6 +182,47 @@ TEST(Decoder, NameEndetVorDemSpielstart) {
   EXPECT_EQ(server.lesen("NBenS100"s), (std::vector<Empfangen>{name("BenS100")}));
 }
 
+// Once a game has started on the connection, an "N" ends with its read: a
+// long name in a game cannot take the moves of later reads for itself. A
+// new connection waits for its first start again.
+TEST(Decoder, NameImSpielEndetMitSeinerLesung) {
+  Decoder d(Rolle::Client);
+  std::vector<Empfangen> alle;
+  const auto lies = [&](const std::string& bytes) {
+    const auto teil = d.lesen(bytes);
+    alle.insert(alle.end(), teil.begin(), teil.end());
+  };
+  lies("NAnnaS100"s);
+  // 100,000 bytes of name, in three reads.
+  std::string langerName(60000, 'a');
+  langerName[0] = 'N';
+  lies(langerName);
+  lies(std::string(30000, 'a'));
+  lies(std::string(10000, 'a'));
+  lies(
+      "\x57\x03\x04\x03"
+      "2+2="s);
+  lies("\x46\x03\x04\x03"s);
+  std::vector<Empfangen> nachrichten;
+  int ablehnungen = 0;
+  for (const Empfangen& e : alle) {
+    if (std::holds_alternative<Ablehnung>(e))
+      ++ablehnungen;
+    else
+      nachrichten.push_back(e);
+  }
+  // The name's rest in the later reads is no message.
+  EXPECT_EQ(ablehnungen, 2);
+  EXPECT_EQ(nachrichten,
+            (std::vector<Empfangen>{name("Anna"), start('S', 100), name(std::string(kMaxName, 'a')),
+                                    zug('W', {3, 4, 3}, "2+2="), zug('F', {3, 4, 3})}));
+  EXPECT_EQ(d.wartend(), 0u);
+
+  d.zuruecksetzen();
+  EXPECT_EQ(d.lesen("NJ\xF6"s), (std::vector<Empfangen>{name("Jö")}));
+  EXPECT_EQ(d.lesen("rgS120"s), (std::vector<Empfangen>{name("Jörg"), start('S', 120)}));
+}
+
 struct AblehnungsFall {
   const char* name;
   Rolle rolle;
