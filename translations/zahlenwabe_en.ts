@@ -1576,8 +1576,8 @@ Until “Record tasks” is checked again, no answer goes into the learning reco
         <translation>In this run %1 answers without a name were not recorded.</translation>
     </message>
     <message>
-        <source>Lehrer&amp;passwort…</source>
-        <translation>Teacher pass&amp;word…</translation>
+        <source>Lehrerpass&amp;wort…</source>
+        <translation>Teacher p&amp;assword…</translation>
     </message>
     <message>
         <source>Dazu ist das Lehrerpasswort nötig.</source>
@@ -1585,7 +1585,7 @@ Until “Record tasks” is checked again, no answer goes into the learning reco
     </message>
     <message>
         <source>&amp;Quelle:</source>
-        <translation>S&amp;ource:</translation>
+        <translation>So&amp;urce:</translation>
     </message>
     <message>
         <source>Dieser Rechner</source>
@@ -1597,14 +1597,14 @@ Until “Record tasks” is checked again, no answer goes into the learning reco
     </message>
     <message>
         <source>&amp;Rolle:</source>
-        <translation>Ro&amp;le:</translation>
+        <translation>R&amp;ole:</translation>
     </message>
     <message>
         <source>&amp;Passwort:</source>
         <translation>Pass&amp;word:</translation>
     </message>
     <message>
-        <source>A&amp;nmelden</source>
+        <source>Anm&amp;elden</source>
         <translation>Log i&amp;n</translation>
     </message>
     <message>

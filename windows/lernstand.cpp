@@ -123,7 +123,7 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
   Schliessen = new QPushButton(tr("&Schließen"), this);
   for (QPushButton* b : {Bericht, Export, Uebungsblatt, Loeschen}) knoepfe->addWidget(b);
   knoepfe->addWidget(KlassenlisteKnopf);
-  PasswortKnopf = new QPushButton(tr("Lehrer&passwort…"), this);
+  PasswortKnopf = new QPushButton(tr("Lehrerpass&wort…"), this);
   knoepfe->addWidget(PasswortKnopf);
   knoepfe->addStretch();
   knoepfe->addWidget(Schliessen);

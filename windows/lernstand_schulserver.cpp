@@ -31,7 +31,7 @@ void TLernstand::schulserverEinrichten(QVBoxLayout* haupt) {
   Passwort = new QLineEdit(this);
   Passwort->setEchoMode(QLineEdit::Password);
   passwortText->setBuddy(Passwort);
-  Anmelden = new QPushButton(tr("A&nmelden"), this);
+  Anmelden = new QPushButton(tr("Anm&elden"), this);
   Klasse = new QPushButton(tr("Klassen&übersicht…"), this);
   zeile->addWidget(quelleText);
   zeile->addWidget(Quelle);
