@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/datei.h"
 #include "common/zeichensatz.h"
 #include "lernstand/lernstand.h"
 #include "settings/konfiguration.h"
@@ -194,28 +195,9 @@ std::vector<std::string> klassenlisteLesen(const std::string& pfad) {
 }
 
 bool klassenlisteSchreiben(const std::string& pfad, const std::vector<std::string>& namen) {
-  std::error_code fehler;
-  const std::filesystem::path p(pfad);
-  if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), fehler);
-  const std::string neu = pfad + ".neu";
-  const int fd = ::open(neu.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  // An older file of that name may have had other rights.
-  bool ok = ::fchmod(fd, 0600) == 0;
   std::string text;
   for (const std::string& name : namen) text += ohneRand(name) + "\n";
-  size_t geschrieben = 0;
-  while (ok && geschrieben < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + geschrieben, text.size() - geschrieben);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    if (n > 0) geschrieben += static_cast<size_t>(n);
-  }
-  if (ok) ok = ::fsync(fd) == 0;
-  if (::close(fd) != 0) ok = false;
-  if (ok) ok = ::rename(neu.c_str(), pfad.c_str()) == 0;
-  if (!ok) ::unlink(neu.c_str());
-  return ok;
+  return writeOwnerOnlyFile(pfad, text);
 }
 
 int klassenlisteFinden(const std::vector<std::string>& namen, std::string_view name) {

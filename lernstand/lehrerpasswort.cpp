@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "common/datei.h"
 #include "settings/konfiguration.h"
 
 namespace zw::lernstand {
@@ -69,25 +70,7 @@ bool passwortSetzen(const std::string& pfad, const std::string& passwort, int ru
   if (!ableiten(passwort, salz, runden, hash)) return false;
   const std::string text = std::string(kVerfahren) + " " + std::to_string(runden) + " " +
                            hex(salz) + " " + hex(hash) + "\n";
-  std::error_code fehler;
-  const std::filesystem::path p(pfad);
-  if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), fehler);
-  const std::string neu = pfad + ".neu";
-  const int fd = ::open(neu.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  bool ok = ::fchmod(fd, 0600) == 0;
-  size_t geschrieben = 0;
-  while (ok && geschrieben < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + geschrieben, text.size() - geschrieben);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    if (n > 0) geschrieben += static_cast<size_t>(n);
-  }
-  if (ok) ok = ::fsync(fd) == 0;
-  if (::close(fd) != 0) ok = false;
-  if (ok) ok = ::rename(neu.c_str(), pfad.c_str()) == 0;
-  if (!ok) ::unlink(neu.c_str());
-  return ok;
+  return writeOwnerOnlyFile(pfad, text);
 }
 
 Passwortpruefung passwortPruefen(const std::string& pfad, const std::string& passwort) {
