@@ -14,9 +14,10 @@
 #include "app/programm.h"
 #include "lernstand/klassenliste.h"
 #include "lernstand/lehrerpasswort.h"
+#include "platform/modal.h"
+#include "settings/konfiguration.h"
 #include "windows/klassenliste.h"
 #include "windows/lehrerpasswort.h"
-#include "settings/konfiguration.h"
 #include "windows/lernstand.h"
 #include "windows/spielfeld.h"
 #include "windows/titelbild.h"
@@ -82,8 +83,8 @@ bool aendernErlaubt(const Programm& p) {
 // it is open after the password.
 void lernstandZeigen(Programm& p, bool frei) {
   p.lernstandFrei = frei;
+  modal::afterHidden(p.Lernstand, [&p] { p.lernstandFrei = false; });
   p.Lernstand->Zeigen();
-  p.lernstandFrei = false;
 }
 
 void passwortVerbinden(Programm& p) {

@@ -27,6 +27,8 @@ QString verbunden() {
 }  // namespace
 
 Netzsitzung::Netzsitzung(Programm& programm, QObject* parent) : QObject(parent), p_(programm) {
+  // The child on the other machine moves through its messages.
+  p_.partie.spielerSetzen(TSpielerArt::Peer, &peer_);
   Netzspiel* netz = p_.Netz;
   connect(netz, &Netzspiel::peerAngenommen, this, [this] { SSocketClientConnect(); });
   connect(netz, &Netzspiel::clientVerbindungSteht, this, [this] { CSocketConnect(); });
@@ -66,6 +68,10 @@ Netzsitzung::Netzsitzung(Programm& programm, QObject* parent) : QObject(parent),
   });
 }
 
+Netzsitzung::~Netzsitzung() {
+  p_.partie.spielerSetzen(TSpielerArt::Peer, nullptr);
+}
+
 void Netzsitzung::rolleAufgegeben() {
   p_.setzeArt(TSpielart::MenschGegenComputer);
   p_.Einstell->netzBeendet();
@@ -76,11 +82,12 @@ void Netzsitzung::rolleAufgegeben() {
 void Netzsitzung::SSocketClientConnect() {
   const uint64_t peer = p_.Netz->peerNummer();
   p_.partie.neuerPeer();
-  modal::message(vorne(), verbunden());
-  // The peer may have gone while the box was open.
-  if (p_.Netz->peerNummer() != peer || !p_.Netz->peerVerbunden()) return;
-  p_.Einstell->close();
-  p_.Netz->senden(netz::NameNachricht(p_.Spieler1Name));
+  modal::message(vorne(), verbunden(), [this, peer] {
+    // The peer may have gone while the box was open.
+    if (p_.Netz->peerNummer() != peer || !p_.Netz->peerVerbunden()) return;
+    p_.Einstell->close();
+    p_.Netz->senden(netz::NameNachricht(p_.Spieler1Name));
+  });
 }
 
 void Netzsitzung::CSocketConnect() {
@@ -99,14 +106,15 @@ void Netzsitzung::verbindungVerloren(netz::Rolle rolle) {
   p_.Form2->schliessenOhneNachricht();
   // The peer that was just greeted has gone: only the error is true now.
   if (rolle == netz::Rolle::Server) modal::closeMessages(verbunden());
-  modal::message(vorne(), verbindungsfehler());
-  if (rolle == netz::Rolle::Client) {
-    CSocketDisconnect();
-  } else {
-    // The server plays into the void no more: back to a game on this machine.
-    p_.setzeArt(TSpielart::MenschGegenComputer);
-    p_.Einstell->netzBeendet();
-  }
+  modal::message(vorne(), verbindungsfehler(), [this, rolle] {
+    if (rolle == netz::Rolle::Client) {
+      CSocketDisconnect();
+    } else {
+      // The server plays into the void no more: back to a game on this machine.
+      p_.setzeArt(TSpielart::MenschGegenComputer);
+      p_.Einstell->netzBeendet();
+    }
+  });
 }
 
 void Netzsitzung::empfangen(netz::Rolle rolle, const netz::Nachricht& n) {
@@ -123,10 +131,11 @@ void Netzsitzung::ablehnen(const std::string& grund) {
   // One box at a time; what is refused while it shows is dropped as well.
   if (ablehnungOffen_) return;
   ablehnungOffen_ = true;
-  modal::message(vorne(), QCoreApplication::translate(
-                              "Netzsitzung", "Nachricht vom anderen Rechner abgelehnt:\n%1")
-                              .arg(QString::fromStdString(grund)));
-  ablehnungOffen_ = false;
+  modal::message(
+      vorne(),
+      QCoreApplication::translate("Netzsitzung", "Nachricht vom anderen Rechner abgelehnt:\n%1")
+          .arg(QString::fromStdString(grund)),
+      [this] { ablehnungOffen_ = false; });
 }
 
 void Netzsitzung::anwenden(netz::Rolle rolle, const netz::Nachricht& n) {
@@ -148,10 +157,8 @@ void Netzsitzung::anwenden(netz::Rolle rolle, const netz::Nachricht& n) {
       p_.partie.TempoSpiel = n.tag == 'T';
       p_.Form2->setWindowTitle(QCoreApplication::translate("Netzsitzung", "Spieler: %1")
                                    .arg(QString::fromStdString(p_.Spieler2Name)));
-      // The game runs in the window's own loop, after this handler; what
-      // came after the start waits for its board.
-      p_.Netz->eingangAnhalten();
-      spielStarten_.schedule(this);
+      // The board is set up before the next message is taken.
+      clientSpielStarten();
       break;
     case 'W':
       p_.partie.peerWahl(n.zelle, n.text);
@@ -170,15 +177,9 @@ void Netzsitzung::anwenden(netz::Rolle rolle, const netz::Nachricht& n) {
 }
 
 void Netzsitzung::clientSpielStarten() {
-  Netzspiel* netz = p_.Netz;
-  const auto weiter = [netz] { netz->eingangFortsetzen(); };
   TForm2* f = p_.Form2;
-  if (!netz->clientAktiv() || f->isVisible()) return weiter();
-  modal::run(f, [f, weiter] {
-    f->FormActivate();
-    weiter();
-  });
-  weiter();
+  if (!p_.Netz->clientAktiv() || f->isVisible()) return;
+  f->SpielZeigen();
 }
 
 // --- The settings dialog's choices -------------------------------------------

@@ -18,6 +18,7 @@ class Netzsitzung : public QObject {
  public:
   // Connects the program's connection, game window and settings dialog.
   explicit Netzsitzung(Programm& programm, QObject* parent = nullptr);
+  ~Netzsitzung() override;
 
   // A peer connected to the server: it is told so, and gets the server's name.
   void SSocketClientConnect();
@@ -40,7 +41,8 @@ class Netzsitzung : public QObject {
   QWidget* vorne() const;
 
   Programm& p_;
-  modal::Deferred spielStarten_{[this] { clientSpielStarten(); }};
+  WartenderSpieler peer_;
+  // A refusal shows; what is refused meanwhile is dropped.
   bool ablehnungOffen_ = false;
 };
 

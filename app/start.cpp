@@ -1,7 +1,6 @@
 #include "app/start.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -53,45 +52,18 @@ void spielOeffnen(Programm& p, const QString& caption, int32_t code) {
   p.Form2->SpielZeigen();
 }
 
-// Calls f once when the watched window has been hidden and stays hidden
-// (queued, outside the handler that hid it).
-class NachDemSchliessen : public QObject {
- public:
-  NachDemSchliessen(QWidget* fenster, std::function<void()> f)
-      : fenster_(fenster), f_(std::move(f)) {
-    fenster->installEventFilter(this);
-  }
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (o == fenster_ && e->type() == QEvent::Hide)
-      QTimer::singleShot(0, this, [this] {
-        if (!fenster_->isVisible()) f_();
-      });
-    return false;
-  }
-
- private:
-  QWidget* fenster_;
-  std::function<void()> f_;
-};
-
 // A child still called "Mensch" (the placeholder) is asked for a name first;
-// the game starts however the dialog is left.
+// the game starts however the dialog is left, once it has closed.
 void spielMitNamen(Programm& p, const QString& caption, int32_t code) {
   if (p.Einstell && (p.Spieler1Name == TEinstell::platzhalterName() ||
                      p.Spieler2Name == TEinstell::platzhalterName())) {
-    // It starts as the dialog is left, not when the dialog's loop returns:
-    // a loop opened above the dialog's (another copy's, when two run in one
-    // process) may hold that return back until long after, when the choice
-    // no longer stands (a later game has come and gone meanwhile).
-    bool erledigt = false;
-    const auto starten = [&] {
-      if (erledigt) return;
-      erledigt = true;
-      spielOeffnen(p, caption, code);
-    };
-    const NachDemSchliessen wache(p.Einstell, starten);
+    QObject::connect(
+        p.Einstell, &TEinstell::geschlossen, p.Einstell,
+        [&p, caption, code] {
+          if (p.Einstell && !p.Einstell->isVisible()) spielOeffnen(p, caption, code);
+        },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     p.Einstell->Zeigen();
-    starten();
     return;
   }
   spielOeffnen(p, caption, code);
@@ -170,7 +142,7 @@ void fensterVerbinden(Programm& p) {
       if (p.Einstell) p.Einstell->Zeigen();
     });
     QObject::connect(t, &TTitelbild::spielregelnGewaehlt, t, [&p] {
-      if (p.Spielregeln) modal::run(p.Spielregeln);
+      if (p.Spielregeln) modal::show(p.Spielregeln);
     });
   }
   lernstandVerbinden(p);

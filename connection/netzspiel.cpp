@@ -130,12 +130,13 @@ void Netzspiel::peerAnnehmen() {
 
 void Netzspiel::SSocketClientRead() {
   if (!peer_) return;
+  std::vector<netz::Empfangen> empfangen;
   while (peer_->bytesAvailable() > 0) {
     const QByteArray bytes = peer_->readAll();
     for (auto& e : serverDecoder_.lesen(std::string_view(bytes.constData(), bytes.size())))
-      eingang_.emplace_back(netz::Rolle::Server, std::move(e));
+      empfangen.push_back(std::move(e));
   }
-  verarbeiten_.schedule(this);
+  melden(netz::Rolle::Server, std::move(empfangen));
 }
 
 // --- Client ---------------------------------------------------------------
@@ -160,7 +161,6 @@ void Netzspiel::clientAn(const QString& adresse) {
 
 void Netzspiel::clientStill() {
   frist_->stop();
-  angehalten_ = false;
   clientAn_ = false;
   // What the socket still reports of this connection is old from now on.
   ++clientVerbindung_;
@@ -186,12 +186,13 @@ void Netzspiel::CSocketConnect() {
 }
 
 void Netzspiel::CSocketRead() {
+  std::vector<netz::Empfangen> empfangen;
   while (CSocket->bytesAvailable() > 0) {
     const QByteArray bytes = CSocket->readAll();
     for (auto& e : clientDecoder_.lesen(std::string_view(bytes.constData(), bytes.size())))
-      eingang_.emplace_back(netz::Rolle::Client, std::move(e));
+      empfangen.push_back(std::move(e));
   }
-  verarbeiten_.schedule(this);
+  melden(netz::Rolle::Client, std::move(empfangen));
 }
 
 // --- Both -----------------------------------------------------------------
@@ -214,25 +215,20 @@ void Netzspiel::senden(const std::string& nachricht) {
   s->flush();
 }
 
-void Netzspiel::eingangVerarbeiten() {
-  // Runs nested when a message box or the client's game waits inside it; the
-  // queue keeps the order.
-  while (!eingang_.empty() && !angehalten_) {
-    auto [rolle, e] = std::move(eingang_.front());
-    eingang_.pop_front();
-    const bool aktiv = rolle == netz::Rolle::Server ? peer_ != nullptr : clientAn_;
-    if (!aktiv) continue;
+bool Netzspiel::steht(netz::Rolle rolle, uint64_t verbindung) const {
+  return rolle == netz::Rolle::Server ? peer_ != nullptr && peerNummer_ == verbindung
+                                      : clientAn_ && clientVerbindung_ == verbindung;
+}
+
+void Netzspiel::melden(netz::Rolle rolle, std::vector<netz::Empfangen> empfangen) {
+  const uint64_t verbindung = rolle == netz::Rolle::Server ? peerNummer_ : clientVerbindung_;
+  for (auto& e : empfangen) {
+    if (!steht(rolle, verbindung)) return;
     if (auto* a = std::get_if<netz::Ablehnung>(&e))
       emit abgelehnt(a->grund);
     else
       emit nachrichtEmpfangen(rolle, std::get<netz::Nachricht>(e));
   }
-}
-
-void Netzspiel::eingangFortsetzen() {
-  if (!angehalten_) return;
-  angehalten_ = false;
-  verarbeiten_.schedule(this);
 }
 
 qintptr Netzspiel::socketDescriptor(netz::Rolle rolle) const {

@@ -5,14 +5,13 @@
 // given; it knows no window. Everything runs on the window thread.
 #include <QObject>
 #include <QString>
-#include <deque>
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/partie.h"
 #include "net/nachrichten.h"
-#include "platform/modal.h"
 
 class QTcpServer;
 class QTcpSocket;
@@ -69,11 +68,6 @@ class Netzspiel : public QObject {
   // Without a connection nothing is sent.
   void senden(const std::string& nachricht);
 
-  // The received messages wait (a start message: until the client's game has
-  // set up its board) / go on in the order they came.
-  void eingangAnhalten() { angehalten_ = true; }
-  void eingangFortsetzen();
-
   // Socket events.
   void SSocketClientRead();
   void CSocketConnect();
@@ -84,9 +78,9 @@ class Netzspiel : public QObject {
   // A peer connected to the server / the client's connection stands.
   void peerAngenommen();
   void clientVerbindungSteht();
-  // One received message, or bytes that are none (the German reason). Both
-  // come outside the socket's own signals, in the order received, so that a
-  // handler may wait in a nested loop while further bytes arrive.
+  // One received message, or bytes that are none (the German reason), in the
+  // order received. A handler that ends the connection ends the rest of
+  // what was read with it.
   void nachrichtEmpfangen(netz::Rolle rolle, const netz::Nachricht& n);
   void abgelehnt(const std::string& grund);
   // The connection of this role broke or the peer closed it; its socket is
@@ -97,7 +91,10 @@ class Netzspiel : public QObject {
 
  private:
   void peerAnnehmen();
-  void eingangVerarbeiten();
+  // Reports what the decoder made of the bytes read, while the connection
+  // they came on stands.
+  void melden(netz::Rolle rolle, std::vector<netz::Empfangen> empfangen);
+  bool steht(netz::Rolle rolle, uint64_t verbindung) const;
 
   const uint8_t& spielart_;
   QTcpServer* SSocket = nullptr;
@@ -108,12 +105,6 @@ class Netzspiel : public QObject {
   QString clientAdresse_;
   netz::Decoder serverDecoder_{netz::Rolle::Server};
   netz::Decoder clientDecoder_{netz::Rolle::Client};
-  // Received and not yet applied, in the order of arrival. Applying runs
-  // outside the socket's read signal, so that a message box or the client's
-  // game may wait in a nested loop while further bytes keep arriving.
-  std::deque<std::pair<netz::Rolle, netz::Empfangen>> eingang_;
-  modal::Deferred verarbeiten_{[this] { eingangVerarbeiten(); }};
-  bool angehalten_ = false;
   uint64_t peerNummer_ = 0;
   // Counts the client's connections: tells the socket's signals of one from
   // those of the next.

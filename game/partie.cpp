@@ -40,8 +40,7 @@ void Partie::starten(TSpielart art) {
   peerAufgabe.clear();
   SpielEnde = false;
   AktSpieler = kGelb;
-  AufgabeOffen = false;
-  antwortGesendet_ = false;
+  phase_ = Phase::Wartet;
 }
 
 void Partie::startMelden() {
@@ -53,6 +52,15 @@ void Partie::schliessen() {
   if (Spielart != TSpielart::NetzServer) return;
   nachricht(netz::EndeNachricht());
   endeGesendet_ = true;
+}
+
+void Partie::spielerSetzen(TSpielerArt art, Spieler* spieler) {
+  spieler_[static_cast<int>(art)] = spieler;
+}
+
+void Partie::weiter() {
+  if (SpielEnde || phase_ != Phase::Wartet) return;
+  if (Spieler* s = spieler_[static_cast<int>(spielerArt(AktSpieler))]) s->amZug();
 }
 
 TSpielerArt Partie::spielerArt(uint32_t code) const {
@@ -105,9 +113,10 @@ netz::Zellcode Partie::zellCode() const {
 
 bool Partie::klickAnnehmen() {
   if (SpielEnde) return false;
-  // While the computer moves its pointer the board is its own, whatever the
-  // game mode: a child's task now would be for the computer's colour.
-  if (ComputerZieht) return false;
+  // While a task is open or the computer moves its pointer the board is
+  // theirs, whatever the game mode: a child's task now would be a second
+  // one, or one for the computer's colour.
+  if (phase_ != Phase::Wartet) return false;
   if (peerAmZug()) return false;
   switch (Spielart) {
     case TSpielart::MenschGegenComputer:
@@ -124,25 +133,30 @@ bool Partie::klickAnnehmen() {
 }
 
 bool Partie::zelleWaehlen(int zeile, int spalte) {
-  if (AufgabeOffen || !aufBrett(zeile, spalte) || Brett.Zellen[zeile][spalte].Zustand != kFrei)
+  if (phase_ != Phase::Wartet || !aufBrett(zeile, spalte) ||
+      Brett.Zellen[zeile][spalte].Zustand != kFrei)
     return false;
   // The cell code is made with the player of this moment.
   zeile_ = zeile;
   spalte_ = spalte;
   ziehender_ = AktSpieler;
   zelleSetzen(zeile, spalte, kGewaehlt);
+  phase_ = Phase::AufgabeOffen;
+  Aufgabe.AufgabeText.clear();
   return true;
 }
 
-void Partie::aufgabeStellen() {
+bool Partie::aufgabeStellen() {
+  if (phase_ != Phase::AufgabeOffen || !Aufgabe.AufgabeText.empty()) return false;
   NeueAufgabe(Aufgabe, Zahlenbereich, Brett.Feldgroesse, textBreite, zufall_);
-  AufgabeOffen = true;
   if (anzeige) anzeige->aufgabeGeoeffnet(zeile_, spalte_);
   gestelltMs_ = uhrMs ? uhrMs() : 0;
   if (IstNetzspiel(Spielart)) nachricht(netz::WahlNachricht(zellCode(), Aufgabe.AufgabeText));
+  return true;
 }
 
 bool Partie::antwortPruefen(const std::string& eingabe) {
+  if (phase_ != Phase::AufgabeOffen || Aufgabe.AufgabeText.empty()) return false;
   eingabe_ = eingabe;
   beantwortetMs_ = uhrMs ? uhrMs() : 0;
   Aufgabe.Richtig =
@@ -151,13 +165,12 @@ bool Partie::antwortPruefen(const std::string& eingabe) {
 }
 
 bool Partie::antwortAuswerten() {
+  if (phase_ != Phase::AufgabeOffen || Aufgabe.AufgabeText.empty()) return false;
   // A peer's move during the wait changed the player to move.
   if (IstNetzspiel(Spielart)) AktSpieler = EigeneFarbe(Spielart);
   const netz::Zellcode code = zellCode();
   ziehender_ = AktSpieler;
-  peerErgebnisseVorher_ = peerErgebnisse_;
   richtig_ = Aufgabe.Richtig;
-  antwortGesendet_ = IstNetzspiel(Spielart);
   if (richtig_) {
     Brett.Zellen[zeile_][spalte_].Zustand = static_cast<uint8_t>(AktSpieler);
     if (IstNetzspiel(Spielart)) nachricht(netz::LoesungNachricht(code));
@@ -166,6 +179,12 @@ bool Partie::antwortAuswerten() {
   }
   // After the message: the record never delays the peer.
   beantwortetMelden();
+  // The peer, told of the answer, may move now.
+  if (IstNetzspiel(Spielart)) zugWeitergeben();
+  if (richtig_)
+    zugAbschliessen();
+  else
+    phase_ = Phase::Korrektur;
   return richtig_;
 }
 
@@ -183,27 +202,34 @@ void Partie::beantwortetMelden() {
   aufgabeBeantwortet(b);
 }
 
-void Partie::zugBeenden() {
+bool Partie::zugBeenden() {
+  if (phase_ != Phase::Korrektur) return false;
   TZelle& zelle = Brett.Zellen[zeile_][spalte_];
   const bool peerZelle =
       offenerPeerZug && offenerPeerZug->zeile == zeile_ && offenerPeerZug->spalte == spalte_;
   // The peer, told of the wrong answer, may already have chosen a cell (this
   // very one, too) while the correction window was open: its move stands.
-  if (!richtig_ && zelle.Zustand == kGewaehlt && !peerZelle) zelle.Zustand = kFrei;
+  if (zelle.Zustand == kGewaehlt && !peerZelle) zelle.Zustand = kFrei;
   if (anzeige) anzeige->zelleGeaendert(zeile_, spalte_);
+  zugAbschliessen();
+  return true;
+}
+
+void Partie::zugAbschliessen() {
   Aufgabe.AufgabeText.clear();
-  AufgabeOffen = false;
-  antwortGesendet_ = false;
-  // Otherwise the peer's answer has already passed the turn on.
-  if (peerErgebnisse_ == peerErgebnisseVorher_) {
-    AktSpieler = ziehender_;
-    siegPruefen();
-    SpielerWechsel();
-  }
+  phase_ = Phase::Wartet;
+  // In a network game the turn passed when the answer went out.
+  if (!IstNetzspiel(Spielart)) zugWeitergeben();
+}
+
+void Partie::zugWeitergeben() {
+  AktSpieler = ziehender_;
+  siegPruefen();
+  SpielerWechsel();
 }
 
 bool Partie::computerAmZug() const {
-  return !AufgabeOffen && !SpielEnde && spielerArt(AktSpieler) == TSpielerArt::Computer;
+  return phase_ == Phase::Wartet && !SpielEnde && spielerArt(AktSpieler) == TSpielerArt::Computer;
 }
 
 bool Partie::computerZiehtWeiter() const {
@@ -231,12 +257,14 @@ void Partie::siegGezeigt() {
 // --- The computer's move ------------------------------------------------------
 
 bool Partie::computerBeginnen() {
-  if (SpielEnde || ComputerZieht) return false;
-  ComputerZieht = true;
+  if (SpielEnde || phase_ != Phase::Wartet) return false;
+  phase_ = Phase::ComputerZug;
+  Aufgabe.AufgabeText.clear();
   return true;
 }
 
 bool Partie::computerWaehlen(const TTestAnzeige& testAnzeige) {
+  if (phase_ != Phase::ComputerZug || !Aufgabe.AufgabeText.empty()) return false;
   TFeld feld = FeldVon(Brett);
   uint16_t zeile = 0;
   uint16_t spalte = 0;
@@ -246,7 +274,7 @@ bool Partie::computerWaehlen(const TTestAnzeige& testAnzeige) {
               testAnzeige);
   ZelleSchwaechen(staerke, feld, zufall_, zeile, spalte);
   if (!aufBrett(zeile, spalte) || Brett.Zellen[zeile][spalte].Zustand != kFrei) {
-    ComputerZieht = false;
+    phase_ = Phase::Wartet;
     return false;
   }
   NeueAufgabe(Aufgabe, Zahlenbereich, Brett.Feldgroesse, textBreite, zufall_);
@@ -257,23 +285,27 @@ bool Partie::computerWaehlen(const TTestAnzeige& testAnzeige) {
   return true;
 }
 
-void Partie::computerZelleZeigen() {
+bool Partie::computerZelleZeigen() {
+  if (phase_ != Phase::ComputerZug || Aufgabe.AufgabeText.empty()) return false;
   zelleSetzen(zeile_, spalte_, kGewaehlt);
   if (anzeige) anzeige->aufgabeGeoeffnet(zeile_, spalte_);
   // The peer sees the computer's move as a child's.
   if (IstNetzspiel(Spielart)) nachricht(netz::WahlNachricht(zellCode(), Aufgabe.AufgabeText));
+  return true;
 }
 
-void Partie::computerAntworten() {
+bool Partie::computerAntworten() {
+  if (phase_ != Phase::ComputerZug || Aufgabe.AufgabeText.empty()) return false;
   if (computerVerrechnet()) {
     computerFalschBeenden();
-    return;
+    return true;
   }
   zelleSetzen(zeile_, spalte_, static_cast<uint8_t>(AktSpieler));
   if (IstNetzspiel(Spielart)) nachricht(netz::LoesungNachricht(zellCode()));
   siegPruefen();
   if (!(Testmodus && SpielEnde)) SpielerWechsel();
-  ComputerZieht = false;
+  phase_ = Phase::Wartet;
+  return true;
 }
 
 void Partie::computerFalschBeenden() {
@@ -283,7 +315,7 @@ void Partie::computerFalschBeenden() {
   if (IstNetzspiel(Spielart)) nachricht(netz::FehlerNachricht(zellCode()));
   zelleSetzen(zeile_, spalte_, kFrei);
   SpielerWechsel();
-  ComputerZieht = false;
+  phase_ = Phase::Wartet;
 }
 
 // --- The peer's messages -------------------------------------------------------
@@ -299,8 +331,7 @@ std::optional<std::string> Partie::pruefen(const netz::Nachricht& n, netz::Rolle
   if (auto grund = netz::pruefen(n, l)) return grund;
   // Turn by turn the peer chooses when it is to move: after this side's
   // answer has gone out, even while the correction window is still open.
-  if (n.tag == 'W' && !TempoSpiel && IstNetzspiel(Spielart) &&
-      AktSpieler == EigeneFarbe(Spielart) && !antwortGesendet_)
+  if (n.tag == 'W' && !TempoSpiel && IstNetzspiel(Spielart) && AktSpieler == EigeneFarbe(Spielart))
     return formatText(translate("Partie", "Der andere Rechner ist nicht am Zug (%1, %2)."),
                       {std::to_string(n.zelle.zeile), std::to_string(n.zelle.spalte)});
   return std::nullopt;
@@ -313,7 +344,7 @@ void Partie::peerWahl(const netz::Zellcode& z, const std::string& aufgabe) {
     peerAufgabe.clear();
     // Unless this side's own open task sits in that cell (a tempo game).
     const bool eigene =
-        (AufgabeOffen || ComputerZieht) && frueher->zeile == zeile_ && frueher->spalte == spalte_;
+        phase_ != Phase::Wartet && frueher->zeile == zeile_ && frueher->spalte == spalte_;
     if (!eigene && Brett.Zellen[frueher->zeile][frueher->spalte].Zustand == kGewaehlt)
       zelleSetzen(frueher->zeile, frueher->spalte, kFrei);
   }
@@ -325,7 +356,6 @@ void Partie::peerWahl(const netz::Zellcode& z, const std::string& aufgabe) {
 
 void Partie::peerErgebnis(const netz::Zellcode& z, bool richtig) {
   endeGesendet_ = false;
-  ++peerErgebnisse_;
   offenerPeerZug.reset();
   peerAufgabe.clear();
   AktSpieler = z.spieler;
@@ -347,7 +377,7 @@ int Partie::gewaehlteZellen() const {
 std::optional<std::string> Partie::zustandFehler() const {
   if (AktSpieler != kGelb && AktSpieler != kPink) return "AktSpieler " + std::to_string(AktSpieler);
   const int gewaehlt = gewaehlteZellen();
-  const int erlaubt = int(AufgabeOffen) + int(ComputerZieht) + int(offenerPeerZug.has_value());
+  const int erlaubt = int(phase_ != Phase::Wartet) + int(offenerPeerZug.has_value());
   if (gewaehlt > erlaubt)
     return std::to_string(gewaehlt) + " gewählte Felder, erlaubt " + std::to_string(erlaubt);
   return std::nullopt;

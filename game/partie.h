@@ -17,6 +17,7 @@
 #include "common/zufall.h"
 #include "computer/computerspieler.h"
 #include "computer/staerke.h"
+#include "game/spieler.h"
 #include "net/nachrichten.h"
 #include "tasks/aufgaben.h"
 
@@ -68,6 +69,15 @@ struct BeantworteteAufgabe {
   int64_t millisekunden = 0;  // from the task shown to the answer
 };
 
+// Where the own turn of this side stands. The game is won besides (SpielEnde):
+// in a tempo game the peer may win while a task of this side is open.
+enum class Phase : uint8_t {
+  Wartet,        // no own move open: a cell may be picked, the computer may begin
+  AufgabeOffen,  // the child's task is open for its answer
+  Korrektur,     // the child answered wrongly; the correction shows
+  ComputerZug,   // the computer has chosen and moves its pointer
+};
+
 class Partie {
  public:
   // The players' names are the settings' own and are read at every decision,
@@ -89,10 +99,13 @@ class Partie {
   int32_t Zahlenbereich = 0;  // 0..3, read by the task generator and the keyboard
   uint32_t AktSpieler = kGelb;
   bool SpielEnde = false;
-  bool AufgabeOffen = false;   // the child's task is open; no further cell can be picked
-  bool TempoSpiel = false;     // both sides of a network game move at will
-  bool Testmodus = false;      // the computer plays both sides
-  bool ComputerZieht = false;  // a computer turn runs between its choice and passing the turn
+  bool TempoSpiel = false;  // both sides of a network game move at will
+  bool Testmodus = false;   // the computer plays both sides
+  Phase phase() const { return phase_; }
+  // The child's task is open, or its correction shows: no further cell can
+  // be picked.
+  bool aufgabeOffen() const { return phase_ == Phase::AufgabeOffen || phase_ == Phase::Korrektur; }
+  bool computerZieht() const { return phase_ == Phase::ComputerZug; }
   // The peer's chosen cell whose answer has not come yet, and its task.
   std::optional<netz::Zellcode> offenerPeerZug;
   std::string peerAufgabe;
@@ -115,6 +128,15 @@ class Partie {
   void startMelden();
   // The window closes: the server tells the client.
   void schliessen();
+  // The game's window closed: an open task or computer turn ends where it
+  // is (its cell stays chosen until the next game).
+  void abbrechen() { phase_ = Phase::Wartet; }
+  // The players: who is asked when the turn passes to a child at this
+  // screen, the computer or the peer. Not owned.
+  void spielerSetzen(TSpielerArt art, Spieler* spieler);
+  // The turn goes to the player to move now, unless the game is over or a
+  // move is open.
+  void weiter();
   // A new peer connected: nothing it sends can be late from an earlier game.
   void neuerPeer() { endeGesendet_ = false; }
   // The server has closed a game ("X") since the peer's last message it
@@ -135,22 +157,24 @@ class Partie {
   // A click on the board: false when it is ignored (game over, the computer
   // or the peer to move). In a network game the mover is this side's colour.
   bool klickAnnehmen();
-  // The child picks this cell; only a free one while no task is open.
+  // The child picks this cell: only a free one while no move is open. Its
+  // task is open from now on.
   bool zelleWaehlen(int zeile, int spalte);
-  // The task for the picked cell: made, opened and told to the peer ("W").
-  void aufgabeStellen();
+  // The task for the picked cell: made, shown and told to the peer ("W").
+  bool aufgabeStellen();
   // The typed answer is right when its number equals the solution's; sets
-  // Aufgabe.Richtig.
+  // Aufgabe.Richtig. False as well when no task is open.
   bool antwortPruefen(const std::string& eingabe);
-  // After the answer: a right one takes the cell ("L"), a wrong one is told
-  // ("F") and leaves the cell chosen while the correction shows. Returns
-  // whether it was right.
+  // After the answer: a right one takes the cell ("L") and ends the move; a
+  // wrong one is told ("F") and leaves the cell chosen while the correction
+  // shows. In a network game the turn passes at once: the peer may move.
+  // Returns whether it was right (false as well when no task is open).
   bool antwortAuswerten();
-  // The move ends: a wrongly answered cell is set free unless the peer chose
-  // it meanwhile, the task closes, the win is checked and the turn passes on
-  // from the mover, unless the peer's answer passed it meanwhile.
-  void zugBeenden();
-  // After a child's click: the computer moves now.
+  // The correction is closed: the wrongly answered cell is set free unless
+  // the peer chose it meanwhile, and the move ends. False when no correction
+  // shows.
+  bool zugBeenden();
+  // The computer is to move now.
   bool computerAmZug() const;
   // After a computer move: the computer moves again at once.
   bool computerZiehtWeiter() const;
@@ -161,17 +185,15 @@ class Partie {
   void siegGezeigt();
 
   // --- The computer's move -----------------------------------------------
-  // The computer's turn begins unless the game is over or one runs already.
+  // The computer's turn begins unless the game is over or a move is open.
   bool computerBeginnen();
   // Its cell and task; false on a full board (the turn ends).
   bool computerWaehlen(const TTestAnzeige& testAnzeige);
   // The pointer has reached the cell: the cell shows the task.
-  void computerZelleZeigen();
+  bool computerZelleZeigen();
   // The pointer has pressed enter: the cell is taken, the win checked, the
   // turn passed on (not after a win in the test mode).
-  void computerAntworten();
-  // The window closed during the turn: it stops where it is.
-  void computerAbbrechen() { ComputerZieht = false; }
+  bool computerAntworten();
   // How strong the computer plays; "stark" unless the settings say otherwise.
   Staerke staerke = Staerke::Stark;
   // What the computer types for its task: the solution, or at "mittel" and
@@ -211,6 +233,12 @@ class Partie {
   void siegPruefen();
   // The computer answered wrong.
   void computerFalschBeenden();
+  // The own move ends: the task closes and, in a game on this machine, the
+  // turn passes on from the mover.
+  void zugAbschliessen();
+  // The mover's answer has been given: the win is checked and the turn
+  // passes on.
+  void zugWeitergeben();
   netz::Zellcode zellCode() const;
 
   Zufall& zufall_;
@@ -221,15 +249,11 @@ class Partie {
   int spalte_ = 0;
   uint32_t ziehender_ = kGelb;
   bool richtig_ = false;
-  // This side has told the peer its answer and the move is not finished
-  // yet (the correction window may be open): the peer may move.
-  bool antwortGesendet_ = false;
+  Phase phase_ = Phase::Wartet;
+  Spieler* spieler_[3] = {nullptr, nullptr, nullptr};
   bool endeGesendet_ = false;
   uint32_t sieger_ = 0;
   bool siegGezaehlt_ = false;
-  // Counts the peer's answers; tells whether one came during a local move.
-  uint32_t peerErgebnisse_ = 0;
-  uint32_t peerErgebnisseVorher_ = 0;
   std::string computerEingabe_;
   std::vector<TZellort> siegKette_;
   // The own task's answer as typed, and when the task was shown and answered.

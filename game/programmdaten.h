@@ -28,10 +28,7 @@ struct Programmdaten {
   TSpielart art() const { return static_cast<TSpielart>(Spielart); }
   void setzeArt(TSpielart art) { Spielart = static_cast<uint8_t>(art); }
 
-  // Answer entry: the wait for the answer ends when it is given; the answer
-  // being typed; the last click hit a free cell.
-  bool Beantwortet = false;
-  bool ZelleGewaehlt = false;
+  // The answer being typed.
   std::string Eingabe;
 
   // The one random generator of the program, seeded once at start.

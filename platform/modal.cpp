@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <memory>
 #include <vector>
 
 namespace zw::modal {
@@ -20,52 +21,90 @@ MessageHandler g_handler;
 WindowHook g_hook;
 SaveFileHandler g_saveFile;
 
-// The boxes open now (shown, or being answered by a test's handler).
+// A box open now (shown, or kept open by a test's handler).
 struct OffeneBox {
-  const Request* req;
-  QMessageBox* box;  // none while a handler answers
-  bool geschlossen;
+  Request req;
+  QPointer<QMessageBox> box;  // none while a handler keeps it open
+  std::function<void(Answer)> then;
 };
-std::vector<OffeneBox*> g_offen;
+std::vector<std::shared_ptr<OffeneBox>> g_offen;
 
-class Eintrag {
- public:
-  Eintrag(const Request& req, QMessageBox* box) : e_{&req, box, false} { g_offen.push_back(&e_); }
-  ~Eintrag() { std::erase(g_offen, &e_); }
+// The box is answered: it leaves the list, closes, and what follows it runs.
+void beenden(const std::shared_ptr<OffeneBox>& o, Answer a) {
+  const auto it = std::find(g_offen.begin(), g_offen.end(), o);
+  if (it == g_offen.end()) return;  // answered already
+  g_offen.erase(it);
+  if (QMessageBox* box = o->box) {
+    QObject::disconnect(box, nullptr, nullptr, nullptr);
+    box->hide();
+    box->deleteLater();
+  }
+  if (auto then = std::move(o->then)) then(a);
+}
 
- private:
-  OffeneBox e_;
-};
+// The test's hook sees a window as it opens.
+void zeigeHaken(QWidget* w) {
+  if (!g_hook) return;
+  QPointer<QWidget> fenster(w);
+  WindowHook hook = g_hook;
+  QTimer::singleShot(0, w, [hook, fenster] {
+    if (fenster && fenster->isVisible()) hook(fenster);
+  });
+}
 
-Answer showBox(QWidget* parent, const Request& req) {
+Answer schliessAntwort(const Request& req) {
+  return req.kind == Kind::Question ? Answer::No : Answer::Ok;
+}
+
+void showBox(Request req, std::function<void(Answer)> then) {
+  auto o = std::make_shared<OffeneBox>();
+  o->req = std::move(req);
+  o->then = std::move(then);
+  g_offen.push_back(o);
   if (g_handler) {
-    Eintrag offen(req, nullptr);
-    return g_handler(req);
+    if (const std::optional<Answer> a = g_handler(o->req)) beenden(o, *a);
+    return;
   }
-  QMessageBox box(parent);
-  Eintrag offen(req, &box);
+  auto* box = new QMessageBox(o->req.parent);
+  o->box = box;
+  box->setAttribute(Qt::WA_DeleteOnClose);
   // The program's name, in every language.
-  box.setWindowTitle(QStringLiteral("Zahlenwabe"));
-  box.setText(req.text);
+  box->setWindowTitle(QStringLiteral("Zahlenwabe"));
+  box->setText(o->req.text);
   QPushButton* ja = nullptr;
-  if (req.kind == Kind::Question) {
-    box.setIcon(QMessageBox::Question);
-    ja = box.addButton(QCoreApplication::translate("Meldung", "&Ja"), QMessageBox::YesRole);
+  if (o->req.kind == Kind::Question) {
+    box->setIcon(QMessageBox::Question);
+    ja = box->addButton(QCoreApplication::translate("Meldung", "&Ja"), QMessageBox::YesRole);
     QPushButton* nein =
-        box.addButton(QCoreApplication::translate("Meldung", "&Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(req.defaultAnswer == Answer::No ? nein : ja);
+        box->addButton(QCoreApplication::translate("Meldung", "&Nein"), QMessageBox::NoRole);
+    box->setDefaultButton(o->req.defaultAnswer == Answer::No ? nein : ja);
+    box->setEscapeButton(nein);
   } else {
-    box.setIcon(req.kind == Kind::Information ? QMessageBox::Information : QMessageBox::NoIcon);
-    box.addButton(QCoreApplication::translate("Meldung", "OK"), QMessageBox::AcceptRole);
+    box->setIcon(o->req.kind == Kind::Information ? QMessageBox::Information : QMessageBox::NoIcon);
+    box->addButton(QCoreApplication::translate("Meldung", "OK"), QMessageBox::AcceptRole);
   }
-  if (req.position) {
-    box.ensurePolished();
-    box.adjustSize();
-    box.move(*req.position);
+  if (o->req.position) {
+    box->ensurePolished();
+    box->adjustSize();
+    box->move(*o->req.position);
   }
-  run(&box);
-  if (req.kind == Kind::Question) return box.clickedButton() == ja ? Answer::Yes : Answer::No;
-  return Answer::Ok;
+  std::weak_ptr<OffeneBox> schwach = o;
+  QObject::connect(box, &QMessageBox::finished, box, [schwach, box, ja] {
+    if (auto offen = schwach.lock()) {
+      const bool fragen = offen->req.kind == Kind::Question;
+      beenden(offen, !fragen ? Answer::Ok : box->clickedButton() == ja ? Answer::Yes : Answer::No);
+    }
+  });
+  // Its parent closing takes the box with it: it counts as closed.
+  QObject::connect(box, &QObject::destroyed, [schwach] {
+    if (auto offen = schwach.lock()) {
+      offen->box = nullptr;
+      std::erase(g_offen, offen);
+    }
+  });
+  box->setWindowModality(o->req.parent ? Qt::WindowModal : Qt::ApplicationModal);
+  box->open();
+  zeigeHaken(box);
 }
 
 class ExposeFilter : public QObject {
@@ -84,20 +123,53 @@ class ExposeFilter : public QObject {
   Deferred deferred_;
 };
 
+class HideFilter : public QObject {
+ public:
+  HideFilter(QWidget* w, std::function<void()> f) : QObject(w), w_(w), f_(std::move(f)) {
+    w->installEventFilter(this);
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == w_ && e->type() == QEvent::Hide && !armed_) {
+      armed_ = true;
+      QTimer::singleShot(0, this, [this] {
+        armed_ = false;
+        if (w_->isVisible()) return;
+        w_->removeEventFilter(this);
+        auto f = std::move(f_);
+        deleteLater();
+        if (f) f();
+      });
+    }
+    return false;
+  }
+
+ private:
+  QWidget* w_;
+  std::function<void()> f_;
+  bool armed_ = false;
+};
+
 }  // namespace
 
 void closeMessages(const QString& text) {
-  for (OffeneBox* o : g_offen)
-    if (o->req->text == text && !o->geschlossen) {
-      o->geschlossen = true;
-      if (o->box) o->box->hide();
+  const auto offen = g_offen;
+  for (const auto& o : offen)
+    if (o->req.text == text) beenden(o, schliessAntwort(o->req));
+}
+
+void answer(const QString& text, Answer a) {
+  const auto offen = g_offen;
+  for (const auto& o : offen)
+    if (o->req.text == text) {
+      beenden(o, a);
+      return;
     }
 }
 
-bool messageClosed(const Request& req) {
-  for (const OffeneBox* o : g_offen)
-    if (o->req == &req) return o->geschlossen;
-  return true;
+bool messageOpen(const QString& text) {
+  for (const auto& o : g_offen)
+    if (o->req.text == text) return true;
+  return false;
 }
 
 void setMessageHandler(MessageHandler handler) {
@@ -111,53 +183,51 @@ void setSaveFileHandler(SaveFileHandler handler) {
   g_saveFile = std::move(handler);
 }
 
-QString saveFileName(QWidget* parent, const QString& caption, const QString& suggestion,
-                     const QString& filter) {
-  if (g_saveFile) return g_saveFile(caption, suggestion);
-  QFileDialog dialog(parent, caption, suggestion, filter);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  QString chosen;
-  QObject::connect(&dialog, &QFileDialog::fileSelected, &dialog,
-                   [&chosen](const QString& file) { chosen = file; });
-  run(&dialog);
-  return chosen;
+void saveFileName(QWidget* parent, const QString& caption, const QString& suggestion,
+                  const QString& filter, std::function<void(const QString&)> then) {
+  if (g_saveFile) {
+    const QString chosen = g_saveFile(caption, suggestion);
+    if (then) then(chosen);
+    return;
+  }
+  auto* dialog = new QFileDialog(parent, caption, suggestion, filter);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  auto gewaehlt = std::make_shared<QString>();
+  QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
+                   [gewaehlt](const QString& file) { *gewaehlt = file; });
+  QObject::connect(dialog, &QDialog::finished, dialog, [gewaehlt, then] {
+    if (then) then(*gewaehlt);
+  });
+  dialog->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+  dialog->open();
+  zeigeHaken(dialog);
 }
 
-Answer message(QWidget* parent, const QString& text) {
-  return showBox(parent, {Kind::Plain, text, std::nullopt, parent});
+void message(QWidget* parent, const QString& text, std::function<void()> then) {
+  showBox({Kind::Plain, text, std::nullopt, parent}, [then = std::move(then)](Answer) {
+    if (then) then();
+  });
 }
 
-Answer information(QWidget* parent, const QString& text, QPoint pos) {
-  return showBox(parent, {Kind::Information, text, pos, parent});
+void information(QWidget* parent, const QString& text, QPoint pos, std::function<void()> then) {
+  showBox({Kind::Information, text, pos, parent}, [then = std::move(then)](Answer) {
+    if (then) then();
+  });
 }
 
-Answer question(QWidget* parent, const QString& text, Answer defaultAnswer) {
-  return showBox(parent, {Kind::Question, text, std::nullopt, parent, defaultAnswer});
+void question(QWidget* parent, const QString& text, std::function<void(Answer)> then,
+              Answer defaultAnswer) {
+  showBox({Kind::Question, text, std::nullopt, parent, defaultAnswer}, std::move(then));
 }
 
-void run(QWidget* w, const std::function<void()>& onShown) {
-  QPointer<QWidget> fenster(w);
+void show(QWidget* w) {
   w->setWindowModality(Qt::ApplicationModal);
   w->show();
   w->raise();
   w->activateWindow();
-  if (onShown) {
-    QTimer::singleShot(0, w, [onShown, fenster] {
-      if (fenster && fenster->isVisible()) onShown();
-    });
-  }
-  if (g_hook) {
-    WindowHook hook = g_hook;
-    QTimer::singleShot(0, w, [hook, fenster] {
-      if (fenster && fenster->isVisible()) hook(fenster);
-    });
-  }
-  waitUntil([&fenster] { return !fenster || !fenster->isVisible(); });
-}
-
-void waitUntil(const std::function<bool()>& done) {
-  while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  zeigeHaken(w);
 }
 
 void Deferred::schedule(QObject* context) {
@@ -177,6 +247,10 @@ void onExposed(QWidget* w, std::function<void()> f) {
   top->winId();  // creates the platform window
   if (QWindow* handle = top->windowHandle())
     handle->installEventFilter(new ExposeFilter(top, std::move(f)));
+}
+
+void afterHidden(QWidget* w, std::function<void()> f) {
+  new HideFilter(w, std::move(f));
 }
 
 }  // namespace zw::modal

@@ -1,21 +1,16 @@
-// The computer's turn in the game window: it chooses its cell, moves the real
-// mouse pointer to it, shows its task, moves over the keys of the answer and
-// on to the enter key, and takes the cell. At "stark" it never answers
-// wrongly; weaker, it waits a little longer first and sometimes types a wrong
-// answer, which frees its cell as after a child's.
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include "windows/computerzug.h"
+
 #include <QLabel>
 #include <QPushButton>
-#include <QThread>
 #include <QTimer>
 
 #include "computer/zeiger.h"
-#include "platform/mauszeiger.h"
 #include "platform/schrift.h"
 #include "windows/spielfeld.h"
 
 namespace zw {
+
+// --- The game window's side of the computer's turn ----------------------------
 
 QPoint TForm2::zellZiel(int zeile, int spalte) const {
   const TPunkt m = ZellMitte(p_.Brett.Zellen[zeile][spalte]);
@@ -26,50 +21,10 @@ QPoint TForm2::tastenZiel(const QWidget* taste) {
   return taste->mapToGlobal(QPoint(taste->width() / 2, taste->height() / 2));
 }
 
-void TForm2::Warten(uint32_t ms) {
-  if (warten) {
-    warten(ms);
-    return;
-  }
-  QElapsedTimer uhr;
-  uhr.start();
-  do {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    // A window closed meanwhile ends the wait; the turn then stops.
-    if (uhr.elapsed() > ms || zugAbgebrochen()) break;
-    QThread::usleep(200);
-  } while (uhr.elapsed() <= ms);
-}
-
-void TForm2::ZeigerFahren(int32_t x, int32_t y, int32_t tx, int32_t ty) {
-  const mauszeiger::Form vorher = mauszeiger::form();
-  mauszeiger::setzeForm(Qt::PointingHandCursor);
-  const auto setzen = [this](int32_t px, int32_t py) {
-    if (zeigerSetzen)
-      zeigerSetzen(QPoint(px, py));
-    else
-      mauszeiger::setzePosition(QPoint(px, py));
-  };
-  setzen(x, y);
-  // Once the window is closed the pointer is not moved again.
-  ZeigerWeg(
-      x, y, tx, ty, [this] { return p_.Zeigertempo; },
-      [&](int32_t px, int32_t py) {
-        setzen(px, py);
-        Warten(1);
-      },
-      [this] { return zugAbgebrochen(); });
-  mauszeiger::setzeForm(vorher);
-}
-
 void TForm2::TestAnzeige(const std::string& text) {
   Canvas& c = canvas();
   c.font.setPixelSize(punktZuPixel(10));
   c.textOut(1, 450, QStringLiteral("  ") + QString::fromStdString(text) + QStringLiteral("     "));
-}
-
-bool TForm2::zugAbgebrochen() const {
-  return Abbruch || !isVisible();
 }
 
 void TForm2::verrechnetZeigen(const QString& angezeigt) {
@@ -86,86 +41,160 @@ void TForm2::verrechnetZeigen(const QString& angezeigt) {
   statusZeichnen();
 }
 
-void TForm2::PCZug() {
-  // In the test mode the computer answers its own move: the game runs as a
-  // chain of turns until it is won or the window closes.
-  while (computerZiehen() && partie().computerZiehtWeiter()) {
-  }
+// --- The computer's turn ----------------------------------------------------------
+
+ZeigerComputer::ZeigerComputer(TForm2& fenster) : QObject(&fenster), f_(fenster) {
+  uhr_ = new QTimer(this);
+  uhr_->setSingleShot(true);
+  uhr_->setTimerType(Qt::PreciseTimer);
+  connect(uhr_, &QTimer::timeout, this, [this] { takt(); });
 }
 
-bool TForm2::computerZiehen() {
-  Partie& spiel = partie();
+QPoint ZeigerComputer::zeiger() const {
+  return f_.zeigerLesen ? f_.zeigerLesen() : mauszeiger::position();
+}
+
+void ZeigerComputer::zeigerSetzen(QPoint q) const {
+  if (f_.zeigerSetzen)
+    f_.zeigerSetzen(q);
+  else
+    mauszeiger::setzePosition(q);
+}
+
+void ZeigerComputer::warte(uint32_t ms) {
+  uhr_->start(static_cast<int>(f_.wartezeit ? f_.wartezeit(ms) : ms));
+}
+
+void ZeigerComputer::amZug() {
+  Partie& spiel = f_.partie();
   // A closed window starts no turn.
-  if (zugAbgebrochen() || !spiel.computerBeginnen()) return false;
-  BNeu->setEnabled(false);
+  if (laeuft() || !f_.isVisible() || !spiel.computerBeginnen()) return;
+  f_.BNeu->setEnabled(false);
   const mauszeiger::Form vorher = mauszeiger::form();
   mauszeiger::setzeForm(Qt::WaitCursor);
-
   TTestAnzeige anzeige;
-  if (spiel.Testmodus) anzeige = [this](const std::string& t) { TestAnzeige(t); };
+  if (spiel.Testmodus) anzeige = [this](const std::string& t) { f_.TestAnzeige(t); };
   if (!spiel.computerWaehlen(anzeige)) {
     mauszeiger::setzeForm(std::nullopt);
-    BNeu->setEnabled(true);
-    return false;
+    f_.BNeu->setEnabled(true);
+    emit zugFertig(false);
+    return;
   }
   mauszeiger::setzeForm(vorher);
 
-  const auto zeiger = [this] { return zeigerLesen ? zeigerLesen() : mauszeiger::position(); };
-  // Each movement dispatches events, among them the window's closing; the
-  // turn then ends where it is, like a child's task left open, and the next
-  // game rebuilds the board.
-  const auto fahren = [&](QPoint ziel) {
-    const QPoint von = zeiger();
-    ZeigerFahren(von.x(), von.y(), ziel.x(), ziel.y());
-    if (!zugAbgebrochen()) return true;
-    mauszeiger::setzeForm(std::nullopt);
-    spiel.computerAbbrechen();
-    return false;
-  };
-  // A weaker computer thinks a little longer.
-  if (const uint32_t pause = WerteFuer(spiel.staerke).pauseMs; pause > 0) {
-    Warten(pause);
-    if (zugAbgebrochen()) {
-      mauszeiger::setzeForm(std::nullopt);
-      spiel.computerAbbrechen();
-      return false;
-    }
-  }
-  if (!fahren(zellZiel(spiel.zugZeile(), spiel.zugSpalte()))) return false;
-  spiel.computerZelleZeigen();
-
-  QString angezeigt = QString::fromStdString(p_.Aufgabe.AufgabeText);
+  // The cell, the keys of the answer, the enter key.
+  ziele_.assign(1, Ziel{});
   const QWidget* taste = nullptr;
   for (char ch : spiel.computerEingabe()) {
     if (ch >= '0' && ch <= '9')
-      taste = zifferTaste(ch - '0');
+      taste = f_.zifferTaste(ch - '0');
     else if (ch == ',')
-      taste = Taste_Komma;
+      taste = f_.Taste_Komma;
     else if (ch == '-')
-      taste = Taste_PM;
-    if (taste && !fahren(tastenZiel(taste))) return false;
-    angezeigt += QLatin1Char(ch);
-    anzeigeSetzen(angezeigt);
+      taste = f_.Taste_PM;
+    if (taste) ziele_.push_back({taste, ch});
   }
-  if (!fahren(tastenZiel(Taste_Enter))) return false;
+  ziele_.push_back({f_.Taste_Enter, '\r'});
+  ziel_ = 0;
+  weg_.clear();
+  wegSchritt_ = 0;
 
-  const bool verrechnet = spiel.computerVerrechnet();
-  spiel.computerAntworten();
-  // A wrong answer stays readable for a moment, marked, and the status line
-  // says what happened; the child's turn then begins with an empty display.
-  if (verrechnet && !spiel.Testmodus) {
-    verrechnetZeigen(angezeigt);
-    Warten(kVerrechnetMs);
-    verrechnetZeigen(QString());
+  // A weaker computer thinks a little longer.
+  if (const uint32_t pause = WerteFuer(spiel.staerke).pauseMs; pause > 0) {
+    schritt_ = Schritt::Denkpause;
+    warte(pause);
+    return;
   }
-  anzeigeSetzen(QString());
-  StatusZeigen();
+  schritt_ = Schritt::Fahrt;
+  naechstesZiel();
+}
+
+void ZeigerComputer::naechstesZiel() {
+  const Ziel& ziel = ziele_[ziel_];
+  const Partie& spiel = f_.partie();
+  const QPoint nach = ziel.taste ? TForm2::tastenZiel(ziel.taste)
+                                 : f_.zellZiel(spiel.zugZeile(), spiel.zugSpalte());
+  const QPoint von = zeiger();
+  formVorFahrt_ = mauszeiger::form();
+  mauszeiger::setzeForm(Qt::PointingHandCursor);
+  zeigerSetzen(von);
+  weg_.clear();
+  wegSchritt_ = 0;
+  ZeigerWeg(
+      von.x(), von.y(), nach.x(), nach.y(), [this] { return f_.p_.Zeigertempo; },
+      [this](int32_t x, int32_t y) { weg_.emplace_back(x, y); });
+  takt();
+}
+
+void ZeigerComputer::takt() {
+  switch (schritt_) {
+    case Schritt::Aus:
+      return;
+    case Schritt::Denkpause:
+      schritt_ = Schritt::Fahrt;
+      naechstesZiel();
+      return;
+    case Schritt::Verrechnet:
+      f_.verrechnetZeigen(QString());
+      beenden(true);
+      return;
+    case Schritt::Fahrt:
+      break;
+  }
+  // Each pointer step shows, then a millisecond passes before the next.
+  if (wegSchritt_ < weg_.size()) {
+    zeigerSetzen(weg_[wegSchritt_++]);
+    warte(1);
+    return;
+  }
+  mauszeiger::setzeForm(formVorFahrt_);
+  angekommen(ziele_[ziel_]);
+}
+
+void ZeigerComputer::angekommen(const Ziel& ziel) {
+  Partie& spiel = f_.partie();
+  if (!ziel.taste) {
+    spiel.computerZelleZeigen();
+    angezeigt_ = QString::fromStdString(spiel.Aufgabe.AufgabeText);
+  } else if (ziel.zeichen != '\r') {
+    angezeigt_ += QLatin1Char(ziel.zeichen);
+    f_.anzeigeSetzen(angezeigt_);
+  } else {
+    const bool verrechnet = spiel.computerVerrechnet();
+    spiel.computerAntworten();
+    // A wrong answer stays readable for a moment, marked, and the status
+    // line says what happened; the child's turn then begins with an empty
+    // display.
+    if (verrechnet && !spiel.Testmodus) {
+      f_.verrechnetZeigen(angezeigt_);
+      schritt_ = Schritt::Verrechnet;
+      warte(TForm2::kVerrechnetMs);
+      return;
+    }
+    beenden(true);
+    return;
+  }
+  ++ziel_;
+  naechstesZiel();
+}
+
+void ZeigerComputer::beenden(bool genommen) {
+  schritt_ = Schritt::Aus;
+  f_.anzeigeSetzen(QString());
+  f_.StatusZeigen();
   mauszeiger::setzeForm(std::nullopt);
-  BNeu->setEnabled(true);
-  // A window closed during the chain of test-mode moves starts no new game.
-  if (spiel.SpielEnde && spiel.Testmodus && !zugAbgebrochen() && !Timer1->isActive())
-    Timer1->start();
-  return true;
+  f_.BNeu->setEnabled(true);
+  const Partie& spiel = f_.partie();
+  if (spiel.SpielEnde && spiel.Testmodus && !f_.Timer1->isActive()) f_.Timer1->start();
+  emit zugFertig(genommen);
+}
+
+void ZeigerComputer::anhalten() {
+  if (!laeuft()) return;
+  uhr_->stop();
+  if (schritt_ == Schritt::Verrechnet) f_.verrechnetZeigen(QString());
+  schritt_ = Schritt::Aus;
+  mauszeiger::setzeForm(std::nullopt);
 }
 
 }  // namespace zw

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,6 +12,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "net/nachrichten.h"
 #include "platform/modal.h"
@@ -302,7 +304,14 @@ void TEinstell::Zeigen() {
   // A choice left with "Abbruch" is not kept.
   staerkeZeigen(p_.partie.staerke);
   grosseDarstellungZeigen(p_.GrosseDarstellung);
-  modal::run(this, [this] { FormActivate(); });
+  modal::show(this);
+  FormActivate();
+}
+
+void TEinstell::hideEvent(QHideEvent* e) {
+  QDialog::hideEvent(e);
+  // Shown anew with another frame, the dialog stays open.
+  if (!e->spontaneous() && !rahmenWechsel_) emit geschlossen(std::exchange(ok_, false));
 }
 
 void TEinstell::FormActivate() {
@@ -455,8 +464,10 @@ void TEinstell::titelKnoepfe(bool an) {
   const Qt::WindowFlags flags = an ? kMitKnoepfen : kOhneKnoepfe;
   if (windowFlags() == flags) return;
   const bool sichtbar = isVisible();
+  rahmenWechsel_ = true;
   setWindowFlags(flags);
   if (sichtbar) show();
+  rahmenWechsel_ = false;
 }
 
 void TEinstell::clientVerbunden() {
@@ -515,7 +526,9 @@ void TEinstell::OkButtonClick() {
   p_.Spieler2Name = Edit2->text().toStdString();
   p_.Zeigertempo = TrackBar1->value();
   emit benutzerwahlGewaehlt(staerke(), grosseDarstellung());
+  ok_ = true;
   close();
+  ok_ = false;
 }
 
 void TEinstell::TempoBoxClick() {

@@ -23,7 +23,8 @@ class TEinstell : public QDialog {
  public:
   explicit TEinstell(Programmdaten& programm, QWidget* parent = nullptr);
 
-  // Shows the dialog modally; returns when it closes.
+  // Shows the dialog modally and returns; it reports its closing by
+  // geschlossen().
   void Zeigen();
   // The name a player field holds until a child types one ("Mensch" in
   // German); while a player is called so, the dialog asks for a name.
@@ -123,6 +124,9 @@ class TEinstell : public QDialog {
   QPushButton* SuchenButton = nullptr;
 
  signals:
+  // The dialog has closed: with "Ok" (true), or with "Abbruch", its close box
+  // or from outside (false).
+  void geschlossen(bool ok);
   // The user's choices; the program acts on them.
   // The server role: an earlier client connection ends; listening starts when
   // the own address could be read.
@@ -139,6 +143,9 @@ class TEinstell : public QDialog {
   void benutzerwahlGewaehlt(Staerke staerke, bool grosseDarstellung);
   // The client role was chosen or "Suchen" pressed: a new search for games.
   void suchenGewaehlt();
+
+ protected:
+  void hideEvent(QHideEvent* e) override;
 
  private:
   void netzBoxAufbauen();
@@ -158,6 +165,9 @@ class TEinstell : public QDialog {
   // The client role was chosen with the own address's first part filled in:
   // a search that finds nothing says how to finish the address.
   bool adressHinweis_ = false;
+  // "Ok" closes the dialog now; its frame changes (hidden and shown again).
+  bool ok_ = false;
+  bool rahmenWechsel_ = false;
 };
 
 }  // namespace zw

@@ -21,8 +21,13 @@ TBackGr::TBackGr() : QWidget(nullptr) {
 void TBackGr::FormActivate() {
   if (aktiviert_) return;
   aktiviert_ = true;
-  if (Titelfenster) modal::run(Titelfenster);
-  close();
+  if (!Titelfenster) {
+    close();
+    return;
+  }
+  // The background goes when the title window has closed.
+  modal::afterHidden(Titelfenster, [this] { close(); });
+  modal::show(Titelfenster);
 }
 
 }  // namespace zw

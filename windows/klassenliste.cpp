@@ -177,20 +177,31 @@ void TKlassenliste::UmbenennenClick() {
 void TKlassenliste::EntfernenClick() {
   const std::string name = gewaehlt();
   if (!liste_ || nurLesen_ || name.empty() || !darfAendern()) return;
-  if (modal::question(this, tr("Soll „%1“ aus der Klassenliste entfernt werden?").arg(q(name)),
-                      modal::Answer::No) != modal::Answer::Yes)
-    return;
-  const size_t anzahl = liste_->antworten(name);
-  bool loeschen = false;
-  if (anzahl > 0) {
-    // Default "Nein": the record stays unless the teacher chooses otherwise.
-    loeschen = modal::question(this,
-                               tr("Soll auch der Lernstand von „%1“ gelöscht werden?\n"
-                                  "Mit „Ja“ gehen alle %2 aufgezeichneten Antworten dieses "
-                                  "Kindes verloren, mit „Nein“ bleiben sie erhalten.")
-                                   .arg(q(name), QString::number(anzahl)),
-                               modal::Answer::No) == modal::Answer::Yes;
-  }
+  modal::question(
+      this, tr("Soll „%1“ aus der Klassenliste entfernt werden?").arg(q(name)),
+      [this, name](modal::Answer a) {
+        if (a != modal::Answer::Yes || !liste_) return;
+        const size_t anzahl = liste_->antworten(name);
+        if (anzahl == 0) {
+          entfernen(name, false);
+          return;
+        }
+        // Default "Nein": the record stays unless the teacher chooses otherwise.
+        modal::question(
+            this,
+            tr("Soll auch der Lernstand von „%1“ gelöscht werden?\n"
+               "Mit „Ja“ gehen alle %2 aufgezeichneten Antworten dieses "
+               "Kindes verloren, mit „Nein“ bleiben sie erhalten.")
+                .arg(q(name), QString::number(anzahl)),
+            [this, name](modal::Answer loeschen) {
+              if (liste_) entfernen(name, loeschen == modal::Answer::Yes);
+            },
+            modal::Answer::No);
+      },
+      modal::Answer::No);
+}
+
+void TKlassenliste::entfernen(const std::string& name, bool loeschen) {
   if (!ergebnisMelden(liste_->entfernen(name, loeschen), q(name))) return;
   Meldung->setText(loeschen ? tr("„%1“ ist entfernt, sein Lernstand gelöscht.").arg(q(name))
                             : tr("„%1“ ist entfernt.").arg(q(name)));

@@ -31,6 +31,8 @@ class TKlassenliste : public QWidget {
   void HinzufuegenClick();
   void UmbenennenClick();
   void EntfernenClick();
+  // Removes the child, asked, with or without its record.
+  void entfernen(const std::string& name, bool loeschen);
 
   // Whether a change is allowed now (the teacher password); asked before
   // each change. Unset: always.

@@ -89,7 +89,11 @@ void TKlassenuebersicht::zeigen(const std::vector<lernstand::KindZeile>& zeilen,
 
 void TKlassenuebersicht::speichern(const QString& titel, const QString& vorschlag,
                                    const QString& filter, const QByteArray& inhalt) {
-  const QString pfad = modal::saveFileName(this, titel, vorschlag, filter);
+  modal::saveFileName(this, titel, vorschlag, filter,
+                      [this, inhalt](const QString& pfad) { speichernNach(pfad, inhalt); });
+}
+
+void TKlassenuebersicht::speichernNach(const QString& pfad, const QByteArray& inhalt) {
   if (pfad.isEmpty()) return;
   QSaveFile datei(pfad);
   if (inhalt.isEmpty() || !datei.open(QIODevice::WriteOnly) ||

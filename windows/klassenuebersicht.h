@@ -38,6 +38,7 @@ class TKlassenuebersicht : public QWidget {
   QLabel* Meldung = nullptr;
 
  private:
+  void speichernNach(const QString& pfad, const QByteArray& inhalt);
   void speichern(const QString& titel, const QString& vorschlag, const QString& filter,
                  const QByteArray& inhalt);
 

@@ -137,17 +137,26 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(Aufzeichnen, &QCheckBox::clicked, this, [this](bool ein) {
     // Switching off loses every answer until it is switched on again: only
     // with the right to change, asked first, and Enter keeps it on.
-    if (!ein && (!darfAendern() ||
-                 modal::question(this,
-                                 tr("Sollen wirklich keine Aufgaben mehr aufgezeichnet werden?\n"
-                                    "Bis der Haken wieder gesetzt ist, kommt keine Antwort "
-                                    "in den Lernstand."),
-                                 modal::Answer::No) != modal::Answer::Yes)) {
-      Aufzeichnen->setChecked(true);
+    if (ein) {
+      emit aufzeichnenGeaendert(true);
+      hinweisZeigen();
       return;
     }
-    emit aufzeichnenGeaendert(ein);
-    hinweisZeigen();
+    // Stays on until the answer is "Ja".
+    Aufzeichnen->setChecked(true);
+    if (!darfAendern()) return;
+    modal::question(
+        this,
+        tr("Sollen wirklich keine Aufgaben mehr aufgezeichnet werden?\n"
+           "Bis der Haken wieder gesetzt ist, kommt keine Antwort "
+           "in den Lernstand."),
+        [this](modal::Answer a) {
+          if (a != modal::Answer::Yes) return;
+          Aufzeichnen->setChecked(false);
+          emit aufzeichnenGeaendert(false);
+          hinweisZeigen();
+        },
+        modal::Answer::No);
   });
   connect(Bericht, &QPushButton::clicked, this, [this] { BerichtClick(); });
   connect(Export, &QPushButton::clicked, this, [this] { ExportClick(); });
@@ -169,7 +178,7 @@ void TLernstand::Zeigen() {
     const QRect s = screen->availableGeometry();
     move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
   }
-  modal::run(this);
+  modal::show(this);
 }
 
 bool TLernstand::darfAendern() {
@@ -281,7 +290,11 @@ void TLernstand::hinweisZeigen() {
 
 void TLernstand::speichern(const QString& titel, const QString& vorschlag, const QString& filter,
                            const QByteArray& inhalt) {
-  const QString pfad = modal::saveFileName(this, titel, vorschlag, filter);
+  modal::saveFileName(this, titel, vorschlag, filter,
+                      [this, inhalt](const QString& pfad) { speichernNach(pfad, inhalt); });
+}
+
+void TLernstand::speichernNach(const QString& pfad, const QByteArray& inhalt) {
   if (pfad.isEmpty()) return;
   QSaveFile datei(pfad);
   if (inhalt.isEmpty() || !datei.open(QIODevice::WriteOnly) ||
@@ -337,7 +350,16 @@ void TLernstand::LoeschenClick() {
                            "Alle %2 aufgezeichneten Antworten dieses Kindes gehen verloren.")
                             .arg(q(name), QString::number(anzahl));
   // Enter keeps the record.
-  if (modal::question(this, frage, modal::Answer::No) != modal::Answer::Yes) return;
+  modal::question(
+      this, frage,
+      [this, name](modal::Answer a) {
+        if (a == modal::Answer::Yes) loeschen(name);
+      },
+      modal::Answer::No);
+}
+
+void TLernstand::loeschen(const std::string& name) {
+  if (!auskunft_) return;
   if (auskunft_->loeschen(name) < 0) {
     modal::message(this, tr("Der Lernstand von „%1“ konnte nicht gelöscht werden.\n%2")
                              .arg(q(name), q(auskunft_->hinweis())));

@@ -48,6 +48,8 @@ class TLernstand : public QWidget {
   void ExportClick();
   void UebungsblattClick();
   void LoeschenClick();
+  // Deletes the child's record, asked and answered "Ja".
+  void loeschen(const std::string& name);
 
   // Filled in at start: the record's file; what the recording found wrong
   // (empty when it works); whether recording is on; today's date.
@@ -123,6 +125,7 @@ class TLernstand : public QWidget {
   bool darfAendern();
   void diagrammZeichnen();
   // Writes bytes to a file chosen in a save dialog; says what happened.
+  void speichernNach(const QString& pfad, const QByteArray& inhalt);
   void speichern(const QString& titel, const QString& vorschlag, const QString& filter,
                  const QByteArray& inhalt);
   QString zeitraumText() const;

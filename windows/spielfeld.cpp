@@ -7,12 +7,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <utility>
 
 #include "common/zahltext.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/schrift.h"
 #include "platform/steuerelemente.h"
+#include "windows/computerzug.h"
 #include "windows/korrektur.h"
 #include "windows/zeichnen.h"
 
@@ -44,8 +46,19 @@ TForm2::TForm2(Programmdaten& programm, QSize bildschirm, QWidget* parent)
   FormCreate(bildschirm);
 }
 
+TForm2::~TForm2() {
+  partie().spielerSetzen(TSpielerArt::Computer, nullptr);
+  partie().spielerSetzen(TSpielerArt::Kind, nullptr);
+  partie().anzeige = nullptr;
+}
+
 void TForm2::FormCreate(QSize bildschirm) {
   setWindowFlags(kFensterRahmen);
+  computer_ = new ZeigerComputer(*this);
+  connect(computer_, &ZeigerComputer::zugFertig, this,
+          [this](bool genommen) { computerFertig(genommen); });
+  partie().spielerSetzen(TSpielerArt::Computer, computer_);
+  partie().spielerSetzen(TSpielerArt::Kind, &kind_);
   partie().anzeige = this;
   partie().textBreite = BrettTextBreite();
   partie().TempoSpiel = false;
@@ -162,12 +175,15 @@ QPushButton* TForm2::zifferTaste(int ziffer) const {
 }
 
 void TForm2::SpielZeigen() {
-  modal::run(this, [this] { FormActivate(); });
+  modal::show(this);
+  FormActivate();
 }
 
 void TForm2::neuesSpielVorbereiten() {
-  // No tick of an earlier test-mode game reaches this one.
+  // No tick of an earlier test-mode game reaches this one, nor a turn of
+  // the computer.
   Timer1->stop();
+  computer_->anhalten();
   // A game abandoned during an open task must not leak into the next one.
   GroupBox1->setEnabled(false);
   Anzeige->clear();
@@ -176,7 +192,6 @@ void TForm2::neuesSpielVorbereiten() {
   Taste_Komma->setEnabled(partie().kommaErlaubt());
   BNeu->setEnabled(true);
   partie().starten(p_.art());
-  Abbruch = false;
 }
 
 void TForm2::FormActivate() {
@@ -197,12 +212,15 @@ void TForm2::FormActivate() {
   const Qt::WindowFlags rahmen = client ? kClientRahmen : kFensterRahmen;
   if (windowFlags() != rahmen) {
     const bool sichtbar = isVisible();
+    rahmenWechsel_ = true;
     setWindowFlags(rahmen);
     if (sichtbar) show();
+    rahmenWechsel_ = false;
   }
   // A server tells the client the game's start before any move of it.
   if (partie().Spielart == TSpielart::NetzServer) partie().startMelden();
-  if (partie().spielerArt(kGelb) == TSpielerArt::Computer) PCZug();
+  // Yellow begins; the computer as yellow moves at once.
+  partie().weiter();
   Canvas& c = canvas();
   c.brushColor = farbe::kGrund;
   c.font.setPixelSize(punktZuPixel(10));
@@ -279,44 +297,62 @@ QString TForm2::spielerName(uint32_t code) const {
 
 void TForm2::PaintBox1MouseDown(int x, int y) {
   Partie& spiel = partie();
-  if (!spiel.klickAnnehmen()) return;
-  p_.ZelleGewaehlt = false;
-  for (int i = 1; i <= 10 && !p_.ZelleGewaehlt && !spiel.AufgabeOffen; ++i)
-    for (int j = 1; j <= 10 && !p_.ZelleGewaehlt; ++j)
+  // The computer's turn lasts until its wrong answer has been shown.
+  if (computer_->laeuft() || !spiel.klickAnnehmen()) return;
+  bool gewaehlt = false;
+  for (int i = 1; i <= 10 && !gewaehlt; ++i)
+    for (int j = 1; j <= 10 && !gewaehlt; ++j)
       if (PunktInZelle(p_.Brett.Zellen[i][j], p_.Brett.Feldgroesse, x, y))
-        p_.ZelleGewaehlt = spiel.zelleWaehlen(i, j);
-  if (p_.ZelleGewaehlt) {
-    GroupBox1->setEnabled(true);
-    BNeu->setEnabled(false);
-    p_.Eingabe.clear();
-    spiel.aufgabeStellen();
-    const std::string aufgabe = p_.Aufgabe.AufgabeText;
-    p_.Beantwortet = false;
-    modal::waitUntil([this] { return p_.Beantwortet || Abbruch; });
-    if (Abbruch) return;
-    if (!spiel.antwortAuswerten()) {
-      korrekturZeigen(spiel.zugZeile(), aufgabe);
-      // The connection may have ended while the window was open.
-      if (Abbruch) return;
-    }
-    spiel.zugBeenden();
-    anzeigeSetzen(QString());
-    BNeu->setEnabled(true);
-    StatusZeigen();
+        gewaehlt = spiel.zelleWaehlen(i, j);
+  if (!gewaehlt) {
+    nachDemKind();
+    return;
   }
-  // A further click while a child's task is open starts no computer move:
-  // the click that opened the task does this step once the task is done.
-  if (spiel.computerAmZug()) PCZug();
-  if (spiel.SpielEnde) {
-    const bool gratulieren = spiel.siegMelden();
-    StatusZeigen();
-    if (gratulieren)
-      modal::message(this, tr("Gratulation!\n%1 hat gewonnen!").arg(spielerName(spiel.AktSpieler)));
+  GroupBox1->setEnabled(true);
+  BNeu->setEnabled(false);
+  p_.Eingabe.clear();
+  spiel.aufgabeStellen();
+}
+
+void TForm2::kindZugBeendet() {
+  anzeigeSetzen(QString());
+  BNeu->setEnabled(true);
+  StatusZeigen();
+  nachDemKind();
+}
+
+void TForm2::nachDemKind() {
+  if (partie().computerAmZug()) {
+    siegNachComputer_ = true;
+    partie().weiter();
+    return;
   }
+  siegZeigen();
+}
+
+void TForm2::computerFertig(bool genommen) {
+  // In the test mode, and in a tempo game, the computer moves again at once.
+  if (genommen && partie().computerZiehtWeiter()) {
+    partie().weiter();
+    return;
+  }
+  if (std::exchange(siegNachComputer_, false)) siegZeigen();
+}
+
+void TForm2::siegZeigen() {
+  Partie& spiel = partie();
+  if (!spiel.SpielEnde) return;
+  const bool gratulieren = spiel.siegMelden();
+  StatusZeigen();
+  if (gratulieren)
+    modal::message(this, tr("Gratulation!\n%1 hat gewonnen!").arg(spielerName(spiel.AktSpieler)));
 }
 
 void TForm2::korrekturZeigen(int zeile, const std::string& aufgabe) {
-  if (!Korrektur) return;
+  if (!Korrektur) {
+    korrekturGeschlossen();
+    return;
+  }
   Korrektur->setzeText(QString::fromStdString(aufgabe + " " + p_.Aufgabe.LoesungText));
   const QRect rahmen = frameGeometry();
   const TPunkt pos = KorrekturPosition({rahmen.x(), rahmen.y()}, layout_.breite, layout_.hoehe,
@@ -324,7 +360,15 @@ void TForm2::korrekturZeigen(int zeile, const std::string& aufgabe) {
   Korrektur->move(pos.x, pos.y);
   Korrektur->Button1->move(Korrektur->width() / 2 - Korrektur->Button1->width() / 2,
                            Korrektur->Button1->y());
-  modal::run(Korrektur);
+  // However it closes: its button, its close box, or hidden from outside.
+  modal::afterHidden(Korrektur, [this] { korrekturGeschlossen(); });
+  modal::show(Korrektur);
+}
+
+void TForm2::korrekturGeschlossen() {
+  // Not after the game's window has closed meanwhile.
+  if (!partie().zugBeenden()) return;
+  kindZugBeendet();
 }
 
 void TForm2::StatusZeigen() {
@@ -380,30 +424,47 @@ void TForm2::BNeuClick() {
   neuesSpielVorbereiten();
   PaintBox1->canvas().drawImage(0, 0, BrettBild);
   StatusZeigen();
-  if (partie().spielerArt(kGelb) == TSpielerArt::Computer) PCZug();
+  partie().weiter();
 }
 
 void TForm2::BEndeClick() {
-  Abbruch = true;
   close();
 }
 
+namespace {
+QString abbruchFrage() {
+  return QCoreApplication::translate("zw::TForm2", "Soll das Spiel wirklich abgebrochen werden?");
+}
+}  // namespace
+
 bool TForm2::FormCloseQuery() {
+  if (std::exchange(abbruchBestaetigt_, false)) return true;
   // A client's network game ends by the server's "X" or a broken connection,
   // not by the window manager (the window has no close box then).
   if (partie().Spielart == TSpielart::NetzClient && !serverSchliesst_ &&
-      (!clientVerbindungSteht || clientVerbindungSteht())) {
-    Abbruch = false;
+      (!clientVerbindungSteht || clientVerbindungSteht()))
     return false;
+  if (partie().Spielart != TSpielart::NetzServer || partie().AktSpieler != kPink ||
+      partie().SpielEnde)
+    return true;
+  // The peer is to move: asked first; "Ja" closes the window then.
+  if (!abbruchFrage_) {
+    abbruchFrage_ = true;
+    modal::question(this, abbruchFrage(), [this](modal::Answer a) {
+      abbruchFrage_ = false;
+      if (a != modal::Answer::Yes) return;
+      // Outside the close that asked, which may still be running.
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            if (!isVisible()) return;
+            abbruchBestaetigt_ = true;
+            close();
+          },
+          Qt::QueuedConnection);
+    });
   }
-  bool darf = true;
-  if (partie().Spielart == TSpielart::NetzServer && partie().AktSpieler == kPink)
-    darf = partie().SpielEnde;
-  if (!darf)
-    darf = modal::question(this, tr("Soll das Spiel wirklich abgebrochen werden?")) ==
-           modal::Answer::Yes;
-  Abbruch = darf;
-  return darf;
+  return false;
 }
 
 void TForm2::FormClose() {
@@ -419,6 +480,19 @@ void TForm2::closeEvent(QCloseEvent* e) {
   }
   FormClose();
   e->accept();
+}
+
+void TForm2::hideEvent(QHideEvent* e) {
+  QWidget::hideEvent(e);
+  // Minimised, or shown anew with another frame: the game goes on.
+  if (e->spontaneous() || rahmenWechsel_) return;
+  // Closed: a turn stops where it is, like a child's task left open, and the
+  // next game rebuilds the board.
+  Timer1->stop();
+  computer_->anhalten();
+  partie().abbrechen();
+  siegNachComputer_ = false;
+  modal::closeMessages(abbruchFrage());
 }
 
 void TForm2::UserInput(char key) {
@@ -439,10 +513,16 @@ void TForm2::UserInput(char key) {
 }
 
 void TForm2::Taste_EnterClick() {
-  partie().antwortPruefen(p_.Eingabe);
+  Partie& spiel = partie();
+  if (spiel.phase() != Phase::AufgabeOffen) return;
+  spiel.antwortPruefen(p_.Eingabe);
   p_.Eingabe.clear();
-  p_.Beantwortet = true;
   GroupBox1->setEnabled(false);
+  const std::string aufgabe = p_.Aufgabe.AufgabeText;
+  if (spiel.antwortAuswerten())
+    kindZugBeendet();
+  else
+    korrekturZeigen(spiel.zugZeile(), aufgabe);
 }
 
 void TForm2::FormKeyPress(char key) {
@@ -488,7 +568,7 @@ namespace zw {
 void TForm2::peerErgebnisGezeigt() {
   StatusZeigen();
   // The computer on this side answers the peer's move.
-  if (partie().computerAmZug()) PCZug();
+  partie().weiter();
 }
 
 void TForm2::durchServerSchliessen() {
@@ -498,7 +578,6 @@ void TForm2::durchServerSchliessen() {
 }
 
 void TForm2::schliessenOhneNachricht() {
-  Abbruch = true;
   Timer1->stop();
   if (Korrektur && Korrektur->isVisible()) Korrektur->hide();
   hide();

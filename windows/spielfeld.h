@@ -1,6 +1,8 @@
 #pragma once
 // The game window: the board, the status line, the answer keypad and the turn
-// cycle of one game. Created once, shown modally for every game.
+// cycle of one game as the child sees it. Created once, shown modally for
+// every game; each click, key and closed window moves the game on and
+// returns.
 #include <QImage>
 #include <QSize>
 #include <QWidget>
@@ -22,6 +24,7 @@ class QTimer;
 namespace zw {
 
 class TForm1;
+class ZeigerComputer;
 
 class TForm2 : public QWidget, private PartieAnzeige {
   Q_OBJECT
@@ -30,8 +33,9 @@ class TForm2 : public QWidget, private PartieAnzeige {
   static constexpr uint32_t kVerrechnetMs = 1500;
   // The window sizes itself and the board for a screen of this size.
   TForm2(Programmdaten& programm, QSize bildschirm, QWidget* parent = nullptr);
+  ~TForm2() override;
 
-  // Shows the window modally for one game; returns when it closes.
+  // Shows the window modally for one game and starts it.
   void SpielZeigen();
 
   // Event handlers.
@@ -43,7 +47,6 @@ class TForm2 : public QWidget, private PartieAnzeige {
   void BEndeClick();
   void BNeuClick();
   void Timer1Timer() { BNeuClick(); }
-  void SpielerWechsel() { partie().SpielerWechsel(); }
   // Draws the status line; a win counts once it has been shown.
   void StatusZeigen();
 
@@ -51,14 +54,9 @@ class TForm2 : public QWidget, private PartieAnzeige {
   Partie& partie() { return p_.partie; }
   const Partie& partie() const { return p_.partie; }
 
-  // The computer's turn for AktSpieler: it picks a cell, moves the pointer
-  // there and over the keys of the answer, and takes the cell. In the test
-  // mode the computer answers itself, turn after turn, until the game is won.
-  void PCZug();
-  // Moves the mouse pointer from (x, y) toward (tx, ty) in screen pixels.
-  void ZeigerFahren(int32_t x, int32_t y, int32_t tx, int32_t ty);
-  // Dispatches events until ms milliseconds have passed.
-  void Warten(uint32_t ms);
+  // The computer as the player of its colour; its turn runs between the
+  // window's events.
+  ZeigerComputer& computer() { return *computer_; }
   // Writes a text of the test mode on the board.
   void TestAnzeige(const std::string& text);
 
@@ -117,9 +115,8 @@ class TForm2 : public QWidget, private PartieAnzeige {
   QPushButton* Taste_PM = nullptr;
   QTimer* Timer1 = nullptr;
 
-  // The empty board as drawn at activation; the window is closing.
+  // The empty board as drawn at activation.
   QImage BrettBild;
-  bool Abbruch = false;
 
   // Filled in at start: the correction window; the number range chosen in
   // the settings (0..3); whether the connection to the server stands (the
@@ -127,14 +124,16 @@ class TForm2 : public QWidget, private PartieAnzeige {
   TForm1* Korrektur = nullptr;
   std::function<int32_t()> zahlenbereichLesen;
   std::function<bool()> clientVerbindungSteht;
-  // The pointer as the computer moves it, and the wait of each pointer step;
+  // The pointer as the computer moves it, and how long each of its waits
+  // (a pointer step, a pause) really lasts given the program's time in ms;
   // tests replace them.
   std::function<QPoint()> zeigerLesen;
   std::function<void(QPoint)> zeigerSetzen;
-  std::function<void(uint32_t)> warten;
+  std::function<uint32_t(uint32_t)> wartezeit;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
@@ -149,21 +148,28 @@ class TForm2 : public QWidget, private PartieAnzeige {
   // What the game reports.
   void zelleGeaendert(int zeile, int spalte) override;
   void aufgabeGeoeffnet(int zeile, int spalte) override;
-  // The correction window for a wrongly answered cell, until it is closed.
+  friend class ZeigerComputer;
+  // The correction window for a wrongly answered cell; the move ends when it
+  // is closed.
   void korrekturZeigen(int zeile, const std::string& aufgabe);
+  void korrekturGeschlossen();
+  // The child's move has ended: the display empties, the status shows, and
+  // the game goes on (the computer's answer, or the win).
+  void kindZugBeendet();
+  // After a child's move or click: the computer answers; the win shows once
+  // the moves are done.
+  void nachDemKind();
+  void computerFertig(bool genommen);
+  void siegZeigen();
   // The status line without counting a win (a repaint).
   void statusZeichnen();
   // The computer's wrong answer in the display, marked, and the status line
   // saying so; an empty text ends this.
   void verrechnetZeigen(const QString& angezeigt);
-  // One turn of the computer; false when it stopped before taking its cell.
-  bool computerZiehen();
   QString spielerName(uint32_t code) const;
   // Screen position of a point of the paint box or of a key's centre.
   QPoint zellZiel(int zeile, int spalte) const;
   static QPoint tastenZiel(const QWidget* taste);
-  // The window is closing or closed: a computer turn stops, none starts.
-  bool zugAbgebrochen() const;
   // Keyboard play: the board takes focus by Tab; a key for the board is
   // handled and true returned, any other left to the answer keys.
   void tastaturEinrichten();
@@ -181,9 +187,20 @@ class TForm2 : public QWidget, private PartieAnzeige {
   void markenZeichnen();
 
   Programmdaten& p_;
+  ZeigerComputer* computer_ = nullptr;
+  WartenderSpieler kind_;
   SpielLayout layout_;
   QString statusText_;
   bool serverSchliesst_ = false;
+  // "Soll das Spiel wirklich abgebrochen werden?" is open / was answered
+  // "Ja": the window closes now.
+  bool abbruchFrage_ = false;
+  bool abbruchBestaetigt_ = false;
+  // The window's frame changes: hidden and shown again, the game goes on.
+  bool rahmenWechsel_ = false;
+  // A child's move handed the turn to the computer: the win shows once the
+  // computer's moves are done.
+  bool siegNachComputer_ = false;
   // Said in the status line instead of whose turn it is (the computer's
   // wrong answer); the display's own description meanwhile.
   QString hinweis_;

@@ -50,7 +50,7 @@ bool TForm2::brettTaste(const QKeyEvent* k) {
   const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
   const bool leertaste = k->key() == Qt::Key_Space;
   // While a task is open Enter belongs to the answer; Space does nothing.
-  if (!(enter || leertaste) || partie().AufgabeOffen) return false;
+  if (!(enter || leertaste) || partie().aufgabeOffen()) return false;
   if (!fokusSichtbar_) {
     if (enter) return false;
     fokusSetzen(fokus_);
@@ -78,8 +78,9 @@ void TForm2::zelleNeuZeichnen(int zeile, int spalte) {
   const auto& peer = spiel.offenerPeerZug;
   if (peer && peer->zeile == zeile && peer->spalte == spalte)
     AufgabeInZelle(zelle, QString::fromStdString(spiel.peerAufgabe), canvas());
-  const bool eigene = (spiel.AufgabeOffen || spiel.ComputerZieht) && spiel.zugZeile() == zeile &&
-                      spiel.zugSpalte() == spalte && zelle.Zustand == kGewaehlt;
+  const bool eigene = (spiel.aufgabeOffen() || spiel.computerZieht()) &&
+                      spiel.zugZeile() == zeile && spiel.zugSpalte() == spalte &&
+                      zelle.Zustand == kGewaehlt;
   if (eigene) AufgabeInZelle(zelle, QString::fromStdString(p_.Aufgabe.AufgabeText), canvas());
   markenAufZelle(zeile, spalte);
 }

@@ -134,6 +134,7 @@ class BenutzerwahlTest : public QObject {
       w->close();
     });
     p->Titelbild->Spielregeln->trigger();
+    QTRY_VERIFY(gezeigt);
     QCOMPARE(gezeigt, static_cast<QWidget*>(p->Spielregeln));
     QVERIFY(p->Spielregeln->Text->text().startsWith(
         QStringLiteral("Gelb verbindet oben und unten, Pink links und rechts.")));

@@ -60,12 +60,14 @@ class EnglischTest : public QObject {
   // Runs inside the handler while a box is answered (a box that is closed
   // while it shows).
   std::function<void(const modal::Request&)> waehrendMeldung;
+  // The boxes are kept open until the test answers them.
+  bool offenHalten = false;
 
   void meldungenMitschreiben() {
     modal::setMessageHandler([this](const modal::Request& r) {
       meldungen << r;
       if (waehrendMeldung) waehrendMeldung(r);
-      return modal::Answer::Ok;
+      return offenHalten ? std::nullopt : std::optional(modal::Answer::Ok);
     });
   }
 
@@ -85,6 +87,7 @@ class EnglischTest : public QObject {
   void init() {
     meldungen.clear();
     waehrendMeldung = nullptr;
+    offenHalten = false;
   }
 
   void namenUndBeschreibungen_data() {
@@ -192,15 +195,13 @@ class EnglischTest : public QObject {
         // The greeting is closed by its text when the peer goes while it shows.
         {"Begrüßung, dann Abbruch",
          [this] {
-           bool begruessungZu = false;
-           waehrendMeldung = [this, &begruessungZu](const modal::Request& r) {
-             if (meldungen.size() != 1) return;
-             p.Sitzung->verbindungVerloren(netz::Rolle::Server);
-             begruessungZu = modal::messageClosed(r);
-           };
+           offenHalten = true;
            p.Sitzung->SSocketClientConnect();
-           waehrendMeldung = nullptr;
-           QVERIFY2(begruessungZu, "the greeting stays open");
+           offenHalten = false;
+           const QString begruessung = meldungen.value(0).text;
+           QVERIFY(modal::messageOpen(begruessung));
+           p.Sitzung->verbindungVerloren(netz::Rolle::Server);
+           QVERIFY2(!modal::messageOpen(begruessung), "the greeting stays open");
          },
          {QStringLiteral("Connected!\nThe game starts as soon as a task kind is chosen!"),
           QStringLiteral("Connection error\nGame stopped!")}},
@@ -247,12 +248,15 @@ class EnglischTest : public QObject {
       knoepfe << texte;
       if (zuletzt) zuletzt->click();
     });
-    const modal::Answer frage = modal::question(nullptr, QStringLiteral("Stop the game?"));
-    const modal::Answer meldung = modal::message(nullptr, QStringLiteral("Well done!"));
+    std::optional<modal::Answer> frage;
+    bool gemeldet = false;
+    modal::question(nullptr, QStringLiteral("Stop the game?"),
+                    [&frage](modal::Answer a) { frage = a; });
+    modal::message(nullptr, QStringLiteral("Well done!"), [&gemeldet] { gemeldet = true; });
+    QTRY_VERIFY(frage && gemeldet);
     modal::setWindowHook({});
     meldungenMitschreiben();
-    QCOMPARE(frage, modal::Answer::No);
-    QCOMPARE(meldung, modal::Answer::Ok);
+    QCOMPARE(*frage, modal::Answer::No);
     QCOMPARE(knoepfe, (QList<QStringList>{{QStringLiteral("&No"), QStringLiteral("&Yes")},
                                           {QStringLiteral("OK")}}));
   }

@@ -49,10 +49,16 @@ class LehrerpasswortTest : public QObject {
     std::ifstream f(pfad, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
   }
-  void lernstandWaehlen() { emit titel->lernstandGewaehlt(); }
+  // The menu item; the windows it opens are up (and the test's hook has
+  // acted in them) when this returns.
+  void lernstandWaehlen() {
+    emit titel->lernstandGewaehlt();
+    QTest::qWait(10);
+  }
   void eingeben(const QString& text) {
     passwort->Passwort->setText(text);
     QTest::mouseClick(passwort->Ok, Qt::LeftButton);
+    QTest::qWait(10);
   }
 
  private slots:

@@ -35,7 +35,6 @@ class LernstandsitzungTest : public QObject {
   std::unique_ptr<TLernstand> fenster;
   std::unique_ptr<TTitelbild> titel;
   QStringList meldungen;
-  std::function<void()> waehrendAufgabe;
 
   QString datei() const { return ordner->filePath(QStringLiteral("lernstand.sqlite")); }
 
@@ -77,15 +76,12 @@ class LernstandsitzungTest : public QObject {
   }
   // A child's move on the cell with the answer typed on the keypad.
   void zug(int r, int c, const std::string& eingabe) {
-    waehrendAufgabe = [this, eingabe] {
-      tippen(eingabe.empty() ? p->Aufgabe.LoesungText : eingabe);
-    };
-    QTimer::singleShot(0, this, [this] {
-      if (waehrendAufgabe) waehrendAufgabe();
-    });
     const TPunkt m = ZellMitte(p->Brett.Zellen[r][c]);
     QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
-    waehrendAufgabe = nullptr;
+    if (!p->partie.aufgabeOffen()) return;
+    tippen(eingabe.empty() ? p->Aufgabe.LoesungText : eingabe);
+    // A correction shown closes before the next move.
+    QTRY_VERIFY(p->partie.phase() != Phase::Korrektur);
   }
   std::vector<lernstand::Antwort> aufgezeichnet(const std::string& name) {
     return lernstand::Auskunft(datei().toStdString()).antworten(name);
@@ -254,13 +250,10 @@ class LernstandsitzungTest : public QObject {
   // recorded, and the next game records again.
   void fensterZuWaehrendDerAufgabe() {
     neu(ordner->path());
-    waehrendAufgabe = [this] { f->close(); };
-    QTimer::singleShot(0, this, [this] {
-      if (waehrendAufgabe) waehrendAufgabe();
-    });
     const TPunkt m = ZellMitte(p->Brett.Zellen[1][1]);
     QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
-    waehrendAufgabe = nullptr;
+    QVERIFY(p->partie.aufgabeOffen());
+    f->close();
     QCOMPARE(aufgezeichnet("Anna").size(), size_t{0});
     f->show();
     f->FormActivate();

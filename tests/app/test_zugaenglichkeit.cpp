@@ -156,7 +156,7 @@ class ZugaenglichkeitTest : public QObject {
     const QString erster = QString::fromStdString(p.Spieler1Name) + " ist am Zug!";
     QCOMPARE(f.statusText(), erster);
     QCOMPARE(zugaenglich(f.PaintBox1, QAccessible::Description), erster);
-    f.SpielerWechsel();
+    f.partie().SpielerWechsel();
     f.StatusZeigen();
     QCOMPARE(zugaenglich(f.PaintBox1, QAccessible::Description),
              QStringLiteral("Der PC ist am Zug!"));

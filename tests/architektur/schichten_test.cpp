@@ -1,13 +1,15 @@
 // The layers of the program as its #include lines show them: the rules
 // folders include no Qt and nothing of the Qt folders, the thin layer over Qt
 // includes nothing of the game, and no two folders include each other, not
-// even through others.
+// even through others. And one event loop: no product file runs a loop of
+// its own inside another call.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -110,6 +112,116 @@ TEST(SchichtenTest, OrdnerOhneKreis) {
       summe += anzahl;
     }
   std::printf("Einbindungen zwischen Ordnern: %d\n", summe);
+}
+
+// The code of a file without its comments and the contents of its string
+// literals: a comment may name what the code must not do.
+std::string nurCode(const std::string& text) {
+  std::string code;
+  enum { Code, Zeile, Block, Text, Zeichen } lage = Code;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const char n = i + 1 < text.size() ? text[i + 1] : '\0';
+    switch (lage) {
+      case Code:
+        if (c == '/' && n == '/') {
+          lage = Zeile;
+        } else if (c == '/' && n == '*') {
+          lage = Block;
+        } else {
+          code += c;
+          if (c == '"') lage = Text;
+          if (c == '\'') lage = Zeichen;
+        }
+        break;
+      case Zeile:
+        if (c == '\n') {
+          code += c;
+          lage = Code;
+        }
+        break;
+      case Block:
+        if (c == '*' && n == '/') {
+          ++i;
+          lage = Code;
+        }
+        break;
+      case Text:
+      case Zeichen:
+        if (c == '\\') {
+          ++i;
+        } else if (c == (lage == Text ? '"' : '\'')) {
+          code += c;
+          lage = Code;
+        }
+        break;
+    }
+  }
+  return code;
+}
+
+// What in this code runs a loop of events inside another call, or waits on
+// the window thread: nothing, or what it found.
+std::vector<std::string> verschachtelteSchleifen(const std::string& text, bool anwendung) {
+  static const std::regex verboten(
+      R"(\bprocessEvents\b|\bQEventLoop\b|\bwaitUntil\b|\busleep\b|\bmsleep\b|\bQThread::sleep\b|\bqWait\w*\b|(\.|->)exec\s*\(\s*\))");
+  // The application's own loop, where the program starts.
+  static const std::regex erlaubt(R"(\b(app|anwendung|a)\.exec\s*\(\s*\))");
+  std::vector<std::string> funde;
+  const std::string code = nurCode(text);
+  for (auto it = std::sregex_iterator(code.begin(), code.end(), verboten);
+       it != std::sregex_iterator(); ++it) {
+    const size_t anfang = static_cast<size_t>(it->position());
+    const size_t zeilenAnfang = code.rfind('\n', anfang);
+    const size_t zeilenEnde = code.find('\n', anfang);
+    const std::string zeile = code.substr(
+        zeilenAnfang == std::string::npos ? 0 : zeilenAnfang + 1,
+        zeilenEnde == std::string::npos ? std::string::npos : zeilenEnde - zeilenAnfang - 1);
+    if (anwendung && std::regex_search(zeile, erlaubt)) continue;
+    funde.push_back(zeile);
+  }
+  return funde;
+}
+
+TEST(SchichtenTest, PruefungFindetVerschachtelteSchleifen) {
+  struct Fall {
+    const char* code;
+    bool anwendung;
+    size_t funde;
+  };
+  const Fall faelle[] = {
+      {"while (!fertig) QCoreApplication::processEvents();", false, 1},
+      {"QEventLoop schleife;\nschleife.exec();", false, 2},
+      {"dialog->exec();", false, 1},
+      {"box.exec ( );", false, 1},
+      {"modal::waitUntil([] { return true; });", false, 1},
+      {"QThread::usleep(200);", false, 1},
+      {"return app.exec();", true, 0},
+      {"return app.exec();", false, 1},
+      {"dialog->open(); // not exec() or processEvents", false, 0},
+      {"meldung(\"processEvents\");", false, 0},
+      {"/* QEventLoop */ fenster->show();", false, 0},
+      {"exe();", false, 0},
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(verschachtelteSchleifen(f.code, f.anwendung).size(), f.funde) << f.code;
+}
+
+TEST(SchichtenTest, EineEreignisschleife) {
+  size_t dateien = 0;
+  for (const auto& ordner : {kRegeln, kQt})
+    for (const std::string& o : ordner)
+      for (const auto& e : fs::directory_iterator(fs::path(ZW_QUELLEN) / o)) {
+        const std::string ext = e.path().extension().string();
+        if (ext != ".h" && ext != ".cpp") continue;
+        ++dateien;
+        std::ifstream in(e.path());
+        const std::string text{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+        for (const std::string& fund : verschachtelteSchleifen(text, o == "app"))
+          ADD_FAILURE() << o << "/" << e.path().filename().string() << ": " << fund;
+      }
+  EXPECT_GT(dateien, 100u);
 }
 
 }  // namespace

@@ -270,18 +270,10 @@ class NetzfehlerTest : public QObject {
     e->SpielArt->item(3)->click();
     e->ClientButton->click();
     QCOMPARE(client->p->Spielart, uint8_t(4));
-    bool offen = false, endeDa = false;
-    QTimer::singleShot(50, this, [&] {
-      offen = client->spielOffen();
-      endeDa = client->f()->BEnde->isVisible();
-      if (endeDa)
-        client->f()->BEnde->click();
-      else
-        client->allesSchliessen();
-    });
     client->p->Titelbild->StartIt(QStringLiteral("Allein"), 100);
-    QVERIFY(offen);
-    QVERIFY(endeDa);
+    QVERIFY(client->spielOffen());
+    QVERIFY(client->f()->BEnde->isVisible());
+    client->f()->BEnde->click();
     QVERIFY(!client->spielOffen());
     client.reset();
   }
@@ -402,7 +394,7 @@ class NetzfehlerTest : public QObject {
               // In a tempo game each side may pick at any time.
               return (zg->am->f()->partie().TempoSpiel ||
                       zg->am->f()->partie().AktSpieler == zg->code) &&
-                     !zg->am->f()->partie().AufgabeOffen;
+                     !zg->am->f()->partie().aufgabeOffen();
             },
             [this, zg] {
               int zr = zg->zeile, zs = zg->spalte;
@@ -418,7 +410,7 @@ class NetzfehlerTest : public QObject {
         schritt(
             QStringLiteral("Zug %1 angekommen").arg(zg->code),
             [zg] {
-              return zg->am->f()->partie().AufgabeOffen &&
+              return zg->am->f()->partie().aufgabeOffen() &&
                      zg->gegen->zelle(zg->gz, zg->gs) == kGewaehlt;
             },
             [] {});
@@ -435,7 +427,7 @@ class NetzfehlerTest : public QObject {
         schritt(
             QStringLiteral("Zug %1 fertig").arg(zg->code),
             [zg] {
-              return !zg->am->f()->partie().AufgabeOffen &&
+              return !zg->am->f()->partie().aufgabeOffen() &&
                      !zg->gegen->f()->partie().offenerPeerZug &&
                      zg->gegen->zelle(zg->gz, zg->gs) == zg->am->zelle(zg->gz, zg->gs);
             },
@@ -502,7 +494,7 @@ class NetzfehlerTest : public QObject {
             klick(*k, 4, 4);
           });
       r.dann(
-          "Aufgabe", [&, k] { return !weg() || k->f()->partie().AufgabeOffen; },
+          "Aufgabe", [&, k] { return !weg() || k->f()->partie().aufgabeOffen(); },
           [&, k] {
             if (weg()) antworten(*k, true);
           });
@@ -522,10 +514,10 @@ class NetzfehlerTest : public QObject {
                    " | Server: am Zug %1, Aufgabe %2, %3, %4 | Client: am Zug %5, "
                    "Aufgabe %6, %7, %8 | Tempo %9")
                    .arg(s.f()->partie().AktSpieler)
-                   .arg(s.f()->partie().AufgabeOffen)
+                   .arg(s.f()->partie().aufgabeOffen())
                    .arg(s.brettText(), serverMeldungen.join('|').replace('\n', ' '))
                    .arg(c.f()->partie().AktSpieler)
-                   .arg(c.f()->partie().AufgabeOffen)
+                   .arg(c.f()->partie().aufgabeOffen())
                    .arg(c.brettText(), clientMeldungen.join('|').replace('\n', ' '))
                    .arg(tempo);
     else if (!r.fehler.isEmpty())

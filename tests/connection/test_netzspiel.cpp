@@ -124,13 +124,13 @@ class NetzspielTest : public QObject {
     r.dann(
         name,
         [&am, code] {
-          return am.f()->partie().AktSpieler == code && !am.f()->partie().AufgabeOffen;
+          return am.f()->partie().AktSpieler == code && !am.f()->partie().aufgabeOffen();
         },
         [&am, zeile, spalte] { am.klick(zeile, spalte); });
     r.dann(
         name + " Antwort",
         [&am, &gegen, zeile, spalte] {
-          return am.f()->partie().AufgabeOffen && gegen.zelle(zeile, spalte) == kGewaehlt;
+          return am.f()->partie().aufgabeOffen() && gegen.zelle(zeile, spalte) == kGewaehlt;
         },
         [&am, richtig] { am.antworten(richtig); });
     if (!richtig)
@@ -140,7 +140,7 @@ class NetzspielTest : public QObject {
     r.dann(
         name + " angekommen",
         [&am, &gegen, zeile, spalte, richtig, code] {
-          return !am.f()->partie().AufgabeOffen &&
+          return !am.f()->partie().aufgabeOffen() &&
                  gegen.zelle(zeile, spalte) == (richtig ? code : kFrei);
         },
         [] {});
@@ -243,7 +243,7 @@ class NetzspielTest : public QObject {
           r.pruefe(!f->partie().TempoSpiel, "kein Tempo");
           // The client may not move before the server.
           client->klick(5, 5);
-          r.pruefe(client->zelle(5, 5) == kFrei && !f->partie().AufgabeOffen,
+          r.pruefe(client->zelle(5, 5) == kFrei && !f->partie().aufgabeOffen(),
                    "Klick des Clients ignoriert");
         });
     // Yellow builds column 1, pink plays in column 10; each side answers
@@ -334,9 +334,9 @@ class NetzspielTest : public QObject {
         [&] { client->klick(5, 5); });
     r.dann(
         "beide offen",
-        [&] { return server->zelle(5, 5) == kGewaehlt && client->f()->partie().AufgabeOffen; },
+        [&] { return server->zelle(5, 5) == kGewaehlt && client->f()->partie().aufgabeOffen(); },
         [&] {
-          r.pruefe(server->f()->partie().AufgabeOffen, "Aufgabe des Servers offen");
+          r.pruefe(server->f()->partie().aufgabeOffen(), "Aufgabe des Servers offen");
           client->antworten(true);
         });
     r.dann(
@@ -344,7 +344,7 @@ class NetzspielTest : public QObject {
         [&] {
           r.pruefe(server->f()->partie().AktSpieler == uint32_t(kGelb),
                    "Server spielt weiter Gelb");
-          r.pruefe(server->f()->partie().AufgabeOffen, "Aufgabe des Servers noch offen");
+          r.pruefe(server->f()->partie().aufgabeOffen(), "Aufgabe des Servers noch offen");
           server->antworten(true);
         });
     r.dann(
@@ -389,10 +389,10 @@ class NetzspielTest : public QObject {
     r.sofort("Client wählt", [&] { client->klick(5, 5); });
     r.dann(
         "Server gewinnt, während der Client rechnet",
-        [&] { return server->zelle(5, 5) == kGewaehlt && client->f()->partie().AufgabeOffen; },
+        [&] { return server->zelle(5, 5) == kGewaehlt && client->f()->partie().aufgabeOffen(); },
         [&] { server->klick(10, 1); });
     r.dann(
-        "Antwort", [&] { return server->f()->partie().AufgabeOffen; },
+        "Antwort", [&] { return server->f()->partie().aufgabeOffen(); },
         [&] { server->antworten(true); });
     r.dann(
         "Sieg beim Client", [&] { return client->f()->partie().SpielEnde; },
@@ -531,7 +531,7 @@ class NetzspielTest : public QObject {
     r.dann(
         "offen", [&] { return server->spielOffen(); }, [&] { server->klick(1, 1); });
     r.dann(
-        "Aufgabe", [&] { return server->f()->partie().AufgabeOffen; },
+        "Aufgabe", [&] { return server->f()->partie().aufgabeOffen(); },
         [&] { server->antworten(true); });
     r.dann(
         "Zug", [&] { return server->zelle(1, 1) == kGelb; },
@@ -616,7 +616,7 @@ class NetzspielTest : public QObject {
         });
     r.dann(
         "Zug des Peers steht",
-        [&] { return !server->korrekturOffen() && !server->f()->partie().AufgabeOffen; },
+        [&] { return !server->korrekturOffen() && !server->f()->partie().aufgabeOffen(); },
         [&] {
           r.pruefe(server->zelle(3, 3) == zustand33, "eigenes Feld");
           r.pruefe(server->zelle(4, 4) == zustand44, "Feld des Peers");
@@ -705,7 +705,7 @@ class NetzspielTest : public QObject {
     r.dann(
         "Start", [&] { return empfangen == start + "100"; }, [&] { server->klick(3, 3); });
     r.dann(
-        "Aufgabe", [&] { return server->f()->partie().AufgabeOffen; },
+        "Aufgabe", [&] { return server->f()->partie().aufgabeOffen(); },
         [&] { server->antworten(true); });
     r.dann(
         "Zug", [&] { return server->zelle(3, 3) == kGelb; },
@@ -748,7 +748,7 @@ class NetzspielTest : public QObject {
           server->klick(1, 1);
         });
     r.dann(
-        "Spiel geht weiter", [&] { return server->f()->partie().AufgabeOffen; },
+        "Spiel geht weiter", [&] { return server->f()->partie().aufgabeOffen(); },
         [&] { server->antworten(true); });
     r.dann(
         "Zug im neuen Spiel", [&] { return server->zelle(1, 1) == kGelb; },
@@ -809,9 +809,6 @@ class NetzspielTest : public QObject {
   void computerUeberDasNetz() {
     beide();
     server->p->Einstell->Edit1->setText(QStringLiteral("PC"));
-    // Both copies share one thread here: the computer's pointer steps do not
-    // wait, or the client's game, opened inside a step, would hold the turn.
-    server->f()->warten = [](uint32_t) {};
     Regie r;
     r.notaus = [&] {
       server->allesSchliessen();
@@ -830,7 +827,7 @@ class NetzspielTest : public QObject {
           [&] {
             return vorbei() ||
                    (client->spielOffen() && client->f()->partie().AktSpieler == uint32_t(kPink) &&
-                    !server->f()->partie().ComputerZieht &&
+                    !server->f()->partie().computerZieht() &&
                     server->f()->partie().AktSpieler == uint32_t(kPink));
           },
           [&, i] {
@@ -845,7 +842,7 @@ class NetzspielTest : public QObject {
           });
       r.dann(
           QStringLiteral("Antwort %1").arg(i),
-          [&] { return vorbei() || client->f()->partie().AufgabeOffen; },
+          [&] { return vorbei() || client->f()->partie().aufgabeOffen(); },
           [&] {
             if (!vorbei()) client->antworten(true);
           });
@@ -933,31 +930,29 @@ class NetzspielTest : public QObject {
     port = freierPort();
     server = std::make_unique<Seite>(QStringLiteral("Anna"), port);
     server->serverWaehlen();
-    bool begruessungZu = false;
-    bool begruessungZuVorFehler = false;
+    bool begruessungOffenVorFehler = true;
+    QString begruessung;
     QStringList boxen;
     QTcpSocket peer;
     // The suite's own box handler again at the end, however the test ends.
     const std::unique_ptr<NetzspielTest, void (*)(NetzspielTest*)> zurueck(
         this, [](NetzspielTest* t) { t->initTestCase(); });
-    const modal::Request* begruessung = nullptr;
-    modal::setMessageHandler([&](const modal::Request& req) {
+    modal::setMessageHandler([&](const modal::Request& req) -> std::optional<modal::Answer> {
       boxen << req.text;
-      if (req.text == kFehlerBox && begruessung)
-        begruessungZuVorFehler = modal::messageClosed(*begruessung);
+      if (req.text == kFehlerBox) begruessungOffenVorFehler = modal::messageOpen(begruessung);
       if (req.text.startsWith(QStringLiteral("Verbindung hergestellt!"))) {
         // The box stays open; meanwhile the peer leaves.
-        begruessung = &req;
+        begruessung = req.text;
         QTimer::singleShot(0, &peer, [&] { peer.abort(); });
-        begruessungZu = QTest::qWaitFor([&] { return modal::messageClosed(req); }, 5000);
-        begruessung = nullptr;
+        return std::nullopt;
       }
       return modal::Answer::Ok;
     });
     peer.connectToHost(QHostAddress::LocalHost, port);
     QVERIFY(QTest::qWaitFor([&] { return boxen.contains(kFehlerBox); }, 5000));
-    QVERIFY(begruessungZu);
-    QVERIFY(begruessungZuVorFehler);
+    QVERIFY(!begruessung.isEmpty());
+    QVERIFY(!modal::messageOpen(begruessung));
+    QVERIFY(!begruessungOffenVorFehler);
     QCOMPARE(boxen.size(), 2);
     QVERIFY(!server->p->Netz->hoert());
   }
@@ -1273,10 +1268,10 @@ class NetzspielTest : public QObject {
               [&] { merkt.klick(3, 3); });
           if (schritt == 4) {
             r.dann(
-                "Aufgabe offen", [&] { return merkt.f()->partie().AufgabeOffen; }, gehen);
+                "Aufgabe offen", [&] { return merkt.f()->partie().aufgabeOffen(); }, gehen);
           } else {
             r.dann(
-                "Aufgabe offen", [&] { return merkt.f()->partie().AufgabeOffen; },
+                "Aufgabe offen", [&] { return merkt.f()->partie().aufgabeOffen(); },
                 [&] { merkt.antworten(false); });
             r.dann(
                 "Korrektur offen", [&] { return merkt.korrekturOffen(); }, gehen);
@@ -1314,7 +1309,7 @@ class NetzspielTest : public QObject {
           merkt.klick(4, 4);
         });
     r.dann(
-        "Aufgabe", [&] { return merkt.f()->partie().AufgabeOffen; },
+        "Aufgabe", [&] { return merkt.f()->partie().aufgabeOffen(); },
         [&] { merkt.antworten(true); });
     r.dann(
         "Zug fertig", [&] { return merkt.zelle(4, 4) == kGelb; },

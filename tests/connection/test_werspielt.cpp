@@ -127,7 +127,7 @@ class WerSpieltTest : public QObject {
     QCOMPARE(w->focusWidget(), w->knopf(QStringLiteral("Lars")));
     QTest::keyClick(w->focusWidget(), Qt::Key_Return);
     QVERIFY(!w->isVisible());
-    QCOMPARE(seite->spiele, 1);
+    QTRY_COMPARE(seite->spiele, 1);
     QCOMPARE(seite->name1, std::string("Lars"));
     QCOMPARE(seite->name2, std::string("PC"));
     QCOMPARE(seite->p->Einstell->Edit1->text(), QStringLiteral("Lars"));
@@ -139,8 +139,8 @@ class WerSpieltTest : public QObject {
     seite = neu(QStringLiteral("b"), 2, "Anna", "Mensch");
     imSpiel = [this] {
       // Yellow moves first and answers right.
-      QTimer::singleShot(0, seite->f(), [this] { seite->tippen(seite->p->Aufgabe.LoesungText); });
       seite->klick(1, 1);
+      seite->tippen(seite->p->Aufgabe.LoesungText);
     };
     starten(*seite);
     TWerSpielt* w = seite->wer();
@@ -155,7 +155,7 @@ class WerSpieltTest : public QObject {
     QVERIFY(w->isVisible());
     QCOMPARE(seite->spiele, 0);
     QTest::mouseClick(w->knopf(QStringLiteral("Özgür")), Qt::LeftButton);
-    QCOMPARE(seite->spiele, 1);
+    QTRY_COMPARE(seite->spiele, 1);
     QCOMPARE(seite->name1, std::string("Tom"));
     QCOMPARE(seite->name2, std::string("Özgür"));
     const auto tom = lernstand::Auskunft(seite->p->aufzeichnung->pfad()).antworten("Tom");
@@ -175,7 +175,7 @@ class WerSpieltTest : public QObject {
     starten(*seite);
     QVERIFY(seite->wer()->isVisible());
     QTest::mouseClick(seite->wer()->knopf(QStringLiteral("Ben")), Qt::LeftButton);
-    QCOMPARE(seite->spiele, 1);
+    QTRY_COMPARE(seite->spiele, 1);
     QCOMPARE(seite->name1, std::string("PC"));
     QCOMPARE(seite->name2, std::string("Ben"));
   }
@@ -185,12 +185,12 @@ class WerSpieltTest : public QObject {
     seite = neu(QStringLiteral("d"), 0, "Anna", "PC", false);
     starten(*seite);
     QVERIFY(!seite->wer()->isVisible());
-    QCOMPARE(seite->spiele, 1);
+    QTRY_COMPARE(seite->spiele, 1);
     QCOMPARE(seite->name1, std::string("Anna"));
     seite = neu(QStringLiteral("e"), 0, "Anna", "PC", true, {QStringLiteral("test")});
     starten(*seite);
     QVERIFY(!seite->wer()->isVisible());
-    QCOMPARE(seite->spiele, 1);
+    QTRY_COMPARE(seite->spiele, 1);
   }
 
   // Each side's child picks its name as its side takes its role; the server

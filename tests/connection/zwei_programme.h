@@ -20,6 +20,7 @@
 #include "app/programm.h"
 #include "app/start.h"
 #include "connection/netzspiel.h"
+#include "windows/computerzug.h"
 #include "windows/einstellungen.h"
 #include "windows/korrektur.h"
 #include "windows/spielfeld.h"
@@ -36,10 +37,6 @@ inline uint16_t freierPort() {
 struct Kopie {
   std::unique_ptr<Programm> p = std::make_unique<Programm>();
   QPoint zeiger{100, 100};
-  // Pointer steps of the computer running now, one inside the other.
-  int schrittTiefe = 0;
-  // A computer turn moved its pointer inside a step of another turn.
-  bool zugImZug = false;
 
   Kopie(const QStringList& argumente, const QString& name, uint16_t port) {
     p->argumente = argumente;
@@ -58,11 +55,9 @@ struct Kopie {
     TForm2* f = p->Form2;
     f->zeigerLesen = [this] { return zeiger; };
     f->zeigerSetzen = [this](QPoint q) { zeiger = q; };
-    f->warten = [this](uint32_t) {
-      if (++schrittTiefe > 1) zugImZug = true;
-      QCoreApplication::processEvents();
-      --schrittTiefe;
-    };
+    // Each pointer step and pause of the computer passes at the next turn of
+    // the event loop.
+    f->wartezeit = [](uint32_t) { return 0u; };
   }
   ~Kopie() { fensterFreigeben(*p); }
   Kopie(const Kopie&) = delete;
@@ -97,7 +92,9 @@ struct Kopie {
     if (ch == '-') return f()->Taste_PM;
     return f()->zifferTaste(ch - '0');
   }
-  // Ends every loop this copy has open, as a closed program would.
+  // A turn of the computer runs (its pointer moves).
+  bool zugLaeuft() const { return p->Form2->computer().laeuft(); }
+  // Closes every window this copy has open, as a closed program would.
   void allesSchliessen() {
     p->Form1->hide();
     f()->schliessenOhneNachricht();
@@ -105,8 +102,7 @@ struct Kopie {
   }
 };
 
-// A script of steps. Each tick schedules the next one before it acts, so
-// the script goes on inside the nested loops its steps open.
+// A script of steps, one tick after the other on the test's event loop.
 class Regie : public QObject {
  public:
   struct Schritt {

@@ -44,7 +44,7 @@ bool ComputerZug(Tisch& t) {
     EXPECT_NE(NormalizeNumber(eingabe), NormalizeNumber(t.spiel.Aufgabe.LoesungText));
   }
   t.spiel.computerAntworten();
-  EXPECT_FALSE(t.spiel.ComputerZieht);
+  EXPECT_FALSE(t.spiel.computerZieht());
   EXPECT_FALSE(t.spiel.zustandFehler());
   // A wrong answer frees the cell as after a child's and passes the turn.
   EXPECT_EQ(t.zustand(r, c), richtig ? farbe : kFrei);
@@ -89,8 +89,8 @@ TEST(PartieStaerke, AbbruchImZug) {
   Tisch t(4, Staerke::Leicht);
   ASSERT_TRUE(t.spiel.computerBeginnen());
   ASSERT_TRUE(t.spiel.computerWaehlen({}));
-  t.spiel.computerAbbrechen();
-  EXPECT_FALSE(t.spiel.ComputerZieht);
+  t.spiel.abbrechen();
+  EXPECT_FALSE(t.spiel.computerZieht());
   EXPECT_TRUE(t.spiel.computerBeginnen());
   t.spiel.starten(TSpielart::MenschGegenComputer);
   EXPECT_EQ(t.spiel.gewaehlteZellen(), 0);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,7 @@ TEST(PartieTest, KindZugRichtigFalschOderLeer) {
     Tisch t;
     t.waehlen(3, 4);
     EXPECT_EQ(t.zustand(3, 4), kGewaehlt);
-    EXPECT_TRUE(t.spiel.AufgabeOffen);
+    EXPECT_TRUE(t.spiel.aufgabeOffen());
     EXPECT_FALSE(t.spiel.Aufgabe.AufgabeText.empty());
     // No second cell while the task is open.
     EXPECT_FALSE(t.spiel.zelleWaehlen(5, 5));
@@ -70,7 +71,7 @@ TEST(PartieTest, KindZugRichtigFalschOderLeer) {
     t.spiel.antwortAuswerten();
     t.spiel.zugBeenden();
     EXPECT_EQ(t.zustand(3, 4), f.zustandDanach) << (f.antwort ? f.antwort : "richtig");
-    EXPECT_FALSE(t.spiel.AufgabeOffen);
+    EXPECT_FALSE(t.spiel.aufgabeOffen());
     EXPECT_TRUE(t.spiel.Aufgabe.AufgabeText.empty());
     EXPECT_EQ(t.spiel.AktSpieler, uint32_t(kPink));
     EXPECT_TRUE(t.gesendet.empty());  // nothing goes out in a game on one machine
@@ -80,6 +81,7 @@ TEST(PartieTest, KindZugRichtigFalschOderLeer) {
 
 TEST(PartieTest, AntwortWirdAlsZahlVerglichen) {
   Tisch t;
+  t.waehlen(1, 1);
   t.spiel.Aufgabe.LoesungText = "1 234,5";
   EXPECT_TRUE(t.spiel.antwortPruefen("1234,50"));
   EXPECT_TRUE(t.spiel.Aufgabe.Richtig);
@@ -120,8 +122,105 @@ TEST(PartieTest, KlickJeSpielartUndZug) {
   ende.spiel.SpielEnde = true;
   EXPECT_FALSE(ende.spiel.klickAnnehmen());
   Tisch computer;
-  computer.spiel.ComputerZieht = true;
+  computer.spiel.AktSpieler = kPink;
+  ASSERT_TRUE(computer.spiel.computerBeginnen());
+  computer.spiel.AktSpieler = kGelb;
   EXPECT_FALSE(computer.spiel.klickAnnehmen());
+}
+
+// Each step of a turn is taken only in its phase; out of it, the game is
+// left as it was.
+TEST(PartieTest, SchritteNurInIhrerPhase) {
+  struct Fall {
+    const char* name;
+    std::function<void(Partie&)> hin;  // brings the game into the phase
+    Phase phase;
+  };
+  const Fall faelle[] = {
+      {"wartet", [](Partie&) {}, Phase::Wartet},
+      {"Aufgabe offen",
+       [](Partie& s) {
+         s.zelleWaehlen(2, 2);
+         s.aufgabeStellen();
+       },
+       Phase::AufgabeOffen},
+      {"Korrektur",
+       [](Partie& s) {
+         s.zelleWaehlen(2, 2);
+         s.aufgabeStellen();
+         s.antwortPruefen("x");
+         s.antwortAuswerten();
+       },
+       Phase::Korrektur},
+      {"Computerzug",
+       [](Partie& s) {
+         s.AktSpieler = kPink;
+         s.computerBeginnen();
+       },
+       Phase::ComputerZug},
+  };
+  for (const Fall& f : faelle) {
+    Tisch t;
+    f.hin(t.spiel);
+    ASSERT_EQ(t.spiel.phase(), f.phase) << f.name;
+    const auto brett = [&t] {
+      std::string b;
+      for (int r = 1; r <= 10; ++r)
+        for (int c = 1; c <= 10; ++c) b += char('0' + t.zustand(r, c));
+      return b;
+    };
+    const std::string vorher = brett();
+    const uint32_t amZug = t.spiel.AktSpieler;
+    const bool wartet = f.phase == Phase::Wartet;
+    const bool offen = f.phase == Phase::AufgabeOffen;
+    if (f.phase != Phase::Korrektur) {
+      EXPECT_FALSE(t.spiel.zugBeenden()) << f.name;
+    }
+    if (!offen) {
+      EXPECT_FALSE(t.spiel.antwortPruefen("1")) << f.name;
+      EXPECT_FALSE(t.spiel.antwortAuswerten()) << f.name;
+    }
+    if (!wartet) {
+      EXPECT_FALSE(t.spiel.zelleWaehlen(9, 9)) << f.name;
+      EXPECT_FALSE(t.spiel.computerBeginnen()) << f.name;
+    }
+    if (f.phase != Phase::ComputerZug) {
+      EXPECT_FALSE(t.spiel.computerWaehlen({})) << f.name;
+      EXPECT_FALSE(t.spiel.computerZelleZeigen()) << f.name;
+      EXPECT_FALSE(t.spiel.computerAntworten()) << f.name;
+    }
+    EXPECT_EQ(t.spiel.phase(), f.phase) << f.name;
+    EXPECT_EQ(brett(), vorher) << f.name;
+    EXPECT_EQ(t.spiel.AktSpieler, amZug) << f.name;
+  }
+}
+
+// The player to move is asked when the turn passes, once nothing is open.
+TEST(PartieTest, WeiterFragtDenSpielerAmZug) {
+  struct Zaehler : Spieler {
+    int gefragt = 0;
+    void amZug() override { ++gefragt; }
+  };
+  Tisch t(TSpielart::MenschGegenComputer);
+  t.name2 = "PC";
+  Zaehler kind, computer;
+  t.spiel.spielerSetzen(TSpielerArt::Kind, &kind);
+  t.spiel.spielerSetzen(TSpielerArt::Computer, &computer);
+  t.spiel.weiter();
+  EXPECT_EQ(kind.gefragt, 1);
+  t.waehlen(3, 3);
+  t.spiel.weiter();  // the task is open: nobody is asked
+  EXPECT_EQ(kind.gefragt + computer.gefragt, 1);
+  t.spiel.antwortPruefen("x");
+  t.spiel.antwortAuswerten();
+  t.spiel.weiter();  // the correction shows
+  EXPECT_EQ(computer.gefragt, 0);
+  t.spiel.zugBeenden();
+  t.spiel.weiter();
+  EXPECT_EQ(computer.gefragt, 1);
+  t.spiel.SpielEnde = true;
+  t.spiel.weiter();
+  EXPECT_EQ(computer.gefragt, 1);
 }
 
 TEST(PartieTest, NetzspielSendetWahlUndErgebnis) {
@@ -275,7 +374,7 @@ TEST(PartieTest, ComputerZugNimmtEinFreiesFeld) {
   EXPECT_FALSE(t.spiel.zustandFehler());
   t.spiel.computerAntworten();
   EXPECT_EQ(t.zustand(r, c), kPink);
-  EXPECT_FALSE(t.spiel.ComputerZieht);
+  EXPECT_FALSE(t.spiel.computerZieht());
   EXPECT_EQ(t.spiel.AktSpieler, uint32_t(kGelb));
   EXPECT_FALSE(t.spiel.computerAmZug());
 }

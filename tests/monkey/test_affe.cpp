@@ -172,13 +172,13 @@ class Affe : public QObject {
       for (Kopie* k : kopien) {
         Programm& p = *k->p;
         lage += QStringLiteral(
-                    " | Spielart %1, Spiel %2 (Ende %3, aktiviert %4, Abbruch %5), "
+                    " | Spielart %1, Spiel %2 (Ende %3, aktiviert %4, Computerzug %5), "
                     "Korrektur %6, Einstellungen %7, Client %8, Peer %9")
                     .arg(p.Spielart)
                     .arg(p.Form2->isVisible())
                     .arg(p.Form2->BEnde->isVisible())
                     .arg(aktiviert_.count(p.Form2))
-                    .arg(p.Form2->Abbruch)
+                    .arg(k->zugLaeuft())
                     .arg(p.Form1->isVisible())
                     .arg(p.Einstell->isVisible())
                     .arg(p.Netz->clientVerbunden())
@@ -197,7 +197,7 @@ class Affe : public QObject {
     }
     // While the computer moves its pointer the user rarely acts.
     for (Kopie* k : kopien)
-      if (k->schrittTiefe > 0 && !muenze(400)) return;
+      if (k->zugLaeuft() && !muenze(400)) return;
     const uint32_t welche = zahl(static_cast<uint32_t>(kopien.size()));
     Kopie& k = *kopien[welche];
     wer_ = int(welche);
@@ -217,7 +217,9 @@ class Affe : public QObject {
     for (size_t i = 0; i < kopien.size(); ++i) {
       Kopie& k = *kopien[i];
       const QString wer = QStringLiteral("Kopie %1: ").arg(i);
-      if (k.zugImZug) return scheitern(wer + "ein Computerzug begann in einem anderen");
+      // A turn of the computer runs only in an open window.
+      if (k.zugLaeuft() && !k.spielOffen())
+        return scheitern(wer + "ein Computerzug läuft im geschlossenen Fenster");
       for (int r = 1; r <= 10; ++r)
         for (int c = 1; c <= 10; ++c)
           if (k.zelle(r, c) < 1 || k.zelle(r, c) > 4)
@@ -225,10 +227,10 @@ class Affe : public QObject {
       TForm2* f = k.f();
       // A game window shown again holds the last game until its activation.
       if (!bereit(k)) continue;
-      if (f->isVisible() && !f->Abbruch) {
+      if (f->isVisible()) {
         // On one machine a child's task and a computer turn are never open
         // at once: both would be for the player to move.
-        if (k.p->Spielart < 3 && f->partie().AufgabeOffen && k.schrittTiefe > 0)
+        if (k.p->Spielart < 3 && f->partie().aufgabeOffen() && k.zugLaeuft())
           return scheitern(wer + "Aufgabe eines Kindes während eines Computerzugs");
         // Every chosen cell belongs to an open task: the game checks it.
         if (const auto fehler = f->partie().zustandFehler())
@@ -242,8 +244,8 @@ class Affe : public QObject {
       if (!a.spielOffen()) nameUndStart_ = false;
       // A game window shown again holds the last game until its activation.
       const bool ruhig = !pcImNetz() && !nameUndStart_ && a.spielOffen() && b.spielOffen() &&
-                         bereit(a) && bereit(b) && !a.f()->partie().AufgabeOffen &&
-                         !b.f()->partie().AufgabeOffen && !a.korrekturOffen() &&
+                         bereit(a) && bereit(b) && !a.f()->partie().aufgabeOffen() &&
+                         !b.f()->partie().aufgabeOffen() && !a.korrekturOffen() &&
                          !b.korrekturOffen() && verbunden();
       if (ruhig && !a.bretterGleich(b))
         return scheitern("Bretter verschieden: " + a.brettText() + " | " + b.brettText());
@@ -537,7 +539,7 @@ class Affe : public QObject {
       log(QStringLiteral("Klick %1,%2").arg(punkt.x()).arg(punkt.y()));
       QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, punkt);
     } else if (w < 65) {
-      if (!f->partie().AufgabeOffen || !f->GroupBox1->isEnabled()) return tasteHandeln(k);
+      if (!f->partie().aufgabeOffen() || !f->GroupBox1->isEnabled()) return tasteHandeln(k);
       // An answer on the keypad or the keyboard, right or wrong.
       std::string text = k.p->Aufgabe.LoesungText;
       const bool richtig = !muenze(3);

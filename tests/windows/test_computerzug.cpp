@@ -9,9 +9,11 @@
 
 #include "app/programm.h"
 #include "app/start.h"
+#include "ereignisse.h"
 #include "platform/anwendung.h"
 #include "platform/mauszeiger.h"
 #include "platform/modal.h"
+#include "windows/computerzug.h"
 #include "windows/korrektur.h"
 #include "windows/spielfeld.h"
 
@@ -25,6 +27,7 @@ class ComputerzugTest : public QObject {
   std::unique_ptr<TForm1> korrektur;
   QStringList meldungen;
   QList<QPoint> zeigerWeg;
+  QList<uint32_t> warten;
   QPoint zeiger{0, 0};
 
   void neu(uint8_t spielart, const char* name1, const char* name2, QStringList args = {}) {
@@ -48,8 +51,22 @@ class ComputerzugTest : public QObject {
       zeiger = q;
       zeigerWeg << q;
     };
-    f->warten = [](uint32_t) {};
+    warten.clear();
+    f->wartezeit = [this](uint32_t ms) {
+      warten << ms;
+      return 0u;
+    };
     f->show();
+  }
+  // A correction shown is closed, and the computer's turns that followed
+  // have ended.
+  bool zugFertig() {
+    return testhilfe::ereignisseBis(
+        [this] { return f->partie().phase() != Phase::Korrektur && !f->computer().laeuft(); });
+  }
+  void klicken(int r, int c) {
+    const TPunkt m = ZellMitte(p->Brett.Zellen[r][c]);
+    QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
   }
 
   QPoint mitteGlobal(int r, int c) const {
@@ -102,10 +119,11 @@ class ComputerzugTest : public QObject {
       const int pinkVorher = zaehle(kPink);
       const TBrett vorher = p->Brett;
       // A wrong answer of the child: the cell is freed and the computer moves.
-      const TPunkt m = ZellMitte(p->Brett.Zellen[1 + zug][1]);
-      QTimer::singleShot(0, this, [this] { QTest::mouseClick(f->Taste_Enter, Qt::LeftButton); });
       zeigerWeg.clear();
-      QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
+      klicken(1 + zug, 1);
+      QVERIFY(f->partie().aufgabeOffen());
+      QTest::mouseClick(f->Taste_Enter, Qt::LeftButton);
+      QVERIFY(zugFertig());
       QCOMPARE(zaehle(kGelb), gelbVorher);
       QCOMPARE(zaehle(kPink), pinkVorher + 1);
       QCOMPARE(zaehle(kGewaehlt), 0);
@@ -134,9 +152,9 @@ class ComputerzugTest : public QObject {
     f->FormActivate();
     for (int c = 1; c <= 9; ++c) p->Brett.Zellen[5][c].Zustand = kPink;
     p->computer.ZugNummer[kPink] = 5;  // past the opening: wins are looked for
-    const TPunkt m = ZellMitte(p->Brett.Zellen[1][1]);
-    QTimer::singleShot(0, this, [this] { QTest::mouseClick(f->Taste_Enter, Qt::LeftButton); });
-    QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
+    klicken(1, 1);
+    QTest::mouseClick(f->Taste_Enter, Qt::LeftButton);
+    QVERIFY(zugFertig());
     // (4, 10) and (5, 10) both win; the first in reading order is taken.
     QCOMPARE(p->Brett.Zellen[4][10].Zustand, kPink);
     QCOMPARE(p->Brett.Zellen[5][10].Zustand, kFrei);
@@ -152,7 +170,8 @@ class ComputerzugTest : public QObject {
     f->partie().SpielEnde = true;
     f->BNeu->setEnabled(false);
     zeigerWeg.clear();
-    f->PCZug();
+    f->computer().amZug();
+    QVERIFY(!f->computer().laeuft());
     QVERIFY(!f->BNeu->isEnabled());
     QVERIFY(zeigerWeg.isEmpty());
     QCOMPARE(zaehle(kFrei), 100);
@@ -164,9 +183,10 @@ class ComputerzugTest : public QObject {
     QCOMPARE(p->Spieler1Name, std::string("PC"));
     QCOMPARE(p->Zeigertempo, 5);
     p->Zeigertempo = 7;
-    // Activation starts yellow's move; each status line starts the next one.
+    // Activation starts yellow's move; each end of a move starts the next one.
     f->FormActivate();
-    QVERIFY(f->partie().SpielEnde);
+    QVERIFY(testhilfe::ereignisseBis([this] { return f->partie().SpielEnde; }, 20000));
+    QVERIFY(zugFertig());
     const uint32_t sieger = f->partie().AktSpieler;
     QVERIFY(Gewonnen(p->Brett, p->Suchfeld, static_cast<int32_t>(sieger)));
     QCOMPARE(zaehle(kGewaehlt), 0);
@@ -177,7 +197,7 @@ class ComputerzugTest : public QObject {
     QVERIFY(meldungen.isEmpty());
     // The timer's action starts the next game, which again runs to its end.
     f->Timer1Timer();
-    QVERIFY(f->partie().SpielEnde);
+    QVERIFY(testhilfe::ereignisseBis([this] { return f->partie().SpielEnde; }, 20000));
     QCOMPARE(p->SiegeGelb + p->SiegePink, 2);
     f->close();
     QVERIFY(!f->Timer1->isActive());
@@ -190,23 +210,23 @@ class ComputerzugTest : public QObject {
     neu(0, "x", "y", {"test"});
     QCOMPARE(f->Timer1->interval(), 9000);
     f->Timer1->setInterval(20);  // the program's 9 s pass here in 20 ms
-    f->warten = nullptr;         // the real wait of each pointer step
+    f->wartezeit = nullptr;      // the real wait of each pointer step
     qsizetype beimSchliessen = -1;
     bool timerImZug = false;
     f->zeigerSetzen = [&](QPoint q) {
       zeiger = q;
       zeigerWeg << q;
       timerImZug |= f->Timer1->isActive();
-      if (zeigerWeg.size() == 300)
-        QTimer::singleShot(0, f.get(), [&] {
-          QTest::mouseClick(f->BEnde, Qt::LeftButton);
-          beimSchliessen = zeigerWeg.size();
-        });
+      if (zeigerWeg.size() == 300) {
+        QTest::mouseClick(f->BEnde, Qt::LeftButton);
+        beimSchliessen = zeigerWeg.size();
+      }
     };
     f->FormActivate();
-    QVERIFY(beimSchliessen > 0);
+    QVERIFY(testhilfe::ereignisseBis([&] { return beimSchliessen > 0; }, 20000));
     QVERIFY(!f->isVisible());
     QVERIFY(!f->partie().SpielEnde);
+    QVERIFY(!f->computer().laeuft());
     // Nothing moves any more: pointer, board, counters, timer.
     const TBrett beimEnde = p->Brett;
     const auto stillgestanden = [&] {
@@ -221,21 +241,21 @@ class ComputerzugTest : public QObject {
     QTest::qWait(25 * f->Timer1->interval());  // far past the 9 s
     QVERIFY(stillgestanden());
 
-    // A tick left armed must not reach the next game. From here each pointer
-    // step dispatches the pending events without waiting for the clock.
-    f->warten = [](uint32_t) { QCoreApplication::processEvents(); };
+    // A tick left armed must not reach the next game. From here no real time
+    // passes in the computer's waits.
+    f->wartezeit = [](uint32_t) { return 0u; };
     f->Timer1->start();
     f->show();
     f->FormActivate();
+    QVERIFY(testhilfe::ereignisseBis([this] { return f->partie().SpielEnde; }, 20000));
     QVERIFY(!timerImZug);
-    QVERIFY(f->partie().SpielEnde);
     QVERIFY(Gewonnen(p->Brett, p->Suchfeld, static_cast<int32_t>(f->partie().AktSpieler)));
     QCOMPARE(zaehle(kGewaehlt), 0);
     QCOMPARE(p->SiegeGelb + p->SiegePink, 1);
     QVERIFY(zeigerWeg.size() > beimSchliessen);
     // 9 s after the win the next game starts and plays to its end.
     QVERIFY(f->Timer1->isActive());
-    QTRY_COMPARE(p->SiegeGelb + p->SiegePink, 2);
+    QVERIFY(testhilfe::ereignisseBis([this] { return p->SiegeGelb + p->SiegePink == 2; }));
     QVERIFY(!timerImZug);
     f->close();
     QVERIFY(!f->Timer1->isActive());
@@ -245,48 +265,53 @@ class ComputerzugTest : public QObject {
 
   void keinZweiterZugWaehrendDesZuges() {
     neu(1, "PC", "Ben");
-    int starts = 0;
-    // A repaint during the pointer movement must not start another turn.
-    f->warten = [&](uint32_t) {
-      ++starts;
-      if (starts == 3) {
-        p->Testmodus = true;
-        f->FormPaint();
-        p->Testmodus = false;
-      }
+    int schritte = 0;
+    // A repaint, a further request for the computer's move and a click
+    // during the pointer movement start no other turn.
+    f->zeigerSetzen = [&](QPoint q) {
+      zeiger = q;
+      if (++schritte != 3) return;
+      p->Testmodus = true;
+      f->FormPaint();
+      p->Testmodus = false;
+      f->partie().weiter();
+      f->computer().amZug();
+      klicken(9, 9);
     };
     f->FormActivate();
+    QVERIFY(zugFertig());
+    QVERIFY(schritte > 3);
     QCOMPARE(zaehle(kGelb), 1);
     QCOMPARE(zaehle(kGewaehlt), 0);
     QCOMPARE(f->partie().AktSpieler, uint32_t(kPink));
   }
 
-  // A click while the computer moves its pointer opens no child's task for
-  // its colour.
+  // A click or a key while the computer moves its pointer opens no child's
+  // task for its colour, and types nothing into the computer's answer.
   void klickWaehrendDesComputerzugsZaehltNicht() {
     neu(0, "Anna", "PC");
     f->FormActivate();
     int schritte = 0;
     bool geklickt = false;
-    f->warten = [&](uint32_t) {
+    f->zeigerSetzen = [&](QPoint q) {
+      zeiger = q;
       if (++schritte != 3) return;
       geklickt = true;
       int r = 1, c = 1;
       while (p->Brett.Zellen[r][c].Zustand != kFrei) ++c;
-      const TPunkt m = ZellMitte(p->Brett.Zellen[r][c]);
-      // Answered at once, should a task open after all.
-      QTimer::singleShot(0, this, [this] { QTest::mouseClick(f->Taste_Enter, Qt::LeftButton); });
       const TBrett vorher = p->Brett;
-      QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
-      QVERIFY(!f->partie().AufgabeOffen);
+      klicken(r, c);
+      QTest::keyClick(f.get(), Qt::Key_Return);
+      QVERIFY(!f->partie().aufgabeOffen());
+      QVERIFY(f->partie().computerZieht());
       for (int zr = 1; zr <= 10; ++zr)
         for (int zs = 1; zs <= 10; ++zs)
           QCOMPARE(p->Brett.Zellen[zr][zs].Zustand, vorher.Zellen[zr][zs].Zustand);
     };
     // Anna's wrong answer hands the turn to the computer.
-    const TPunkt m = ZellMitte(p->Brett.Zellen[5][5]);
-    QTimer::singleShot(0, this, [this] { QTest::mouseClick(f->Taste_Enter, Qt::LeftButton); });
-    QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
+    klicken(5, 5);
+    QTest::mouseClick(f->Taste_Enter, Qt::LeftButton);
+    QVERIFY(zugFertig());
     QVERIFY(geklickt);
     QCOMPARE(zaehle(kPink), 1);
     QCOMPARE(zaehle(kGewaehlt), 0);
@@ -296,40 +321,58 @@ class ComputerzugTest : public QObject {
 
   // "Ende" during the computer's first move, in the first local game after
   // a game as a network client (whose window had no close box): the window
-  // stays closed when the activation goes on.
+  // stays closed, the turn stops.
   void endeImErstenZugNachNetzspielBleibtZu() {
     neu(4, "Anna", "Ben");
     f->FormActivate();
     p->Spielart = 1;
     p->Spieler1Name = "PC";
     int schritte = 0;
-    f->warten = [&](uint32_t) {
+    f->zeigerSetzen = [&](QPoint q) {
+      zeiger = q;
       if (++schritte == 3) QTest::mouseClick(f->BEnde, Qt::LeftButton);
     };
     f->FormActivate();
-    QVERIFY(schritte >= 3);
-    QVERIFY(!f->isVisible());
+    QVERIFY(testhilfe::ereignisseBis([&] { return !f->isVisible(); }, 10000));
+    QVERIFY(!f->computer().laeuft());
+    QTest::qWait(20);
+    QCOMPARE(schritte, 3);
+    QVERIFY(!mauszeiger::form());
   }
 
-  // A task open for the computer's colour (pink): a further click on the
-  // board starts no computer move beside it.
+  // A task open: a further click on the board starts no computer move beside
+  // it, even with the computer's colour to move meanwhile.
   void klickWaehrendEinerAufgabeStartetKeinenComputerzug() {
     neu(0, "Anna", "PC");
     f->FormActivate();
+    klicken(2, 2);
+    QVERIFY(f->partie().aufgabeOffen());
     f->partie().AktSpieler = kPink;
-    int schritte = 0;
-    f->warten = [&](uint32_t) { ++schritte; };
-    QTimer::singleShot(0, this, [&] {
-      QVERIFY(f->partie().AufgabeOffen);
-      const TPunkt m = ZellMitte(p->Brett.Zellen[9][9]);
-      QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
-      QCOMPARE(schritte, 0);
-      QCOMPARE(zaehle(kGewaehlt), 1);
-      QTest::mouseClick(f->Taste_Enter, Qt::LeftButton);
-    });
-    const TPunkt m = ZellMitte(p->Brett.Zellen[2][2]);
-    QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
+    klicken(9, 9);
+    QTest::qWait(5);
+    QVERIFY(!f->computer().laeuft());
+    QVERIFY(warten.isEmpty());
+    QCOMPARE(zaehle(kGewaehlt), 1);
+    f->partie().AktSpieler = kGelb;
+    QTest::mouseClick(f->Taste_Enter, Qt::LeftButton);
+    QVERIFY(zugFertig());
     QCOMPARE(zaehle(kGewaehlt), 0);
+    QCOMPARE(zaehle(kPink), 1);
+  }
+
+  // The weaker computer's pause, its pointer steps and the moment its wrong
+  // answer shows are waits of the event loop, of the program's lengths.
+  void wartezeitenDesComputers() {
+    neu(0, "Anna", "PC");
+    p->partie.staerke = Staerke::Leicht;
+    f->FormActivate();
+    klicken(5, 5);
+    QTest::mouseClick(f->Taste_Enter, Qt::LeftButton);
+    QVERIFY(zugFertig());
+    QVERIFY(!warten.isEmpty());
+    QCOMPARE(warten.first(), WerteFuer(Staerke::Leicht).pauseMs);
+    // Every pointer step is followed by a millisecond.
+    QVERIFY(warten.count(1u) >= warten.size() - 2);
   }
 };
 

@@ -276,6 +276,7 @@ class EinstellungenTest : public QObject {
         w->close();
     });
     a.titel->StartIt("Zahlenwabe V0.1 - Kleines 1x1", 300);
+    QTRY_COMPARE(gezeigt.size(), 2);
     QCOMPARE(gezeigt, (QStringList{"Einstellungen", "Zahlenwabe V0.1 - Kleines 1x1"}));
     QCOMPARE(a.p.Aufgabe.Aufgabenart, 300);
     QCOMPARE(meldungen,
@@ -284,6 +285,7 @@ class EinstellungenTest : public QObject {
     a.p.Spieler1Name = "Anna";
     gezeigt.clear();
     a.titel->StartIt("Zahlenwabe V0.1 - 1x1 bis 20", 310);
+    QTRY_COMPARE(gezeigt.size(), 1);
     QCOMPARE(gezeigt, (QStringList{"Zahlenwabe V0.1 - 1x1 bis 20"}));
   }
 };

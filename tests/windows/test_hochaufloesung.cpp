@@ -72,13 +72,9 @@ class HochaufloesungTest : public QObject {
     QVERIFY(gezeigt == bild.convertToFormat(QImage::Format_RGB32));
 
     // A click in the window's units still picks the cell under it.
-    uint8_t waehrendAufgabe = 0;
-    QTimer::singleShot(0, &f, [&] {
-      waehrendAufgabe = p.Brett.Zellen[5][5].Zustand;
-      f.BEndeClick();
-    });
     QTest::mouseClick(f.PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
-    QCOMPARE(waehrendAufgabe, uint8_t(kGewaehlt));
+    QCOMPARE(p.Brett.Zellen[5][5].Zustand, uint8_t(kGewaehlt));
+    f.BEndeClick();
   }
 
   void titelbildScharf() {

@@ -11,8 +11,10 @@
 #include "app/programm.h"
 #include "app/start.h"
 #include "board/spiel.h"
+#include "ereignisse.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
+#include "windows/computerzug.h"
 #include "windows/korrektur.h"
 #include "windows/spielfeld.h"
 
@@ -52,13 +54,20 @@ class KinderspielTest : public QObject {
     fensterVerbinden(*p);
     f->zeigerLesen = [] { return QPoint(0, 0); };
     f->zeigerSetzen = [](QPoint) {};
-    f->warten = [this](uint32_t ms) {
+    f->wartezeit = [this](uint32_t ms) {
       pausen << ms;
       if (beimWarten) beimWarten(ms);
+      return 0u;
     };
     f->show();
     f->FormActivate();
+    // The opened window paints; a computer's first move runs to its end.
     QCoreApplication::processEvents();
+    QVERIFY(zugFertig());
+  }
+  // The computer's turn running now has ended.
+  bool zugFertig() {
+    return testhilfe::ereignisseBis([this] { return !f->computer().laeuft(); });
   }
 
   uint8_t zustand(int r, int c) const { return p->Brett.Zellen[r][c].Zustand; }
@@ -72,10 +81,10 @@ class KinderspielTest : public QObject {
                    m.y + static_cast<int>(std::lround((z.Ecke[1].y - m.y) * anteil)));
     return f->PaintBox1->image().pixelColor(q);
   }
-  // Enter while no task is open; `antwort` runs while the task waits.
-  void enterMitAntwort(std::function<void()> antwort) {
-    QTimer::singleShot(0, this, [a = std::move(antwort)] { a(); });
+  // Enter while no task is open, then `antwort` while the task waits.
+  void enterMitAntwort(const std::function<void()>& antwort) {
     taste(Qt::Key_Return);
+    antwort();
   }
 
  private slots:
@@ -143,10 +152,10 @@ class KinderspielTest : public QObject {
     neu();
     taste(Qt::Key_Space);  // only shows the ring
     QCOMPARE(zustand(1, 1), kFrei);
-    QVERIFY(!p->partie.AufgabeOffen);
+    QVERIFY(!p->partie.aufgabeOffen());
     // Typed on the keyboard and confirmed with Enter, as a child answers.
     enterMitAntwort([this] {
-      QVERIFY(p->partie.AufgabeOffen);
+      QVERIFY(p->partie.aufgabeOffen());
       QCOMPARE(zustand(1, 1), kGewaehlt);
       QTest::keyClicks(f.get(), QString::fromStdString(p->Aufgabe.LoesungText));
       taste(Qt::Key_Return);
@@ -156,18 +165,17 @@ class KinderspielTest : public QObject {
     // A taken cell: neither Enter nor Space opens anything.
     for (int key : {Qt::Key_Return, Qt::Key_Space}) {
       taste(key);
-      QVERIFY(!p->partie.AufgabeOffen);
+      QVERIFY(!p->partie.aufgabeOffen());
       QCOMPARE(zustand(1, 1), kGelb);
       QCOMPARE(p->partie.AktSpieler, uint32_t(kPink));
     }
     // Space on a free cell, a wrong answer: the correction shows, the cell is free.
     taste(Qt::Key_Right);
-    QTimer::singleShot(0, this, [this] {
-      QTest::keyClicks(f.get(), QString::fromStdString(p->Aufgabe.LoesungText + "1"));
-      taste(Qt::Key_Enter);
-    });
     taste(Qt::Key_Space);
-    QCOMPARE(korrekturen, 1);
+    QTest::keyClicks(f.get(), QString::fromStdString(p->Aufgabe.LoesungText + "1"));
+    taste(Qt::Key_Enter);
+    QTRY_COMPARE(korrekturen, 1);
+    QTRY_VERIFY(!p->partie.aufgabeOffen());
     QCOMPARE(zustand(1, 2), kFrei);
     QCOMPARE(p->partie.AktSpieler, uint32_t(kGelb));
   }
@@ -186,12 +194,10 @@ class KinderspielTest : public QObject {
       for (int r = 1; r <= 10; ++r) QCOMPARE(umrissPunkt(r, 1, 0.82), farbe::kSiegKette);
       QCOMPARE(umrissPunkt(4, 5, 0.82), farbe::kGelb);
     };
-    QTimer::singleShot(0, this, [this] {
-      QTest::keyClicks(f.get(), QString::fromStdString(p->Aufgabe.LoesungText));
-      taste(Qt::Key_Return);
-    });
     const TPunkt m = ZellMitte(p->Brett.Zellen[10][1]);
     QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
+    QTest::keyClicks(f.get(), QString::fromStdString(p->Aufgabe.LoesungText));
+    taste(Qt::Key_Return);
     QVERIFY(gezeigt);
     QVERIFY(meldungen.last().startsWith(QStringLiteral("Gratulation!")));
     // A repaint keeps it.
@@ -237,7 +243,7 @@ class KinderspielTest : public QObject {
       anzeige.clear();
       // The computer, yellow, makes its first move as the window opens.
       neu(1, "PC", "Ben", Staerke::Leicht, seed);
-      QVERIFY(!p->partie.ComputerZieht);
+      QVERIFY(!p->partie.computerZieht());
       QVERIFY(pausen.contains(WerteFuer(Staerke::Leicht).pauseMs));
       QCOMPARE(korrekturen, 0);
       const int r = p->partie.zugZeile(), c = p->partie.zugSpalte();
@@ -275,7 +281,8 @@ class KinderspielTest : public QObject {
     };
     neu(1, "PC", "Ben", Staerke::Mittel);
     QVERIFY(!f->isVisible());
-    QVERIFY(!p->partie.ComputerZieht);
+    QTest::qWait(5);
+    QVERIFY(!p->partie.computerZieht());
     QCOMPARE(p->partie.gewaehlteZellen(), 0);
     QVERIFY(!p->partie.zustandFehler());
   }

@@ -280,7 +280,9 @@ class LernstandTest : public QObject {
       }
     });
     f->Loeschen->click();
+    QTRY_COMPARE(standard.size(), 1);
     f->Aufzeichnen->click();
+    QTRY_COMPARE(standard.size(), 2);
     modal::setWindowHook({});
     modal::setMessageHandler([this](const modal::Request& r) {
       fragen.push_back(r);

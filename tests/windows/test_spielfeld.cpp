@@ -27,7 +27,6 @@ class SpielfeldTest : public QObject {
   QStringList meldungen;
   QList<QPoint> korrekturOrte;
   // What the test does while a task waits for its answer.
-  std::function<void()> waehrendAufgabe;
 
   void neu(int bildschirmHoehe = 800, uint8_t spielart = 2) {
     f.reset();
@@ -44,6 +43,7 @@ class SpielfeldTest : public QObject {
     fensterVerbinden(*p);
     f->show();
     f->FormActivate();
+    // The opened window paints, status line included.
     QCoreApplication::processEvents();
   }
 
@@ -64,14 +64,12 @@ class SpielfeldTest : public QObject {
     QTest::mouseClick(f->Taste_Enter, Qt::LeftButton);
   }
 
-  // Clicks a cell; while its task is open, `antwort` runs (it answers).
-  void zug(int r, int c, std::function<void()> antwort) {
-    waehrendAufgabe = std::move(antwort);
-    QTimer::singleShot(0, this, [this] {
-      if (waehrendAufgabe) waehrendAufgabe();
-    });
+  // Clicks a cell, then `antwort` runs (it answers the task, if one
+  // opened); a correction shown is closed before this returns.
+  void zug(int r, int c, const std::function<void()>& antwort) {
     QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, mitte(r, c));
-    waehrendAufgabe = nullptr;
+    if (antwort) antwort();
+    QVERIFY(QTest::qWaitFor([this] { return p->partie.phase() != Phase::Korrektur; }, 5000));
   }
   void richtig(int r, int c) {
     zug(r, c, [this] { tippen(p->Aufgabe.LoesungText); });
@@ -150,7 +148,7 @@ class SpielfeldTest : public QObject {
     // After the win clicks are ignored.
     QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, mitte(7, 7));
     QCOMPARE(zustand(7, 7), kFrei);
-    QVERIFY(!f->partie().AufgabeOffen);
+    QVERIFY(!f->partie().aufgabeOffen());
     // "Neu" starts again with an empty board.
     QTest::mouseClick(f->BNeu, Qt::LeftButton);
     QVERIFY(!f->partie().SpielEnde);
@@ -161,7 +159,7 @@ class SpielfeldTest : public QObject {
   void klicksWaehrendOffenerAufgabe() {
     neu();
     zug(3, 3, [this] {
-      QVERIFY(f->partie().AufgabeOffen);
+      QVERIFY(f->partie().aufgabeOffen());
       QVERIFY(!f->BNeu->isEnabled());
       QCOMPARE(zustand(3, 3), kGewaehlt);
       QCOMPARE(f->Anzeige->text(), QString::fromStdString(p->Aufgabe.AufgabeText));
@@ -175,7 +173,7 @@ class SpielfeldTest : public QObject {
     const TPunkt e = p->Brett.Zellen[1][1].Ecke[2];
     QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(e.x + 1, e.y + 16));
     QCOMPARE(f->partie().AktSpieler, uint32_t(kPink));
-    QVERIFY(!f->partie().AufgabeOffen);
+    QVERIFY(!f->partie().aufgabeOffen());
   }
 
   void computerModusIgnoriertKlicks() {
@@ -216,7 +214,7 @@ class SpielfeldTest : public QObject {
         QCOMPARE(p->Eingabe.size(), std::strlen(fall.eingabe) - 1);
         QTest::keyClick(f->PaintBox1, Qt::Key_Return);
       });
-      QVERIFY(!f->partie().AufgabeOffen);
+      QVERIFY(!f->partie().aufgabeOffen());
       QCOMPARE(zustand(2, 2), kFrei);  // the answer was wrong
     }
   }
@@ -252,8 +250,7 @@ class SpielfeldTest : public QObject {
     neu();
     zug(2, 2, [this] {
       QTest::keyClick(f->PaintBox1, Qt::Key_Return);  // keyboard: nothing happens
-      QVERIFY(!p->Beantwortet);
-      QVERIFY(f->partie().AufgabeOffen);
+      QVERIFY(f->partie().aufgabeOffen());
       QTest::keyClick(f->PaintBox1, Qt::Key_Backspace);  // beeps, stays empty
       QVERIFY(p->Eingabe.empty());
       QTest::mouseClick(f->Taste_Enter, Qt::LeftButton);  // keypad: an empty answer is wrong
@@ -350,8 +347,9 @@ class SpielfeldTest : public QObject {
     neu();
     zug(4, 4, [this] { f->close(); });
     QVERIFY(!f->isVisible());
+    // The task ends with the window; its cell stays chosen until the next game.
     QCOMPARE(zustand(4, 4), kGewaehlt);
-    QVERIFY(f->partie().AufgabeOffen);
+    QVERIFY(!f->partie().aufgabeOffen());
     QVERIFY(meldungen.isEmpty());
     // The next game starts clean.
     f->show();
@@ -397,7 +395,6 @@ class SpielfeldTest : public QObject {
     });
     f->close();
     QVERIFY(f->isVisible());
-    QVERIFY(!f->Abbruch);
     QCOMPARE(meldungen, QStringList{QStringLiteral("Soll das Spiel wirklich abgebrochen werden?")});
     modal::setMessageHandler([this](const modal::Request& r) {
       meldungen << r.text;
@@ -405,9 +402,18 @@ class SpielfeldTest : public QObject {
     });
     std::string gesendet;
     f->partie().senden = [&](const std::string& n) { gesendet += n; };
-    f->partie().AktSpieler = kGelb;
+    // "Ja": the window closes, the client is told.
+    f->close();
+    QTRY_VERIFY(!f->isVisible());
+    QCOMPARE(meldungen.size(), 2);
+    QCOMPARE(gesendet, std::string("X"));
+    // Its own turn: no question.
+    f->show();
+    f->FormActivate();
+    gesendet.clear();
     f->close();
     QVERIFY(!f->isVisible());
+    QCOMPARE(meldungen.size(), 2);
     QCOMPARE(gesendet, std::string("X"));
   }
 
@@ -453,7 +459,7 @@ class SpielfeldTest : public QObject {
     QCOMPARE(zustand(5, 3), kFrei);
     // A tempo game: the server keeps its colour and may move again.
     f->partie().TempoSpiel = true;
-    f->SpielerWechsel();
+    f->partie().SpielerWechsel();
     QCOMPARE(f->partie().AktSpieler, uint32_t(kGelb));
     falsch(5, 3);
     QCOMPARE(gesendet.back(), std::string("F\x05\x03\x03", 4));

@@ -142,6 +142,7 @@ class TitelbildTest : public QObject {
       QCOMPARE(p.Aufgabe.Aufgabenart, f.code);
       QCOMPARE(spiel.windowTitle(), QString::fromUtf8(f.titel));
       QVERIFY(spiel.windowTitle().startsWith(version + QStringLiteral(" - ")));
+      QTRY_VERIFY(!spiel.isVisible());
     }
     QCOMPARE(t.Aufgabenbis1000->text(), QStringLiteral("Aufgaben bis 1000"));
     QCOMPARE(t.groeZahlenteilen->text(), QStringLiteral("&große Zahlen teilen"));
