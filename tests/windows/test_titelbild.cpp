@@ -2,13 +2,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QTranslator>
 #include <QtTest>
 
 #include "app/programm.h"
 #include "app/start.h"
+#include "common/uebersetzbar.h"
 #include "common/version.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
+#include "platform/uebersetzung.h"
 #include "windows/spielfeld.h"
 #include "windows/titelbild.h"
 
@@ -147,6 +150,82 @@ class TitelbildTest : public QObject {
     QCOMPARE(t.groeZahlenteilen->text(), QStringLiteral("&große Zahlen teilen"));
     QCOMPARE(t.Spielstart1->title(), QStringLiteral("&Spielstart"));
     modal::setWindowHook({});
+  }
+
+  // The game menu as it reads: each group with its entries and the game
+  // window's caption each one starts, in German and in English.
+  static QStringList spielmenue(TTitelbild& t) {
+    QStringList zeilen;
+    QString caption;
+    QObject::connect(&t, &TTitelbild::spielGewaehlt, [&caption](const QString& c, int32_t code) {
+      caption = QStringLiteral("%1 %2").arg(code).arg(c);
+    });
+    zeilen << t.Spielstart1->title();
+    for (QAction* gruppe : t.Spielstart1->actions()) {
+      zeilen << QStringLiteral("  ") + gruppe->text();
+      if (!gruppe->menu()) continue;
+      for (QAction* a : gruppe->menu()->actions()) {
+        caption.clear();
+        a->trigger();
+        zeilen << QStringLiteral("    %1 | %2").arg(a->text(), caption);
+      }
+    }
+    return zeilen;
+  }
+
+  void spielmenueInBeidenSprachen() {
+    const QStringList deutsch = {
+        "&Spielstart",
+        "  &Plus",
+        "    &Addition bis 100 | 100 Zahlenwabe V0.1 - Addition bis 100",
+        "    &ganze Zehner addieren | 110 Zahlenwabe V0.1 - ganze Zehner addieren",
+        "    Aufgaben bis 1000 | 120 Zahlenwabe V0.1 - Addition bis 1000",
+        "  M&inus",
+        "    &Subtraktion bis 100 | 200 Zahlenwabe V0.1 - Subtraktion bis 100",
+        "    &ganze Zehner subtrahieren | 210 Zahlenwabe V0.1 - ganze Zehner subtrahieren",
+        "  &Mal",
+        "    &Kleines 1 x 1 | 300 Zahlenwabe V0.1 - Kleines 1x1",
+        "    1 x 1 bis &20 | 310 Zahlenwabe V0.1 - 1x1 bis 20",
+        "    1 x 1 bis &100 | 320 Zahlenwabe V0.1 - 1x1 bis 100",
+        "  &Geteilt",
+        "    &einfache Aufgaben | 400 Zahlenwabe V0.1 - einfache Division",
+        "    &große Zahlen teilen | 410 Zahlenwabe V0.1 - große Zahlen teilen",
+    };
+    const QStringList englisch = {
+        "&Play",
+        "  &Plus",
+        "    &Addition up to 100 | 100 Zahlenwabe V0.1 - Addition up to 100",
+        "    Adding whole &tens | 110 Zahlenwabe V0.1 - Adding whole tens",
+        "    Tasks up to 1000 | 120 Zahlenwabe V0.1 - Addition up to 1000",
+        "  &Minus",
+        "    &Subtraction up to 100 | 200 Zahlenwabe V0.1 - Subtraction up to 100",
+        "    Subtracting whole &tens | 210 Zahlenwabe V0.1 - Subtracting whole tens",
+        "  &Times",
+        "    &Times tables | 300 Zahlenwabe V0.1 - Times tables",
+        "    Times tables up to &20 | 310 Zahlenwabe V0.1 - Times tables up to 20",
+        "    Times tables up to &100 | 320 Zahlenwabe V0.1 - Times tables up to 100",
+        "  &Divide",
+        "    &Simple tasks | 400 Zahlenwabe V0.1 - Simple division",
+        "    Dividing &large numbers | 410 Zahlenwabe V0.1 - Dividing large numbers",
+    };
+    {
+      Programm p;
+      TTitelbild t(p);
+      QCOMPARE(spielmenue(t), deutsch);
+    }
+    QTranslator katalog;
+    QVERIFY(katalog.load(QStringLiteral(":/uebersetzungen/zahlenwabe_en")));
+    QCoreApplication::installTranslator(&katalog);
+    setTranslateFunction(&translateWithQt);
+    QStringList gelesen;
+    {
+      Programm p;
+      TTitelbild t(p);
+      gelesen = spielmenue(t);
+    }
+    setTranslateFunction(nullptr);
+    QCoreApplication::removeTranslator(&katalog);
+    QCOMPARE(gelesen, englisch);
   }
 
   void infoBoxBeiFuenfzigFuenfzig() {
