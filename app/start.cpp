@@ -149,11 +149,7 @@ void fensterVerbinden(Programm& p) {
   if (TEinstell* e = p.Einstell) {
     QObject::connect(e, &TEinstell::zahlenbereichGewaehlt, e, [&p](int32_t bereich) {
       const bool ganz = bereich == 0 || bereich == 1;
-      if (TTitelbild* t = p.Titelbild) {
-        t->ganzeZehneraddieren1->setEnabled(ganz);
-        t->ganzeZehnersubtrahieren1->setEnabled(ganz);
-        t->Aufgabenbis1000->setEnabled(ganz);
-      }
+      if (TTitelbild* t = p.Titelbild) t->zahlenbereichZeigen(bereich);
       if (p.Form2) p.Form2->Taste_Komma->setEnabled(!ganz);
     });
     QObject::connect(e, &TEinstell::tempoGewaehlt, e,

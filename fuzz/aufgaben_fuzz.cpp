@@ -15,6 +15,7 @@
 
 #include "common/zufall.h"
 #include "tasks/aufgaben.h"
+#include "tasks/aufgabenarten.h"
 #include "tests/tasks/pruefung.h"
 
 namespace {
@@ -77,10 +78,11 @@ int breiteVon(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider fdp(data, size);
-  constexpr int32_t kArten[] = {100, 110, 120, 200, 210, 300, 310, 320, 400, 410};
+  const auto arten = zw::Aufgabenarten();
   zw::TAufgabe aufgabe;
-  aufgabe.Aufgabenart =
-      fdp.ConsumeBool() ? fdp.PickValueInArray(kArten) : fdp.ConsumeIntegral<int32_t>();
+  aufgabe.Aufgabenart = fdp.ConsumeBool()
+                            ? arten[fdp.ConsumeIntegralInRange<size_t>(0, arten.size() - 1)].code
+                            : fdp.ConsumeIntegral<int32_t>();
   const int32_t bereich = fdp.ConsumeBool() ? fdp.ConsumeIntegralInRange<int32_t>(0, 3)
                                             : fdp.ConsumeIntegral<int32_t>();
   int32_t feldgroesse = fdp.ConsumeBool() ? 32 : 24;
@@ -103,8 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   pruefe(aufgabe.Aufgabenart == art && aufgabe.Richtig == richtig);
   pruefe(breiteVon(aufgabe.AufgabeText) < 2 * feldgroesse);
   const int32_t gemacht = zw::GueltigeAufgabenart(art);
-  const char zeichen = gemacht < 200 ? '+' : gemacht < 300 ? '-' : gemacht < 400 ? 'x' : ':';
-  pruefe(aufgabe.Rechenzeichen == zeichen);
+  pruefe(aufgabe.Rechenzeichen == zw::Rechenzeichen(zw::AufgabenartVon(gemacht)->rechenart));
   const int32_t geprueft = bereich >= 0 && bereich <= 3 ? bereich : 0;
   if (!zw::pruefung::pruefeAufgabe(gemacht, geprueft, aufgabe.AufgabeText, aufgabe.LoesungText)
            .empty())

@@ -14,6 +14,7 @@
 
 #include "net/nachrichten.h"
 #include "tasks/aufgaben.h"
+#include "tasks/aufgabenarten.h"
 
 namespace {
 
@@ -78,8 +79,6 @@ std::vector<Empfangen> stueckweise(Decoder& d, std::string_view strom,
   return teile;
 }
 
-constexpr int32_t kArten[] = {100, 110, 120, 200, 210, 300, 310, 320, 400, 410};
-
 // Messages as the peer's sender makes them, from the fuzzer's choices: a cell
 // of the peer's colour with a printable task ending in "=", "L", "F", "S",
 // "T" and "X". Gives the bytes and the messages the receiver must see.
@@ -117,7 +116,9 @@ std::string gesendet(FuzzedDataProvider& fdp, Rolle rolle, std::vector<Empfangen
       case 4: {
         const bool tempo = fdp.ConsumeBool();
         n.tag = tempo ? 'T' : 'S';
-        n.art = fdp.PickValueInArray(kArten);
+        n.art = zw::Aufgabenarten()[fdp.ConsumeIntegralInRange<size_t>(
+                                        0, zw::Aufgabenarten().size() - 1)]
+                    .code;
         strom += StartNachricht(tempo, n.art);
         break;
       }

@@ -9,7 +9,7 @@
 namespace zw {
 
 struct TAufgabe {
-  int32_t Aufgabenart = 0;  // 100, 110, 120, 200, 210, 300, 310, 320, 400 or 410
+  int32_t Aufgabenart = 0;  // the code of a kind of tasks/aufgabenarten.h
   char Rechenzeichen = ' ';
   std::string AufgabeText;
   std::string LoesungText;
@@ -24,9 +24,10 @@ using TextBreite = std::function<int(const std::string&)>;
 // small board) needs about 140 attempts on average and rarely over 2000.
 inline constexpr long long kMaxVersuche = 2147483647;
 
-// The kind NeueAufgabe makes for a code: the code itself when it is one of the
-// ten kinds, otherwise 100 (addition up to 100). Only a faulty network peer can
-// deliver another code; it then gets a harmless addition task.
+// The kind NeueAufgabe makes for a code: the code itself when it is a kind of
+// the table (tasks/aufgabenarten.h), otherwise the table's first kind, 100
+// (addition up to 100). Only a faulty network peer can deliver another code;
+// it then gets a harmless addition task.
 int32_t GueltigeAufgabenart(int32_t aufgabenart);
 
 // Makes a new task of kind aufgabe.Aufgabenart in the number range

@@ -49,6 +49,65 @@
     </message>
 </context>
 <context>
+    <name>Aufgabenmenue</name>
+    <message>
+        <source>&amp;Addition bis 100</source>
+        <translation>&amp;Addition up to 100</translation>
+    </message>
+    <message>
+        <source>&amp;ganze Zehner addieren</source>
+        <translation>Adding whole &amp;tens</translation>
+    </message>
+    <message>
+        <source>Aufgaben bis 1000</source>
+        <translation>Tasks up to 1000</translation>
+    </message>
+    <message>
+        <source>&amp;Subtraktion bis 100</source>
+        <translation>&amp;Subtraction up to 100</translation>
+    </message>
+    <message>
+        <source>&amp;ganze Zehner subtrahieren</source>
+        <translation>Subtracting whole &amp;tens</translation>
+    </message>
+    <message>
+        <source>&amp;Kleines 1 x 1</source>
+        <translation>&amp;Times tables</translation>
+    </message>
+    <message>
+        <source>1 x 1 bis &amp;20</source>
+        <translation>Times tables up to &amp;20</translation>
+    </message>
+    <message>
+        <source>1 x 1 bis &amp;100</source>
+        <translation>Times tables up to &amp;100</translation>
+    </message>
+    <message>
+        <source>&amp;einfache Aufgaben</source>
+        <translation>&amp;Simple tasks</translation>
+    </message>
+    <message>
+        <source>&amp;große Zahlen teilen</source>
+        <translation>Dividing &amp;large numbers</translation>
+    </message>
+    <message>
+        <source>M&amp;inus</source>
+        <translation>&amp;Minus</translation>
+    </message>
+    <message>
+        <source>&amp;Mal</source>
+        <translation>&amp;Times</translation>
+    </message>
+    <message>
+        <source>&amp;Geteilt</source>
+        <translation>&amp;Divide</translation>
+    </message>
+    <message>
+        <source>&amp;Plus</source>
+        <translation>&amp;Plus</translation>
+    </message>
+</context>
+<context>
     <name>Brett</name>
     <message>
         <source>frei</source>
@@ -1668,102 +1727,6 @@ Here yellow has won: the yellow chain reaches from top to bottom, and pink canno
     <message>
         <source>&amp;Spielstart</source>
         <translation>&amp;Play</translation>
-    </message>
-    <message>
-        <source>&amp;Plus</source>
-        <translation>&amp;Plus</translation>
-    </message>
-    <message>
-        <source>&amp;Addition bis 100</source>
-        <translation>&amp;Addition up to 100</translation>
-    </message>
-    <message>
-        <source>Zahlenwabe V0.1 - Addition bis 100</source>
-        <translation>Zahlenwabe V0.1 - Addition up to 100</translation>
-    </message>
-    <message>
-        <source>&amp;ganze Zehner addieren</source>
-        <translation>Adding whole &amp;tens</translation>
-    </message>
-    <message>
-        <source>Zahlenwabe V0.1 - ganze Zehner addieren</source>
-        <translation>Zahlenwabe V0.1 - Adding whole tens</translation>
-    </message>
-    <message>
-        <source>Aufgaben bis 1000</source>
-        <translation>Tasks up to 1000</translation>
-    </message>
-    <message>
-        <source>Zahlenwabe V0.1 - Addition bis 1000</source>
-        <translation>Zahlenwabe V0.1 - Addition up to 1000</translation>
-    </message>
-    <message>
-        <source>M&amp;inus</source>
-        <translation>&amp;Minus</translation>
-    </message>
-    <message>
-        <source>&amp;Subtraktion bis 100</source>
-        <translation>&amp;Subtraction up to 100</translation>
-    </message>
-    <message>
-        <source>Zahlenwabe V0.1 - Subtraktion bis 100</source>
-        <translation>Zahlenwabe V0.1 - Subtraction up to 100</translation>
-    </message>
-    <message>
-        <source>&amp;ganze Zehner subtrahieren</source>
-        <translation>Subtracting whole &amp;tens</translation>
-    </message>
-    <message>
-        <source>Zahlenwabe V0.1 - ganze Zehner subtrahieren</source>
-        <translation>Zahlenwabe V0.1 - Subtracting whole tens</translation>
-    </message>
-    <message>
-        <source>&amp;Mal</source>
-        <translation>&amp;Times</translation>
-    </message>
-    <message>
-        <source>&amp;Kleines 1 x 1</source>
-        <translation>&amp;Times tables</translation>
-    </message>
-    <message>
-        <source>Zahlenwabe V0.1 - Kleines 1x1</source>
-        <translation>Zahlenwabe V0.1 - Times tables</translation>
-    </message>
-    <message>
-        <source>1 x 1 bis &amp;20</source>
-        <translation>Times tables up to &amp;20</translation>
-    </message>
-    <message>
-        <source>Zahlenwabe V0.1 - 1x1 bis 20</source>
-        <translation>Zahlenwabe V0.1 - Times tables up to 20</translation>
-    </message>
-    <message>
-        <source>1 x 1 bis &amp;100</source>
-        <translation>Times tables up to &amp;100</translation>
-    </message>
-    <message>
-        <source>Zahlenwabe V0.1 - 1x1 bis 100</source>
-        <translation>Zahlenwabe V0.1 - Times tables up to 100</translation>
-    </message>
-    <message>
-        <source>&amp;Geteilt</source>
-        <translation>&amp;Divide</translation>
-    </message>
-    <message>
-        <source>&amp;einfache Aufgaben</source>
-        <translation>&amp;Simple tasks</translation>
-    </message>
-    <message>
-        <source>Zahlenwabe V0.1 - einfache Division</source>
-        <translation>Zahlenwabe V0.1 - Simple division</translation>
-    </message>
-    <message>
-        <source>&amp;große Zahlen teilen</source>
-        <translation>Dividing &amp;large numbers</translation>
-    </message>
-    <message>
-        <source>Zahlenwabe V0.1 - große Zahlen teilen</source>
-        <translation>Zahlenwabe V0.1 - Dividing large numbers</translation>
     </message>
     <message>
         <source>Ei&amp;nstellungen</source>

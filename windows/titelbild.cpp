@@ -10,6 +10,8 @@
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/schrift.h"
+#include "tasks/aufgabenarten.h"
+#include "tasks/aufgabennamen.h"
 #include "windows/zeichnen.h"
 
 namespace zw {
@@ -51,43 +53,21 @@ TTitelbild::TTitelbild(Programmdaten& programm, QWidget* parent)
 void TTitelbild::menueAufbauen() {
   QMenuBar* leiste = menuBar();
   Spielstart1 = leiste->addMenu(tr("&Spielstart"));
-  // The texts of the table are looked up when the menu is built.
-  struct Eintrag {
-    QAction** ziel;
-    const char* menue;
-    const char* titel;
-    int32_t code;
-  };
-  auto untermenue = [this](const QString& name, std::initializer_list<Eintrag> eintraege) {
-    QMenu* m = Spielstart1->addMenu(name);
-    for (const Eintrag& e : eintraege) {
-      QAction* a = m->addAction(tr(e.menue));
-      const QString titel = tr(e.titel);
-      const int32_t code = e.code;
-      connect(a, &QAction::triggered, this, [this, titel, code] { StartIt(titel, code); });
-      *e.ziel = a;
-    }
-  };
-  untermenue(tr("&Plus"), {{&Additionbis100, QT_TR_NOOP("&Addition bis 100"),
-                            QT_TR_NOOP("Zahlenwabe V0.1 - Addition bis 100"), 100},
-                           {&ganzeZehneraddieren1, QT_TR_NOOP("&ganze Zehner addieren"),
-                            QT_TR_NOOP("Zahlenwabe V0.1 - ganze Zehner addieren"), 110},
-                           {&Aufgabenbis1000, QT_TR_NOOP("Aufgaben bis 1000"),
-                            QT_TR_NOOP("Zahlenwabe V0.1 - Addition bis 1000"), 120}});
-  untermenue(tr("M&inus"), {{&Subtraktionbis100, QT_TR_NOOP("&Subtraktion bis 100"),
-                             QT_TR_NOOP("Zahlenwabe V0.1 - Subtraktion bis 100"), 200},
-                            {&ganzeZehnersubtrahieren1, QT_TR_NOOP("&ganze Zehner subtrahieren"),
-                             QT_TR_NOOP("Zahlenwabe V0.1 - ganze Zehner subtrahieren"), 210}});
-  untermenue(
-      tr("&Mal"),
-      {{&Kleines1x1, QT_TR_NOOP("&Kleines 1 x 1"), QT_TR_NOOP("Zahlenwabe V0.1 - Kleines 1x1"),
-        300},
-       {&bis20, QT_TR_NOOP("1 x 1 bis &20"), QT_TR_NOOP("Zahlenwabe V0.1 - 1x1 bis 20"), 310},
-       {&bis100, QT_TR_NOOP("1 x 1 bis &100"), QT_TR_NOOP("Zahlenwabe V0.1 - 1x1 bis 100"), 320}});
-  untermenue(tr("&Geteilt"), {{&einfacheAufgaben, QT_TR_NOOP("&einfache Aufgaben"),
-                               QT_TR_NOOP("Zahlenwabe V0.1 - einfache Division"), 400},
-                              {&groeZahlenteilen, QT_TR_NOOP("&große Zahlen teilen"),
-                               QT_TR_NOOP("Zahlenwabe V0.1 - große Zahlen teilen"), 410}});
+  // One entry per task kind, in the table's order, each in the group of its
+  // operation; the game window's caption names the kind.
+  std::map<Rechenart, QMenu*> gruppen;
+  for (const Aufgabenart& art : Aufgabenarten()) {
+    QMenu*& gruppe = gruppen[art.rechenart];
+    if (!gruppe)
+      gruppe = Spielstart1->addMenu(QString::fromStdString(RechenartMenuetext(art.rechenart)));
+    QAction* a = gruppe->addAction(QString::fromStdString(AufgabenartMenuetext(art)));
+    const QString titel =
+        QStringLiteral("Zahlenwabe V%1 - %2")
+            .arg(QString::fromUtf8(kVersion), QString::fromStdString(AufgabenartName(art.code)));
+    const int32_t code = art.code;
+    connect(a, &QAction::triggered, this, [this, titel, code] { StartIt(titel, code); });
+    aufgabenartEintraege_[code] = a;
+  }
   Einstell = leiste->addAction(tr("Ei&nstellungen"));
   connect(Einstell, &QAction::triggered, this, [this] { EinstellClick(); });
   Lernstand = leiste->addAction(tr("&Lernstand…"));
@@ -99,6 +79,16 @@ void TTitelbild::menueAufbauen() {
   connect(Spielregeln, &QAction::triggered, this, [this] { emit spielregelnGewaehlt(); });
   Ende1 = leiste->addAction(tr("&Ende"));
   connect(Ende1, &QAction::triggered, this, [this] { Ende1Click(); });
+}
+
+QAction* TTitelbild::aufgabenartEintrag(int32_t code) const {
+  const auto it = aufgabenartEintraege_.find(code);
+  return it == aufgabenartEintraege_.end() ? nullptr : it->second;
+}
+
+void TTitelbild::zahlenbereichZeigen(int32_t zahlenbereich) {
+  for (const auto& [code, eintrag] : aufgabenartEintraege_)
+    eintrag->setEnabled(ImZahlenbereich(*AufgabenartVon(code), zahlenbereich));
 }
 
 void TTitelbild::FormPaint() {

@@ -2,6 +2,7 @@
 // The title window: a small decorative board, the title and the menu that
 // starts a game, opens the settings, shows the about box or ends the program.
 #include <QMainWindow>
+#include <map>
 
 #include "game/programmdaten.h"
 #include "platform/canvas.h"
@@ -29,17 +30,13 @@ class TTitelbild : public QMainWindow {
   TBrett& titelBrett() { return TitelBrett; }
   PaintBox* flaeche() { return flaeche_; }
 
+  // The menu entry that starts a game of the task kind with this code;
+  // nullptr for a code that is no kind.
+  QAction* aufgabenartEintrag(int32_t code) const;
+  // Offers the task kinds of the number range, the others greyed.
+  void zahlenbereichZeigen(int32_t zahlenbereich);
+
   QMenu* Spielstart1 = nullptr;
-  QAction* Additionbis100 = nullptr;
-  QAction* ganzeZehneraddieren1 = nullptr;
-  QAction* Aufgabenbis1000 = nullptr;
-  QAction* Subtraktionbis100 = nullptr;
-  QAction* ganzeZehnersubtrahieren1 = nullptr;
-  QAction* Kleines1x1 = nullptr;
-  QAction* bis20 = nullptr;
-  QAction* bis100 = nullptr;
-  QAction* einfacheAufgaben = nullptr;
-  QAction* groeZahlenteilen = nullptr;
   QAction* Einstell = nullptr;
   QAction* Lernstand = nullptr;
   QAction* Info = nullptr;
@@ -59,6 +56,8 @@ class TTitelbild : public QMainWindow {
   void menueAufbauen();
 
   Programmdaten& p_;
+  // The menu entries of the task kinds by code.
+  std::map<int32_t, QAction*> aufgabenartEintraege_;
   TBrett TitelBrett;
   PaintBox* flaeche_ = nullptr;
 };

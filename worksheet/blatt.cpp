@@ -30,6 +30,7 @@
 #include "platform/uebersetzung.h"
 #include "settings/konfiguration.h"
 #include "tasks/aufgaben.h"
+#include "tasks/aufgabenarten.h"
 #include "worksheet/bericht_pdf.h"
 #include "worksheet/blatt_aufgaben.h"
 #include "worksheet/blatt_pdf.h"
@@ -67,18 +68,18 @@ std::optional<uint64_t> liesZahl(std::string_view s, uint64_t grenze) {
   return wert;
 }
 
-// The ten task kinds, in the order of the game's menu.
-constexpr int32_t kAufgabenarten[] = {100, 110, 120, 200, 210, 300, 310, 320, 400, 410};
 // One line, also after an error message: the task kind and range, or a
 // child's wrong answers, and the options of either.
 constexpr const char* kAufruf =
     "Aufruf: zahlenwabe-blatt (--art ART --bereich BEREICH | --fehler-von NAME) [--anzahl N] "
     "[--feldgroesse G] [--seed N] [--pdf DATEI]";
 
-bool istAufgabenart(uint64_t art) {
-  for (int32_t a : kAufgabenarten)
-    if (art == static_cast<uint64_t>(a)) return true;
-  return false;
+// The codes of the task kinds, in the order of the game's menu: "100, 110, …".
+std::string aufgabenartCodes() {
+  std::string codes;
+  for (const zw::Aufgabenart& art : zw::Aufgabenarten())
+    codes += (codes.empty() ? "" : ", ") + std::to_string(art.code);
+  return codes;
 }
 
 // An error that is not one of the command line: one line, exit code 2.
@@ -100,9 +101,9 @@ void hilfe() {
       "\n"
       "  --art ART          Aufgabenart, wie im Menü des Spiels:\n",
       kAufruf);
-  for (int32_t art : kAufgabenarten)
-    std::printf("                       %d  %s\n", art,
-                zw::aufgabenartName(art).toUtf8().constData());
+  for (const zw::Aufgabenart& art : zw::Aufgabenarten())
+    std::printf("                       %d  %s\n", art.code,
+                zw::aufgabenartName(art.code).toUtf8().constData());
   std::printf("  --bereich BEREICH  Zahlenbereich:\n");
   for (int32_t bereich = 0; bereich <= 3; ++bereich)
     std::printf("                       %d  %s\n", bereich,
@@ -157,9 +158,9 @@ int lies(int argc, char** argv, Auftrag& auftrag) {
     }
     if (option == "--art") {
       const auto art = liesZahl(*wert, 1000);
-      if (!art || !istAufgabenart(*art))
+      if (!art || !zw::AufgabenartVon(static_cast<int32_t>(*art)))
         return argumentFehler("unbekannte Aufgabenart '" + *wert +
-                              "' (erlaubt: 100, 110, 120, 200, 210, 300, 310, 320, 400, 410)");
+                              "' (erlaubt: " + aufgabenartCodes() + ")");
       auftrag.art = static_cast<int32_t>(*art);
     } else if (option == "--bereich") {
       const auto bereich = liesZahl(*wert, 3);

@@ -14,6 +14,7 @@
 #include "common/zufall.h"
 #include "platform/schrift.h"
 #include "tasks/aufgaben.h"
+#include "tasks/aufgabenarten.h"
 
 int main(int argc, char** argv) {
   const int anzahl = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20000;
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
       "|\n");
   std::printf("|---|---|---|---|---|---|---|---|\n");
   std::vector<double> zeiten(static_cast<size_t>(anzahl));
-  for (int32_t art : {100, 110, 120, 200, 210, 300, 310, 320, 400, 410}) {
+  for (const zw::Aufgabenart& kind : zw::Aufgabenarten()) {
+    const int32_t art = kind.code;
     for (int32_t bereich = 0; bereich < 4; ++bereich) {
       for (int32_t feldgroesse : {24, 32}) {
         zw::Mt64Zufall zufall(static_cast<uint64_t>(art * 100 + bereich * 10 + feldgroesse));

@@ -10,10 +10,9 @@
 #include "common/zufall.h"
 #include "platform/schrift.h"
 #include "tasks/aufgaben.h"
+#include "tasks/aufgabenarten.h"
 
 namespace {
-
-constexpr int32_t kArten[] = {100, 110, 120, 200, 210, 300, 310, 320, 400, 410};
 
 void zaehler(benchmark::State& state, long long versuche) {
   const double aufgaben = static_cast<double>(state.iterations());
@@ -48,12 +47,12 @@ int main(int argc, char** argv) {
   zw::ladeSchriften();
 
   for (int32_t feldgroesse : {24, 32})
-    for (int32_t art : kArten)
+    for (const zw::Aufgabenart& kind : zw::Aufgabenarten())
       for (int32_t bereich = 0; bereich < 4; ++bereich)
-        benchmark::RegisterBenchmark(("NeueAufgabe/" + std::to_string(art) + "/" +
+        benchmark::RegisterBenchmark(("NeueAufgabe/" + std::to_string(kind.code) + "/" +
                                       std::to_string(bereich) + "/" + std::to_string(feldgroesse))
                                          .c_str(),
-                                     neueAufgabe, art, bereich, feldgroesse)
+                                     neueAufgabe, kind.code, bereich, feldgroesse)
             ->Unit(benchmark::kMicrosecond)
             ->MinTime(0.05);
 

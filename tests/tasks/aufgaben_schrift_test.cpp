@@ -12,6 +12,7 @@
 #include "common/zufall.h"
 #include "platform/schrift.h"
 #include "tasks/aufgaben.h"
+#include "tasks/aufgabenarten.h"
 #include "tests/tasks/pruefung.h"
 
 namespace zw {
@@ -36,7 +37,8 @@ TEST(AufgabenSchriftTest, JedeAufgabePasstInDieZelle) {
   constexpr int kAnzahl = 300;
   const TextBreite breite = BrettTextBreite();
   for (int32_t feldgroesse : {24, 32}) {
-    for (int32_t art : {100, 110, 120, 200, 210, 300, 310, 320, 400, 410}) {
+    for (const Aufgabenart& kind : Aufgabenarten()) {
+      const int32_t art = kind.code;
       for (int32_t bereich = 0; bereich < 4; ++bereich) {
         Mt64Zufall zufall(static_cast<uint64_t>(feldgroesse * 10000 + art * 10 + bereich));
         TAufgabe a;
@@ -46,7 +48,9 @@ TEST(AufgabenSchriftTest, JedeAufgabePasstInDieZelle) {
           ASSERT_LT(versuche, kMaxVersuche);
           ASSERT_LT(pixelBreite(a.AufgabeText), 2 * feldgroesse)
               << art << "/" << bereich << " " << a.AufgabeText;
-          ASSERT_EQ(pruefung::pruefeAufgabe(art, bereich, a.AufgabeText, a.LoesungText), "")
+          ASSERT_EQ(pruefung::pruefeRechnung(Rechenzeichen(kind.rechenart), bereich, a.AufgabeText,
+                                             a.LoesungText),
+                    "")
               << art << "/" << bereich << " " << a.AufgabeText << " " << a.LoesungText;
         }
       }

@@ -136,13 +136,15 @@ inline bool faktorenPassen(long long x, long long y, long long v1, long long b1,
          (zwischen(y, v1, b1) && zwischen(x, v2, b2));
 }
 
-// Checks one finished task of kind art in number range bereich. Returns an
-// empty text when everything holds, otherwise the first fault found.
-inline std::string pruefeAufgabe(int32_t art, int32_t bereich, const std::string& text,
-                                 const std::string& loesung) {
+// Checks one finished task with the sign soll in number range bereich, by
+// the rules every kind of that operation keeps: the form, the exact answer,
+// signs and commas as the range allows, decimals where the range asks for
+// them, no quotient equal to its divisor. Returns an empty text when
+// everything holds, otherwise the first fault found.
+inline std::string pruefeRechnung(char soll, int32_t bereich, const std::string& text,
+                                  const std::string& loesung) {
   Zerlegung z;
   if (std::string f = zerlegen(text, z); !f.empty()) return f;
-  const char soll = art < 200 ? '+' : art < 300 ? '-' : art < 400 ? 'x' : ':';
   if (z.zeichen != soll) return "falsches Rechenzeichen";
 
   Zahl c;
@@ -163,35 +165,59 @@ inline std::string pruefeAufgabe(int32_t art, int32_t bereich, const std::string
       const long long exakt = soll == '+' ? a + b : a - b;
       if (normalText(exakt, 4) != loesung) return "Ergebnis falsch";
       if (dez && !(z.a.komma && z.b.komma)) return "Operand ohne Komma";
-      if (!dez) {
-        const long long aa = std::llabs(a) / kSkala;
-        const long long bb = std::llabs(b) / kSkala;
-        const long long f = art == 110 || art == 210 ? 10 : 1;
-        if (aa % f != 0 || bb % f != 0) return "keine ganzen Zehner";
-        const long long grenze = (art == 120 ? 1000 : 100) * f;
-        if (soll == '+' && !(zwischen(aa, 5 * f, grenze - f) && bb >= f && aa + bb <= grenze))
-          return "Summanden ausserhalb des Bereichs";
-        if (soll == '-' && !(zwischen(aa, 5 * f, 99 * f) && zwischen(bb, f, aa)))
-          return "Subtraktion ausserhalb des Bereichs";
-      }
       break;
     }
-    case 'x': {
+    case 'x':
       if (normalText(a * b, 8) != loesung) return "Produkt falsch";
       if (dez && !(z.a.komma || z.b.komma)) return "Produkt ohne Dezimalen";
-      const long long l = art == 300 ? 10 : art == 310 ? 20 : 100;
-      if (!dez && !faktorenPassen(a, b, 1, l, 2, 11)) return "Faktoren ausserhalb des Bereichs";
       break;
-    }
-    default: {
+    default:
       // A : B = C with A = B x C exactly and C != B.
       if (b == 0 || a * kSkala != b * c.wert) return "A ist nicht B x C";
       if (b == c.wert) return "Quotient gleich Divisor";
-      if (!dez && !(art == 400 ? faktorenPassen(c.wert, b, 1, 10, 2, 11)
-                               : faktorenPassen(c.wert, b, 12, 19, 2, 11)))
-        return "Quotient oder Divisor ausserhalb des Bereichs";
+      break;
+  }
+  return {};
+}
+
+// Checks one finished task of kind art in number range bereich: the rules of
+// its operation and, in the whole-number ranges, the bounds of the kind.
+// Returns an empty text when everything holds, otherwise the first fault.
+inline std::string pruefeAufgabe(int32_t art, int32_t bereich, const std::string& text,
+                                 const std::string& loesung) {
+  const char soll = art < 200 ? '+' : art < 300 ? '-' : art < 400 ? 'x' : ':';
+  if (std::string f = pruefeRechnung(soll, bereich, text, loesung); !f.empty()) return f;
+  if (bereich == 2 || bereich == 3) return {};
+  Zerlegung z;
+  zerlegen(text, z);
+  Zahl c;
+  liesZahl(loesung, c, false);
+  const long long a = z.a.wert;
+  const long long b = z.b.wert;
+  switch (soll) {
+    case '+':
+    case '-': {
+      const long long aa = std::llabs(a) / kSkala;
+      const long long bb = std::llabs(b) / kSkala;
+      const long long f = art == 110 || art == 210 ? 10 : 1;
+      if (aa % f != 0 || bb % f != 0) return "keine ganzen Zehner";
+      const long long grenze = (art == 120 ? 1000 : 100) * f;
+      if (soll == '+' && !(zwischen(aa, 5 * f, grenze - f) && bb >= f && aa + bb <= grenze))
+        return "Summanden ausserhalb des Bereichs";
+      if (soll == '-' && !(zwischen(aa, 5 * f, 99 * f) && zwischen(bb, f, aa)))
+        return "Subtraktion ausserhalb des Bereichs";
       break;
     }
+    case 'x': {
+      const long long l = art == 300 ? 10 : art == 310 ? 20 : 100;
+      if (!faktorenPassen(a, b, 1, l, 2, 11)) return "Faktoren ausserhalb des Bereichs";
+      break;
+    }
+    default:
+      if (!(art == 400 ? faktorenPassen(c.wert, b, 1, 10, 2, 11)
+                       : faktorenPassen(c.wert, b, 12, 19, 2, 11)))
+        return "Quotient oder Divisor ausserhalb des Bereichs";
+      break;
   }
   return {};
 }

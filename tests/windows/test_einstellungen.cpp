@@ -8,7 +8,9 @@
 #include <QtTest>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <set>
 
 #include "app/programm.h"
 #include "app/start.h"
@@ -185,7 +187,7 @@ class EinstellungenTest : public QObject {
     QCOMPARE(a.p.Zeigertempo, 6);
     QCOMPARE(a.p.Spielart, uint8_t(0));
     QCOMPARE(a.e->zahlenbereich(), 2);
-    QVERIFY(!a.titel->Aufgabenbis1000->isEnabled());
+    QVERIFY(!a.titel->aufgabenartEintrag(120)->isEnabled());
   }
 
   // "Mensch gegen Mensch" right after the default game against the computer:
@@ -245,9 +247,15 @@ class EinstellungenTest : public QObject {
 
   void zahlenbereichSchaltetMenueUndKomma() {
     Aufbau a;
-    QAction* items[] = {a.titel->ganzeZehneraddieren1, a.titel->ganzeZehnersubtrahieren1,
-                        a.titel->Aufgabenbis1000};
-    for (QAction* i : items) QVERIFY(i->isEnabled());
+    // Whole tens and sums up to 1000 only with whole numbers; every other
+    // kind in every range.
+    const std::set<int32_t> nurGanz = {110, 120, 210};
+    std::map<int32_t, QAction*> eintraege;
+    for (int32_t code : {100, 110, 120, 200, 210, 300, 310, 320, 400, 410}) {
+      eintraege[code] = a.titel->aufgabenartEintrag(code);
+      QVERIFY(eintraege[code]);
+      QVERIFY(eintraege[code]->isEnabled());
+    }
     QVERIFY(a.spiel->Taste_Komma->isEnabledTo(a.spiel->GroupBox1));
     struct Fall {
       int index;
@@ -255,7 +263,8 @@ class EinstellungenTest : public QObject {
     };
     for (const Fall f : {Fall{2, false}, Fall{0, true}, Fall{3, false}, Fall{1, true}}) {
       a.e->RadioGroup1->item(f.index)->click();
-      for (QAction* i : items) QCOMPARE(i->isEnabled(), f.ganz);
+      for (const auto& [code, eintrag] : eintraege)
+        QCOMPARE(eintrag->isEnabled(), f.ganz || !nurGanz.count(code));
       QCOMPARE(a.spiel->Taste_Komma->isEnabledTo(a.spiel->GroupBox1), !f.ganz);
       // The next game reads the range when it opens.
       a.spiel->show();

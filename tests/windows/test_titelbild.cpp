@@ -2,13 +2,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QTranslator>
 #include <QtTest>
+#include <map>
 
 #include "app/programm.h"
 #include "app/start.h"
+#include "common/uebersetzbar.h"
 #include "common/version.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
+#include "platform/uebersetzung.h"
+#include "tasks/aufgabenarten.h"
 #include "windows/spielfeld.h"
 #include "windows/titelbild.h"
 
@@ -118,36 +123,144 @@ class TitelbildTest : public QObject {
     fensterVerbinden(p);
     modal::setWindowHook([](QWidget* w) { w->close(); });
     struct Fall {
-      QAction* a;
       int code;
       const char* titel;
     };
     const Fall faelle[] = {
-        {t.Additionbis100, 100, "Zahlenwabe V0.1 - Addition bis 100"},
-        {t.ganzeZehneraddieren1, 110, "Zahlenwabe V0.1 - ganze Zehner addieren"},
-        {t.Aufgabenbis1000, 120, "Zahlenwabe V0.1 - Addition bis 1000"},
-        {t.Subtraktionbis100, 200, "Zahlenwabe V0.1 - Subtraktion bis 100"},
-        {t.ganzeZehnersubtrahieren1, 210, "Zahlenwabe V0.1 - ganze Zehner subtrahieren"},
-        {t.Kleines1x1, 300, "Zahlenwabe V0.1 - Kleines 1x1"},
-        {t.bis20, 310, "Zahlenwabe V0.1 - 1x1 bis 20"},
-        {t.bis100, 320, "Zahlenwabe V0.1 - 1x1 bis 100"},
-        {t.einfacheAufgaben, 400, "Zahlenwabe V0.1 - einfache Division"},
-        {t.groeZahlenteilen, 410, "Zahlenwabe V0.1 - große Zahlen teilen"},
+        {100, "Zahlenwabe V0.1 - Addition bis 100"},
+        {110, "Zahlenwabe V0.1 - ganze Zehner addieren"},
+        {120, "Zahlenwabe V0.1 - Addition bis 1000"},
+        {200, "Zahlenwabe V0.1 - Subtraktion bis 100"},
+        {210, "Zahlenwabe V0.1 - ganze Zehner subtrahieren"},
+        {300, "Zahlenwabe V0.1 - Kleines 1x1"},
+        {310, "Zahlenwabe V0.1 - 1x1 bis 20"},
+        {320, "Zahlenwabe V0.1 - 1x1 bis 100"},
+        {400, "Zahlenwabe V0.1 - einfache Division"},
+        {410, "Zahlenwabe V0.1 - große Zahlen teilen"},
     };
     // Every title writes the program's version the same way.
     const QString version = QStringLiteral("Zahlenwabe V%1").arg(QString::fromUtf8(kVersion));
     QCOMPARE(t.windowTitle(), version);
     for (const Fall& f : faelle) {
-      f.a->trigger();
+      QAction* eintrag = t.aufgabenartEintrag(f.code);
+      QVERIFY(eintrag);
+      eintrag->trigger();
       QCOMPARE(p.Aufgabe.Aufgabenart, f.code);
       QCOMPARE(spiel.windowTitle(), QString::fromUtf8(f.titel));
       QVERIFY(spiel.windowTitle().startsWith(version + QStringLiteral(" - ")));
       QTRY_VERIFY(!spiel.isVisible());
     }
-    QCOMPARE(t.Aufgabenbis1000->text(), QStringLiteral("Aufgaben bis 1000"));
-    QCOMPARE(t.groeZahlenteilen->text(), QStringLiteral("&große Zahlen teilen"));
+    QCOMPARE(t.aufgabenartEintrag(99), nullptr);
+    QCOMPARE(t.aufgabenartEintrag(120)->text(), QStringLiteral("Aufgaben bis 1000"));
+    QCOMPARE(t.aufgabenartEintrag(410)->text(), QStringLiteral("&große Zahlen teilen"));
     QCOMPARE(t.Spielstart1->title(), QStringLiteral("&Spielstart"));
     modal::setWindowHook({});
+  }
+
+  // The game menu as it reads: each group with its entries and the game
+  // window's caption each one starts, in German and in English.
+  static QStringList spielmenue(TTitelbild& t) {
+    QStringList zeilen;
+    QString caption;
+    QObject::connect(&t, &TTitelbild::spielGewaehlt, [&caption](const QString& c, int32_t code) {
+      caption = QStringLiteral("%1 %2").arg(code).arg(c);
+    });
+    zeilen << t.Spielstart1->title();
+    for (QAction* gruppe : t.Spielstart1->actions()) {
+      zeilen << QStringLiteral("  ") + gruppe->text();
+      if (!gruppe->menu()) continue;
+      for (QAction* a : gruppe->menu()->actions()) {
+        caption.clear();
+        a->trigger();
+        zeilen << QStringLiteral("    %1 | %2").arg(a->text(), caption);
+      }
+    }
+    return zeilen;
+  }
+
+  void spielmenueInBeidenSprachen() {
+    const QStringList deutsch = {
+        "&Spielstart",
+        "  &Plus",
+        "    &Addition bis 100 | 100 Zahlenwabe V0.1 - Addition bis 100",
+        "    &ganze Zehner addieren | 110 Zahlenwabe V0.1 - ganze Zehner addieren",
+        "    Aufgaben bis 1000 | 120 Zahlenwabe V0.1 - Addition bis 1000",
+        "  M&inus",
+        "    &Subtraktion bis 100 | 200 Zahlenwabe V0.1 - Subtraktion bis 100",
+        "    &ganze Zehner subtrahieren | 210 Zahlenwabe V0.1 - ganze Zehner subtrahieren",
+        "  &Mal",
+        "    &Kleines 1 x 1 | 300 Zahlenwabe V0.1 - Kleines 1x1",
+        "    1 x 1 bis &20 | 310 Zahlenwabe V0.1 - 1x1 bis 20",
+        "    1 x 1 bis &100 | 320 Zahlenwabe V0.1 - 1x1 bis 100",
+        "  &Geteilt",
+        "    &einfache Aufgaben | 400 Zahlenwabe V0.1 - einfache Division",
+        "    &große Zahlen teilen | 410 Zahlenwabe V0.1 - große Zahlen teilen",
+    };
+    const QStringList englisch = {
+        "&Play",
+        "  &Plus",
+        "    &Addition up to 100 | 100 Zahlenwabe V0.1 - Addition up to 100",
+        "    Adding whole &tens | 110 Zahlenwabe V0.1 - Adding whole tens",
+        "    Tasks up to 1000 | 120 Zahlenwabe V0.1 - Addition up to 1000",
+        "  &Minus",
+        "    &Subtraction up to 100 | 200 Zahlenwabe V0.1 - Subtraction up to 100",
+        "    Subtracting whole &tens | 210 Zahlenwabe V0.1 - Subtracting whole tens",
+        "  &Times",
+        "    &Times tables | 300 Zahlenwabe V0.1 - Times tables",
+        "    Times tables up to &20 | 310 Zahlenwabe V0.1 - Times tables up to 20",
+        "    Times tables up to &100 | 320 Zahlenwabe V0.1 - Times tables up to 100",
+        "  &Divide",
+        "    &Simple tasks | 400 Zahlenwabe V0.1 - Simple division",
+        "    Dividing &large numbers | 410 Zahlenwabe V0.1 - Dividing large numbers",
+    };
+    {
+      Programm p;
+      TTitelbild t(p);
+      QCOMPARE(spielmenue(t), deutsch);
+    }
+    QTranslator katalog;
+    QVERIFY(katalog.load(QStringLiteral(":/uebersetzungen/zahlenwabe_en")));
+    QCoreApplication::installTranslator(&katalog);
+    setTranslateFunction(&translateWithQt);
+    QStringList gelesen;
+    {
+      Programm p;
+      TTitelbild t(p);
+      gelesen = spielmenue(t);
+    }
+    setTranslateFunction(nullptr);
+    QCoreApplication::removeTranslator(&katalog);
+    QCOMPARE(gelesen, englisch);
+  }
+
+  // Every task kind of the table: one entry of the game menu starts it, in
+  // the group of its operation, and its name and entry read in English too.
+  void jedeAufgabenartEinmalImMenue() {
+    QTranslator englisch;
+    QVERIFY(englisch.load(QStringLiteral(":/uebersetzungen/zahlenwabe_en")));
+    Programm p;
+    TTitelbild t(p);
+    std::map<int32_t, int> gestartet;
+    int32_t letzter = 0;
+    QObject::connect(&t, &TTitelbild::spielGewaehlt,
+                     [&](const QString&, int32_t code) { ++gestartet[letzter = code]; });
+    std::map<int32_t, QString> gruppeVon;
+    for (QAction* gruppe : t.Spielstart1->actions()) {
+      QVERIFY(gruppe->menu());
+      for (QAction* a : gruppe->menu()->actions()) {
+        a->trigger();
+        gruppeVon[letzter] = gruppe->text();
+      }
+    }
+    for (const Aufgabenart& art : Aufgabenarten()) {
+      const QByteArray code = QByteArray::number(art.code);
+      QVERIFY2(gestartet[art.code] == 1, code.constData());
+      QCOMPARE(t.aufgabenartEintrag(art.code)->text(), QString::fromUtf8(art.menuetext));
+      QCOMPARE(gruppeVon[art.code], QString::fromStdString(RechenartMenuetext(art.rechenart)));
+      QVERIFY2(!englisch.translate("Aufgabenart", art.name).isEmpty(), art.name);
+      QVERIFY2(!englisch.translate("Aufgabenmenue", art.menuetext).isEmpty(), art.menuetext);
+    }
+    QCOMPARE(gestartet.size(), Aufgabenarten().size());
   }
 
   void infoBoxBeiFuenfzigFuenfzig() {

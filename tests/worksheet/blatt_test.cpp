@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "lernstand/lernstand.h"
+#include "tasks/aufgabenarten.h"
 #include "tests/tasks/pruefung.h"
 
 namespace zw {
@@ -140,6 +141,34 @@ TEST(BlattTest, HilfeNenntAufgabenartenUndZahlenbereiche) {
         "0  natürliche Zahlen", "1  positive und negative ganze Zahlen",
         "2  positive Dezimalzahlen", "3  positive und negative Dezimalzahlen"})
     EXPECT_EQ(zeilenOhneEinzug.count(eintrag), 1u) << eintrag << "\n" << lauf.aus;
+}
+
+// Every task kind of the table: --help lists it with its code and name, and
+// the command makes a sheet of it in every number range, each line a task
+// of its operation with its exact answer.
+TEST(BlattTest, JedeAufgabenartGibtEinBlatt) {
+  const Lauf hilfe = starte({"--help"});
+  ASSERT_EQ(hilfe.code, 0) << hilfe.fehler;
+  for (const Aufgabenart& art : Aufgabenarten()) {
+    const std::string eintrag = "  " + std::to_string(art.code) + "  " + art.name + "\n";
+    EXPECT_NE(hilfe.aus.find(eintrag), std::string::npos) << eintrag;
+    for (int32_t bereich = 0; bereich < 4; ++bereich) {
+      const std::string aufruf = std::to_string(art.code) + "/" + std::to_string(bereich);
+      const Lauf lauf = starte({"--art", std::to_string(art.code), "--bereich",
+                                std::to_string(bereich), "--anzahl", "30", "--seed", "5"});
+      ASSERT_EQ(lauf.code, 0) << aufruf << " " << lauf.fehler;
+      const std::vector<std::string> liste = zeilen(lauf.aus);
+      ASSERT_EQ(liste.size(), 30u) << aufruf;
+      for (const std::string& zeile : liste) {
+        const size_t tab = zeile.find('\t');
+        ASSERT_NE(tab, std::string::npos) << aufruf << " " << zeile;
+        EXPECT_EQ(pruefung::pruefeRechnung(Rechenzeichen(art.rechenart), bereich,
+                                           zeile.substr(0, tab), zeile.substr(tab + 1)),
+                  "")
+            << aufruf << " " << zeile;
+      }
+    }
+  }
 }
 
 TEST(BlattTest, GrenzenSindErlaubt) {
