@@ -5,7 +5,8 @@
 //  2. sending 10,000 waiting answers (from the first round to an empty outbox);
 //  3. with 5,000,000 answers of 600 children on the server (a school year,
 //     made there with generate_series): the class overview for everything and
-//     for one month, the children's names, and one child's record (median of 5).
+//     for one month, the children's names, and one child's record (median of 5),
+//     then deleting that child's record (once).
 //   bench_schulserver [ANZAHL]   (answers on the server, default 5,000,000)
 #include <algorithm>
 #include <chrono>
@@ -148,6 +149,10 @@ int main(int argc, char** argv) {
     std::printf("one child's record, everything: median %.0f ms",
                 zeit([&] { zeilen = lehrkraft.antworten("Kind 17", "").size(); }));
     std::printf(" (%zu answers)\n", zeilen);
+    const auto weg = Uhr::now();
+    const int geloescht = lehrkraft.loeschen("Kind 17");
+    std::printf("deleting one child's record: %.0f ms (%d answers)\n", ms(Uhr::now() - weg),
+                geloescht);
   }
   return 0;
 }
