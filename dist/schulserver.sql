@@ -18,6 +18,7 @@
 -- (kept by triggers, so that the class overview reads a few rows per child
 -- instead of every answer) and the class list.
 \set ON_ERROR_STOP on
+SET client_min_messages = warning;
 BEGIN;
 
 DO $$
@@ -59,9 +60,13 @@ CREATE TABLE IF NOT EXISTS antworten (
   millisekunden bigint NOT NULL,
   eingegangen timestamptz NOT NULL DEFAULT now()
 );
--- One child's answers in a period; the class in a period.
-CREATE INDEX IF NOT EXISTS antworten_name_zeit ON antworten(name, zeit);
-CREATE INDEX IF NOT EXISTS antworten_zeit ON antworten(zeit) INCLUDE (name, art, richtig);
+-- One child's answers, read from the index alone (a child's answers lie
+-- spread over the whole table: reading them there took one block each).
+-- The class is read from the counts below; version 1's indexes go.
+CREATE INDEX IF NOT EXISTS antworten_kind ON antworten(name, zeit)
+  INCLUDE (eingegangen, id, art, bereich, aufgabe, loesung, antwort, richtig, millisekunden);
+DROP INDEX IF EXISTS antworten_name_zeit;
+DROP INDEX IF EXISTS antworten_zeit;
 
 -- The answers counted per day, child and task kind (for a period), and per
 -- child and task kind (for everything). Only the triggers below write them.

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "lernstand/schulauskunft.h"
+#include "lernstand/schulklassenliste.h"
 #include "server_umgebung.h"
 
 namespace zw::lernstand {
@@ -358,7 +359,9 @@ TEST(SchulserverTest, AlterServerWirdWeiterGelesenUndAufgefrischt) {
       " DROP TRIGGER antworten_geaendert ON antworten;"
       " DROP TRIGGER antworten_geleert ON antworten; DROP FUNCTION zw_zaehlen();"
       " DROP TABLE antworten_je_tag, antworten_je_kind, klassenliste;"
-      " REVOKE UPDATE (name) ON antworten FROM zw_lehrkraft;"
+      " REVOKE UPDATE (name) ON antworten FROM zw_lehrkraft; DROP INDEX antworten_kind;"
+      " CREATE INDEX antworten_name_zeit ON antworten(name, zeit);"
+      " CREATE INDEX antworten_zeit ON antworten(zeit) INCLUDE (name, art, richtig);"
       " UPDATE zw_schema SET version = 1");
   std::vector<std::vector<KindZeile>> vorher;
   {
@@ -375,6 +378,9 @@ TEST(SchulserverTest, AlterServerWirdWeiterGelesenUndAufgefrischt) {
   ASSERT_TRUE(server().schemaSkript());
   EXPECT_EQ(server().sql("SELECT version FROM zw_schema"), "2");
   EXPECT_EQ(zaehlungAbweichung(), "");
+  EXPECT_EQ(server().sql("SELECT string_agg(indexname, ',' ORDER BY indexname) FROM pg_indexes"
+                         " WHERE tablename = 'antworten'"),
+            "antworten_kind,antworten_pkey");
   // Once more changes nothing.
   ASSERT_TRUE(server().schemaSkript());
   EXPECT_EQ(
@@ -397,6 +403,124 @@ TEST(SchulserverTest, AlterServerWirdWeiterGelesenUndAufgefrischt) {
     }
     ++i;
   }
+}
+
+// The class list on the server: the teacher keeps it (a renamed child's
+// answers follow under every spelling, a removed child's go if chosen),
+// every machine reads the same list, and a machine cannot change it.
+TEST(SchulserverTest, KlassenlisteAufDemServer) {
+  server().sql("DELETE FROM antworten; DELETE FROM klassenliste");
+  {
+    Schulserver kind;
+    ASSERT_TRUE(kind.verbinden(server().kind()));
+    senden(kind, 0, 12);  // Ali, Bea, Cem: 4 answers each
+  }
+  server().sql(
+      "UPDATE antworten SET name = ' ali' WHERE id IN (SELECT id FROM antworten"
+      " WHERE name = 'Ali' LIMIT 1)");
+  Schulklassenliste lehrkraft(server().lehrkraft());
+  ASSERT_TRUE(lehrkraft.bereit()) << lehrkraft.hinweis();
+  using E = Klassenliste::Ergebnis;
+  struct Schritt {
+    const char* was;
+    std::function<E()> tun;
+    E ergebnis;
+    std::vector<std::string> liste;
+    const char* antworten;  // the names of the answers on the server, each with its count
+  };
+  const char* alle = " ali 1, Ali 3, Bea 4, Cem 4";
+  const Schritt schritte[] = {
+      {"add", [&] { return lehrkraft.hinzufuegen(" Ali "); }, E::Ok, {"Ali"}, alle},
+      {"add the same child",
+       [&] { return lehrkraft.hinzufuegen("ALI"); },
+       E::SchonDa,
+       {"Ali"},
+       alle},
+      {"add nobody", [&] { return lehrkraft.hinzufuegen("Mensch"); }, E::LeererName, {"Ali"}, alle},
+      {"add more",
+       [&] {
+         return lehrkraft.hinzufuegen("Bea") == E::Ok ? lehrkraft.hinzufuegen("Cem") : E::Server;
+       },
+       E::Ok,
+       {"Ali", "Bea", "Cem"},
+       alle},
+      {"rename onto another child",
+       [&] { return lehrkraft.umbenennen("Cem", "bea"); },
+       E::SchonDa,
+       {"Ali", "Bea", "Cem"},
+       alle},
+      {"rename",
+       [&] { return lehrkraft.umbenennen("ali", "Alina"); },
+       E::Ok,
+       {"Alina", "Bea", "Cem"},
+       "Alina 4, Bea 4, Cem 4"},
+      {"remove, keep the answers",
+       [&] { return lehrkraft.entfernen("Bea", false); },
+       E::Ok,
+       {"Alina", "Cem"},
+       "Alina 4, Bea 4, Cem 4"},
+      {"remove with the answers",
+       [&] { return lehrkraft.entfernen("Cem", true); },
+       E::Ok,
+       {"Alina"},
+       "Alina 4, Bea 4"},
+      {"remove one not there",
+       [&] { return lehrkraft.entfernen("Cem", true); },
+       E::NichtDa,
+       {"Alina"},
+       "Alina 4, Bea 4"},
+  };
+  Schulserver kind;
+  ASSERT_TRUE(kind.verbinden(server().kind()));
+  for (const Schritt& s : schritte) {
+    EXPECT_EQ(s.tun(), s.ergebnis) << s.was << ": " << lehrkraft.hinweis();
+    EXPECT_EQ(lehrkraft.namen(), s.liste) << s.was;
+    std::vector<std::string> gelesen;
+    EXPECT_TRUE(klassenlisteVomServer(kind, gelesen)) << s.was;
+    EXPECT_EQ(gelesen, s.liste) << s.was;
+    EXPECT_EQ(server().sql("SELECT string_agg(name || ' ' || n, ', ' ORDER BY name) FROM"
+                           " (SELECT name, count(*) AS n FROM antworten GROUP BY name) x"),
+              s.antworten)
+        << s.was;
+  }
+  EXPECT_EQ(lehrkraft.antworten("ALINA"), 4u);
+  EXPECT_EQ(zaehlungAbweichung(), "");
+  // A machine's role reads the list and changes nothing.
+  Schulklassenliste alsKind(server().kind());
+  ASSERT_TRUE(alsKind.bereit());
+  EXPECT_EQ(alsKind.namen(), (std::vector<std::string>{"Alina"}));
+  EXPECT_EQ(alsKind.hinzufuegen("Eve"), E::Server);
+  EXPECT_EQ(alsKind.hinweis(), "Der Schulserver hat abgelehnt: Diese Rolle hat dazu kein Recht.");
+  EXPECT_EQ(alsKind.umbenennen("Alina", "Eve"), E::Server);
+  EXPECT_EQ(alsKind.entfernen("Alina", true), E::Server);
+  EXPECT_EQ(server().sql("SELECT string_agg(name, ',') FROM klassenliste"), "Alina");
+  EXPECT_EQ(server().sql("SELECT count(*) FROM antworten"), "8");
+}
+
+// Each machine reads the list in the background into a file of its own
+// (its owner's only); without the server that file keeps the last list.
+TEST(SchulserverTest, KlassenlisteImHintergrundGelesen) {
+  server().sql(
+      "DELETE FROM klassenliste;"
+      " INSERT INTO klassenliste VALUES ('özgür', 'Özgür'), ('ben', 'Ben')");
+  const std::string datei = server().ordner() + "/rechner/" + kServerKlassenlisteDatei;
+  {
+    KlassenlisteAbruf abruf(server().kind(), datei);
+    abruf.warten();
+    EXPECT_TRUE(abruf.fertig());
+    EXPECT_EQ(abruf.fehler(), ServerFehler::Keiner);
+  }
+  EXPECT_EQ(klassenlisteLesen(datei), (std::vector<std::string>{"Ben", "Özgür"}));
+  struct stat info {};
+  ASSERT_EQ(::stat(datei.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  // The server cannot be reached: the last list stays.
+  Zugang weg = server().kind();
+  weg.verbindung = "host=127.0.0.1 port=" + std::to_string(freierPort()) + " dbname=zahlenwabe";
+  KlassenlisteAbruf abruf(weg, datei);
+  abruf.warten();
+  EXPECT_EQ(abruf.fehler(), ServerFehler::Unerreichbar);
+  EXPECT_EQ(klassenlisteLesen(datei), (std::vector<std::string>{"Ben", "Özgür"}));
 }
 
 }  // namespace
