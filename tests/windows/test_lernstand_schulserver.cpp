@@ -243,6 +243,19 @@ class SchulserverFensterTest : public QObject {
     QVERIFY(liste.nurLesen());
     QCOMPARE(liste.namen(), (QStringList{"Ana", "Bodo"}));
     QVERIFY(!liste.Hinzufuegen->isEnabled());
+
+    // A class list file named in kauz.cfg still wins, read-only.
+    const std::string datei = ordner.filePath(QStringLiteral("klasse.txt")).toStdString();
+    std::ofstream(datei) << "Zoe\nYusuf\n";
+    p.einstellungsDatei = ordner.filePath(QStringLiteral("kauz.cfg")).toStdString();
+    std::ofstream(p.einstellungsDatei) << "Klassenliste=" << datei << "\n";
+    QCOMPARE(klassenlisteNamen(p), (std::vector<std::string>{"Zoe", "Yusuf"}));
+    f->show();
+    f->lesen();
+    anmelden(*f, QString::fromLatin1(lernstand::TestServer::kLehrkraftPasswort));
+    QVERIFY(!klassenlisteOeffnen(p, liste, f->lehrkraftZugang()));
+    QVERIFY(liste.nurLesen());
+    QCOMPARE(liste.namen(), (QStringList{"Yusuf", "Zoe"}));
   }
 
   void statusDesSendens() {
