@@ -9,11 +9,13 @@
 #include <QSysInfo>
 #include <QTimer>
 #include <chrono>
+#include <memory>
 #include <utility>
 
 #include "app/programm.h"
 #include "lernstand/klassenliste.h"
 #include "lernstand/lehrerpasswort.h"
+#include "lernstand/schulklassenliste.h"
 #include "platform/modal.h"
 #include "settings/konfiguration.h"
 #include "windows/klassenliste.h"
@@ -142,6 +144,58 @@ void passwortVerbinden(Programm& p) {
 
 }  // namespace
 
+bool klassenlisteOeffnen(Programm& p, TKlassenliste& liste,
+                         const std::optional<lernstand::Zugang>& lehrkraft) {
+  const KlassenlisteOrt ort = klassenlisteOrt(p);
+  // A list the settings file names wins, read-only, as without a server.
+  if (ort.nurLesen && !ort.vomServer) {
+    liste.oeffnen(ort.pfad, p.aufzeichnung ? p.aufzeichnung->pfad() : std::string(), true);
+    return false;
+  }
+  if (!p.serverKlassenliste.empty() && lehrkraft) {
+    auto server = std::make_unique<lernstand::Schulklassenliste>(*lehrkraft);
+    // A server of the first schema version keeps no class list: the
+    // machine's own list, as without a server.
+    const bool alt = server->fehler() == lernstand::ServerFehler::Keiner && !server->bereit();
+    if (!alt) {
+      const bool bereit = server->bereit();
+      const std::string warum = bereit ? std::string() : server->hinweis();
+      liste.oeffnen(std::move(server), false,
+                    QCoreApplication::translate(
+                        "Lernstandsitzung",
+                        "Die Klassenliste liegt auf dem Schulserver und gilt für jeden Rechner. "
+                        "Zu Beginn eines Spiels wählt jedes Kind seinen Namen aus dieser Liste."));
+      if (!bereit) liste.Meldung->setText(QString::fromStdString(warum));
+      if (bereit) klassenlisteMerken(p, liste.namen());
+      return bereit;
+    }
+  } else if (ort.vomServer) {
+    liste.oeffnen(std::make_unique<lernstand::Klassenliste>(ort.pfad, std::string()), true,
+                  QCoreApplication::translate(
+                      "Lernstandsitzung",
+                      "Die Klassenliste liegt auf dem Schulserver; hier steht, was dieser Rechner "
+                      "zuletzt von dort gelesen hat. Ändern lässt sie sich, wenn im "
+                      "Lernstand-Fenster die Quelle „Schulserver“ gewählt und die Lehrkraft "
+                      "angemeldet ist."));
+    return false;
+  }
+  if (!p.aufzeichnung) return false;
+  const QString neben = QFileInfo(QString::fromStdString(p.aufzeichnung->pfad()))
+                            .dir()
+                            .filePath(QString::fromUtf8(lernstand::kKlassenlisteDatei));
+  liste.oeffnen(neben.toStdString(), p.aufzeichnung->pfad(), false);
+  return false;
+}
+
+void klassenlisteMerken(Programm& p, const QStringList& namen) {
+  // The read at start writes the same file; it is not written twice at once.
+  if (p.serverKlassenliste.empty() || (p.klassenlisteAbruf && !p.klassenlisteAbruf->fertig()))
+    return;
+  std::vector<std::string> liste;
+  for (const QString& n : namen) liste.push_back(n.toStdString());
+  lernstand::klassenlisteSchreiben(p.serverKlassenliste, liste);
+}
+
 void aufzeichnungNachholen(Programm& p) {
   if (!p.aufzeichnung) return;
   try {
@@ -154,6 +208,9 @@ void aufzeichnungNachholen(Programm& p) {
 KlassenlisteOrt klassenlisteOrt(const Programm& p) {
   if (std::string datei = CfgFilePath(p.einstellungsDatei, "Klassenliste"); !datei.empty())
     return {datei, true};
+  if (!p.serverKlassenliste.empty() &&
+      QFileInfo::exists(QString::fromStdString(p.serverKlassenliste)))
+    return {p.serverKlassenliste, true, true};
   if (!p.aufzeichnung) return {};
   const QString neben = QFileInfo(QString::fromStdString(p.aufzeichnung->pfad()))
                             .dir()
@@ -189,8 +246,16 @@ void aufzeichnungOeffnen(Programm& p, const QString& ordner) {
   const QSettings schalter(schalterDatei(p), QSettings::IniFormat);
   p.aufzeichnung->ein = schalter.value(QStringLiteral("aufzeichnen"), true).toBool();
   p.versand.reset();
+  p.klassenlisteAbruf.reset();
+  p.serverKlassenliste.clear();
   const lernstand::Zugang zugang = schulserverZugang();
   if (zugang.verbindung.empty()) return;
+  // The class list lives on the server; the last one read stays beside the
+  // record for a start without the server.
+  p.serverKlassenliste =
+      QDir(ordner).filePath(QString::fromUtf8(lernstand::kServerKlassenlisteDatei)).toStdString();
+  p.klassenlisteAbruf =
+      std::make_unique<lernstand::KlassenlisteAbruf>(zugang, p.serverKlassenliste);
   // The file is the outbox: its answers go to the server in the background,
   // the first time at once.
   p.versand = std::make_unique<lernstand::Versand>(
@@ -274,14 +339,16 @@ void lernstandVerbinden(Programm& p) {
   }
   fenster->klassenliste = [&p] { return klassenlisteNamen(p); };
   if (TKlassenliste* liste = p.Klassenliste) {
-    QObject::connect(fenster, &TLernstand::klassenlisteGewaehlt, liste, [&p, liste] {
-      const KlassenlisteOrt ort = klassenlisteOrt(p);
-      if (ort.pfad.empty()) return;
-      liste->oeffnen(ort.pfad, p.aufzeichnung ? p.aufzeichnung->pfad() : std::string(),
-                     ort.nurLesen);
-    });
+    // Whether the window shows the server's list (its changes then become
+    // this machine's last list read).
+    auto amServer = std::make_shared<bool>(false);
+    QObject::connect(fenster, &TLernstand::klassenlisteGewaehlt, liste,
+                     [&p, liste, fenster, amServer] {
+                       *amServer = klassenlisteOeffnen(p, *liste, fenster->lehrkraftZugang());
+                     });
     // The Lernstand window shows the names and records as they are now.
-    QObject::connect(liste, &TKlassenliste::geaendert, fenster, [fenster] {
+    QObject::connect(liste, &TKlassenliste::geaendert, fenster, [&p, liste, fenster, amServer] {
+      if (*amServer) klassenlisteMerken(p, liste->namen());
       if (fenster->isVisible()) fenster->lesen();
     });
   }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 namespace zw {
 
 struct Programm;
+class TKlassenliste;
 
 // The school's server as kauz.cfg names it (LernstandServer=,
 // LernstandPasswortDatei=); an empty connection when it names none.
@@ -22,15 +24,27 @@ lernstand::Zugang schulserverZugang();
 // test opens its own.
 void aufzeichnungOeffnen(Programm& p, const QString& ordner);
 // Where the class list is: the file the settings file names under
-// "Klassenliste=" (shown read-only), else klassenliste.txt beside the record;
-// empty without a record.
+// "Klassenliste=" (shown read-only); else, with a school server, the list
+// last read from it (once one was read); else klassenliste.txt beside the
+// record; empty without a record.
 struct KlassenlisteOrt {
   std::string pfad;
   bool nurLesen = false;
+  bool vomServer = false;
 };
 KlassenlisteOrt klassenlisteOrt(const Programm& p);
 // The children of the class list; none when there is no list.
 std::vector<std::string> klassenlisteNamen(const Programm& p);
+// Opens the class list window on the list the teacher may keep now: the file
+// the settings file names (read-only); with a school server and the teacher
+// logged in there (`lehrkraft`), the server's list; with a school server
+// otherwise, the list last read from it (read-only); else the file beside
+// the record. True when the window shows the server's list.
+bool klassenlisteOeffnen(Programm& p, TKlassenliste& liste,
+                         const std::optional<lernstand::Zugang>& lehrkraft);
+// Keeps the server's list as changed by the teacher as this machine's last
+// list read.
+void klassenlisteMerken(Programm& p, const QStringList& namen);
 
 // With a class list and outside the test mode, opens "Wer spielt?" for the
 // children playing as `plaetze` and returns true: `weiter` gets their names,

@@ -8,8 +8,9 @@
 
 #include "game/programmdaten.h"
 #include "lernstand/lernstand.h"
-#include "settings/konfiguration.h"
+#include "lernstand/schulklassenliste.h"
 #include "lernstand/versand.h"
+#include "settings/konfiguration.h"
 
 namespace zw {
 
@@ -54,6 +55,11 @@ struct Programm : Programmdaten {
   // Sends the record's answers to the school's server, when kauz.cfg names
   // one (LernstandServer=); made before the record, ended after it.
   std::unique_ptr<lernstand::Versand> versand;
+  // With a school server: the class list read from it in the background at
+  // start, and the file beside the record that keeps the last list read
+  // (empty without a server).
+  std::unique_ptr<lernstand::KlassenlisteAbruf> klassenlisteAbruf;
+  std::string serverKlassenliste;
   // The record of answered tasks; only the program itself opens one (in the
   // user's data folder), a test one of its own.
   std::unique_ptr<lernstand::Aufzeichnung> aufzeichnung;

@@ -51,10 +51,14 @@ std::vector<std::string> anzeigeNamen(const std::vector<std::string>& aufgezeich
 
 // The class list the teacher keeps in a file, and the record following it:
 // a renamed child's answers go under the new name, a removed child's are
-// kept or deleted as chosen.
+// kept or deleted as chosen. (Schulklassenliste keeps it on the school's
+// server instead.)
 class Klassenliste {
  public:
   Klassenliste(std::string pfad, std::string lernstandPfad);
+  virtual ~Klassenliste() = default;
+  Klassenliste(const Klassenliste&) = delete;
+  Klassenliste& operator=(const Klassenliste&) = delete;
 
   enum class Ergebnis {
     Ok,
@@ -63,26 +67,34 @@ class Klassenliste {
     NichtDa,           // no such child in the list
     NichtGespeichert,  // the list's file could not be written
     LernstandFehler,   // the record could not be changed (the list is as before)
+    Server,            // the school's server refused or could not be reached (hinweis())
   };
 
   // Reads the file afresh.
-  void lesen();
+  virtual void lesen();
   const std::vector<std::string>& namen() const { return namen_; }
   const std::string& pfad() const { return pfad_; }
+  // Why the last change failed where the result alone does not say (the
+  // school server's reason), in German; empty here.
+  virtual std::string hinweis() const { return {}; }
 
-  Ergebnis hinzufuegen(const std::string& name);
-  Ergebnis umbenennen(const std::string& alt, const std::string& neu);
+  virtual Ergebnis hinzufuegen(const std::string& name);
+  virtual Ergebnis umbenennen(const std::string& alt, const std::string& neu);
   // With `lernstandLoeschen` the child's answers are deleted too.
-  Ergebnis entfernen(const std::string& name, bool lernstandLoeschen);
+  virtual Ergebnis entfernen(const std::string& name, bool lernstandLoeschen);
   // How many answers the record holds for the child (0 without a record).
-  size_t antworten(const std::string& name) const;
+  virtual size_t antworten(const std::string& name) const;
+
+ protected:
+  // A list kept elsewhere: nothing read yet.
+  Klassenliste() = default;
+  std::vector<std::string> namen_;
 
  private:
   bool speichern(const std::vector<std::string>& namen);
 
   std::string pfad_;
   std::string lernstandPfad_;
-  std::vector<std::string> namen_;
 };
 
 }  // namespace zw::lernstand

@@ -48,17 +48,28 @@ int Schulauskunft::loeschen(const std::string& name) {
 }
 
 std::vector<KindZeile> Schulauskunft::klasse(const std::string& vonTag) {
+  // Per child and task kind: answers, right ones, the newest time. From
+  // schema version 2 on the server keeps these counts (per day for a
+  // period, per child for everything); before it, the answers are counted.
+  const char* je =
+      server_.schemaVersion() < 2
+          ? "SELECT name, art, count(*) AS n, count(*) FILTER (WHERE richtig) AS r,"
+            " max(zeit) AS zuletzt FROM antworten WHERE zeit >= $1::timestamp GROUP BY name, art"
+      : vonTag.empty()
+          ? "SELECT name, art, anzahl AS n, richtig AS r, zuletzt FROM antworten_je_kind"
+            " WHERE $1::text IS NOT NULL"
+          : "SELECT name, art, sum(anzahl)::bigint AS n, sum(richtig)::bigint AS r,"
+            " max(zuletzt) AS zuletzt FROM antworten_je_tag WHERE tag >= $1::date"
+            " GROUP BY name, art";
+  const std::string sql = std::string("WITH je AS (") + je +
+                          ") SELECT name, sum(n)::bigint, sum(r)::bigint,"
+                          " to_char(max(zuletzt), 'YYYY-MM-DD HH24:MI:SS'),"
+                          " (array_agg(art ORDER BY r::float8 / n, art))[1],"
+                          " (array_agg(n ORDER BY r::float8 / n, art))[1],"
+                          " (array_agg(r ORDER BY r::float8 / n, art))[1]"
+                          " FROM je GROUP BY name";
   std::vector<KindZeile> zeilen;
-  const Ergebnis e = server_.ausfuehren(
-      "WITH je AS (SELECT name, art, count(*) AS n, count(*) FILTER (WHERE richtig) AS r,"
-      " max(zeit) AS zuletzt FROM antworten WHERE zeit >= $1::timestamp GROUP BY name, art)"
-      " SELECT name, sum(n)::bigint, sum(r)::bigint,"
-      " to_char(max(zuletzt), 'YYYY-MM-DD HH24:MI:SS'),"
-      " (array_agg(art ORDER BY r::float8 / n, art))[1],"
-      " (array_agg(n ORDER BY r::float8 / n, art))[1],"
-      " (array_agg(r ORDER BY r::float8 / n, art))[1]"
-      " FROM je GROUP BY name",
-      {beginn(vonTag)});
+  const Ergebnis e = server_.ausfuehren(sql.c_str(), {beginn(vonTag)});
   for (int i = 0; i < e.zeilen(); ++i) {
     KindZeile z;
     z.name = e.text(i, 0);

@@ -97,6 +97,7 @@ bool Schulserver::verbunden() const {
 void Schulserver::trennen() {
   if (conn_) PQfinish(conn_);
   conn_ = nullptr;
+  version_ = 0;
 }
 
 bool Schulserver::verbinden(const Zugang& zugang) {
@@ -177,6 +178,7 @@ bool Schulserver::verbinden(const Zugang& zugang) {
     trennen();
     return false;
   }
+  version_ = static_cast<int>(v.zahl(0, 0));
   fehlerSetzen(ServerFehler::Keiner, {});
   return true;
 }

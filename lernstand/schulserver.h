@@ -13,8 +13,10 @@
 namespace zw::lernstand {
 
 // The schema this program knows on the server (table zw_schema); a server of
-// a higher version is neither written nor read.
-inline constexpr int kServerSchemaVersion = 1;
+// a higher version is neither written nor read. Version 1 (answers only) is
+// still used: the class overview then counts the answers themselves, and
+// the class list stays on the machines.
+inline constexpr int kServerSchemaVersion = 2;
 // The longest wait for a connection, in seconds: a larger or missing
 // connect_timeout in the connection string is cut to this.
 inline constexpr int kVerbindenSekunden = 3;
@@ -91,6 +93,8 @@ class Schulserver {
   Ergebnis ausfuehren(const char* sql, const std::vector<std::string>& werte = {});
 
   ServerFehler fehler() const { return fehler_; }
+  // The server's schema version once connected (1 or 2), else 0.
+  int schemaVersion() const { return version_; }
   // libpq's or the server's own text of the last failure (for the log).
   const std::string& detail() const { return detail_; }
 
@@ -98,6 +102,7 @@ class Schulserver {
   void fehlerSetzen(ServerFehler f, std::string detail);
 
   PGconn* conn_ = nullptr;
+  int version_ = 0;
   ServerFehler fehler_ = ServerFehler::Keiner;
   std::string detail_;
 };

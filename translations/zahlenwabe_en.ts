@@ -361,6 +361,14 @@
         <source>Das Lehrerpasswort ist entfernt.</source>
         <translation>The teacher password has been removed.</translation>
     </message>
+    <message>
+        <source>Die Klassenliste liegt auf dem Schulserver und gilt für jeden Rechner. Zu Beginn eines Spiels wählt jedes Kind seinen Namen aus dieser Liste.</source>
+        <translation>The class list is kept on the school server and applies to every computer. At the start of a game, each child picks their name from this list.</translation>
+    </message>
+    <message>
+        <source>Die Klassenliste liegt auf dem Schulserver; hier steht, was dieser Rechner zuletzt von dort gelesen hat. Ändern lässt sie sich, wenn im Lernstand-Fenster die Quelle „Schulserver“ gewählt und die Lehrkraft angemeldet ist.</source>
+        <translation>The class list is kept on the school server; this is what this computer last read from there. It can be changed once the source “School server” is chosen in the learning record window and the teacher has logged in.</translation>
+    </message>
 </context>
 <context>
     <name>Meldung</name>
@@ -1343,53 +1351,6 @@ Mit „Ja“ gehen alle %2 aufgezeichneten Antworten dieses Kindes verloren, mit
     </message>
 </context>
 <context>
-    <name>zw::TLehrerpasswort</name>
-    <message>
-        <source>Lehrerpasswort</source>
-        <translation>Teacher password</translation>
-    </message>
-    <message>
-        <source>&amp;Passwort:</source>
-        <translation>&amp;Password:</translation>
-    </message>
-    <message>
-        <source>&amp;Noch einmal:</source>
-        <translation>Once &amp;more:</translation>
-    </message>
-    <message>
-        <source>Passwort &amp;entfernen</source>
-        <translation>R&amp;emove password</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Der Lernstand ist mit einem Lehrerpasswort geschützt.</source>
-        <translation>The learning record is protected by a teacher password.</translation>
-    </message>
-    <message>
-        <source>&amp;Öffnen</source>
-        <translation>&amp;Open</translation>
-    </message>
-    <message>
-        <source>Mit einem Lehrerpasswort öffnet sich das Lernstand-Fenster erst nach dem Passwort; Löschen, das Abschalten der Aufzeichnung und Änderungen der Klassenliste brauchen es dann. Die Lernstand-Datei selbst schützt es nicht.</source>
-        <translation>With a teacher password the learning record window opens only after the password; deleting, switching recording off and changing the class list then need it. It does not protect the record file itself.</translation>
-    </message>
-    <message>
-        <source>&amp;Speichern</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>Das Passwort braucht mindestens %1 Zeichen.</source>
-        <translation>The password needs at least %1 characters.</translation>
-    </message>
-    <message>
-        <source>Die beiden Eingaben sind verschieden. Bitte noch einmal.</source>
-        <translation>The two entries differ. Please try again.</translation>
-    </message>
-</context>
-<context>
     <name>zw::TKlassenuebersicht</name>
     <message>
         <source>Klassenübersicht</source>
@@ -1463,6 +1424,53 @@ Mit „Ja“ gehen alle %2 aufgezeichneten Antworten dieses Kindes verloren, mit
     <message>
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>zw::TLehrerpasswort</name>
+    <message>
+        <source>Lehrerpasswort</source>
+        <translation>Teacher password</translation>
+    </message>
+    <message>
+        <source>&amp;Passwort:</source>
+        <translation>&amp;Password:</translation>
+    </message>
+    <message>
+        <source>&amp;Noch einmal:</source>
+        <translation>Once &amp;more:</translation>
+    </message>
+    <message>
+        <source>Passwort &amp;entfernen</source>
+        <translation>R&amp;emove password</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Der Lernstand ist mit einem Lehrerpasswort geschützt.</source>
+        <translation>The learning record is protected by a teacher password.</translation>
+    </message>
+    <message>
+        <source>&amp;Öffnen</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Mit einem Lehrerpasswort öffnet sich das Lernstand-Fenster erst nach dem Passwort; Löschen, das Abschalten der Aufzeichnung und Änderungen der Klassenliste brauchen es dann. Die Lernstand-Datei selbst schützt es nicht.</source>
+        <translation>With a teacher password the learning record window opens only after the password; deleting, switching recording off and changing the class list then need it. It does not protect the record file itself.</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Das Passwort braucht mindestens %1 Zeichen.</source>
+        <translation>The password needs at least %1 characters.</translation>
+    </message>
+    <message>
+        <source>Die beiden Eingaben sind verschieden. Bitte noch einmal.</source>
+        <translation>The two entries differ. Please try again.</translation>
     </message>
 </context>
 <context>

@@ -72,15 +72,20 @@ TKlassenliste::~TKlassenliste() = default;
 
 void TKlassenliste::oeffnen(const std::string& pfad, const std::string& lernstandPfad,
                             bool nurLesen) {
-  liste_ = std::make_unique<lernstand::Klassenliste>(pfad, lernstandPfad);
-  nurLesen_ = nurLesen;
   const QString datei = QDir::toNativeSeparators(q(pfad));
-  Erklaerung->setText(
-      nurLesen ? tr("Die Klassenliste kommt aus der Datei %1 (in kauz.cfg unter „Klassenliste=“ "
-                    "eingetragen) und wird hier nur gezeigt.")
-                     .arg(datei)
-               : tr("Die Kinder der Klasse, ein Name je Kind. Zu Beginn eines Spiels wählt jedes "
-                    "Kind seinen Namen aus dieser Liste."));
+  oeffnen(std::make_unique<lernstand::Klassenliste>(pfad, lernstandPfad), nurLesen,
+          nurLesen ? tr("Die Klassenliste kommt aus der Datei %1 (in kauz.cfg unter "
+                        "„Klassenliste=“ eingetragen) und wird hier nur gezeigt.")
+                         .arg(datei)
+                   : tr("Die Kinder der Klasse, ein Name je Kind. Zu Beginn eines Spiels wählt "
+                        "jedes Kind seinen Namen aus dieser Liste."));
+}
+
+void TKlassenliste::oeffnen(std::unique_ptr<lernstand::Klassenliste> liste, bool nurLesen,
+                            const QString& erklaerung) {
+  liste_ = std::move(liste);
+  nurLesen_ = nurLesen;
+  Erklaerung->setText(erklaerung);
   NameFeld->setEnabled(!nurLesen);
   NameFeld->clear();
   Meldung->clear();
@@ -141,6 +146,9 @@ bool TKlassenliste::ergebnisMelden(lernstand::Klassenliste::Ergebnis e, const QS
       Meldung->setText(
           tr("Der Lernstand konnte nicht geändert werden; die Klassenliste "
              "bleibt, wie sie war."));
+      break;
+    case E::Server:
+      Meldung->setText(q(liste_->hinweis()));
       break;
   }
   return false;

@@ -27,6 +27,10 @@ class TKlassenliste : public QWidget {
   // Reads the list in `pfad` (the record in `lernstandPfad` follows it) and
   // shows the window; `nurLesen` for a list the settings file names.
   void oeffnen(const std::string& pfad, const std::string& lernstandPfad, bool nurLesen);
+  // Shows a list kept elsewhere (the school's server) with the explanation
+  // above it.
+  void oeffnen(std::unique_ptr<lernstand::Klassenliste> liste, bool nurLesen,
+               const QString& erklaerung);
 
   void HinzufuegenClick();
   void UmbenennenClick();

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,9 @@ class TLernstand : public QWidget {
   std::function<lernstand::Versand::Stand()> versandStand;
   // "Schulserver" chosen and the teacher logged in.
   bool schulserverGewaehlt() const;
+  // How the teacher reaches the server now (role and typed password), while
+  // "Schulserver" is chosen and the teacher logged in; else none.
+  std::optional<lernstand::Zugang> lehrkraftZugang() const;
   void AnmeldenClick();
   void KlasseClick();
 

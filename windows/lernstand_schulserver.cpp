@@ -61,6 +61,15 @@ bool TLernstand::schulserverGewaehlt() const {
   return Quelle->currentIndex() == 1 && !passwort_.empty();
 }
 
+std::optional<lernstand::Zugang> TLernstand::lehrkraftZugang() const {
+  if (!schulserverGewaehlt()) return std::nullopt;
+  lernstand::Zugang zugang;
+  zugang.verbindung = schulserver.verbindung;
+  zugang.benutzer = Rolle->text().trimmed().toStdString();
+  zugang.passwort = passwort_;
+  return zugang;
+}
+
 std::unique_ptr<lernstand::Quelle> TLernstand::quelleOeffnen() {
   // Without a server in kauz.cfg there is nothing to choose.
   if (auto* modell = qobject_cast<QStandardItemModel*>(Quelle->model()))

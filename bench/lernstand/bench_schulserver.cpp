@@ -4,8 +4,10 @@
 //     99th percentile of 2,000);
 //  2. sending 10,000 waiting answers (from the first round to an empty outbox);
 //  3. with 5,000,000 answers of 600 children on the server (a school year,
-//     made there with generate_series): the class overview for everything and
-//     for one month, the children's names, and one child's record (median of 5).
+//     made there with generate_series, then vacuumed as autovacuum does with
+//     a table that grew over months): the class overview for everything and
+//     for one month, the children's names, and one child's record (median of 5),
+//     then deleting that child's record (once).
 //   bench_schulserver [ANZAHL]   (answers on the server, default 5,000,000)
 #include <algorithm>
 #include <chrono>
@@ -132,7 +134,7 @@ int main(int argc, char** argv) {
         " (i % 10) || ' · 7 =', (i % 10 * 7)::text, (i % 10 * 7)::text, (i::bigint * 7919) % 9 <> "
         "0,"
         " 1000 + i % 7000 FROM generate_series(1, " +
-        std::to_string(anzahl) + ") i; ANALYZE antworten;");
+        std::to_string(anzahl) + ") i; VACUUM ANALYZE antworten;");
     std::printf("made %ld answers of 600 children on the server in %.0f s\n", anzahl,
                 ms(Uhr::now() - beginn) / 1000);
     const std::string ende = server.sql("SELECT to_char(max(zeit), 'YYYY-MM') FROM antworten");
@@ -148,6 +150,10 @@ int main(int argc, char** argv) {
     std::printf("one child's record, everything: median %.0f ms",
                 zeit([&] { zeilen = lehrkraft.antworten("Kind 17", "").size(); }));
     std::printf(" (%zu answers)\n", zeilen);
+    const auto weg = Uhr::now();
+    const int geloescht = lehrkraft.loeschen("Kind 17");
+    std::printf("deleting one child's record: %.0f ms (%d answers)\n", ms(Uhr::now() - weg),
+                geloescht);
   }
   return 0;
 }

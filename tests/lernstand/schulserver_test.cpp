@@ -8,8 +8,10 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 
 #include "lernstand/schulauskunft.h"
+#include "lernstand/schulklassenliste.h"
 #include "server_umgebung.h"
 
 namespace zw::lernstand {
@@ -44,6 +46,20 @@ TEST(SchulserverTest, RollenDuerfenNurIhrTeil) {
       {"TRUNCATE antworten", false, false},
       {"UPDATE zw_schema SET version = 9", false, false},
       {"DROP TABLE antworten", false, false},
+      // The counts are the answers' too; only the triggers write them.
+      {"SELECT count(*) FROM antworten_je_tag", false, true},
+      {"SELECT count(*) FROM antworten_je_kind", false, true},
+      {"UPDATE antworten_je_kind SET anzahl = 0", false, false},
+      {"DELETE FROM antworten_je_tag", false, false},
+      {"INSERT INTO antworten_je_kind VALUES ('Ali', 1, 9, 9, now())", false, false},
+      {"SELECT zw_zaehlen()", false, false},
+      // The teacher renames a child's answers, nothing else of them.
+      {"UPDATE antworten SET name = 'Ali' WHERE name = 'Niemand'", false, true},
+      // Every machine reads the class list; only the teacher keeps it.
+      {"SELECT count(*) FROM klassenliste", true, true},
+      {"INSERT INTO klassenliste VALUES ('x', 'X')", false, true},
+      {"UPDATE klassenliste SET name = 'Y' WHERE schluessel = 'x'", false, true},
+      {"DELETE FROM klassenliste WHERE schluessel = 'x'", false, true},
   };
   for (const bool alsKind : {true, false}) {
     Schulserver s;
@@ -103,12 +119,16 @@ TEST(SchulserverTest, WarumDerServerNichtBenutztWird) {
   }
   // A newer schema is left untouched.
   {
-    server().sql("UPDATE zw_schema SET version = 2");
+    server().sql("UPDATE zw_schema SET version = 3");
     Schulserver s;
     EXPECT_FALSE(s.verbinden(server().kind()));
     EXPECT_EQ(s.fehler(), ServerFehler::NeueresSchema);
-    server().sql("UPDATE zw_schema SET version = 1");
+    // The script leaves it alone too.
+    EXPECT_FALSE(server().schemaSkript());
+    EXPECT_EQ(server().sql("SELECT version FROM zw_schema"), "3");
+    server().sql("UPDATE zw_schema SET version = 2");
     EXPECT_TRUE(s.verbinden(server().kind())) << s.detail();
+    EXPECT_EQ(s.schemaVersion(), 2);
   }
   // A closed port.
   {
@@ -231,6 +251,276 @@ TEST(SchulserverTest, KlassenuebersichtWieVonHandGezaehlt) {
   EXPECT_EQ(alsKind.fehler(), ServerFehler::KeinRecht);
   EXPECT_EQ(alsKind.loeschen("Ali"), -1);
   EXPECT_EQ(server().sql("SELECT count(*) FROM antworten WHERE name = 'Ali'"), "7");
+}
+
+// The counts the server keeps beside the answers, against a count over the
+// answers themselves; empty when they agree, else the rows that differ.
+std::string zaehlungAbweichung() {
+  return server().sql(
+      "WITH ist AS (SELECT tag, name, art, anzahl, richtig, zuletzt FROM antworten_je_tag),"
+      " soll AS (SELECT zeit::date AS tag, name, art, count(*) AS anzahl,"
+      " count(*) FILTER (WHERE richtig) AS richtig, max(zeit) AS zuletzt FROM antworten"
+      " GROUP BY 1, 2, 3),"
+      " ist2 AS (SELECT name, art, anzahl, richtig, zuletzt FROM antworten_je_kind),"
+      " soll2 AS (SELECT name, art, count(*) AS anzahl, count(*) FILTER (WHERE richtig),"
+      " max(zeit) FROM antworten GROUP BY 1, 2)"
+      " (SELECT 'day, kept', * FROM (TABLE ist EXCEPT TABLE soll) x"
+      " UNION ALL SELECT 'day, counted', * FROM (TABLE soll EXCEPT TABLE ist) y)"
+      " UNION ALL SELECT 'child, kept', NULL, * FROM (TABLE ist2 EXCEPT TABLE soll2) z"
+      " UNION ALL SELECT 'child, counted', NULL, * FROM (TABLE soll2 EXCEPT TABLE ist2) w");
+}
+
+// Answers as a machine sends them: one statement, ON CONFLICT DO NOTHING.
+// Answer i: child i % 3, kind 100 + 100 * (i % 2), day 14 + i % 4, right
+// unless i % 5 == 0; the id is i, so the same i is the same answer.
+std::string senden(Schulserver& s, int von, int bis) {
+  static const char* const kKinder[] = {"Ali", "Bea", "Cem"};
+  std::string werte;
+  for (int i = von; i < bis; ++i) {
+    char zeile[256];
+    std::snprintf(zeile, sizeof zeile,
+                  "%s('%032x', 'pc', '2026-12-%02d %02d:%02d:00', '%s', %d, 1, 'x', '1', '1', %s,"
+                  " 1000)",
+                  werte.empty() ? "" : ",", i, 14 + i % 4, 8 + i % 7, i % 60, kKinder[i % 3],
+                  100 + 100 * (i % 2), i % 5 ? "true" : "false");
+    werte += zeile;
+  }
+  const Ergebnis e = s.ausfuehren(
+      ("INSERT INTO antworten(id, rechner, zeit, name, art, bereich, aufgabe, loesung, antwort,"
+       " richtig, millisekunden) VALUES" +
+       werte + " ON CONFLICT DO NOTHING")
+          .c_str());
+  return e.ok() ? std::to_string(e.geaendert()) : s.detail();
+}
+
+// Whatever reaches or leaves the answers, by whichever role: the counts stay
+// those of the answers, and an answer sent twice is counted once.
+TEST(SchulserverTest, ZaehlungFolgtDenAntworten) {
+  server().sql("DELETE FROM antworten");
+  ASSERT_EQ(server().sql("SELECT count(*) FROM antworten_je_tag"), "0");
+  Schulserver kind, lehrkraft;
+  ASSERT_TRUE(kind.verbinden(server().kind())) << kind.detail();
+  ASSERT_TRUE(lehrkraft.verbinden(server().lehrkraft())) << lehrkraft.detail();
+  struct Schritt {
+    const char* was;
+    std::function<std::string()> tun;
+    const char* ergebnis;  // what the statement reports
+  };
+  const Schritt schritte[] = {
+      {"first send", [&] { return senden(kind, 0, 60); }, "60"},
+      {"the same again", [&] { return senden(kind, 0, 60); }, "0"},
+      {"half again, some new", [&] { return senden(kind, 30, 90); }, "30"},
+      {"the teacher deletes a child",
+       [&] {
+         return std::to_string(
+             lehrkraft.ausfuehren("DELETE FROM antworten WHERE name = 'Cem'").geaendert());
+       },
+       "30"},
+      // The newest answer of a day goes: that day's last time goes back.
+      {"the teacher deletes single answers",
+       [&] {
+         return std::to_string(lehrkraft
+                                   .ausfuehren("DELETE FROM antworten WHERE id IN (SELECT id FROM"
+                                               " antworten WHERE name = 'Ali' ORDER BY zeit DESC"
+                                               " LIMIT 4)")
+                                   .geaendert());
+       },
+       "4"},
+      {"the teacher renames a child onto another",
+       [&] {
+         return std::to_string(
+             lehrkraft.ausfuehren("UPDATE antworten SET name = 'Ali' WHERE name = 'Bea'")
+                 .geaendert());
+       },
+       "30"},
+      {"sent after the rename, Cem's again", [&] { return senden(kind, 0, 90); }, "34"},
+      {"emptied", [&] { return server().sql("TRUNCATE antworten") + "0"; }, "0"},
+      {"after emptying", [&] { return senden(kind, 0, 10); }, "10"},
+  };
+  for (const Schritt& s : schritte) {
+    EXPECT_EQ(s.tun(), s.ergebnis) << s.was;
+    EXPECT_EQ(zaehlungAbweichung(), "") << s.was;
+  }
+  EXPECT_EQ(server().sql("SELECT sum(anzahl) FROM antworten_je_kind"), "10");
+}
+
+// A server made by the first version of the script (answers only) is read
+// as before, and the script brings it up to date in place: the counts made
+// from the answers already there, the overview the same.
+TEST(SchulserverTest, AlterServerWirdWeiterGelesenUndAufgefrischt) {
+  server().sql("DELETE FROM antworten");
+  {
+    Schulserver kind;
+    ASSERT_TRUE(kind.verbinden(server().kind()));
+    ASSERT_EQ(senden(kind, 0, 200), "200");
+  }
+  server().sql(
+      "DROP TRIGGER antworten_dazu ON antworten; DROP TRIGGER antworten_weg ON antworten;"
+      " DROP TRIGGER antworten_geaendert ON antworten;"
+      " DROP TRIGGER antworten_geleert ON antworten; DROP FUNCTION zw_zaehlen();"
+      " DROP TABLE antworten_je_tag, antworten_je_kind, klassenliste;"
+      " REVOKE UPDATE (name) ON antworten FROM zw_lehrkraft; DROP INDEX antworten_kind;"
+      " CREATE INDEX antworten_name_zeit ON antworten(name, zeit);"
+      " CREATE INDEX antworten_zeit ON antworten(zeit) INCLUDE (name, art, richtig);"
+      " UPDATE zw_schema SET version = 1");
+  std::vector<std::vector<KindZeile>> vorher;
+  {
+    Schulauskunft lehrkraft(server().lehrkraft());
+    ASSERT_TRUE(lehrkraft.verbunden()) << serverFehlerText(lehrkraft.fehler());
+    for (const char* tag : {"", "2026-12-16"}) vorher.push_back(lehrkraft.klasse(tag));
+    ASSERT_EQ(vorher[0].size(), 3u);
+    EXPECT_EQ(vorher[0][0].anzahl + vorher[0][1].anzahl + vorher[0][2].anzahl, 200);
+    // A machine still sends to it.
+    Schulserver kind;
+    ASSERT_TRUE(kind.verbinden(server().kind())) << kind.detail();
+    EXPECT_EQ(kind.schemaVersion(), 1);
+  }
+  ASSERT_TRUE(server().schemaSkript());
+  EXPECT_EQ(server().sql("SELECT version FROM zw_schema"), "2");
+  EXPECT_EQ(zaehlungAbweichung(), "");
+  EXPECT_EQ(server().sql("SELECT string_agg(indexname, ',' ORDER BY indexname) FROM pg_indexes"
+                         " WHERE tablename = 'antworten'"),
+            "antworten_kind,antworten_pkey");
+  // Once more changes nothing.
+  ASSERT_TRUE(server().schemaSkript());
+  EXPECT_EQ(
+      server().sql("SELECT count(*), sum(anzahl) FROM antworten_je_tag"),
+      server().sql("SELECT count(DISTINCT (zeit::date, name, art)), count(*) FROM antworten"));
+  Schulauskunft lehrkraft(server().lehrkraft());
+  ASSERT_TRUE(lehrkraft.verbunden());
+  size_t i = 0;
+  for (const char* tag : {"", "2026-12-16"}) {
+    const std::vector<KindZeile> jetzt = lehrkraft.klasse(tag);
+    ASSERT_EQ(jetzt.size(), vorher[i].size()) << tag;
+    for (size_t k = 0; k < jetzt.size(); ++k) {
+      EXPECT_EQ(jetzt[k].name, vorher[i][k].name) << tag;
+      EXPECT_EQ(jetzt[k].anzahl, vorher[i][k].anzahl) << tag;
+      EXPECT_EQ(jetzt[k].richtig, vorher[i][k].richtig) << tag;
+      EXPECT_EQ(jetzt[k].zuletzt, vorher[i][k].zuletzt) << tag;
+      EXPECT_EQ(jetzt[k].schwaechsteArt, vorher[i][k].schwaechsteArt) << tag;
+      EXPECT_EQ(jetzt[k].schwaechsteAnzahl, vorher[i][k].schwaechsteAnzahl) << tag;
+      EXPECT_EQ(jetzt[k].schwaechsteRichtig, vorher[i][k].schwaechsteRichtig) << tag;
+    }
+    ++i;
+  }
+}
+
+// The class list on the server: the teacher keeps it (a renamed child's
+// answers follow under every spelling, a removed child's go if chosen),
+// every machine reads the same list, and a machine cannot change it.
+TEST(SchulserverTest, KlassenlisteAufDemServer) {
+  server().sql("DELETE FROM antworten; DELETE FROM klassenliste");
+  {
+    Schulserver kind;
+    ASSERT_TRUE(kind.verbinden(server().kind()));
+    senden(kind, 0, 12);  // Ali, Bea, Cem: 4 answers each
+  }
+  server().sql(
+      "UPDATE antworten SET name = ' ali' WHERE id IN (SELECT id FROM antworten"
+      " WHERE name = 'Ali' LIMIT 1)");
+  Schulklassenliste lehrkraft(server().lehrkraft());
+  ASSERT_TRUE(lehrkraft.bereit()) << lehrkraft.hinweis();
+  using E = Klassenliste::Ergebnis;
+  struct Schritt {
+    const char* was;
+    std::function<E()> tun;
+    E ergebnis;
+    std::vector<std::string> liste;
+    const char* antworten;  // the names of the answers on the server, each with its count
+  };
+  const char* alle = " ali 1, Ali 3, Bea 4, Cem 4";
+  const Schritt schritte[] = {
+      {"add", [&] { return lehrkraft.hinzufuegen(" Ali "); }, E::Ok, {"Ali"}, alle},
+      {"add the same child",
+       [&] { return lehrkraft.hinzufuegen("ALI"); },
+       E::SchonDa,
+       {"Ali"},
+       alle},
+      {"add nobody", [&] { return lehrkraft.hinzufuegen("Mensch"); }, E::LeererName, {"Ali"}, alle},
+      {"add more",
+       [&] {
+         return lehrkraft.hinzufuegen("Bea") == E::Ok ? lehrkraft.hinzufuegen("Cem") : E::Server;
+       },
+       E::Ok,
+       {"Ali", "Bea", "Cem"},
+       alle},
+      {"rename onto another child",
+       [&] { return lehrkraft.umbenennen("Cem", "bea"); },
+       E::SchonDa,
+       {"Ali", "Bea", "Cem"},
+       alle},
+      {"rename",
+       [&] { return lehrkraft.umbenennen("ali", "Alina"); },
+       E::Ok,
+       {"Alina", "Bea", "Cem"},
+       "Alina 4, Bea 4, Cem 4"},
+      {"remove, keep the answers",
+       [&] { return lehrkraft.entfernen("Bea", false); },
+       E::Ok,
+       {"Alina", "Cem"},
+       "Alina 4, Bea 4, Cem 4"},
+      {"remove with the answers",
+       [&] { return lehrkraft.entfernen("Cem", true); },
+       E::Ok,
+       {"Alina"},
+       "Alina 4, Bea 4"},
+      {"remove one not there",
+       [&] { return lehrkraft.entfernen("Cem", true); },
+       E::NichtDa,
+       {"Alina"},
+       "Alina 4, Bea 4"},
+  };
+  Schulserver kind;
+  ASSERT_TRUE(kind.verbinden(server().kind()));
+  for (const Schritt& s : schritte) {
+    EXPECT_EQ(s.tun(), s.ergebnis) << s.was << ": " << lehrkraft.hinweis();
+    EXPECT_EQ(lehrkraft.namen(), s.liste) << s.was;
+    std::vector<std::string> gelesen;
+    EXPECT_TRUE(klassenlisteVomServer(kind, gelesen)) << s.was;
+    EXPECT_EQ(gelesen, s.liste) << s.was;
+    EXPECT_EQ(server().sql("SELECT string_agg(name || ' ' || n, ', ' ORDER BY name) FROM"
+                           " (SELECT name, count(*) AS n FROM antworten GROUP BY name) x"),
+              s.antworten)
+        << s.was;
+  }
+  EXPECT_EQ(lehrkraft.antworten("ALINA"), 4u);
+  EXPECT_EQ(zaehlungAbweichung(), "");
+  // A machine's role reads the list and changes nothing.
+  Schulklassenliste alsKind(server().kind());
+  ASSERT_TRUE(alsKind.bereit());
+  EXPECT_EQ(alsKind.namen(), (std::vector<std::string>{"Alina"}));
+  EXPECT_EQ(alsKind.hinzufuegen("Eve"), E::Server);
+  EXPECT_EQ(alsKind.hinweis(), "Der Schulserver hat abgelehnt: Diese Rolle hat dazu kein Recht.");
+  EXPECT_EQ(alsKind.umbenennen("Alina", "Eve"), E::Server);
+  EXPECT_EQ(alsKind.entfernen("Alina", true), E::Server);
+  EXPECT_EQ(server().sql("SELECT string_agg(name, ',') FROM klassenliste"), "Alina");
+  EXPECT_EQ(server().sql("SELECT count(*) FROM antworten"), "8");
+}
+
+// Each machine reads the list in the background into a file of its own
+// (its owner's only); without the server that file keeps the last list.
+TEST(SchulserverTest, KlassenlisteImHintergrundGelesen) {
+  server().sql(
+      "DELETE FROM klassenliste;"
+      " INSERT INTO klassenliste VALUES ('özgür', 'Özgür'), ('ben', 'Ben')");
+  const std::string datei = server().ordner() + "/rechner/" + kServerKlassenlisteDatei;
+  {
+    KlassenlisteAbruf abruf(server().kind(), datei);
+    abruf.warten();
+    EXPECT_TRUE(abruf.fertig());
+    EXPECT_EQ(abruf.fehler(), ServerFehler::Keiner);
+  }
+  EXPECT_EQ(klassenlisteLesen(datei), (std::vector<std::string>{"Ben", "Özgür"}));
+  struct stat info {};
+  ASSERT_EQ(::stat(datei.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  // The server cannot be reached: the last list stays.
+  Zugang weg = server().kind();
+  weg.verbindung = "host=127.0.0.1 port=" + std::to_string(freierPort()) + " dbname=zahlenwabe";
+  KlassenlisteAbruf abruf(weg, datei);
+  abruf.warten();
+  EXPECT_EQ(abruf.fehler(), ServerFehler::Unerreichbar);
+  EXPECT_EQ(klassenlisteLesen(datei), (std::vector<std::string>{"Ben", "Özgür"}));
 }
 
 }  // namespace

@@ -74,11 +74,7 @@ TestServer::TestServer() {
   }
   starten();
   sql("CREATE DATABASE zahlenwabe");
-  status =
-      std::system(("psql -X -q -v ON_ERROR_STOP=1 -h " + ordner_ + " -p " + std::to_string(port_) +
-                   " -U postgres -d zahlenwabe -f " + ZW_SCHULSERVER_SQL + " >/dev/null")
-                      .c_str());
-  if (status != 0) throw std::runtime_error("the schema script failed");
+  if (!schemaSkript()) throw std::runtime_error("the schema script failed");
   sql(std::string("ALTER ROLE zw_kind PASSWORD '") + kKindPasswort + "';" +
       "ALTER ROLE zw_lehrkraft PASSWORD '" + kLehrkraftPasswort + "';");
   std::ofstream(ordner_ + "/passwoerter")
@@ -96,6 +92,13 @@ TestServer::~TestServer() {
   }
   std::error_code f;
   std::filesystem::remove_all(ordner_, f);
+}
+
+bool TestServer::schemaSkript() const {
+  return std::system(("psql -X -q -v ON_ERROR_STOP=1 -h " + ordner_ + " -p " +
+                      std::to_string(port_) + " -U postgres -d zahlenwabe -f " +
+                      ZW_SCHULSERVER_SQL + " >/dev/null 2>&1")
+                         .c_str()) == 0;
 }
 
 void TestServer::starten() {

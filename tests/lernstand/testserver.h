@@ -31,6 +31,9 @@ class TestServer {
 
   int port() const { return port_; }
   const std::string& ordner() const { return ordner_; }
+  // Runs the shipped schema script as the superuser; false when it stopped
+  // on an error (it then changed nothing).
+  bool schemaSkript() const;
   // Runs SQL as the superuser in the database; psql's unaligned output.
   std::string sql(const std::string& anweisungen) const;
   // How a machine reaches the server (zw_kind, password from the file).

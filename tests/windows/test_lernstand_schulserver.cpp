@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
@@ -14,10 +15,14 @@
 #include <fstream>
 #include <memory>
 
+#include "app/lernstandsitzung.h"
+#include "app/programm.h"
 #include "lernstand/quelle.h"
+#include "lernstand/schulklassenliste.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "testserver.h"
+#include "windows/klassenliste.h"
 #include "windows/klassenuebersicht.h"
 #include "windows/lernstand.h"
 
@@ -179,6 +184,78 @@ class SchulserverFensterTest : public QObject {
     f->lesen();
     QCOMPARE(f->Kind->count(), 0);
     QVERIFY(f->Passwort->isVisible());
+  }
+
+  // On "Schulserver" the teacher keeps the class list on the server through
+  // the class list window; a child's machine reads the same names, and
+  // without the server it has the list it read last.
+  void klassenlisteAufDemServer() {
+    server->sql("DELETE FROM klassenliste");
+    Programm p;
+    p.serverKlassenliste =
+        ordner.filePath(QString::fromUtf8(lernstand::kServerKlassenlisteDatei)).toStdString();
+    TKlassenliste liste;
+    auto f = fenster();
+    // Not logged in and nothing read yet: this machine's own list.
+    QVERIFY(!klassenlisteOeffnen(p, liste, f->lehrkraftZugang()));
+    anmelden(*f, QString::fromLatin1(lernstand::TestServer::kLehrkraftPasswort));
+    QVERIFY(klassenlisteOeffnen(p, liste, f->lehrkraftZugang()));
+    QVERIFY(liste.isVisible());
+    QVERIFY(!liste.nurLesen());
+    QVERIFY2(liste.Erklaerung->text().contains(QStringLiteral("Schulserver")),
+             qPrintable(liste.Erklaerung->text()));
+    QSignalSpy geaendert(&liste, &TKlassenliste::geaendert);
+    for (const char* name : {"Ida", "Bo", "Ana"}) {
+      liste.NameFeld->setText(QString::fromUtf8(name));
+      liste.Hinzufuegen->click();
+    }
+    QCOMPARE(liste.namen(), (QStringList{"Ana", "Bo", "Ida"}));
+    // Renaming Bo renames his answers on the server.
+    liste.Liste->setCurrentRow(1);
+    liste.NameFeld->setText(QStringLiteral("Bodo"));
+    liste.Umbenennen->click();
+    QCOMPARE(server->sql("SELECT count(*) FROM antworten WHERE name = 'Bodo'"), std::string("3"));
+    // Removing Ida asks once (she has no answers).
+    liste.Liste->setCurrentRow(2);
+    liste.Entfernen->click();
+    QCOMPARE(fragen.size(), size_t{1});
+    QCOMPARE(liste.namen(), (QStringList{"Ana", "Bodo"}));
+    QCOMPARE(geaendert.count(), 5);
+    QCOMPARE(server->sql("SELECT string_agg(name, ',' ORDER BY name) FROM klassenliste"),
+             std::string("Ana,Bodo"));
+    // This machine keeps the list as changed (the app does it on each change).
+    klassenlisteMerken(p, liste.namen());
+    QCOMPARE(klassenlisteNamen(p), (std::vector<std::string>{"Ana", "Bodo"}));
+
+    // A child's machine reads the same names in the background.
+    const std::string kindDatei = ordner.filePath(QStringLiteral("kind/liste.txt")).toStdString();
+    {
+      lernstand::KlassenlisteAbruf abruf(server->kind(), kindDatei);
+      abruf.warten();
+      QCOMPARE(abruf.fehler(), lernstand::ServerFehler::Keiner);
+    }
+    QCOMPARE(lernstand::klassenlisteLesen(kindDatei), (std::vector<std::string>{"Ana", "Bodo"}));
+
+    // Logged out (the window closed): the list last read, read-only.
+    liste.close();
+    f->close();
+    QVERIFY(!klassenlisteOeffnen(p, liste, f->lehrkraftZugang()));
+    QVERIFY(liste.nurLesen());
+    QCOMPARE(liste.namen(), (QStringList{"Ana", "Bodo"}));
+    QVERIFY(!liste.Hinzufuegen->isEnabled());
+
+    // A class list file named in kauz.cfg still wins, read-only.
+    const std::string datei = ordner.filePath(QStringLiteral("klasse.txt")).toStdString();
+    std::ofstream(datei) << "Zoe\nYusuf\n";
+    p.einstellungsDatei = ordner.filePath(QStringLiteral("kauz.cfg")).toStdString();
+    std::ofstream(p.einstellungsDatei) << "Klassenliste=" << datei << "\n";
+    QCOMPARE(klassenlisteNamen(p), (std::vector<std::string>{"Zoe", "Yusuf"}));
+    f->show();
+    f->lesen();
+    anmelden(*f, QString::fromLatin1(lernstand::TestServer::kLehrkraftPasswort));
+    QVERIFY(!klassenlisteOeffnen(p, liste, f->lehrkraftZugang()));
+    QVERIFY(liste.nurLesen());
+    QCOMPARE(liste.namen(), (QStringList{"Yusuf", "Zoe"}));
   }
 
   void statusDesSendens() {
