@@ -192,6 +192,23 @@ int32_t GueltigeAufgabenart(int32_t aufgabenart) {
   }
 }
 
+char RechenzeichenVon(int32_t aufgabenart) {
+  switch (GueltigeAufgabenart(aufgabenart) / 100) {
+    case 2:
+      return '-';
+    case 3:
+      return 'x';
+    case 4:
+      return ':';
+    default:
+      return '+';
+  }
+}
+
+bool PasstInZelle(const std::string& aufgabeText, int32_t feldgroesse, const TextBreite& breite) {
+  return breite(aufgabeText) < 2LL * feldgroesse;
+}
+
 long long NeueAufgabe(TAufgabe& aufgabe, int32_t zahlenbereich, int32_t feldgroesse,
                       const TextBreite& breite, Zufall& zufall) {
   // Tasks are made for the board's two cell sizes. In another one no task
@@ -203,25 +220,9 @@ long long NeueAufgabe(TAufgabe& aufgabe, int32_t zahlenbereich, int32_t feldgroe
   // A range outside 0..3 is neither signed nor decimal: natural numbers.
   const Bereich b{zahlenbereich == 1 || zahlenbereich == 3,
                   zahlenbereich == 2 || zahlenbereich == 3};
-  const long long grenze = 2LL * feldgroesse;
 
-  char zeichen = '+';
-  const char* abstand = "";
-  switch (art / 100) {
-    case 2:
-      zeichen = '-';
-      break;
-    case 3:
-      zeichen = 'x';
-      abstand = " ";
-      break;
-    case 4:
-      zeichen = ':';
-      abstand = " ";
-      break;
-    default:
-      break;
-  }
+  const char zeichen = RechenzeichenVon(art);
+  const char* abstand = art / 100 >= 3 ? " " : "";
   aufgabe.Rechenzeichen = zeichen;
 
   Zahlen z;
@@ -245,7 +246,7 @@ long long NeueAufgabe(TAufgabe& aufgabe, int32_t zahlenbereich, int32_t feldgroe
     // Only a negative second operand is put in brackets.
     const std::string zweiter = z.B.Mantisse < 0 ? "(" + z.B.Text + ")" : z.B.Text;
     aufgabe.AufgabeText = z.A.Text + abstand + zeichen + abstand + zweiter + "=";
-    const bool passt = breite(aufgabe.AufgabeText) < grenze;
+    const bool passt = PasstInZelle(aufgabe.AufgabeText, feldgroesse, breite);
     if (passt || versuche >= kMaxVersuche) break;
   }
   aufgabe.LoesungText = NormalizeNumber(z.C.Text);
