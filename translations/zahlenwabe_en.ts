@@ -886,6 +886,14 @@ The port is in use, perhaps by another Zahlenwabe.</translation>
         <source>Hinweis</source>
         <translation>Note</translation>
     </message>
+    <message>
+        <source>Fehleraufgaben wiederholen</source>
+        <translation>Repeat tasks answered wrong</translation>
+    </message>
+    <message>
+        <source>Falsch gerechnete Aufgaben kommen in späteren Spielen wieder, bis sie in zwei Spielen richtig sind</source>
+        <translation>Tasks answered wrong come back in later games until they are right in two games</translation>
+    </message>
 </context>
 <context>
     <name>zw::TEinstell</name>
@@ -1105,6 +1113,10 @@ Ohne Namen wird nichts aufgezeichnet.</source>
         <translation>Please enter your name!
 Without a name nothing is recorded.</translation>
     </message>
+    <message>
+        <source>Fehleraufgaben &amp;wiederholen</source>
+        <translation>Repeat tasks answered &amp;wrong</translation>
+    </message>
 </context>
 <context>
     <name>zw::TForm1</name>
@@ -1284,53 +1296,6 @@ Mit „Ja“ gehen alle %2 aufgezeichneten Antworten dieses Kindes verloren, mit
     </message>
 </context>
 <context>
-    <name>zw::TLehrerpasswort</name>
-    <message>
-        <source>Lehrerpasswort</source>
-        <translation>Teacher password</translation>
-    </message>
-    <message>
-        <source>&amp;Passwort:</source>
-        <translation>&amp;Password:</translation>
-    </message>
-    <message>
-        <source>&amp;Noch einmal:</source>
-        <translation>Once &amp;more:</translation>
-    </message>
-    <message>
-        <source>Passwort &amp;entfernen</source>
-        <translation>R&amp;emove password</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Der Lernstand ist mit einem Lehrerpasswort geschützt.</source>
-        <translation>The learning record is protected by a teacher password.</translation>
-    </message>
-    <message>
-        <source>&amp;Öffnen</source>
-        <translation>&amp;Open</translation>
-    </message>
-    <message>
-        <source>Mit einem Lehrerpasswort öffnet sich das Lernstand-Fenster erst nach dem Passwort; Löschen, das Abschalten der Aufzeichnung und Änderungen der Klassenliste brauchen es dann. Die Lernstand-Datei selbst schützt es nicht.</source>
-        <translation>With a teacher password the learning record window opens only after the password; deleting, switching recording off and changing the class list then need it. It does not protect the record file itself.</translation>
-    </message>
-    <message>
-        <source>&amp;Speichern</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>Das Passwort braucht mindestens %1 Zeichen.</source>
-        <translation>The password needs at least %1 characters.</translation>
-    </message>
-    <message>
-        <source>Die beiden Eingaben sind verschieden. Bitte noch einmal.</source>
-        <translation>The two entries differ. Please try again.</translation>
-    </message>
-</context>
-<context>
     <name>zw::TKlassenuebersicht</name>
     <message>
         <source>Klassenübersicht</source>
@@ -1404,6 +1369,53 @@ Mit „Ja“ gehen alle %2 aufgezeichneten Antworten dieses Kindes verloren, mit
     <message>
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>zw::TLehrerpasswort</name>
+    <message>
+        <source>Lehrerpasswort</source>
+        <translation>Teacher password</translation>
+    </message>
+    <message>
+        <source>&amp;Passwort:</source>
+        <translation>&amp;Password:</translation>
+    </message>
+    <message>
+        <source>&amp;Noch einmal:</source>
+        <translation>Once &amp;more:</translation>
+    </message>
+    <message>
+        <source>Passwort &amp;entfernen</source>
+        <translation>R&amp;emove password</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Der Lernstand ist mit einem Lehrerpasswort geschützt.</source>
+        <translation>The learning record is protected by a teacher password.</translation>
+    </message>
+    <message>
+        <source>&amp;Öffnen</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Mit einem Lehrerpasswort öffnet sich das Lernstand-Fenster erst nach dem Passwort; Löschen, das Abschalten der Aufzeichnung und Änderungen der Klassenliste brauchen es dann. Die Lernstand-Datei selbst schützt es nicht.</source>
+        <translation>With a teacher password the learning record window opens only after the password; deleting, switching recording off and changing the class list then need it. It does not protect the record file itself.</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Das Passwort braucht mindestens %1 Zeichen.</source>
+        <translation>The password needs at least %1 characters.</translation>
+    </message>
+    <message>
+        <source>Die beiden Eingaben sind verschieden. Bitte noch einmal.</source>
+        <translation>The two entries differ. Please try again.</translation>
     </message>
 </context>
 <context>
@@ -1626,6 +1638,10 @@ Until “Record tasks” is checked again, no answer goes into the learning reco
     <message>
         <source>Seit dem Start wurde nichts gesendet.</source>
         <translation>Nothing has been sent since the start.</translation>
+    </message>
+    <message>
+        <source>offene Fehler: %1   gelernt: %2</source>
+        <translation>open mistakes: %1   learned: %2</translation>
     </message>
 </context>
 <context>
