@@ -332,8 +332,10 @@ void lernstandVerbinden(Programm& p) {
       liste->oeffnen(ort.pfad, p.aufzeichnung ? p.aufzeichnung->pfad() : std::string(),
                      ort.nurLesen);
     });
-    // The Lernstand window shows the names and records as they are now.
-    QObject::connect(liste, &TKlassenliste::geaendert, fenster, [fenster] {
+    // The Lernstand window shows the names and records as they are now; the
+    // mistakes that come back are read again.
+    QObject::connect(liste, &TKlassenliste::geaendert, fenster, [&p, fenster] {
+      if (p.fehlerwiederholung) p.fehlerwiederholung->neuLesen();
       if (fenster->isVisible()) fenster->lesen();
     });
   }
@@ -348,6 +350,10 @@ void lernstandVerbinden(Programm& p) {
     QSettings schalter(schalterDatei(p), QSettings::IniFormat);
     schalter.setValue(QStringLiteral("aufzeichnen"), ein);
     aufzeichnungZeigen(p);
+  });
+  // A deleted record's mistakes do not come back.
+  QObject::connect(fenster, &TLernstand::geloescht, fenster, [&p] {
+    if (p.fehlerwiederholung) p.fehlerwiederholung->neuLesen();
   });
   fenster->aendernErlaubt = [&p] { return aendernErlaubt(p); };
   if (p.Klassenliste) p.Klassenliste->aendernErlaubt = [&p] { return aendernErlaubt(p); };

@@ -183,13 +183,22 @@ void Fehlerwiederholung::vorbereiten(const std::string& name) {
   if (namenlos(name)) return;
   const std::string schluessel = kindSchluessel(name);
   if (kinder_.count(schluessel)) return;
-  kinder_[schluessel].stand = Stand::Liest;
+  Kind& k = kinder_[schluessel];
+  k.stand = Stand::Liest;
+  k.name = name;
   lesenLassen(schluessel, name);
 }
 
 void Fehlerwiederholung::vergessen() {
   uebernehmen();
   kinder_.clear();
+}
+
+void Fehlerwiederholung::neuLesen() {
+  std::vector<std::string> namen;
+  for (const auto& [schluessel, k] : kinder_) namen.push_back(k.name);
+  vergessen();
+  for (const std::string& name : namen) vorbereiten(name);
 }
 
 std::optional<Fehleraufgabe> Fehlerwiederholung::ziehen(const std::string& name, int32_t art,

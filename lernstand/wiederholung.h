@@ -116,6 +116,9 @@ class Fehlerwiederholung {
   void vorbereiten(const std::string& name);
   // Forgets everything read: the next draw reads again.
   void vergessen();
+  // Reads the record again for every child read so far (it was changed
+  // outside the game: a record deleted or renamed).
+  void neuLesen();
 
   // Blocks until no read is waiting or running: for tests and the benchmark.
   void abwarten();
@@ -128,6 +131,7 @@ class Fehlerwiederholung {
     Fehlerstand fehler;
     Wiederholung regel;
     std::vector<Antwort> spaeter;  // answers given while reading
+    std::string name;              // as first given
   };
 
   void laufen();

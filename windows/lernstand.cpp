@@ -362,6 +362,7 @@ void TLernstand::LoeschenClick() {
   }
   lesen();
   Meldung->setText(tr("Der Lernstand von „%1“ ist gelöscht.").arg(q(name)));
+  emit geloescht(q(name));
 }
 
 }  // namespace zw

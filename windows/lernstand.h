@@ -122,6 +122,8 @@ class TLernstand : public QWidget {
   void klassenlisteGewaehlt();
   // "Lehrerpasswort…" was pressed (and changes are allowed).
   void passwortGewaehlt();
+  // A child's record was deleted.
+  void geloescht(const QString& name);
 
  private:
   // False, with a note, when the teacher password is needed and not given.

@@ -228,7 +228,7 @@ class LernstandsitzungTest : public QObject {
 
   // The tasks of two games at one screen, every answer wrong: Anna, Ben,
   // Anna in the first; Anna, Ben, Anna, Ben in the second.
-  QStringList zweiSpieleFalsch() {
+  QStringList zweiSpieleFalsch(const std::function<void()>& dazwischen = {}) {
     QStringList texte;
     auto falsch = [&](int r, int c) {
       waehrendAufgabe = [this, &texte] {
@@ -245,6 +245,7 @@ class LernstandsitzungTest : public QObject {
     for (int i = 1; i <= 3; ++i) falsch(i, i);
     // The record's read for the children is done before the next game.
     if (p->fehlerwiederholung) p->fehlerwiederholung->abwarten();
+    if (dazwischen) dazwischen();
     f->FormActivate();
     for (int i = 1; i <= 4; ++i) falsch(i, i);
     return texte;
@@ -295,6 +296,23 @@ class LernstandsitzungTest : public QObject {
     QCOMPARE(anna[1].partie, anna[0].partie);
     QVERIFY(anna[2].partie > anna[0].partie);
     QCOMPARE(QString::fromStdString(anna[2].aufgabe), mit[0]);
+  }
+
+  // Anna's record deleted between the games: her mistakes do not come back,
+  // Ben's do.
+  void geloeschterLernstandKommtNichtWieder() {
+    neu(ordner->path());
+    p->FehlerWiederholen = true;
+    const QStringList texte = zweiSpieleFalsch([this] {
+      fenster->lesen();
+      fenster->Kind->setCurrentText(QStringLiteral("Anna"));
+      fenster->kindZeigen();
+      fenster->LoeschenClick();
+      QCOMPARE(aufgezeichnet("Anna").size(), size_t{0});
+      p->fehlerwiederholung->abwarten();
+    });
+    QVERIFY(texte[3] != texte[0] && texte[3] != texte[2]);
+    QCOMPARE(texte[4], texte[1]);
   }
 
   // Switched off in the window: nothing recorded, and still off after a restart.
