@@ -1,7 +1,8 @@
 #pragma once
 // What each user keeps across starts, in the user's settings (QSettings):
-// the computer's strength and the larger view. Nothing stored: "stark" and
-// the normal size, as the program always was.
+// the computer's strength, the larger view and whether mistakes come back.
+// Nothing stored: "stark", the normal size and new tasks only, as the
+// program always was.
 #include "computer/staerke.h"
 
 namespace zw {
@@ -11,6 +12,7 @@ struct Programm;
 struct Benutzerwahl {
   Staerke staerke = Staerke::Stark;
   bool grosseDarstellung = false;
+  bool fehlerWiederholen = false;
   friend bool operator==(const Benutzerwahl&, const Benutzerwahl&) = default;
 };
 

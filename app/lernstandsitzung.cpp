@@ -61,6 +61,26 @@ void aufzeichnungZeigen(Programm& p) {
   }
 }
 
+// A child's answers for the mistakes that come back, read on the
+// repetition's own thread: nothing when the record is locked, damaged or
+// newer (the game then draws new tasks); no file yet, no answers.
+std::optional<std::vector<lernstand::Antwort>> fehlerLesen(const std::string& pfad,
+                                                           const std::string& name) {
+  // Another program's lock is waited for briefly: the next game tries again.
+  lernstand::Auskunft auskunft(pfad, 200);
+  if (auskunft.zustand() == lernstand::Zustand::KeineDatei)
+    return std::vector<lernstand::Antwort>{};
+  if (auskunft.zustand() != lernstand::Zustand::Bereit) return std::nullopt;
+  std::vector<lernstand::Antwort> antworten = auskunft.antworten(name);
+  if (auskunft.zustand() != lernstand::Zustand::Bereit) return std::nullopt;
+  return antworten;
+}
+
+// The game's number as the record keeps it.
+int64_t partieImLernstand(Programm& p) {
+  return p.fehlerwiederholung ? p.fehlerwiederholung->partie(p.partie.partieNummer()) : 0;
+}
+
 // The teacher password's file beside the record; empty without a record.
 std::string passwortDatei(const Programm& p) {
   if (!p.aufzeichnung) return {};
@@ -245,6 +265,13 @@ void aufzeichnungOeffnen(Programm& p, const QString& ordner) {
   });
   const QSettings schalter(schalterDatei(p), QSettings::IniFormat);
   p.aufzeichnung->ein = schalter.value(QStringLiteral("aufzeichnen"), true).toBool();
+  p.fehlerwiederholung = std::make_unique<lernstand::Fehlerwiederholung>(
+      [pfad = datei.toStdString()](const std::string& name) { return fehlerLesen(pfad, name); },
+      [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+      });
   p.versand.reset();
   p.klassenlisteAbruf.reset();
   p.serverKlassenliste.clear();
@@ -296,13 +323,39 @@ void lernstandVerbinden(Programm& p) {
     a.antwort = b.antwort;
     a.richtig = b.richtig;
     a.millisekunden = b.millisekunden;
+    a.partie = partieImLernstand(p);
+    // Made here, so that the mistakes followed in the game know the answer
+    // when the record's read finds it too.
+    a.id = lernstand::neueAntwortId();
     // The record never stops a game: what goes wrong shows as a mark in the
     // game window and as a note in the Lernstand window.
     try {
       p.aufzeichnung->aufzeichnen(a);
+      // Only what reaches the record (now, or after another program's lock)
+      // counts for the mistakes that come back.
+      const lernstand::Zustand z = p.aufzeichnung->zustand();
+      if (p.FehlerWiederholen && p.fehlerwiederholung && p.aufzeichnung->ein &&
+          (z == lernstand::Zustand::Bereit || z == lernstand::Zustand::Gesperrt))
+        p.fehlerwiederholung->beantwortet(a);
     } catch (...) {
     }
     aufzeichnungZeigen(p);
+  };
+  // With the tick on, a mistake of an earlier game may come back for a child
+  // at this screen; otherwise, and whenever the record cannot tell, the
+  // generator draws as always.
+  p.partie.aufgabeWiederholen =
+      [&p](const Wiederholungsfrage& frage) -> std::optional<WiederholteAufgabe> {
+    if (!p.FehlerWiederholen || !p.fehlerwiederholung || !p.aufzeichnung || !p.aufzeichnung->ein)
+      return std::nullopt;
+    try {
+      const auto f = p.fehlerwiederholung->ziehen(frage.name, frage.art, frage.bereich,
+                                                  p.fehlerwiederholung->partie(frage.partie),
+                                                  frage.feldgroesse, frage.breite);
+      if (f) return WiederholteAufgabe{f->aufgabe, f->loesung};
+    } catch (...) {
+    }
+    return std::nullopt;
   };
   if (QObject* eltern = p.Form2 ? static_cast<QObject*>(p.Form2) : p.Lernstand) {
     auto* timer = new QTimer(eltern);
@@ -346,9 +399,11 @@ void lernstandVerbinden(Programm& p) {
                      [&p, liste, fenster, amServer] {
                        *amServer = klassenlisteOeffnen(p, *liste, fenster->lehrkraftZugang());
                      });
-    // The Lernstand window shows the names and records as they are now.
+    // The Lernstand window shows the names and records as they are now; the
+    // mistakes that come back are read again.
     QObject::connect(liste, &TKlassenliste::geaendert, fenster, [&p, liste, fenster, amServer] {
       if (*amServer) klassenlisteMerken(p, liste->namen());
+      if (p.fehlerwiederholung) p.fehlerwiederholung->neuLesen();
       if (fenster->isVisible()) fenster->lesen();
     });
   }
@@ -363,6 +418,10 @@ void lernstandVerbinden(Programm& p) {
     QSettings schalter(schalterDatei(p), QSettings::IniFormat);
     schalter.setValue(QStringLiteral("aufzeichnen"), ein);
     aufzeichnungZeigen(p);
+  });
+  // A deleted record's mistakes do not come back.
+  QObject::connect(fenster, &TLernstand::geloescht, fenster, [&p] {
+    if (p.fehlerwiederholung) p.fehlerwiederholung->neuLesen();
   });
   fenster->aendernErlaubt = [&p] { return aendernErlaubt(p); };
   if (p.Klassenliste) p.Klassenliste->aendernErlaubt = [&p] { return aendernErlaubt(p); };

@@ -10,6 +10,7 @@
 #include "lernstand/lernstand.h"
 #include "lernstand/schulklassenliste.h"
 #include "lernstand/versand.h"
+#include "lernstand/wiederholung.h"
 #include "settings/konfiguration.h"
 
 namespace zw {
@@ -63,6 +64,9 @@ struct Programm : Programmdaten {
   // The record of answered tasks; only the program itself opens one (in the
   // user's data folder), a test one of its own.
   std::unique_ptr<lernstand::Aufzeichnung> aufzeichnung;
+  // The children's mistakes that come back in the game, read from the
+  // record; made with the record, asked only while FehlerWiederholen is on.
+  std::unique_ptr<lernstand::Fehlerwiederholung> fehlerwiederholung;
   // The network connection, and what joins it to the game and the windows.
   Netzspiel* Netz = nullptr;
   Netzsitzung* Sitzung = nullptr;

@@ -155,12 +155,14 @@ void fensterVerbinden(Programm& p) {
     QObject::connect(e, &TEinstell::tempoGewaehlt, e,
                      [&p](bool tempo) { p.partie.TempoSpiel = tempo; });
     // Stored only when changed: with nothing chosen nothing is written.
-    QObject::connect(e, &TEinstell::benutzerwahlGewaehlt, e, [&p](Staerke staerke, bool gross) {
-      const Benutzerwahl neu{staerke, gross};
-      if (neu == Benutzerwahl{p.partie.staerke, p.GrosseDarstellung}) return;
-      BenutzerwahlUebernehmen(p, neu);
-      BenutzerwahlSchreiben(neu);
-    });
+    QObject::connect(
+        e, &TEinstell::benutzerwahlGewaehlt, e, [&p](Staerke staerke, bool gross, bool fehler) {
+          const Benutzerwahl neu{staerke, gross, fehler};
+          if (neu == Benutzerwahl{p.partie.staerke, p.GrosseDarstellung, p.FehlerWiederholen})
+            return;
+          BenutzerwahlUebernehmen(p, neu);
+          BenutzerwahlSchreiben(neu);
+        });
   }
 }
 

@@ -234,13 +234,18 @@ void zugaenglichMachen(TEinstell& e) {
   benennen(e.GrossBox, QCoreApplication::translate("Zugaenglichkeit", "Große Darstellung"),
            QCoreApplication::translate(
                "Zugaenglichkeit", "Zeigt die Fenster um die Hälfte größer, ab dem nächsten Start"));
+  benennen(e.FehlerBox,
+           QCoreApplication::translate("Zugaenglichkeit", "Fehleraufgaben wiederholen"),
+           QCoreApplication::translate("Zugaenglichkeit",
+                                       "Falsch gerechnete Aufgaben kommen in späteren Spielen "
+                                       "wieder, bis sie in zwei Spielen richtig sind"));
   benennen(e.EscButton, QCoreApplication::translate("Zugaenglichkeit", "Abbruch"),
            QCoreApplication::translate("Zugaenglichkeit",
                                        "Schließt, ohne die Namen und das Tempo zu übernehmen"));
   benennen(e.OkButton, QCoreApplication::translate("Zugaenglichkeit", "Ok"),
            QCoreApplication::translate("Zugaenglichkeit", "Übernimmt die Namen und das Tempo"));
 
-  // Tab goes down the left column (game mode, network, strength), then down
+  // Tab goes down the left column (game mode, network, strength, mistakes), then down
   // the right one (names, number range, speed, view), then to the buttons at
   // the bottom right.
   std::vector<QWidget*> reihe;
@@ -251,6 +256,7 @@ void zugaenglichMachen(TEinstell& e) {
                      static_cast<QWidget*>(e.SuchenButton)})
     reihe.push_back(w);
   for (int i = 0; i < e.StaerkeBox->count(); ++i) reihe.push_back(e.StaerkeBox->item(i));
+  reihe.push_back(e.FehlerBox);
   for (QWidget* w : {static_cast<QWidget*>(e.Edit1), static_cast<QWidget*>(e.Edit2)})
     reihe.push_back(w);
   for (int i = 0; i < e.RadioGroup1->count(); ++i) reihe.push_back(e.RadioGroup1->item(i));

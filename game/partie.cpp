@@ -28,6 +28,7 @@ Partie::Partie(Zufall& zufall, const std::string& spieler1Name, const std::strin
 // --- The game -------------------------------------------------------------
 
 void Partie::starten(TSpielart art) {
+  ++partieNummer_;
   Spielart = art;
   BrettAufbauen(Brett);
   computer.ZieleLoeschen();
@@ -146,9 +147,22 @@ bool Partie::zelleWaehlen(int zeile, int spalte) {
   return true;
 }
 
+bool Partie::wiederholteAufgabeStellen() {
+  if (!aufgabeWiederholen || Testmodus || spielerArt(ziehender_) != TSpielerArt::Kind) return false;
+  const std::optional<WiederholteAufgabe> w =
+      aufgabeWiederholen({spielerName(ziehender_), Aufgabe.Aufgabenart, Zahlenbereich,
+                          Brett.Feldgroesse, textBreite, partieNummer_});
+  if (!w) return false;
+  Aufgabe.Rechenzeichen = RechenzeichenVon(Aufgabe.Aufgabenart);
+  Aufgabe.AufgabeText = w->aufgabe;
+  Aufgabe.LoesungText = w->loesung;
+  return true;
+}
+
 bool Partie::aufgabeStellen() {
   if (phase_ != Phase::AufgabeOffen || !Aufgabe.AufgabeText.empty()) return false;
-  NeueAufgabe(Aufgabe, Zahlenbereich, Brett.Feldgroesse, textBreite, zufall_);
+  if (!wiederholteAufgabeStellen())
+    NeueAufgabe(Aufgabe, Zahlenbereich, Brett.Feldgroesse, textBreite, zufall_);
   if (anzeige) anzeige->aufgabeGeoeffnet(zeile_, spalte_);
   gestelltMs_ = uhrMs ? uhrMs() : 0;
   if (IstNetzspiel(Spielart)) nachricht(netz::WahlNachricht(zellCode(), Aufgabe.AufgabeText));

@@ -78,6 +78,22 @@ enum class Phase : uint8_t {
   ComputerZug,   // the computer has chosen and moves its pointer
 };
 
+// What a source of repeated tasks is asked for a child's draw.
+struct Wiederholungsfrage {
+  const std::string& name;  // the child's name as shown in the game
+  int32_t art = 0;
+  int32_t bereich = 0;
+  int32_t feldgroesse = 0;
+  const TextBreite& breite;  // the width rule's measure
+  uint64_t partie = 0;       // the game, counted since the program started
+};
+
+// A task asked again.
+struct WiederholteAufgabe {
+  std::string aufgabe;
+  std::string loesung;
+};
+
 class Partie {
  public:
   // The players' names are the settings' own and are read at every decision,
@@ -119,6 +135,13 @@ class Partie {
   // millisecond clock that times it. Both optional.
   std::function<void(const BeantworteteAufgabe&)> aufgabeBeantwortet;
   std::function<int64_t()> uhrMs;
+  // Optional: a task to ask a child at this screen again instead of a new
+  // one; asked in aufgabeStellen for the child's own draws only, never for
+  // the computer's, the peer's or the test mode's. Nothing (or unset): the
+  // generator draws as always.
+  std::function<std::optional<WiederholteAufgabe>(const Wiederholungsfrage&)> aufgabeWiederholen;
+  // Counts the games since the program started; the first is 1.
+  uint64_t partieNummer() const { return partieNummer_; }
 
   // --- The game --------------------------------------------------------
   // A new game in this mode: every cell free, the computer's counters and
@@ -261,6 +284,9 @@ class Partie {
   std::string eingabe_;
   int64_t gestelltMs_ = 0;
   int64_t beantwortetMs_ = 0;
+  // The task from aufgabeWiederholen, when it gives one.
+  bool wiederholteAufgabeStellen();
+  uint64_t partieNummer_ = 0;
 };
 
 }  // namespace zw

@@ -22,6 +22,8 @@ struct Programmdaten {
   std::string Loginname;
   // The windows are shown at 150 % from the next start on (kept per user).
   bool GrosseDarstellung = false;
+  // Tasks a child got wrong come back in later games (kept per user).
+  bool FehlerWiederholen = false;
   // Game mode, the values of TSpielart: 0 human vs computer, 1 computer vs
   // human, 2 human vs human, 3 network server, 4 network client.
   uint8_t Spielart = 0;

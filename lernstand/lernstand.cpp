@@ -41,9 +41,15 @@ constexpr const char* kSchema2 =
     "CREATE INDEX antworten_offen ON antworten(id) WHERE gesendet = 0;"
     "PRAGMA user_version = 2;";
 
+// Version 3: the game of each answer, so that a task missed in one game can
+// come back in a later one. Older answers keep NULL.
+constexpr const char* kSchema3 =
+    "ALTER TABLE antworten ADD COLUMN partie INTEGER;"
+    "PRAGMA user_version = 3;";
+
 constexpr const char* kEinfuegen =
     "INSERT INTO antworten(zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,"
-    " millisekunden, uid) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)";
+    " millisekunden, uid, partie) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)";
 
 Zustand zustandVon(int rc) {
   switch (rc & 0xff) {
@@ -129,6 +135,7 @@ int schemaErneuern(Datenbank& db, int version) {
   int rc = SQLITE_OK;
   if (version < 1) rc = db.ausfuehren(kSchema);
   if (rc == SQLITE_OK && version < 2) rc = db.ausfuehren(kSchema2);
+  if (rc == SQLITE_OK && version < 3) rc = db.ausfuehren(kSchema3);
   if (rc != SQLITE_OK || version < 1) return rc;
   // Answers recorded before the ids existed get theirs now.
   Anweisung ohne(db, "SELECT id FROM antworten WHERE uid IS NULL");
@@ -409,7 +416,8 @@ bool Aufzeichnung::nachtragen() {
         .binde(7, it->antwort)
         .binde(8, int64_t{it->richtig})
         .binde(9, it->millisekunden)
-        .binde(10, it->id);
+        .binde(10, it->id)
+        .binde(11, it->partie);
     rc = s.schritt();
     s.zuruecksetzen();
     if (rc == SQLITE_DONE) rc = SQLITE_OK;
@@ -447,8 +455,8 @@ std::string Aufzeichnung::hinweis() const {
 
 // --- Auskunft -----------------------------------------------------------------
 
-Auskunft::Auskunft(std::string pfad) : pfad_(std::move(pfad)) {
-  zustand_ = oeffnen(pfad_, false, 2000, db_, version_);
+Auskunft::Auskunft(std::string pfad, int warteMs) : pfad_(std::move(pfad)) {
+  zustand_ = oeffnen(pfad_, false, warteMs, db_, version_);
 }
 
 void Auskunft::fehler(int rc) {
@@ -472,13 +480,19 @@ std::vector<std::string> Auskunft::namen() {
 std::vector<Antwort> Auskunft::antworten(const std::string& name, const std::string& vonTag) {
   std::vector<Antwort> liste;
   if (!lesbar() || version_ == 0) return liste;
-  // A file of version 1 (not yet written by this program) has no ids.
-  Anweisung s(db_, version_ >= 2 ? "SELECT zeit, name, art, bereich, aufgabe, loesung, antwort,"
-                                   " richtig, millisekunden, uid FROM antworten"
-                                   " WHERE kind_schluessel(name) = ?1 AND zeit >= ?2 ORDER BY zeit, id"
-                                 : "SELECT zeit, name, art, bereich, aufgabe, loesung, antwort,"
-                                   " richtig, millisekunden, '' FROM antworten"
-                                   " WHERE kind_schluessel(name) = ?1 AND zeit >= ?2 ORDER BY zeit, id");
+  // A file of version 1 (not yet written by this program) has no ids, one
+  // of version 2 no games.
+  const char* const sql =
+      version_ >= 3   ? "SELECT zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,"
+                        " millisekunden, uid, partie FROM antworten"
+                        " WHERE kind_schluessel(name) = ?1 AND zeit >= ?2 ORDER BY zeit, id"
+      : version_ >= 2 ? "SELECT zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,"
+                        " millisekunden, uid, 0 FROM antworten"
+                        " WHERE kind_schluessel(name) = ?1 AND zeit >= ?2 ORDER BY zeit, id"
+                      : "SELECT zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,"
+                        " millisekunden, '', 0 FROM antworten"
+                        " WHERE kind_schluessel(name) = ?1 AND zeit >= ?2 ORDER BY zeit, id";
+  Anweisung s(db_, sql);
   s.binde(1, kindSchluessel(name)).binde(2, vonTag);
   int rc = s.status();
   while (s.ok() && (rc = s.schritt()) == SQLITE_ROW) {
@@ -493,6 +507,7 @@ std::vector<Antwort> Auskunft::antworten(const std::string& name, const std::str
     a.richtig = s.zahl(7) != 0;
     a.millisekunden = s.zahl(8);
     a.id = s.text(9);
+    a.partie = s.zahl(10);
     liste.push_back(std::move(a));
   }
   if (rc != SQLITE_DONE) fehler(rc);

@@ -29,6 +29,9 @@ struct Antwort {
   std::string antwort;  // the child's answer as typed
   bool richtig = false;
   int64_t millisekunden = 0;  // from the task appearing to the answer
+  // The game the answer belongs to (its start in milliseconds since 1970);
+  // 0 for answers recorded before games were told apart.
+  int64_t partie = 0;
 };
 
 // The file's name in the user's data folder.
@@ -36,8 +39,9 @@ inline constexpr const char* kDateiname = "lernstand.sqlite";
 
 // The schema this program writes; a file of a higher version is left alone,
 // one of a lower version is brought up to it when the first answer comes.
-// Version 2 gave each answer its id and the mark that it reached the server.
-inline constexpr int kSchemaVersion = 2;
+// Version 2 gave each answer its id and the mark that it reached the server,
+// version 3 the game it belongs to (kept on this machine only).
+inline constexpr int kSchemaVersion = 3;
 
 // A new answer id: 128 bits from OpenSSL's random source, in hexadecimal.
 std::string neueAntwortId();
@@ -142,7 +146,8 @@ class Aufzeichnung {
 // Reading the record for the Lernstand window and the practice sheet.
 class Auskunft {
  public:
-  explicit Auskunft(std::string pfad);
+  // `warteMs`: how long a read waits for another program's lock.
+  explicit Auskunft(std::string pfad, int warteMs = 2000);
 
   Zustand zustand() const { return zustand_; }
   std::string hinweis() const { return hinweisText(zustand_, pfad_, version_); }

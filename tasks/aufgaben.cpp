@@ -21,6 +21,14 @@ int32_t GueltigeAufgabenart(int32_t aufgabenart) {
   return gemachteArt(aufgabenart).code;
 }
 
+char RechenzeichenVon(int32_t aufgabenart) {
+  return Rechenzeichen(gemachteArt(aufgabenart).rechenart);
+}
+
+bool PasstInZelle(const std::string& aufgabeText, int32_t feldgroesse, const TextBreite& breite) {
+  return breite(aufgabeText) < 2LL * feldgroesse;
+}
+
 long long NeueAufgabe(TAufgabe& aufgabe, int32_t zahlenbereich, int32_t feldgroesse,
                       const TextBreite& breite, Zufall& zufall) {
   // Tasks are made for the board's two cell sizes. In another one no task
@@ -30,7 +38,6 @@ long long NeueAufgabe(TAufgabe& aufgabe, int32_t zahlenbereich, int32_t feldgroe
                                 " (nur 24 und 32)");
   const Aufgabenart& art = gemachteArt(aufgabe.Aufgabenart);
   const Bereich b = BereichVon(zahlenbereich);
-  const long long grenze = 2LL * feldgroesse;
 
   const char zeichen = Rechenzeichen(art.rechenart);
   // Products and quotients have a blank either side of the sign.
@@ -45,7 +52,7 @@ long long NeueAufgabe(TAufgabe& aufgabe, int32_t zahlenbereich, int32_t feldgroe
     // Only a negative second operand is put in brackets.
     const std::string zweiter = z.B.Mantisse < 0 ? "(" + z.B.Text + ")" : z.B.Text;
     aufgabe.AufgabeText = z.A.Text + abstand + zeichen + abstand + zweiter + "=";
-    const bool passt = breite(aufgabe.AufgabeText) < grenze;
+    const bool passt = PasstInZelle(aufgabe.AufgabeText, feldgroesse, breite);
     if (passt || versuche >= kMaxVersuche) break;
   }
   aufgabe.LoesungText = NormalizeNumber(z.C.Text);

@@ -37,6 +37,14 @@ int32_t GueltigeAufgabenart(int32_t aufgabenart);
 // kept. A number range outside 0..3 counts as natural numbers. The cell size
 // must be 24 or 32, the board's two sizes; any other throws
 // std::invalid_argument before anything is drawn.
+// The operator sign of a task of this kind ('+', '-', 'x' or ':'), of the
+// kind NeueAufgabe makes for the code.
+char RechenzeichenVon(int32_t aufgabenart);
+
+// The width rule of NeueAufgabe: a task text fits its cell when it is narrower
+// than 2 x feldgroesse pixels.
+bool PasstInZelle(const std::string& aufgabeText, int32_t feldgroesse, const TextBreite& breite);
+
 long long NeueAufgabe(TAufgabe& aufgabe, int32_t zahlenbereich, int32_t feldgroesse,
                       const TextBreite& breite, Zufall& zufall);
 

@@ -953,6 +953,14 @@ The port is in use, perhaps by another Zahlenwabe.</translation>
         <source>Hinweis</source>
         <translation>Note</translation>
     </message>
+    <message>
+        <source>Fehleraufgaben wiederholen</source>
+        <translation>Repeat tasks answered wrong</translation>
+    </message>
+    <message>
+        <source>Falsch gerechnete Aufgaben kommen in späteren Spielen wieder, bis sie in zwei Spielen richtig sind</source>
+        <translation>Tasks answered wrong come back in later games until they are right in two games</translation>
+    </message>
 </context>
 <context>
     <name>zw::TEinstell</name>
@@ -1171,6 +1179,10 @@ The server will start the game soon.</translation>
 Ohne Namen wird nichts aufgezeichnet.</source>
         <translation>Please enter your name!
 Without a name nothing is recorded.</translation>
+    </message>
+    <message>
+        <source>Fehleraufgaben &amp;wiederholen</source>
+        <translation>Repeat tasks answered &amp;wrong</translation>
     </message>
 </context>
 <context>
@@ -1693,6 +1705,10 @@ Until “Record tasks” is checked again, no answer goes into the learning reco
     <message>
         <source>Seit dem Start wurde nichts gesendet.</source>
         <translation>Nothing has been sent since the start.</translation>
+    </message>
+    <message>
+        <source>offene Fehler: %1   gelernt: %2</source>
+        <translation>open mistakes: %1   learned: %2</translation>
     </message>
 </context>
 <context>

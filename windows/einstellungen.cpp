@@ -167,9 +167,9 @@ void TEinstell::netzBoxAufbauen() {
 
 void TEinstell::spieleBoxAufbauen() {
   SpieleBox = new QGroupBox(tr("Ge&fundene Spiele"), this);
-  SpieleBox->setGeometry(3, 377, 347, 160);
+  SpieleBox->setGeometry(3, 405, 347, 132);
   SpieleListe = new QListWidget(SpieleBox);
-  SpieleListe->setGeometry(8, 20, 331, 100);
+  SpieleListe->setGeometry(8, 20, 331, 72);
   SpieleListe->setWordWrap(true);
   SpieleListe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   SpieleListe->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -179,7 +179,7 @@ void TEinstell::spieleBoxAufbauen() {
   connect(SpieleListe, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* i) { SpieleListeDoppelklick(i); });
   SuchenButton = new QPushButton(tr("&Suchen"), SpieleBox);
-  SuchenButton->setGeometry(8, 126, 100, 26);
+  SuchenButton->setGeometry(8, 98, 100, 26);
   SuchenButton->setAutoDefault(false);
   connect(SuchenButton, &QPushButton::clicked, this, [this] { SuchenButtonClick(); });
   // Hidden, and out of the Tab order, until the client role is chosen.
@@ -304,6 +304,7 @@ void TEinstell::Zeigen() {
   // A choice left with "Abbruch" is not kept.
   staerkeZeigen(p_.partie.staerke);
   grosseDarstellungZeigen(p_.GrosseDarstellung);
+  fehlerWiederholenZeigen(p_.FehlerWiederholen);
   modal::show(this);
   FormActivate();
 }
@@ -525,7 +526,7 @@ void TEinstell::OkButtonClick() {
   p_.Spieler1Name = Edit1->text().toStdString();
   p_.Spieler2Name = Edit2->text().toStdString();
   p_.Zeigertempo = TrackBar1->value();
-  emit benutzerwahlGewaehlt(staerke(), grosseDarstellung());
+  emit benutzerwahlGewaehlt(staerke(), grosseDarstellung(), fehlerWiederholen());
   ok_ = true;
   close();
   ok_ = false;

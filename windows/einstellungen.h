@@ -76,6 +76,9 @@ class TEinstell : public QDialog {
   void staerkeZeigen(Staerke staerke);
   bool grosseDarstellung() const;
   void grosseDarstellungZeigen(bool an);
+  // Whether mistakes come back in the game, as the dialog shows it.
+  bool fehlerWiederholen() const;
+  void fehlerWiederholenZeigen(bool an);
   // The factor of the larger view this screen allows, in percent, as the
   // dialog names it.
   void erlaubteProzentZeigen(int32_t prozent);
@@ -115,6 +118,7 @@ class TEinstell : public QDialog {
   QGroupBox* DarstellungBox = nullptr;
   QCheckBox* GrossBox = nullptr;
   QLabel* GrossHinweis = nullptr;
+  QCheckBox* FehlerBox = nullptr;
   QPushButton* EscButton = nullptr;
   QPushButton* OkButton = nullptr;
   // Shown below the network group in the client role only; the dialog grows
@@ -139,8 +143,9 @@ class TEinstell : public QDialog {
   void netzAusGewaehlt();
   void zahlenbereichGewaehlt(int32_t bereich);
   void tempoGewaehlt(bool tempo);
-  // "Ok" with this strength and view; the program keeps them for the user.
-  void benutzerwahlGewaehlt(Staerke staerke, bool grosseDarstellung);
+  // "Ok" with this strength, view and repetition of mistakes; the program
+  // keeps them for the user.
+  void benutzerwahlGewaehlt(Staerke staerke, bool grosseDarstellung, bool fehlerWiederholen);
   // The client role was chosen or "Suchen" pressed: a new search for games.
   void suchenGewaehlt();
 

@@ -1,5 +1,5 @@
-// The settings dialog's choices for each user: the computer's strength and
-// the larger view.
+// The settings dialog's choices for each user: the computer's strength, the
+// larger view and whether mistakes come back.
 #include <QCheckBox>
 #include <QLabel>
 
@@ -21,6 +21,11 @@ void TEinstell::wahlAufbauen() {
   // Two lines: the factor this screen allows, and when it applies.
   GrossHinweis->setGeometry(10, 42, 276, 34);
   GrossHinweis->setWordWrap(true);
+
+  // Beside the buttons, where the list of found games begins in the client
+  // role (the list starts below it).
+  FehlerBox = new QCheckBox(tr("Fehleraufgaben &wiederholen"), this);
+  FehlerBox->setGeometry(13, 380, 335, 20);
 }
 
 void TEinstell::erlaubteProzentZeigen(int32_t prozent) {
@@ -48,6 +53,14 @@ bool TEinstell::grosseDarstellung() const {
 
 void TEinstell::grosseDarstellungZeigen(bool an) {
   GrossBox->setChecked(an);
+}
+
+bool TEinstell::fehlerWiederholen() const {
+  return FehlerBox->isChecked();
+}
+
+void TEinstell::fehlerWiederholenZeigen(bool an) {
+  FehlerBox->setChecked(an);
 }
 
 }  // namespace zw

@@ -108,7 +108,12 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
   Diagramm->setFixedSize(kDiagrammBreite, kDiagrammHoehe);
   haupt->addWidget(Diagramm, 0, Qt::AlignHCenter);
 
-  haupt->addWidget(new QLabel(tr("Am häufigsten falsch:"), this));
+  auto* fehlerZeile = new QHBoxLayout;
+  fehlerZeile->addWidget(new QLabel(tr("Am häufigsten falsch:"), this));
+  fehlerZeile->addStretch();
+  FehlerStand = new QLabel(this);
+  fehlerZeile->addWidget(FehlerStand);
+  haupt->addLayout(fehlerZeile);
   Fehler = tabelle(
       this, {tr("Aufgabe"), tr("Antworten des Kindes"), tr("richtige Antwort"), tr("wie oft")}, 1);
   Fehler->setMinimumHeight(150);
@@ -227,10 +232,22 @@ void TLernstand::kindZeigen() {
   const std::chrono::year_month_day ymd{std::chrono::year{tag.year()},
                                         std::chrono::month{static_cast<unsigned>(tag.month())},
                                         std::chrono::day{static_cast<unsigned>(tag.day())}};
+  // All of the child's answers tell which mistakes are open; the period's
+  // are shown.
+  std::vector<lernstand::Antwort> alle;
+  if (auskunft_ && !name.empty()) alle = auskunft_->antworten(name);
+  fehlerstand_ = lernstand::Fehlerstand();
+  for (const lernstand::Antwort& a : alle) fehlerstand_.antwort(a);
+  const std::string beginn = lernstand::zeitraumBeginn(zeitraum, ymd);
   antworten_.clear();
-  if (auskunft_ && !name.empty())
-    antworten_ = auskunft_->antworten(name, lernstand::zeitraumBeginn(zeitraum, ymd));
+  for (lernstand::Antwort& a : alle)
+    if (a.zeit >= beginn) antworten_.push_back(std::move(a));
   auswertung_ = lernstand::auswerten(antworten_);
+  FehlerStand->setText(name.empty()
+                           ? QString()
+                           : tr("offene Fehler: %1   gelernt: %2")
+                                 .arg(sprache().toString(qulonglong(fehlerstand_.offen())),
+                                      sprache().toString(qulonglong(fehlerstand_.gelernt()))));
 
   Tabelle->setRowCount(static_cast<int>(auswertung_.arten.size()));
   for (int i = 0; i < Tabelle->rowCount(); ++i) {
@@ -367,6 +384,7 @@ void TLernstand::loeschen(const std::string& name) {
   }
   lesen();
   Meldung->setText(tr("Der Lernstand von „%1“ ist gelöscht.").arg(q(name)));
+  emit geloescht(q(name));
 }
 
 }  // namespace zw

@@ -18,6 +18,7 @@
 #include "lernstand/quelle.h"
 #include "lernstand/schulserver.h"
 #include "lernstand/versand.h"
+#include "lernstand/wiederholung.h"
 #include "platform/canvas.h"
 
 class QCheckBox;
@@ -70,6 +71,8 @@ class TLernstand : public QWidget {
 
   // What the window shows, for tests and the report.
   const lernstand::Auswertung& auswertung() const { return auswertung_; }
+  // The chosen child's mistakes over all its answers: open ones and learned ones.
+  const lernstand::Fehlerstand& fehlerstand() const { return fehlerstand_; }
   QString hinweisText() const;
   std::string kind() const;
   // Numbers and dates are written as the language of the window's texts does.
@@ -81,6 +84,8 @@ class TLernstand : public QWidget {
   QTableWidget* Tabelle = nullptr;
   PaintBox* Diagramm = nullptr;
   QTableWidget* Fehler = nullptr;
+  // "offene Fehler" and "gelernt" of the chosen child.
+  QLabel* FehlerStand = nullptr;
   QCheckBox* Aufzeichnen = nullptr;
   QPushButton* Bericht = nullptr;
   QPushButton* Export = nullptr;
@@ -123,6 +128,8 @@ class TLernstand : public QWidget {
   void klassenlisteGewaehlt();
   // "Lehrerpasswort…" was pressed (and changes are allowed).
   void passwortGewaehlt();
+  // A child's record was deleted.
+  void geloescht(const QString& name);
 
  private:
   // False, with a note, when the teacher password is needed and not given.
@@ -144,6 +151,7 @@ class TLernstand : public QWidget {
   std::string passwort_;
   std::vector<lernstand::Antwort> antworten_;
   lernstand::Auswertung auswertung_;
+  lernstand::Fehlerstand fehlerstand_;
 };
 
 }  // namespace zw

@@ -55,8 +55,10 @@ class BenutzerwahlTest : public QObject {
     auto p = starten();
     QCOMPARE(p->partie.staerke, Staerke::Stark);
     QVERIFY(!p->GrosseDarstellung);
+    QVERIFY(!p->FehlerWiederholen);
     QCOMPARE(p->Einstell->staerke(), Staerke::Stark);
     QVERIFY(!p->Einstell->grosseDarstellung());
+    QVERIFY(!p->Einstell->fehlerWiederholen());
     p->Einstell->Edit1->setText(QStringLiteral("Anna"));
     p->Einstell->OkButtonClick();
     QVERIFY(!gespeichert());
@@ -71,19 +73,23 @@ class BenutzerwahlTest : public QObject {
     e.Edit1->setText(QStringLiteral("Anna"));
     e.StaerkeBox->item(2)->click();
     e.GrossBox->setChecked(true);
+    e.FehlerBox->setChecked(true);
     e.OkButtonClick();
     QCOMPARE(p->partie.staerke, Staerke::Leicht);
     QVERIFY(p->GrosseDarstellung);
+    QVERIFY(p->FehlerWiederholen);
     QVERIFY(gespeichert());
     // Changed, then left with "Abbruch": the next opening shows the kept one.
     modal::setWindowHook([](QWidget* w) {
       if (auto* d = qobject_cast<TEinstell*>(w)) {
         if (d->staerke() == Staerke::Leicht) d->StaerkeBox->item(1)->click();
+        d->FehlerBox->setChecked(false);
         d->EscButtonClick();
       }
     });
     e.Zeigen();
     QCOMPARE(p->partie.staerke, Staerke::Leicht);
+    QVERIFY(p->FehlerWiederholen);
     fensterFreigeben(*p);
 
     auto neu = starten();
@@ -91,6 +97,8 @@ class BenutzerwahlTest : public QObject {
     QVERIFY(neu->GrosseDarstellung);
     QCOMPARE(neu->Einstell->staerke(), Staerke::Leicht);
     QVERIFY(neu->Einstell->grosseDarstellung());
+    QVERIFY(neu->FehlerWiederholen);
+    QVERIFY(neu->Einstell->fehlerWiederholen());
     fensterFreigeben(*neu);
   }
 

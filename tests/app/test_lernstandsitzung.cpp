@@ -222,6 +222,95 @@ class LernstandsitzungTest : public QObject {
     QVERIFY(marke->isHidden());
   }
 
+  // The tasks of two games at one screen, every answer wrong: Anna, Ben,
+  // Anna in the first; Anna, Ben, Anna, Ben in the second.
+  QStringList zweiSpieleFalsch(const std::function<void()>& dazwischen = {}) {
+    QStringList texte;
+    auto falsch = [&](int r, int c) {
+      waehrendAufgabe = [this, &texte] {
+        texte << QString::fromStdString(p->Aufgabe.AufgabeText);
+        tippen("0");
+      };
+      QTimer::singleShot(0, this, [this] {
+        if (waehrendAufgabe) waehrendAufgabe();
+      });
+      const TPunkt m = ZellMitte(p->Brett.Zellen[r][c]);
+      QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
+      waehrendAufgabe = nullptr;
+    };
+    for (int i = 1; i <= 3; ++i) falsch(i, i);
+    // The record's read for the children is done before the next game.
+    if (p->fehlerwiederholung) p->fehlerwiederholung->abwarten();
+    if (dazwischen) dazwischen();
+    f->FormActivate();
+    for (int i = 1; i <= 4; ++i) falsch(i, i);
+    return texte;
+  }
+
+  // With the tick on, the mistakes of a game come back in the next one, each
+  // child's own; a record that cannot be read gives the tasks of the tick
+  // off, without a box.
+  void fehlerKommenImNaechstenSpielWieder_data() {
+    QTest::addColumn<QString>("fall");
+    QTest::newRow("lesbar") << "lesbar";
+    QTest::newRow("kaputt") << "kaputt";
+    QTest::newRow("neuere Version") << "neuer";
+  }
+  void fehlerKommenImNaechstenSpielWieder() {
+    QFETCH(QString, fall);
+    QTemporaryDir anderer;
+    neu(anderer.path());
+    QVERIFY(!p->FehlerWiederholen);
+    const QStringList ohne = zweiSpieleFalsch();
+    QCOMPARE(ohne.size(), 7);
+
+    if (fall == "kaputt") {
+      std::ofstream(datei().toStdString()) << "Einkaufsliste: Milch, Brot\n";
+    } else if (fall == "neuer") {
+      lernstand::Datenbank db;
+      db.oeffnen(datei().toStdString(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+      db.ausfuehren("CREATE TABLE t(x); PRAGMA user_version = 9;");
+    }
+    neu(ordner->path());
+    p->FehlerWiederholen = true;
+    const QStringList mit = zweiSpieleFalsch();
+    QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join('\n')));
+    if (fall != "lesbar") {
+      QCOMPARE(mit, ohne);
+      return;
+    }
+    // The first game has nothing to repeat; in the second the first draw of
+    // each child asks its oldest mistake again, the next ones are new.
+    QCOMPARE(mit.mid(0, 3), ohne.mid(0, 3));
+    QCOMPARE(mit[3], mit[0]);
+    QCOMPARE(mit[4], mit[1]);
+    QVERIFY(mit[5] != mit[0] && mit[5] != mit[2]);
+    // Each answer knows its game.
+    const auto anna = aufgezeichnet("Anna");
+    QCOMPARE(anna.size(), size_t{4});
+    QVERIFY(anna[0].partie > 0);
+    QCOMPARE(anna[1].partie, anna[0].partie);
+    QVERIFY(anna[2].partie > anna[0].partie);
+    QCOMPARE(QString::fromStdString(anna[2].aufgabe), mit[0]);
+  }
+
+  // Anna's record deleted between the games: her mistakes do not come back,
+  // Ben's do.
+  void geloeschterLernstandKommtNichtWieder() {
+    neu(ordner->path());
+    p->FehlerWiederholen = true;
+    const QStringList texte = zweiSpieleFalsch([this] {
+      fenster->lesen();
+      fenster->Kind->setCurrentText(QStringLiteral("Anna"));
+      fenster->kindZeigen();
+      fenster->LoeschenClick();
+      QCOMPARE(aufgezeichnet("Anna").size(), size_t{0});
+      p->fehlerwiederholung->abwarten();
+    });
+    QVERIFY(texte[3] != texte[0] && texte[3] != texte[2]);
+    QCOMPARE(texte[4], texte[1]);
+  }
+
   // Switched off in the window: nothing recorded, and still off after a restart.
   void hakenSchaltetAufzeichnungAusAuchNachNeustart() {
     neu(ordner->path());

@@ -167,7 +167,8 @@ class ZugaenglichkeitTest : public QObject {
     f.partie().SpielEnde = false;
   }
 
-  // Tab goes down the left column (game mode, network group, strength), then
+  // Tab goes down the left column (game mode, network group, strength,
+  // mistakes), then
   // down the right one (names, number range, speed, view), then to "Abbruch"
   // and "Ok".
   void fokusFolgeDerEinstellungen() {
@@ -176,7 +177,7 @@ class ZugaenglichkeitTest : public QObject {
     for (int i = 0; i < e.SpielArt->count(); ++i) erwartet << e.SpielArt->item(i);
     erwartet << e.ServerButton << e.TempoBox << e.ClientButton << e.IPEdit << e.ConnectButton;
     for (int i = 0; i < e.StaerkeBox->count(); ++i) erwartet << e.StaerkeBox->item(i);
-    erwartet << e.Edit1 << e.Edit2;
+    erwartet << e.FehlerBox << e.Edit1 << e.Edit2;
     for (int i = 0; i < e.RadioGroup1->count(); ++i) erwartet << e.RadioGroup1->item(i);
     erwartet << e.TrackBar1 << e.GrossBox << e.EscButton << e.OkButton;
 

@@ -166,6 +166,43 @@ TEST(LernstandTest, AlteDateiBekommtIdsUndWartetAufDenServer) {
   EXPECT_EQ(Auskunft(o.datei()).antworten("Ali").at(1).id, alle[1].id);
 }
 
+// A file of the second version gets the column of the game in place: its
+// answers stay (with no game), new ones keep theirs, the outbox is as it was.
+TEST(LernstandTest, DateiDerZweitenVersionBekommtDieSpielnummer) {
+  Ordner o;
+  {
+    Aufzeichnung a(o.datei(), uhrNull);
+    a.aufzeichnen(antwort("Ali", "5"));
+  }
+  {
+    Datenbank db;
+    ASSERT_EQ(db.oeffnen(o.datei(), SQLITE_OPEN_READWRITE), SQLITE_OK);
+    // As the previous version left it.
+    ASSERT_EQ(db.ausfuehren("ALTER TABLE antworten DROP COLUMN partie; PRAGMA user_version = 2;"),
+              SQLITE_OK);
+  }
+  EXPECT_EQ(Auskunft(o.datei()).antworten("Ali").at(0).partie, 0);
+  {
+    Aufzeichnung a(o.datei(), uhrNull);
+    Antwort neu = antwort("Ali", "7", true);
+    neu.partie = 1765000000123;
+    a.aufzeichnen(neu);
+    EXPECT_EQ(a.zustand(), Zustand::Bereit) << a.hinweis();
+  }
+  Auskunft k(o.datei());
+  const std::vector<Antwort> alle = k.antworten("Ali");
+  ASSERT_EQ(alle.size(), 2u);
+  EXPECT_EQ(alle[0].partie, 0);
+  EXPECT_EQ(alle[0].antwort, "5");
+  EXPECT_EQ(alle[1].partie, 1765000000123);
+  EXPECT_EQ(k.ungesendet(), 2);
+  Datenbank db;
+  ASSERT_EQ(db.oeffnen(o.datei(), SQLITE_OPEN_READONLY), SQLITE_OK);
+  Anweisung v(db, "PRAGMA user_version");
+  ASSERT_EQ(v.schritt(), SQLITE_ROW);
+  EXPECT_EQ(v.zahl(0), kSchemaVersion);
+}
+
 TEST(LernstandTest, AntwortIdsSindZufaelligUndVerschieden) {
   std::set<std::string> ids;
   for (int i = 0; i < 10000; ++i) ids.insert(neueAntwortId());
@@ -254,7 +291,7 @@ TEST(LernstandTest, UnbrauchbareDateiUeberspringtDieAufzeichnung) {
        [](const Ordner& o) {
          Datenbank db;
          db.oeffnen(o.datei(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-         db.ausfuehren("CREATE TABLE antworten(x); PRAGMA user_version = 3;");
+         db.ausfuehren("CREATE TABLE antworten(x); PRAGMA user_version = 4;");
          return o.datei();
        },
        Zustand::NeuereVersion, "neueren Version"},

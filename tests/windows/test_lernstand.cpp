@@ -127,6 +127,7 @@ class LernstandTest : public QObject {
     QCOMPARE(zelle(f->Fehler, 0, 1), QStringLiteral("58, 54"));
     QCOMPARE(zelle(f->Fehler, 0, 2), QStringLiteral("56"));
     QCOMPARE(zelle(f->Fehler, 0, 3), QStringLiteral("2"));
+    QCOMPARE(f->FehlerStand->text(), QStringLiteral("offene Fehler: 3   gelernt: 0"));
     const QImage& bild = f->Diagramm->image();
     QVERIFY(hatFarbe(bild, kDiagrammRichtig));
     QVERIFY(hatFarbe(bild, kDiagrammFalsch));
@@ -145,6 +146,26 @@ class LernstandTest : public QObject {
     f->kindZeigen();
     QCOMPARE(f->Tabelle->rowCount(), 0);
     QVERIFY(!hatFarbe(f->Diagramm->image(), kDiagrammRichtig));
+  }
+
+  // A mistake answered right in two later games is learned; the counts are
+  // over all of the child's answers, whatever the period shown.
+  void offeneUndGelernteFehler() {
+    {
+      lernstand::Aufzeichnung a(datei.toStdString(), [] { return int64_t{0}; });
+      for (const int64_t partie : {2, 3}) {
+        auto x = antwort("Anna", "2026-12-02 10:00:00", 300, "7 x 8=", "56", "56", 2000);
+        x.partie = partie;
+        a.aufzeichnen(x);
+      }
+    }
+    auto f = fenster();
+    QCOMPARE(f->FehlerStand->text(), QStringLiteral("offene Fehler: 2   gelernt: 1"));
+    f->Zeitraum->setCurrentIndex(0);
+    f->heute = [] { return QDate(2027, 1, 20); };
+    f->kindZeigen();
+    QCOMPARE(f->Tabelle->rowCount(), 0);
+    QCOMPARE(f->FehlerStand->text(), QStringLiteral("offene Fehler: 2   gelernt: 1"));
   }
 
   void loeschenNurNachJa() {

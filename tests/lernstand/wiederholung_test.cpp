@@ -1,0 +1,248 @@
+// Mistakes that come back: which are open and due, in what order, how often
+// a draw repeats one, the width rule, and the reading of the record beside
+// the game.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "lernstand/wiederholung.h"
+
+namespace zw::lernstand {
+namespace {
+
+// One answer of Anna: kind 300, natural numbers unless told otherwise.
+Antwort a(const std::string& aufgabe, bool richtig, int64_t partie, int32_t art = 300,
+          int32_t bereich = 0) {
+  Antwort x;
+  x.zeit = "2026-12-01 09:00:00";
+  x.name = "Anna";
+  x.art = art;
+  x.bereich = bereich;
+  x.aufgabe = aufgabe;
+  x.loesung = "?";
+  x.richtig = richtig;
+  x.partie = partie;
+  return x;
+}
+
+std::vector<std::string> texte(const std::vector<const Fehleraufgabe*>& liste) {
+  std::vector<std::string> t;
+  for (const Fehleraufgabe* f : liste) t.push_back(f->aufgabe);
+  return t;
+}
+
+// Six pixels a character: at cell size 32 a text fits with at most 10.
+int breite(const std::string& t) {
+  return static_cast<int>(t.size()) * 6;
+}
+
+// A small hand-made record per case and what is due in a game of kind 300,
+// natural numbers.
+TEST(WiederholungTest, OffenUndFaellig) {
+  struct Fall {
+    const char* name;
+    std::vector<Antwort> antworten;
+    int64_t partie;
+    std::vector<std::string> faellig;
+    size_t offen;
+    size_t gelernt;
+  };
+  const Fall faelle[] = {
+      {"in derselben Partie falsch: nicht fällig", {a("7 x 8=", false, 1)}, 1, {}, 1, 0},
+      {"in einer früheren Partie falsch: fällig", {a("7 x 8=", false, 1)}, 2, {"7 x 8="}, 1, 0},
+      {"einmal richtig: noch offen, in dieser Partie nicht mehr",
+       {a("7 x 8=", false, 1), a("7 x 8=", true, 2)},
+       2,
+       {},
+       1,
+       0},
+      {"einmal richtig: in der nächsten Partie wieder",
+       {a("7 x 8=", false, 1), a("7 x 8=", true, 2)},
+       3,
+       {"7 x 8="},
+       1,
+       0},
+      {"zweimal richtig in derselben Partie: noch offen",
+       {a("7 x 8=", false, 1), a("7 x 8=", true, 2), a("7 x 8=", true, 2)},
+       3,
+       {"7 x 8="},
+       1,
+       0},
+      {"zweimal richtig in zwei Partien: gelernt",
+       {a("7 x 8=", false, 1), a("7 x 8=", true, 2), a("7 x 8=", true, 3)},
+       4,
+       {},
+       0,
+       1},
+      {"wieder falsch: die richtigen davor zählen nicht",
+       {a("7 x 8=", false, 1), a("7 x 8=", true, 2), a("7 x 8=", false, 3), a("7 x 8=", true, 4)},
+       5,
+       {"7 x 8="},
+       1,
+       0},
+      {"gelernt und wieder falsch: wieder offen",
+       {a("7 x 8=", false, 1), a("7 x 8=", true, 2), a("7 x 8=", true, 3), a("7 x 8=", false, 4)},
+       5,
+       {"7 x 8="},
+       1,
+       0},
+      {"nur richtig: kein Fehler", {a("7 x 8=", true, 1)}, 2, {}, 0, 0},
+      {"andere Art und anderer Zahlenbereich: nicht fällig, aber offen",
+       {a("7 + 8=", false, 1, 100), a("7 x 8=", false, 1, 300, 1)},
+       2,
+       {},
+       2,
+       0},
+      {"älteste zuerst (nach dem Fehler, der sie öffnete)",
+       {a("3 x 4=", false, 1), a("9 x 9=", false, 1), a("6 x 7=", false, 2), a("3 x 4=", false, 2)},
+       3,
+       {"3 x 4=", "9 x 9=", "6 x 7="},
+       3,
+       0},
+      {"gelernt und wieder falsch: hinten an",
+       {a("3 x 4=", false, 1), a("9 x 9=", false, 1), a("3 x 4=", true, 2), a("3 x 4=", true, 3),
+        a("3 x 4=", false, 4)},
+       5,
+       {"9 x 9=", "3 x 4="},
+       2,
+       0},
+  };
+  for (const Fall& f : faelle) {
+    Fehlerstand stand;
+    for (const Antwort& x : f.antworten) stand.antwort(x);
+    EXPECT_EQ(texte(stand.faellig(300, 0, f.partie)), f.faellig) << f.name;
+    EXPECT_EQ(stand.offen(), f.offen) << f.name;
+    EXPECT_EQ(stand.gelernt(), f.gelernt) << f.name;
+  }
+}
+
+// Answers recorded before games were told apart count a day as one game.
+TEST(WiederholungTest, AlteAntwortenZaehlenJeTagEinePartie) {
+  auto alt = [](const char* zeit, bool richtig) {
+    Antwort x = a("7 x 8=", richtig, 0);
+    x.zeit = zeit;
+    return x;
+  };
+  Fehlerstand gleicherTag;
+  for (const Antwort& x : {alt("2026-11-02 08:00:00", false), alt("2026-11-03 08:00:00", true),
+                           alt("2026-11-03 09:00:00", true)})
+    gleicherTag.antwort(x);
+  EXPECT_EQ(gleicherTag.offen(), 1u);
+  EXPECT_EQ(texte(gleicherTag.faellig(300, 0, 5)), std::vector<std::string>{"7 x 8="});
+
+  Fehlerstand zweiTage;
+  for (const Antwort& x : {alt("2026-11-02 08:00:00", false), alt("2026-11-03 08:00:00", true),
+                           alt("2026-11-04 08:00:00", true)})
+    zweiTage.antwort(x);
+  EXPECT_EQ(zweiTage.gelernt(), 1u);
+}
+
+// An answer read twice (from the record and as given in the game) counts
+// once: the wrong one read again after the two right ones does not reopen
+// the mistake.
+TEST(WiederholungTest, EineAntwortZaehltEinmal) {
+  Antwort falsch = a("7 x 8=", false, 1);
+  falsch.id = "f1";
+  Fehlerstand stand;
+  for (const Antwort& x : {falsch, a("7 x 8=", true, 2), a("7 x 8=", true, 3), falsch})
+    stand.antwort(x);
+  EXPECT_EQ(stand.offen(), 0u);
+  EXPECT_EQ(stand.gelernt(), 1u);
+}
+
+// While a mistake is due, exactly the first of every three draws repeats it;
+// draws with nothing due do not count.
+TEST(WiederholungTest, JedeDritteZiehungWiederholt) {
+  Fehlerstand stand;
+  stand.antwort(a("7 x 8=", false, 1));
+  Wiederholung regel;
+  // Nothing due in game 1: no repetition, the count does not move.
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(regel.ziehen(stand, 300, 0, 1, 32, breite));
+  std::vector<int> wiederholt;
+  for (int i = 0; i < 3000; ++i)
+    if (regel.ziehen(stand, 300, 0, 2, 32, breite)) wiederholt.push_back(i);
+  ASSERT_EQ(wiederholt.size(), 1000u);
+  for (size_t k = 0; k < wiederholt.size(); ++k) ASSERT_EQ(wiederholt[k], int(3 * k));
+}
+
+// A due mistake that does not fit its cell at this size is passed over for
+// this draw; the next one that fits is taken. With none that fits, the draw
+// neither repeats nor counts.
+TEST(WiederholungTest, BreitenregelJeZiehung) {
+  Fehlerstand stand;
+  stand.antwort(a("100 x 100=", false, 1));  // 10 characters: 60 px
+  stand.antwort(a("7 x 8=", false, 1));
+  struct Fall {
+    int32_t feldgroesse;
+    const char* erwartet;
+  };
+  const Fall faelle[] = {{32, "100 x 100="}, {24, "7 x 8="}};
+  for (const Fall& f : faelle) {
+    Wiederholung regel;
+    const auto w = regel.ziehen(stand, 300, 0, 2, f.feldgroesse, breite);
+    ASSERT_TRUE(w) << f.feldgroesse;
+    EXPECT_EQ(w->aufgabe, f.erwartet);
+  }
+  Fehlerstand breit;
+  breit.antwort(a("100 x 100=", false, 1));
+  Wiederholung regel;
+  EXPECT_FALSE(regel.ziehen(breit, 300, 0, 2, 24, breite));
+  // The draw at size 24 did not count: the next one at size 32 repeats.
+  EXPECT_TRUE(regel.ziehen(breit, 300, 0, 2, 32, breite));
+}
+
+// The record is read beside the game: nothing until it is read; what it
+// holds and what the child answered meanwhile both count (once); a record
+// that cannot be read gives nothing and is tried again in the next game.
+TEST(WiederholungTest, LesenNebenDemSpiel) {
+  std::atomic<int> gelesen{0};
+  std::atomic<bool> lesbar{true};
+  Antwort imLernstand = a("7 x 8=", false, 1);
+  imLernstand.id = "alt";
+  Fehlerwiederholung w(
+      [&](const std::string& name) -> std::optional<std::vector<Antwort>> {
+        ++gelesen;
+        if (!lesbar || name != "anna ") return std::nullopt;
+        return std::vector<Antwort>{imLernstand};
+      },
+      [] { return int64_t{1000}; });
+  const int64_t p1 = w.partie(1);
+  const int64_t p2 = w.partie(2);
+  EXPECT_EQ(w.partie(1), p2 + 1) << "a game number never comes back";
+  EXPECT_GT(p2, p1);
+
+  // The first draw starts the read and gets nothing.
+  EXPECT_FALSE(w.ziehen("anna ", 300, 0, p2, 32, breite));
+  // Given while the record is read; the read finds it too.
+  Antwort neu = a("6 x 7=", false, p2);
+  neu.id = "neu";
+  neu.name = "anna ";
+  w.beantwortet(neu);
+  w.abwarten();
+  const auto erste = w.ziehen("ANNA", 300, 0, p2, 32, breite);
+  ASSERT_TRUE(erste);
+  EXPECT_EQ(erste->aufgabe, "7 x 8=");
+  EXPECT_EQ(gelesen, 1);
+
+  // Another child whose record cannot be read: nothing, once per game.
+  lesbar = false;
+  EXPECT_FALSE(w.ziehen("Ben", 300, 0, p2, 32, breite));
+  w.abwarten();
+  EXPECT_FALSE(w.ziehen("Ben", 300, 0, p2, 32, breite));
+  w.abwarten();
+  EXPECT_EQ(gelesen, 2);
+  const int64_t p3 = w.partie(3);
+  EXPECT_FALSE(w.ziehen("Ben", 300, 0, p3, 32, breite));
+  w.abwarten();
+  EXPECT_EQ(gelesen, 3);
+
+  // Nobody's draws are nobody's mistakes.
+  EXPECT_FALSE(w.ziehen("Mensch", 300, 0, p3, 32, breite));
+  w.abwarten();
+  EXPECT_EQ(gelesen, 3);
+}
+
+}  // namespace
+}  // namespace zw::lernstand
