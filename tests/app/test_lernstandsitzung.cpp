@@ -227,16 +227,12 @@ class LernstandsitzungTest : public QObject {
   QStringList zweiSpieleFalsch(const std::function<void()>& dazwischen = {}) {
     QStringList texte;
     auto falsch = [&](int r, int c) {
-      waehrendAufgabe = [this, &texte] {
-        texte << QString::fromStdString(p->Aufgabe.AufgabeText);
-        tippen("0");
-      };
-      QTimer::singleShot(0, this, [this] {
-        if (waehrendAufgabe) waehrendAufgabe();
-      });
       const TPunkt m = ZellMitte(p->Brett.Zellen[r][c]);
       QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
-      waehrendAufgabe = nullptr;
+      texte << QString::fromStdString(p->Aufgabe.AufgabeText);
+      tippen("0");
+      // The correction closes before the next move.
+      QTRY_VERIFY(p->partie.phase() != Phase::Korrektur);
     };
     for (int i = 1; i <= 3; ++i) falsch(i, i);
     // The record's read for the children is done before the next game.
