@@ -62,7 +62,9 @@ void ZeigerComputer::zeigerSetzen(QPoint q) const {
 }
 
 void ZeigerComputer::warte(uint32_t ms) {
-  uhr_->start(static_cast<int>(f_.wartezeit ? f_.wartezeit(ms) : ms));
+  // A wait of ms lasts until more than ms milliseconds have passed, counted
+  // in whole milliseconds: a pointer step of "1 ms" shows for 2 ms.
+  uhr_->start(static_cast<int>(f_.wartezeit ? f_.wartezeit(ms) : ms + 1));
 }
 
 void ZeigerComputer::amZug() {
