@@ -45,6 +45,10 @@ namespace {
 // meanwhile (only the server starts games then), or a game is open.
 void spielOeffnen(Programm& p, const QString& caption, int32_t code) {
   if (p.Titelbild && !p.Titelbild->Spielstart1->menuAction()->isEnabled()) return;
+  // The client connects, or is connected and the server's name is still on
+  // its way: the server starts the games, and its start would find a game of
+  // the client's own open and be refused.
+  if (p.art() == TSpielart::NetzClient && p.Netz && p.Netz->clientAktiv()) return;
   if (p.Form2 && p.Form2->isVisible()) return;
   p.Aufgabe.Aufgabenart = code;
   if (!p.Form2) return;

@@ -959,6 +959,48 @@ class NetzspielTest : public QObject {
 
   // A peer as the server: what our client sends and how it takes messages
   // cut into pieces, refused ones and the end of a game.
+  // Connected, the server's name not yet arrived: a task kind picked from
+  // the menu opens no game of the client's own, so the server's start that
+  // follows opens the client's game (before, it was refused as "a game is
+  // running", and the two sides played different games).
+  void clientVerbundenVorDemNamenStartetKeinEigenesSpiel() {
+    port = freierPort();
+    client = std::make_unique<Seite>(QStringLiteral("Jürgen"), port);
+    QTcpServer lauscher;
+    QVERIFY(lauscher.listen(QHostAddress::LocalHost, port));
+    QTcpSocket* peer = nullptr;
+    connect(&lauscher, &QTcpServer::newConnection, this,
+            [&] { peer = lauscher.nextPendingConnection(); });
+    Regie r;
+    r.notaus = [&] { client->allesSchliessen(); };
+    r.sofort("Client", [&] { client->clientWaehlen(); });
+    r.dann(
+        "verbunden", [&] { return peer && client->p->Netz->clientVerbunden(); },
+        [&] {
+          r.pruefe(client->p->Titelbild->Spielstart1->menuAction()->isEnabled(),
+                   "Menü vor dem Namen frei");
+          client->p->Titelbild->StartIt(QStringLiteral("Eigenes Spiel"), 100);
+          r.pruefe(!client->spielOffen(), "kein eigenes Spiel");
+          peer->write("NAnna");
+        });
+    r.dann(
+        "Name angekommen", [&] { return client->p->Spieler1Name == "Anna"; },
+        [&] { peer->write("T310"); });
+    r.dann(
+        "Spiel des Servers offen", [&] { return client->spielOffen(); },
+        [&] {
+          r.pruefe(client->f()->partie().TempoSpiel, "Tempo");
+          r.pruefe(client->p->Aufgabe.Aufgabenart == 310, "Aufgabenart");
+          r.pruefe(client->meldungen.filter("abgelehnt").isEmpty(),
+                   "keine Ablehnung: " + client->meldungen.join(" | "));
+          peer->write("X");
+        });
+    r.dann(
+        "zu", [&] { return !client->spielOffen(); }, [] {});
+    QVERIFY2(r.laufen(), qPrintable(r.haengtBei));
+    QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler.join('\n')));
+  }
+
   void clientGegenSkriptServer() {
     port = freierPort();
     client = std::make_unique<Seite>(QStringLiteral("Jürgen"), port);
