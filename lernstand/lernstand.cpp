@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "common/uebersetzbar.h"
 #include "lernstand/klassenliste.h"
@@ -251,6 +253,13 @@ Zustand oeffnen(const std::string& pfad, bool anlegen, int warteMs, Datenbank& d
   sqlite3_create_function_v2(db.roh(), "kind_schluessel", 1,
                              SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                              &schluesselFunktion, nullptr, nullptr, nullptr);
+  // The version and the tables are read from one snapshot: another copy
+  // setting up the file in between must not make it look foreign.
+  rc = db.ausfuehren("BEGIN");
+  if (rc != SQLITE_OK) {
+    db.schliessen();
+    return zustandVon(rc);
+  }
   {
     // The version is read before anything could change the file.
     Anweisung v(db, "PRAGMA user_version");
@@ -268,6 +277,11 @@ Zustand oeffnen(const std::string& pfad, bool anlegen, int warteMs, Datenbank& d
   if (!unsereDatei(db, version, rc)) {
     db.schliessen();
     return rc == SQLITE_OK ? Zustand::Beschaedigt : zustandVon(rc);
+  }
+  rc = db.ausfuehren("COMMIT");
+  if (rc != SQLITE_OK) {
+    db.schliessen();
+    return zustandVon(rc);
   }
   sqlite3_db_config(db.roh(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   if (!anlegen) return Zustand::Bereit;
@@ -324,10 +338,12 @@ Aufzeichnung::Aufzeichnung(std::string pfad, std::function<int64_t()> uhrMs)
 
 Aufzeichnung::~Aufzeichnung() {
   // The program ends: no game waits any more, so a lock may be waited for
-  // longer.
-  if (!wartend_.empty() && bereit()) {
-    db_.busyTimeout(kWarteAmEndeMs);
-    nachtragen();
+  // longer. Some locks SQLite reports at once, without waiting (two copies
+  // setting up a new file meet each other): those are tried again.
+  for (int versuch = 0; !wartend_.empty() && versuch < kWarteAmEndeMs / kWarteMs; ++versuch) {
+    if (versuch > 0) std::this_thread::sleep_for(std::chrono::milliseconds(kWarteMs / 10));
+    if (bereit() && nachtragen()) break;
+    if (zustand_ != Zustand::Gesperrt) break;
   }
   schliessen();
 }

@@ -434,31 +434,37 @@ TEST(LernstandTest, NachholenOhneNeueAntwort) {
 
 // Two copies of the program write to one file at the same time, from its
 // very first answer on: no answer is lost (one that meets the other's lock
-// goes in with the next, the last ones when the program ends).
+// goes in with the next, the last ones when the program ends). The start is
+// where they meet most often, one setting up the file while the other reads
+// whether it is a record at all: it is played through on fresh files.
 TEST(LernstandTest, ZweiProzesseSchreibenAbwechselnd) {
-  Ordner o;
-  constexpr int kJe = 300;
-  pid_t kinder[2];
-  for (int k = 0; k < 2; ++k) {
-    kinder[k] = fork();
-    ASSERT_GE(kinder[k], 0);
-    if (kinder[k] == 0) {
-      {
-        Aufzeichnung a(o.datei(), uhrNull);
-        for (int i = 0; i < kJe; ++i)
-          a.aufzeichnen(antwort(k == 0 ? "Anna" : "Ben", std::to_string(i)));
+  const auto zweiSchreiber = [](const std::string& datei, int je) {
+    pid_t kinder[2];
+    for (int k = 0; k < 2; ++k) {
+      kinder[k] = fork();
+      if (kinder[k] == 0) {
+        {
+          Aufzeichnung a(datei, uhrNull);
+          for (int i = 0; i < je; ++i)
+            a.aufzeichnen(antwort(k == 0 ? "Anna" : "Ben", std::to_string(i)));
+        }
+        _exit(0);
       }
-      _exit(0);
     }
-  }
-  for (pid_t kind : kinder) {
-    int status = 0;
-    waitpid(kind, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
-  Auskunft k(o.datei());
-  EXPECT_EQ(k.antworten("Anna").size(), size_t{kJe});
-  EXPECT_EQ(k.antworten("Ben").size(), size_t{kJe});
+    for (pid_t kind : kinder) {
+      ASSERT_GE(kind, 0);
+      int status = 0;
+      waitpid(kind, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    Auskunft k(datei);
+    EXPECT_EQ(k.antworten("Anna").size(), size_t(je)) << datei;
+    EXPECT_EQ(k.antworten("Ben").size(), size_t(je)) << datei;
+  };
+  Ordner o;
+  zweiSchreiber(o.datei(), 300);
+  for (int runde = 0; runde < 40; ++runde)
+    zweiSchreiber((o.pfad / ("neu" + std::to_string(runde) + ".sqlite")).string(), 3);
 }
 
 // The writer killed with SIGKILL in the middle: every answer it reported as

@@ -2,7 +2,7 @@
 // school's server, then waits until the outbox is empty. The tests run two at
 // once, or kill one with SIGKILL while it sends and start it again.
 //   lernstand_sender DATEI ANZAHL NAME VERBINDUNG PASSWORTDATEI
-// Prints "aufgezeichnet" when all answers are in the file, "gesendet" when
+// Prints "aufgezeichnet" when the record is closed, "gesendet" when
 // the outbox is empty (exit 0); exit 1 when that takes longer than two minutes.
 #include <chrono>
 #include <cstdio>
@@ -42,7 +42,10 @@ int main(int argc, char** argv) {
       a.richtig = true;
       a.millisekunden = i;
       aufzeichnung.aufzeichnen(a);
-      if (aufzeichnung.zustand() != Zustand::Bereit) return 1;
+      // An answer that meets the sender's lock waits and goes in with the
+      // next one, the last ones when the record closes; anything else fails.
+      const Zustand z = aufzeichnung.zustand();
+      if (z != Zustand::Bereit && z != Zustand::Gesperrt) return 1;
     }
   }
   std::printf("aufgezeichnet\n");
