@@ -36,7 +36,7 @@ QSize groesse(const QWidget* w) {
 std::vector<Flaeche> fensterFlaechen(const Programm& p) {
   std::vector<Flaeche> f;
   for (const QWidget* w :
-       {static_cast<const QWidget*>(p.Titelbild), static_cast<const QWidget*>(p.Form1),
+       {static_cast<const QWidget*>(p.Titelbild), static_cast<const QWidget*>(p.Korrektur),
         static_cast<const QWidget*>(p.Spielregeln), static_cast<const QWidget*>(p.Lernstand)})
     if (w) f.push_back(aussen(groesse(w)));
   if (p.Einstell) f.push_back(aussen(p.Einstell->groessteGroesse()));

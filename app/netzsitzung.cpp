@@ -139,7 +139,7 @@ void Netzsitzung::ablehnen(const std::string& grund) {
 }
 
 void Netzsitzung::anwenden(netz::Rolle rolle, const netz::Nachricht& n) {
-  if (p_.Form1->isVisible()) p_.Form1->close();
+  if (p_.Korrektur->isVisible()) p_.Korrektur->close();
   switch (n.tag) {
     case 'N':
       if (rolle == netz::Rolle::Server) {

@@ -19,7 +19,7 @@ class TTitelbild;
 class TBackGr;
 class TEinstell;
 class TForm2;
-class TForm1;
+class Korrekturfenster;
 class TSpielregeln;
 class TLernstand;
 class TKlassenliste;
@@ -39,7 +39,7 @@ struct Programm : Programmdaten {
   TTitelbild* Titelbild = nullptr;
   TEinstell* Einstell = nullptr;
   TForm2* Form2 = nullptr;
-  TForm1* Form1 = nullptr;
+  Korrekturfenster* Form1 = nullptr;
   TSpielregeln* Spielregeln = nullptr;
   TLernstand* Lernstand = nullptr;
   TKlassenliste* Klassenliste = nullptr;

@@ -107,7 +107,7 @@ void fensterErzeugen(Programm& p) {
   QSize bildschirm(1024, 768);
   if (QScreen* screen = QGuiApplication::primaryScreen()) bildschirm = screen->size();
   p.Form2 = new TForm2(p, bildschirm);
-  p.Form1 = new TForm1();
+  p.Korrektur = new Korrekturfenster();
   p.Spielregeln = new TSpielregeln();
   p.Lernstand = new TLernstand();
   p.Klassenliste = new TKlassenliste();
@@ -120,7 +120,7 @@ void fensterErzeugen(Programm& p) {
   zugaenglichMachen(*p.Titelbild);
   zugaenglichMachen(*p.Einstell);
   zugaenglichMachen(*p.Form2);
-  zugaenglichMachen(*p.Form1);
+  zugaenglichMachen(*p.Korrektur);
   zugaenglichMachen(*p.Spielregeln);
   zugaenglichMachen(*p.Lernstand);
   p.Einstell->erlaubteProzentZeigen(erlaubteProzent(p, aktuellerFaktor()));
@@ -130,12 +130,12 @@ void fensterVerbinden(Programm& p) {
   if (p.BackGr) p.BackGr->Titelfenster = p.Titelbild;
   if (TForm2* f = p.Form2) {
     if (p.Einstell) f->zahlenbereichLesen = [e = p.Einstell] { return e->zahlenbereich(); };
-    f->Korrektur = p.Form1;
+    f->Korrektur = p.Korrektur;
     if (p.Netz) f->clientVerbindungSteht = [n = p.Netz] { return n->clientAktiv(); };
   }
   if (p.Netz) {
     p.partie.senden = [n = p.Netz](const std::string& nachricht) { n->senden(nachricht); };
-    if (p.Einstell && p.Form2 && p.Form1 && p.Titelbild) p.Sitzung = new Netzsitzung(p);
+    if (p.Einstell && p.Form2 && p.Korrektur && p.Titelbild) p.Sitzung = new Netzsitzung(p);
     spielsucheVerbinden(p);
   }
   if (TTitelbild* t = p.Titelbild) {
@@ -189,8 +189,8 @@ void fensterFreigeben(Programm& p) {
   p.Netz = nullptr;
   delete p.Spielregeln;
   p.Spielregeln = nullptr;
-  delete p.Form1;
-  p.Form1 = nullptr;
+  delete p.Korrektur;
+  p.Korrektur = nullptr;
   delete p.Form2;
   p.Form2 = nullptr;
   delete p.Einstell;

@@ -303,11 +303,12 @@ void zugaenglichMachen(TSpielregeln& r) {
            QCoreApplication::translate("Zugaenglichkeit", "Schließt die Spielregeln"));
 }
 
-void zugaenglichMachen(TForm1& k) {
-  benennen(k.Label1,
+void zugaenglichMachen(Korrekturfenster& k) {
+  benennen(k.Ueberschrift,
            QCoreApplication::translate("Zugaenglichkeit", "So wird die Aufgabe richtig gelöst:"));
-  anzeigeBenennen(k.Label2, QCoreApplication::translate("Zugaenglichkeit", "Richtige Lösung"));
-  benennen(k.Button1, QCoreApplication::translate("Zugaenglichkeit", "Schließen"));
+  anzeigeBenennen(k.Loesungszeile,
+                  QCoreApplication::translate("Zugaenglichkeit", "Richtige Lösung"));
+  benennen(k.SchliessenKnopf, QCoreApplication::translate("Zugaenglichkeit", "Schließen"));
 }
 
 void zugaenglichMachen(TLernstand& l) {

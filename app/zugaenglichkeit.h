@@ -11,14 +11,14 @@ namespace zw {
 class TTitelbild;
 class TEinstell;
 class TForm2;
-class TForm1;
+class Korrekturfenster;
 class TSpielregeln;
 class TLernstand;
 
 void zugaenglichMachen(TTitelbild& titel);
 void zugaenglichMachen(TEinstell& einstell);
 void zugaenglichMachen(TForm2& spiel);
-void zugaenglichMachen(TForm1& korrektur);
+void zugaenglichMachen(Korrekturfenster& korrektur);
 void zugaenglichMachen(TSpielregeln& regeln);
 void zugaenglichMachen(TLernstand& lernstand);
 

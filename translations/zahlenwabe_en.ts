@@ -1186,7 +1186,7 @@ Without a name nothing is recorded.</translation>
     </message>
 </context>
 <context>
-    <name>zw::TForm1</name>
+    <name>zw::Korrekturfenster</name>
     <message>
         <source>Korrektur</source>
         <translation>Correction</translation>

@@ -8,7 +8,7 @@
 
 namespace zw {
 
-TForm1::TForm1(QWidget* parent) : QDialog(parent, Qt::Window) {
+Korrekturfenster::Korrekturfenster(QWidget* parent) : QDialog(parent, Qt::Window) {
   setWindowTitle(tr("Korrektur"));
   setFont(pixelSchrift(10));
   QPalette pal = palette();
@@ -16,28 +16,29 @@ TForm1::TForm1(QWidget* parent) : QDialog(parent, Qt::Window) {
   setPalette(pal);
   setAutoFillBackground(true);
 
-  Label1 = new QLabel(tr("   So wird die Aufgabe richtig gelöst:   "), this);
-  Label1->setFont(pixelSchrift(16));
-  Label1->move(0, 0);
-  Label1->adjustSize();
-  Label2 = new QLabel(this);
-  Label2->setFont(pixelSchrift(16));
-  Label2->move(13, 33);
-  Button1 = new QPushButton(tr("&Schließen"), this);
-  Button1->setGeometry(98, 78, 65, 27);
-  Button1->setDefault(true);
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  Ueberschrift = new QLabel(tr("   So wird die Aufgabe richtig gelöst:   "), this);
+  Ueberschrift->setFont(pixelSchrift(16));
+  Ueberschrift->move(0, 0);
+  Ueberschrift->adjustSize();
+  Loesungszeile = new QLabel(this);
+  Loesungszeile->setFont(pixelSchrift(16));
+  Loesungszeile->move(13, 33);
+  SchliessenKnopf = new QPushButton(tr("&Schließen"), this);
+  SchliessenKnopf->setGeometry(98, 78, 65, 27);
+  SchliessenKnopf->setDefault(true);
+  connect(SchliessenKnopf, &QPushButton::clicked, this, [this] { schliessenGeklickt(); });
   setzeText(QString());
   steuerelementeObenAuf(this);
 }
 
-void TForm1::setzeText(const QString& text) {
-  Label2->setText(text);
-  Label2->adjustSize();
-  const int breite = std::max({Label1->geometry().right(), Label2->geometry().right() + 13,
-                               Button1->geometry().right()}) +
-                     1;
-  resize(breite, Button1->geometry().bottom() + 1 + 13);
+void Korrekturfenster::setzeText(const QString& text) {
+  Loesungszeile->setText(text);
+  Loesungszeile->adjustSize();
+  const int breite =
+      std::max({Ueberschrift->geometry().right(), Loesungszeile->geometry().right() + 13,
+                SchliessenKnopf->geometry().right()}) +
+      1;
+  resize(breite, SchliessenKnopf->geometry().bottom() + 1 + 13);
 }
 
 }  // namespace zw

@@ -7,17 +7,17 @@ class QPushButton;
 
 namespace zw {
 
-class TForm1 : public QDialog {
+class Korrekturfenster : public QDialog {
   Q_OBJECT
  public:
-  explicit TForm1(QWidget* parent = nullptr);
+  explicit Korrekturfenster(QWidget* parent = nullptr);
   // Shows text in the second line and sizes the window to its contents.
   void setzeText(const QString& text);
-  void Button1Click() { close(); }
+  void schliessenGeklickt() { close(); }
 
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QPushButton* Button1 = nullptr;
+  QLabel* Ueberschrift = nullptr;
+  QLabel* Loesungszeile = nullptr;
+  QPushButton* SchliessenKnopf = nullptr;
 };
 
 }  // namespace zw

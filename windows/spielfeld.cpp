@@ -358,8 +358,8 @@ void TForm2::korrekturZeigen(int zeile, const std::string& aufgabe) {
   const TPunkt pos = KorrekturPosition({rahmen.x(), rahmen.y()}, layout_.breite, layout_.hoehe,
                                        Korrektur->width(), zeile);
   Korrektur->move(pos.x, pos.y);
-  Korrektur->Button1->move(Korrektur->width() / 2 - Korrektur->Button1->width() / 2,
-                           Korrektur->Button1->y());
+  Korrektur->SchliessenKnopf->move(Korrektur->width() / 2 - Korrektur->SchliessenKnopf->width() / 2,
+                                   Korrektur->SchliessenKnopf->y());
   // However it closes: its button, its close box, or hidden from outside.
   modal::afterHidden(Korrektur, [this] { korrekturGeschlossen(); });
   modal::show(Korrektur);

@@ -23,7 +23,7 @@ class QTimer;
 
 namespace zw {
 
-class TForm1;
+class Korrekturfenster;
 class ZeigerComputer;
 
 class TForm2 : public QWidget, private PartieAnzeige {
@@ -121,7 +121,7 @@ class TForm2 : public QWidget, private PartieAnzeige {
   // Filled in at start: the correction window; the number range chosen in
   // the settings (0..3); whether the connection to the server stands (the
   // client's window has no close box then).
-  TForm1* Korrektur = nullptr;
+  Korrekturfenster* Korrektur = nullptr;
   std::function<int32_t()> zahlenbereichLesen;
   std::function<bool()> clientVerbindungSteht;
   // The pointer as the computer moves it, and how long each of its waits

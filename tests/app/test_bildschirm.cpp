@@ -76,7 +76,7 @@ class BildschirmTest : public QObject {
     QVERIFY(p.Einstell->SpieleListe->isVisibleTo(p.Einstell));
     QCOMPARE(p.Einstell->height(), TEinstell::kHoeheMitSpielen);
     const QList<QWidget*> fenster = {p.Titelbild, p.Einstell,    p.Form2,
-                                     p.Lernstand, p.Spielregeln, p.Form1};
+                                     p.Lernstand, p.Spielregeln, p.Korrektur};
     for (QWidget* w : fenster) {
       w->show();
       QVERIFY(QTest::qWaitForWindowExposed(w));

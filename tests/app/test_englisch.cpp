@@ -134,8 +134,8 @@ class EnglischTest : public QObject {
   // the game windows' own texts.
   void keinDeutschFuerBildschirmleser() {
     int geprueft = 0;
-    for (QWidget* fenster : std::initializer_list<QWidget*>{p.Titelbild, p.Einstell, p.Form2,
-                                                            p.Form1, p.Spielregeln, p.Lernstand}) {
+    for (QWidget* fenster : std::initializer_list<QWidget*>{
+             p.Titelbild, p.Einstell, p.Form2, p.Korrektur, p.Spielregeln, p.Lernstand}) {
       QList<QWidget*> alle = fenster->findChildren<QWidget*>();
       alle << fenster;
       for (QWidget* w : alle) {

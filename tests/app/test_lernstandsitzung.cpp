@@ -31,7 +31,7 @@ class LernstandsitzungTest : public QObject {
   std::unique_ptr<QTemporaryDir> ordner;
   std::unique_ptr<Programm> p;
   std::unique_ptr<TForm2> f;
-  std::unique_ptr<TForm1> korrektur;
+  std::unique_ptr<Korrekturfenster> korrektur;
   std::unique_ptr<TLernstand> fenster;
   std::unique_ptr<TTitelbild> titel;
   QStringList meldungen;
@@ -51,11 +51,11 @@ class LernstandsitzungTest : public QObject {
     p->Aufgabe.Aufgabenart = 300;
     aufzeichnungOeffnen(*p, daten);
     f = std::make_unique<TForm2>(*p, QSize(1280, 800));
-    korrektur = std::make_unique<TForm1>();
+    korrektur = std::make_unique<Korrekturfenster>();
     fenster = std::make_unique<TLernstand>();
     titel = std::make_unique<TTitelbild>(*p);
     p->Form2 = f.get();
-    p->Form1 = korrektur.get();
+    p->Korrektur = korrektur.get();
     p->Lernstand = fenster.get();
     p->Titelbild = titel.get();
     fensterVerbinden(*p);

@@ -101,7 +101,7 @@ class ZugaenglichkeitTest : public QObject {
   // No control of any window is left without a name, also none added later.
   void jedesSteuerelementHatEinenNamen() {
     for (QWidget* fenster :
-         std::initializer_list<QWidget*>{p.Titelbild, p.Einstell, p.Form2, p.Form1}) {
+         std::initializer_list<QWidget*>{p.Titelbild, p.Einstell, p.Form2, p.Korrektur}) {
       for (QWidget* w : fenster->findChildren<QWidget*>()) {
         if (w->objectName().startsWith(QLatin1String("qt_"))) continue;  // Qt's own parts
         QVERIFY2(!zugaenglich(w, QAccessible::Name).trimmed().isEmpty(),
@@ -129,8 +129,8 @@ class ZugaenglichkeitTest : public QObject {
   // Every window is announced as a window (not as a filler) with its title,
   // also after the title changed for the next game.
   void fensterRolleUndTitel() {
-    const QList<QWidget*> fenster = {p.Form2, p.Titelbild,   p.Einstell,
-                                     p.Form1, p.Spielregeln, p.Lernstand};
+    const QList<QWidget*> fenster = {p.Form2,     p.Titelbild,   p.Einstell,
+                                     p.Korrektur, p.Spielregeln, p.Lernstand};
     for (QWidget* w : fenster) {
       QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
       QVERIFY(i);

@@ -423,7 +423,7 @@ class NetzfehlerTest : public QObject {
           schritt(
               QStringLiteral("Zug %1 Korrektur").arg(zg->code),
               [zg] { return zg->am->korrekturOffen(); },
-              [zg] { zg->am->p->Form1->Button1->click(); });
+              [zg] { zg->am->p->Korrektur->SchliessenKnopf->click(); });
         schritt(
             QStringLiteral("Zug %1 fertig").arg(zg->code),
             [zg] {

@@ -136,7 +136,7 @@ class NetzspielTest : public QObject {
     if (!richtig)
       r.dann(
           name + " Korrektur", [&am] { return am.korrekturOffen(); },
-          [&am] { QTest::mouseClick(am.p->Form1->Button1, Qt::LeftButton); });
+          [&am] { QTest::mouseClick(am.p->Korrektur->SchliessenKnopf, Qt::LeftButton); });
     r.dann(
         name + " angekommen",
         [&am, &gegen, zeile, spalte, richtig, code] {

@@ -66,11 +66,11 @@ struct Kopie {
   TForm2* f() const { return p->Form2; }
   uint8_t zelle(int r, int c) const { return p->Brett.Zellen[r][c].Zustand; }
   bool spielOffen() const { return p->Form2->isVisible(); }
-  bool korrekturOffen() const { return p->Form1->isVisible(); }
+  bool korrekturOffen() const { return p->Korrektur->isVisible(); }
   bool gehoertZu(const QWidget* w) const {
     if (!w) return false;
     const QWidget* top = w->window();
-    return top == p->Form2 || top == p->Einstell || top == p->Titelbild || top == p->Form1;
+    return top == p->Form2 || top == p->Einstell || top == p->Titelbild || top == p->Korrektur;
   }
   bool bretterGleich(const Kopie& andere) const {
     for (int r = 1; r <= 10; ++r)
@@ -96,7 +96,7 @@ struct Kopie {
   bool zugLaeuft() const { return p->Form2->computer().laeuft(); }
   // Closes every window this copy has open, as a closed program would.
   void allesSchliessen() {
-    p->Form1->hide();
+    p->Korrektur->hide();
     f()->schliessenOhneNachricht();
     p->Einstell->hide();
   }

@@ -179,7 +179,7 @@ class Affe : public QObject {
                     .arg(p.Form2->BEnde->isVisible())
                     .arg(aktiviert_.count(p.Form2))
                     .arg(k->zugLaeuft())
-                    .arg(p.Form1->isVisible())
+                    .arg(p.Korrektur->isVisible())
                     .arg(p.Einstell->isVisible())
                     .arg(p.Netz->clientVerbunden())
                     .arg(p.Netz->peerVerbunden());
@@ -255,8 +255,9 @@ class Affe : public QObject {
   // The window on top, if nobody can close it, says why.
   QString unschliessbar(Kopie& k) {
     Programm& p = *k.p;
-    if (p.Form1->isVisible())
-      return p.Form1->Button1->isEnabled() ? QString() : QStringLiteral("Korrektur ohne Knopf");
+    if (p.Korrektur->isVisible())
+      return p.Korrektur->SchliessenKnopf->isEnabled() ? QString()
+                                                       : QStringLiteral("Korrektur ohne Knopf");
     if (p.Form2->isVisible()) {
       if (p.Form2->BEnde->isVisible() && p.Form2->BEnde->isEnabled()) return {};
       if (p.Spielart == 4 && p.Netz->clientAktiv()) return {};  // the server ends it
@@ -370,7 +371,7 @@ class Affe : public QObject {
     if (verbunden()) {
       Programm& p = *s.p;
       if (!bereit(s)) return false;
-      if (p.Form1->isVisible() || p.Form2->isVisible() || p.Einstell->isVisible()) return false;
+      if (p.Korrektur->isVisible() || p.Form2->isVisible() || p.Einstell->isVisible()) return false;
       wer_ = 0;
       titelHandeln(s, true);
       return true;
@@ -383,9 +384,9 @@ class Affe : public QObject {
     Programm& p = *k.p;
     wer_ = server ? 0 : 1;
     if (!bereit(k)) return false;
-    if (p.Form1->isVisible()) {
+    if (p.Korrektur->isVisible()) {
       log("Schließen (Netz)");
-      p.Form1->Button1->click();
+      p.Korrektur->SchliessenKnopf->click();
     } else if (p.Form2->isVisible()) {
       if (!p.Form2->BEnde->isVisible()) return false;
       log("Ende (Netz)");
@@ -415,7 +416,7 @@ class Affe : public QObject {
   // up the board.
   bool bereit(const Kopie& k) const {
     const Programm& p = *k.p;
-    return p.Form1->isVisible() || !p.Form2->isVisible() || aktiviert_.count(p.Form2);
+    return p.Korrektur->isVisible() || !p.Form2->isVisible() || aktiviert_.count(p.Form2);
   }
 
   void handeln(Kopie& k) {
@@ -424,7 +425,7 @@ class Affe : public QObject {
       --getan;
       return;
     }
-    if (p.Form1->isVisible())
+    if (p.Korrektur->isVisible())
       korrekturHandeln(k);
     else if (p.Form2->isVisible())
       spielHandeln(k);
@@ -609,10 +610,10 @@ class Affe : public QObject {
   void korrekturHandeln(Kopie& k) {
     if (muenze(4)) {
       log("Schließfeld der Korrektur");
-      k.p->Form1->close();
+      k.p->Korrektur->close();
     } else {
       log("Schließen");
-      QTest::mouseClick(k.p->Form1->Button1, Qt::LeftButton);
+      QTest::mouseClick(k.p->Korrektur->SchliessenKnopf, Qt::LeftButton);
     }
   }
 
@@ -624,9 +625,9 @@ class Affe : public QObject {
       Programm& p = *k->p;
       if (!bereit(*k)) {
         offen = true;
-      } else if (p.Form1->isVisible()) {
+      } else if (p.Korrektur->isVisible()) {
         offen = true;
-        p.Form1->Button1->click();
+        p.Korrektur->SchliessenKnopf->click();
       } else if (p.Form2->isVisible()) {
         offen = true;
         if (p.Form2->BEnde->isVisible()) p.Form2->BEnde->click();

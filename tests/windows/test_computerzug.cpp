@@ -24,7 +24,7 @@ class ComputerzugTest : public QObject {
 
   std::unique_ptr<Programm> p;
   std::unique_ptr<TForm2> f;
-  std::unique_ptr<TForm1> korrektur;
+  std::unique_ptr<Korrekturfenster> korrektur;
   QStringList meldungen;
   QList<QPoint> zeigerWeg;
   QList<uint32_t> warten;
@@ -41,8 +41,8 @@ class ComputerzugTest : public QObject {
     p->Spielart = spielart;
     p->Aufgabe.Aufgabenart = 300;
     f = std::make_unique<TForm2>(*p, QSize(1280, 800));
-    korrektur = std::make_unique<TForm1>();
-    p->Form1 = korrektur.get();
+    korrektur = std::make_unique<Korrekturfenster>();
+    p->Korrektur = korrektur.get();
     p->Form2 = f.get();
     fensterVerbinden(*p);
     zeigerWeg.clear();

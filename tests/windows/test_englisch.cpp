@@ -84,7 +84,7 @@ struct Fenster {
   std::unique_ptr<TTitelbild> titel;
   std::unique_ptr<TEinstell> einstell;
   std::unique_ptr<TForm2> spiel;
-  std::unique_ptr<TForm1> korrektur;
+  std::unique_ptr<Korrekturfenster> korrektur;
   std::unique_ptr<TSpielregeln> regeln;
   std::unique_ptr<TLernstand> lernstand;
   std::unique_ptr<TBackGr> hintergrund;
@@ -100,7 +100,7 @@ struct Fenster {
       return true;
     };
     spiel = std::make_unique<TForm2>(p, QSize(1280, 800));
-    korrektur = std::make_unique<TForm1>();
+    korrektur = std::make_unique<Korrekturfenster>();
     regeln = std::make_unique<TSpielregeln>();
     lernstand = std::make_unique<TLernstand>();
     lernstand->datei = lernstandDatei.toStdString();
@@ -404,7 +404,8 @@ class EnglischTest : public QObject {
     QCOMPARE(e.Edit1->text(), QStringLiteral("Human"));
     QCOMPARE(p.Spieler1Name, std::string("Human"));
     e.FormActivate();
-    QCOMPARE(meldungen, QStringList{QStringLiteral("Please enter your name!\nWithout a name nothing is recorded.")});
+    QCOMPARE(meldungen, QStringList{QStringLiteral(
+                            "Please enter your name!\nWithout a name nothing is recorded.")});
     p.Spieler1Name = "Anna";
     meldungen.clear();
     e.FormActivate();

@@ -25,7 +25,7 @@ class KinderspielTest : public QObject {
 
   std::unique_ptr<Programm> p;
   std::unique_ptr<TForm2> f;
-  std::unique_ptr<TForm1> korrektur;
+  std::unique_ptr<Korrekturfenster> korrektur;
   QStringList meldungen;
   int korrekturen = 0;
   // Looked at when the congratulation shows.
@@ -48,9 +48,9 @@ class KinderspielTest : public QObject {
     p->Spielart = spielart;
     p->Aufgabe.Aufgabenart = 100;
     f = std::make_unique<TForm2>(*p, QSize(1280, 800));
-    korrektur = std::make_unique<TForm1>();
+    korrektur = std::make_unique<Korrekturfenster>();
     p->Form2 = f.get();
-    p->Form1 = korrektur.get();
+    p->Korrektur = korrektur.get();
     fensterVerbinden(*p);
     f->zeigerLesen = [] { return QPoint(0, 0); };
     f->zeigerSetzen = [](QPoint) {};
@@ -96,9 +96,9 @@ class KinderspielTest : public QObject {
       return modal::Answer::Yes;
     });
     modal::setWindowHook([this](QWidget* w) {
-      if (auto* k = qobject_cast<TForm1*>(w)) {
+      if (auto* k = qobject_cast<Korrekturfenster*>(w)) {
         ++korrekturen;
-        QTest::mouseClick(k->Button1, Qt::LeftButton);
+        QTest::mouseClick(k->SchliessenKnopf, Qt::LeftButton);
       }
     });
   }

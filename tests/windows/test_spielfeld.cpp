@@ -23,7 +23,7 @@ class SpielfeldTest : public QObject {
 
   std::unique_ptr<Programm> p;
   std::unique_ptr<TForm2> f;
-  std::unique_ptr<TForm1> korrektur;
+  std::unique_ptr<Korrekturfenster> korrektur;
   QStringList meldungen;
   QList<QPoint> korrekturOrte;
   // What the test does while a task waits for its answer.
@@ -37,9 +37,9 @@ class SpielfeldTest : public QObject {
     p->Spielart = spielart;
     p->Aufgabe.Aufgabenart = 100;
     f = std::make_unique<TForm2>(*p, QSize(1280, bildschirmHoehe));
-    korrektur = std::make_unique<TForm1>();
+    korrektur = std::make_unique<Korrekturfenster>();
     p->Form2 = f.get();
-    p->Form1 = korrektur.get();
+    p->Korrektur = korrektur.get();
     fensterVerbinden(*p);
     f->show();
     f->FormActivate();
@@ -86,9 +86,9 @@ class SpielfeldTest : public QObject {
       return modal::Answer::Yes;
     });
     modal::setWindowHook([this](QWidget* w) {
-      if (auto* k = qobject_cast<TForm1*>(w)) {
+      if (auto* k = qobject_cast<Korrekturfenster*>(w)) {
         korrekturOrte << k->pos();
-        QTest::mouseClick(k->Button1, Qt::LeftButton);
+        QTest::mouseClick(k->SchliessenKnopf, Qt::LeftButton);
       }
     });
   }
@@ -337,9 +337,10 @@ class SpielfeldTest : public QObject {
       const int erwartetY = zeile >= 5 ? spiel.y() : spiel.y() + 590 / 2 + 20;
       QCOMPARE(korrekturOrte[0].y(), erwartetY);
       QCOMPARE(korrekturOrte[0].x(), spiel.x() + 980 / 2 - korrektur->width() / 2);
-      QVERIFY(korrektur->Label2->text().endsWith(
+      QVERIFY(korrektur->Loesungszeile->text().endsWith(
           QString::fromStdString("= " + p->Aufgabe.LoesungText)));
-      QCOMPARE(korrektur->Button1->x(), korrektur->width() / 2 - korrektur->Button1->width() / 2);
+      QCOMPARE(korrektur->SchliessenKnopf->x(),
+               korrektur->width() / 2 - korrektur->SchliessenKnopf->width() / 2);
     }
   }
 
