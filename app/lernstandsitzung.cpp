@@ -40,7 +40,7 @@ QString schalterDatei(const Programm& p) {
 constexpr const char* kNachholTimer = "aufzeichnungNachholen";
 
 QTimer* nachholTimer(const Programm& p) {
-  QObject* eltern = p.Form2 ? static_cast<QObject*>(p.Form2) : p.Lernstand;
+  QObject* eltern = p.Spielfeld ? static_cast<QObject*>(p.Spielfeld) : p.Lernstand;
   return eltern ? eltern->findChild<QTimer*>(QString::fromLatin1(kNachholTimer)) : nullptr;
 }
 
@@ -50,7 +50,7 @@ QTimer* nachholTimer(const Programm& p) {
 void aufzeichnungZeigen(Programm& p) {
   const bool ein = p.aufzeichnung && p.aufzeichnung->ein;
   const std::string hinweis = ein ? p.aufzeichnung->hinweis() : std::string();
-  if (p.Form2) p.Form2->aufzeichnungsHinweisSetzen(QString::fromStdString(hinweis));
+  if (p.Spielfeld) p.Spielfeld->aufzeichnungsHinweisSetzen(QString::fromStdString(hinweis));
   if (p.Lernstand && p.Lernstand->isVisible()) p.Lernstand->hinweisZeigen();
   if (QTimer* t = nachholTimer(p)) {
     if (p.aufzeichnung && p.aufzeichnung->wartend() > 0) {
@@ -357,7 +357,7 @@ void lernstandVerbinden(Programm& p) {
     }
     return std::nullopt;
   };
-  if (QObject* eltern = p.Form2 ? static_cast<QObject*>(p.Form2) : p.Lernstand) {
+  if (QObject* eltern = p.Spielfeld ? static_cast<QObject*>(p.Spielfeld) : p.Lernstand) {
     auto* timer = new QTimer(eltern);
     timer->setObjectName(QString::fromLatin1(kNachholTimer));
     timer->setInterval(1000);

@@ -97,13 +97,13 @@ void Netzsitzung::CSocketConnect() {
 
 void Netzsitzung::CSocketDisconnect() {
   p_.Titelbild->Spielstart1->menuAction()->setEnabled(true);
-  p_.Form2->schliessenOhneNachricht();
+  p_.Spielfeld->schliessenOhneNachricht();
   p_.setzeArt(TSpielart::MenschGegenComputer);
   p_.Einstell->netzBeendet();
 }
 
 void Netzsitzung::verbindungVerloren(netz::Rolle rolle) {
-  p_.Form2->schliessenOhneNachricht();
+  p_.Spielfeld->schliessenOhneNachricht();
   // The peer that was just greeted has gone: only the error is true now.
   if (rolle == netz::Rolle::Server) modal::closeMessages(verbunden());
   modal::message(vorne(), verbindungsfehler(), [this, rolle] {
@@ -118,7 +118,7 @@ void Netzsitzung::verbindungVerloren(netz::Rolle rolle) {
 }
 
 void Netzsitzung::empfangen(netz::Rolle rolle, const netz::Nachricht& n) {
-  if (auto grund = p_.partie.pruefen(n, rolle, p_.Form2->isVisible())) {
+  if (auto grund = p_.partie.pruefen(n, rolle, p_.Spielfeld->isVisible())) {
     // A move of the game the server has just closed, sent before the peer
     // saw the "X": it has no place in the next game.
     if (!p_.partie.vielleichtVerspaetet()) ablehnen(*grund);
@@ -155,8 +155,8 @@ void Netzsitzung::anwenden(netz::Rolle rolle, const netz::Nachricht& n) {
       if (rolle != netz::Rolle::Client) break;
       p_.Aufgabe.Aufgabenart = n.art;
       p_.partie.TempoSpiel = n.tag == 'T';
-      p_.Form2->setWindowTitle(QCoreApplication::translate("Netzsitzung", "Spieler: %1")
-                                   .arg(QString::fromStdString(p_.Spieler2Name)));
+      p_.Spielfeld->setWindowTitle(QCoreApplication::translate("Netzsitzung", "Spieler: %1")
+                                       .arg(QString::fromStdString(p_.Spieler2Name)));
       // The board is set up before the next message is taken.
       clientSpielStarten();
       break;
@@ -166,10 +166,11 @@ void Netzsitzung::anwenden(netz::Rolle rolle, const netz::Nachricht& n) {
     case 'L':
     case 'F':
       p_.partie.peerErgebnis(n.zelle, n.tag == 'L');
-      p_.Form2->peerErgebnisGezeigt();
+      p_.Spielfeld->peerErgebnisGezeigt();
       break;
     case 'X':
-      if (rolle == netz::Rolle::Client && p_.Form2->isVisible()) p_.Form2->durchServerSchliessen();
+      if (rolle == netz::Rolle::Client && p_.Spielfeld->isVisible())
+        p_.Spielfeld->durchServerSchliessen();
       break;
     default:
       break;
@@ -177,7 +178,7 @@ void Netzsitzung::anwenden(netz::Rolle rolle, const netz::Nachricht& n) {
 }
 
 void Netzsitzung::clientSpielStarten() {
-  TForm2* f = p_.Form2;
+  Spielfenster* f = p_.Spielfeld;
   if (!p_.Netz->clientAktiv() || f->isVisible()) return;
   f->SpielZeigen();
 }
@@ -215,7 +216,7 @@ void Netzsitzung::verbinden(const QString& adresse) {
 }
 
 QWidget* Netzsitzung::vorne() const {
-  if (p_.Form2->isVisible()) return p_.Form2;
+  if (p_.Spielfeld->isVisible()) return p_.Spielfeld;
   if (p_.Einstell->isVisible()) return p_.Einstell;
   return p_.Titelbild;
 }

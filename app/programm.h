@@ -18,7 +18,7 @@ namespace zw {
 class TTitelbild;
 class TBackGr;
 class TEinstell;
-class TForm2;
+class Spielfenster;
 class Korrekturfenster;
 class TSpielregeln;
 class TLernstand;
@@ -38,7 +38,7 @@ struct Programm : Programmdaten {
   TBackGr* BackGr = nullptr;
   TTitelbild* Titelbild = nullptr;
   TEinstell* Einstell = nullptr;
-  TForm2* Form2 = nullptr;
+  Spielfenster* Form2 = nullptr;
   Korrekturfenster* Form1 = nullptr;
   TSpielregeln* Spielregeln = nullptr;
   TLernstand* Lernstand = nullptr;

@@ -49,11 +49,11 @@ void spielOeffnen(Programm& p, const QString& caption, int32_t code) {
   // its way: the server starts the games, and its start would find a game of
   // the client's own open and be refused.
   if (p.art() == TSpielart::NetzClient && p.Netz && p.Netz->clientAktiv()) return;
-  if (p.Form2 && p.Form2->isVisible()) return;
+  if (p.Spielfeld && p.Spielfeld->isVisible()) return;
   p.Aufgabe.Aufgabenart = code;
-  if (!p.Form2) return;
-  p.Form2->setWindowTitle(caption);
-  p.Form2->SpielZeigen();
+  if (!p.Spielfeld) return;
+  p.Spielfeld->setWindowTitle(caption);
+  p.Spielfeld->SpielZeigen();
 }
 
 // A child still called "Mensch" (the placeholder) is asked for a name first;
@@ -106,7 +106,7 @@ void fensterErzeugen(Programm& p) {
   BenutzerwahlUebernehmen(p, BenutzerwahlLesen());
   QSize bildschirm(1024, 768);
   if (QScreen* screen = QGuiApplication::primaryScreen()) bildschirm = screen->size();
-  p.Form2 = new TForm2(p, bildschirm);
+  p.Spielfeld = new Spielfenster(p, bildschirm);
   p.Korrektur = new Korrekturfenster();
   p.Spielregeln = new TSpielregeln();
   p.Lernstand = new TLernstand();
@@ -119,7 +119,7 @@ void fensterErzeugen(Programm& p) {
   fensterVerbinden(p);
   zugaenglichMachen(*p.Titelbild);
   zugaenglichMachen(*p.Einstell);
-  zugaenglichMachen(*p.Form2);
+  zugaenglichMachen(*p.Spielfeld);
   zugaenglichMachen(*p.Korrektur);
   zugaenglichMachen(*p.Spielregeln);
   zugaenglichMachen(*p.Lernstand);
@@ -128,14 +128,14 @@ void fensterErzeugen(Programm& p) {
 
 void fensterVerbinden(Programm& p) {
   if (p.BackGr) p.BackGr->Titelfenster = p.Titelbild;
-  if (TForm2* f = p.Form2) {
+  if (Spielfenster* f = p.Spielfeld) {
     if (p.Einstell) f->zahlenbereichLesen = [e = p.Einstell] { return e->zahlenbereich(); };
     f->Korrektur = p.Korrektur;
     if (p.Netz) f->clientVerbindungSteht = [n = p.Netz] { return n->clientAktiv(); };
   }
   if (p.Netz) {
     p.partie.senden = [n = p.Netz](const std::string& nachricht) { n->senden(nachricht); };
-    if (p.Einstell && p.Form2 && p.Korrektur && p.Titelbild) p.Sitzung = new Netzsitzung(p);
+    if (p.Einstell && p.Spielfeld && p.Korrektur && p.Titelbild) p.Sitzung = new Netzsitzung(p);
     spielsucheVerbinden(p);
   }
   if (TTitelbild* t = p.Titelbild) {
@@ -154,7 +154,7 @@ void fensterVerbinden(Programm& p) {
     QObject::connect(e, &TEinstell::zahlenbereichGewaehlt, e, [&p](int32_t bereich) {
       const bool ganz = bereich == 0 || bereich == 1;
       if (TTitelbild* t = p.Titelbild) t->zahlenbereichZeigen(bereich);
-      if (p.Form2) p.Form2->Taste_Komma->setEnabled(!ganz);
+      if (p.Spielfeld) p.Spielfeld->Taste_Komma->setEnabled(!ganz);
     });
     QObject::connect(e, &TEinstell::tempoGewaehlt, e,
                      [&p](bool tempo) { p.partie.TempoSpiel = tempo; });
@@ -191,8 +191,8 @@ void fensterFreigeben(Programm& p) {
   p.Spielregeln = nullptr;
   delete p.Korrektur;
   p.Korrektur = nullptr;
-  delete p.Form2;
-  p.Form2 = nullptr;
+  delete p.Spielfeld;
+  p.Spielfeld = nullptr;
   delete p.Einstell;
   p.Einstell = nullptr;
   delete p.Titelbild;
@@ -204,7 +204,7 @@ void fensterFreigeben(Programm& p) {
 int programmAusfuehren(QApplication& app, Programm& p) {
   if (p.BackGr) {
     p.BackGr->show();
-    QTimer::singleShot(0, p.BackGr, [&p] { p.BackGr->FormActivate(); });
+    QTimer::singleShot(0, p.BackGr, [&p] { p.BackGr->aktivieren(); });
   } else {
     p.Titelbild->show();
   }

@@ -266,20 +266,20 @@ void zugaenglichMachen(TEinstell& e) {
   for (size_t i = 1; i < reihe.size(); ++i) QWidget::setTabOrder(reihe[i - 1], reihe[i]);
 }
 
-void zugaenglichMachen(TForm2& f) {
+void zugaenglichMachen(Spielfenster& f) {
   alsFensterMelden(&f);
   f.setAccessibleDescription(QCoreApplication::translate(
       "Zugaenglichkeit",
       "Gelb verbindet oben und unten, Pink links und rechts. Ein Feld gehört "
       "dem, der die Aufgabe darin richtig löst."));
   // Its description is the status line; StatusZeigen keeps it current.
-  benennen(f.PaintBox1, QCoreApplication::translate("Zugaenglichkeit", "Spielbrett"));
+  benennen(f.BrettFlaeche, QCoreApplication::translate("Zugaenglichkeit", "Spielbrett"));
   benennen(
       f.BEnde, QCoreApplication::translate("Zugaenglichkeit", "Ende"),
       QCoreApplication::translate("Zugaenglichkeit", "Beendet das Spiel und schließt das Fenster"));
   benennen(f.BNeu, QCoreApplication::translate("Zugaenglichkeit", "Neu"),
            QCoreApplication::translate("Zugaenglichkeit", "Beginnt ein neues Spiel"));
-  benennen(f.GroupBox1, QCoreApplication::translate("Zugaenglichkeit", "Tastenfeld"),
+  benennen(f.Tastenfeld, QCoreApplication::translate("Zugaenglichkeit", "Tastenfeld"),
            QCoreApplication::translate("Zugaenglichkeit",
                                        "Tasten für die Antwort, solange eine Aufgabe offen ist"));
   anzeigeBenennen(f.Anzeige, QCoreApplication::translate("Zugaenglichkeit", "Anzeige"));

@@ -10,14 +10,14 @@ namespace zw {
 
 class TTitelbild;
 class TEinstell;
-class TForm2;
+class Spielfenster;
 class Korrekturfenster;
 class TSpielregeln;
 class TLernstand;
 
 void zugaenglichMachen(TTitelbild& titel);
 void zugaenglichMachen(TEinstell& einstell);
-void zugaenglichMachen(TForm2& spiel);
+void zugaenglichMachen(Spielfenster& spiel);
 void zugaenglichMachen(Korrekturfenster& korrektur);
 void zugaenglichMachen(TSpielregeln& regeln);
 void zugaenglichMachen(TLernstand& lernstand);

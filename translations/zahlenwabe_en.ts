@@ -1201,7 +1201,7 @@ Without a name nothing is recorded.</translation>
     </message>
 </context>
 <context>
-    <name>zw::TForm2</name>
+    <name>zw::Spielfenster</name>
     <message>
         <source>&amp;Ende</source>
         <translation>&amp;End</translation>

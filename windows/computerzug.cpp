@@ -12,22 +12,22 @@ namespace zw {
 
 // --- The game window's side of the computer's turn ----------------------------
 
-QPoint TForm2::zellZiel(int zeile, int spalte) const {
+QPoint Spielfenster::zellZiel(int zeile, int spalte) const {
   const TPunkt m = ZellMitte(p_.Brett.Zellen[zeile][spalte]);
-  return PaintBox1->mapToGlobal(QPoint(m.x, m.y));
+  return BrettFlaeche->mapToGlobal(QPoint(m.x, m.y));
 }
 
-QPoint TForm2::tastenZiel(const QWidget* taste) {
+QPoint Spielfenster::tastenZiel(const QWidget* taste) {
   return taste->mapToGlobal(QPoint(taste->width() / 2, taste->height() / 2));
 }
 
-void TForm2::TestAnzeige(const std::string& text) {
+void Spielfenster::TestAnzeige(const std::string& text) {
   Canvas& c = canvas();
   c.font.setPixelSize(punktZuPixel(10));
   c.textOut(1, 450, QStringLiteral("  ") + QString::fromStdString(text) + QStringLiteral("     "));
 }
 
-void TForm2::verrechnetZeigen(const QString& angezeigt) {
+void Spielfenster::verrechnetZeigen(const QString& angezeigt) {
   if (angezeigt.isEmpty()) {
     hinweis_.clear();
     Anzeige->setAccessibleDescription(anzeigeBeschreibung_);
@@ -43,7 +43,7 @@ void TForm2::verrechnetZeigen(const QString& angezeigt) {
 
 // --- The computer's turn ----------------------------------------------------------
 
-ZeigerComputer::ZeigerComputer(TForm2& fenster) : QObject(&fenster), f_(fenster) {
+ZeigerComputer::ZeigerComputer(Spielfenster& fenster) : QObject(&fenster), f_(fenster) {
   uhr_ = new QTimer(this);
   uhr_->setSingleShot(true);
   uhr_->setTimerType(Qt::PreciseTimer);
@@ -114,7 +114,7 @@ void ZeigerComputer::amZug() {
 void ZeigerComputer::naechstesZiel() {
   const Ziel& ziel = ziele_[ziel_];
   const Partie& spiel = f_.partie();
-  const QPoint nach = ziel.taste ? TForm2::tastenZiel(ziel.taste)
+  const QPoint nach = ziel.taste ? Spielfenster::tastenZiel(ziel.taste)
                                  : f_.zellZiel(spiel.zugZeile(), spiel.zugSpalte());
   const QPoint von = zeiger();
   formVorFahrt_ = mauszeiger::form();
@@ -170,7 +170,7 @@ void ZeigerComputer::angekommen(const Ziel& ziel) {
     if (verrechnet && !spiel.Testmodus) {
       f_.verrechnetZeigen(angezeigt_);
       schritt_ = Schritt::Verrechnet;
-      warte(TForm2::kVerrechnetMs);
+      warte(Spielfenster::kVerrechnetMs);
       return;
     }
     beenden(true);
@@ -187,7 +187,7 @@ void ZeigerComputer::beenden(bool genommen) {
   mauszeiger::setzeForm(std::nullopt);
   f_.BNeu->setEnabled(true);
   const Partie& spiel = f_.partie();
-  if (spiel.SpielEnde && spiel.Testmodus && !f_.Timer1->isActive()) f_.Timer1->start();
+  if (spiel.SpielEnde && spiel.Testmodus && !f_.NeustartUhr->isActive()) f_.NeustartUhr->start();
   emit zugFertig(genommen);
 }
 

@@ -18,12 +18,12 @@ class QWidget;
 
 namespace zw {
 
-class TForm2;
+class Spielfenster;
 
 class ZeigerComputer : public QObject, public Spieler {
   Q_OBJECT
  public:
-  explicit ZeigerComputer(TForm2& fenster);
+  explicit ZeigerComputer(Spielfenster& fenster);
 
   // The computer is to move: its turn begins (not in a closed window, nor
   // while one of its turns runs).
@@ -55,7 +55,7 @@ class ZeigerComputer : public QObject, public Spieler {
   QPoint zeiger() const;
   void zeigerSetzen(QPoint q) const;
 
-  TForm2& f_;
+  Spielfenster& f_;
   QTimer* uhr_;
   Schritt schritt_ = Schritt::Aus;
   std::vector<Ziel> ziele_;

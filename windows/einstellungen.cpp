@@ -306,7 +306,7 @@ void TEinstell::Zeigen() {
   grosseDarstellungZeigen(p_.GrosseDarstellung);
   fehlerWiederholenZeigen(p_.FehlerWiederholen);
   modal::show(this);
-  FormActivate();
+  aktivieren();
 }
 
 void TEinstell::hideEvent(QHideEvent* e) {
@@ -315,7 +315,7 @@ void TEinstell::hideEvent(QHideEvent* e) {
   if (!e->spontaneous() && !rahmenWechsel_) emit geschlossen(std::exchange(ok_, false));
 }
 
-void TEinstell::FormActivate() {
+void TEinstell::aktivieren() {
   if (p_.Spieler1Name == platzhalterName() || p_.Spieler2Name == platzhalterName())
     modal::message(this, tr("Bitte gib deinen Namen ein!\n"
                             "Ohne Namen wird nichts aufgezeichnet."));

@@ -34,7 +34,7 @@ class TEinstell : public QDialog {
   void namenZeigen();
 
   void FormCreate();
-  void FormActivate();
+  void aktivieren();
   void SpielArtClick(int index);
   void RadioGroup1Click(int index);
   void OkButtonClick();

@@ -18,7 +18,7 @@ TBackGr::TBackGr() : QWidget(nullptr) {
   if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
 }
 
-void TBackGr::FormActivate() {
+void TBackGr::aktivieren() {
   if (aktiviert_) return;
   aktiviert_ = true;
   if (!Titelfenster) {

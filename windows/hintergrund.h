@@ -12,7 +12,7 @@ class TBackGr : public QWidget {
   // The title window it shows.
   QWidget* Titelfenster = nullptr;
   // Shows the title window modally, then closes itself (ending the program).
-  void FormActivate();
+  void aktivieren();
 
  private:
   bool aktiviert_ = false;

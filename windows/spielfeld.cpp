@@ -41,18 +41,18 @@ bool numpadKomma(const QKeyEvent* k) {
 }
 }  // namespace
 
-TForm2::TForm2(Programmdaten& programm, QSize bildschirm, QWidget* parent)
+Spielfenster::Spielfenster(Programmdaten& programm, QSize bildschirm, QWidget* parent)
     : QWidget(parent, Qt::Window), p_(programm), layout_(SpielLayoutFuer(bildschirm.height())) {
-  FormCreate(bildschirm);
+  aufbauen(bildschirm);
 }
 
-TForm2::~TForm2() {
+Spielfenster::~Spielfenster() {
   partie().spielerSetzen(TSpielerArt::Computer, nullptr);
   partie().spielerSetzen(TSpielerArt::Kind, nullptr);
   partie().anzeige = nullptr;
 }
 
-void TForm2::FormCreate(QSize bildschirm) {
+void Spielfenster::aufbauen(QSize bildschirm) {
   setWindowFlags(kFensterRahmen);
   computer_ = new ZeigerComputer(*this);
   connect(computer_, &ZeigerComputer::zugFertig, this,
@@ -85,12 +85,12 @@ void TForm2::FormCreate(QSize bildschirm) {
   setPalette(pal);
   setAutoFillBackground(true);
 
-  PaintBox1 = new PaintBox(this, farbe::kGrund);
-  PaintBox1->move(1, 1);
-  PaintBox1->setSize(clientBreite - 1, clientHoehe - 1);
-  PaintBox1->canvas().font = punktSchrift(12);
-  connect(PaintBox1, &PaintBox::mousePressed, this,
-          [this](int x, int y) { PaintBox1MouseDown(x, y); });
+  BrettFlaeche = new PaintBox(this, farbe::kGrund);
+  BrettFlaeche->move(1, 1);
+  BrettFlaeche->setSize(clientBreite - 1, clientHoehe - 1);
+  BrettFlaeche->canvas().font = punktSchrift(12);
+  connect(BrettFlaeche, &PaintBox::mousePressed, this,
+          [this](int x, int y) { brettGeklickt(x, y); });
 
   BEnde = new QPushButton(tr("&Ende"), this);
   BEnde->setGeometry(13, clientHoehe - 48, 53, 20);
@@ -103,13 +103,13 @@ void TForm2::FormCreate(QSize bildschirm) {
 
   tastenfeldAufbauen();
 
-  Timer1 = new QTimer(this);
-  Timer1->setInterval(9000);
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  NeustartUhr = new QTimer(this);
+  NeustartUhr->setInterval(9000);
+  connect(NeustartUhr, &QTimer::timeout, this, [this] { neustartUhrAbgelaufen(); });
 
   partie().AktSpieler = kGelb;
   partie().SpielEnde = false;
-  BrettBild = PaintBox1->image().copy();
+  BrettBild = BrettFlaeche->image().copy();
 
   tastaturEinrichten();
   qApp->installEventFilter(this);
@@ -117,16 +117,16 @@ void TForm2::FormCreate(QSize bildschirm) {
   steuerelementeObenAuf(this);
 }
 
-void TForm2::tastenfeldAufbauen() {
-  GroupBox1 = new QGroupBox(this);
-  GroupBox1->setGeometry(width() - 6 - 124, 7, 124, 169);
-  QPalette pal = GroupBox1->palette();
+void Spielfenster::tastenfeldAufbauen() {
+  Tastenfeld = new QGroupBox(this);
+  Tastenfeld->setGeometry(width() - 6 - 124, 7, 124, 169);
+  QPalette pal = Tastenfeld->palette();
   pal.setColor(QPalette::Window, kTastenfeldGrund);
-  GroupBox1->setPalette(pal);
-  GroupBox1->setAutoFillBackground(true);
-  GroupBox1->setEnabled(false);
+  Tastenfeld->setPalette(pal);
+  Tastenfeld->setAutoFillBackground(true);
+  Tastenfeld->setEnabled(false);
 
-  Anzeige = new QLabel(GroupBox1);
+  Anzeige = new QLabel(Tastenfeld);
   Anzeige->setGeometry(7, 13, 111, 20);
   Anzeige->setFont(pixelSchrift(15));
   Anzeige->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -140,7 +140,7 @@ void TForm2::tastenfeldAufbauen() {
   Anzeige->setPalette(weiss);
 
   auto taste = [this](const QString& text, int x, int y, int w, int h, const QFont& f) {
-    auto* b = new QPushButton(text, GroupBox1);
+    auto* b = new QPushButton(text, Tastenfeld);
     b->setGeometry(x, y, w, h);
     b->setFont(f);
     b->setFocusPolicy(Qt::NoFocus);
@@ -168,24 +168,24 @@ void TForm2::tastenfeldAufbauen() {
   connect(Taste_Enter, &QPushButton::clicked, this, [this] { Taste_EnterClick(); });
 }
 
-QPushButton* TForm2::zifferTaste(int ziffer) const {
+QPushButton* Spielfenster::zifferTaste(int ziffer) const {
   QPushButton* const tasten[10] = {Taste_0, Taste_1, Taste_2, Taste_3, Taste_4,
                                    Taste_5, Taste_6, Taste_7, Taste_8, Taste_9};
   return ziffer >= 0 && ziffer <= 9 ? tasten[ziffer] : nullptr;
 }
 
-void TForm2::SpielZeigen() {
+void Spielfenster::SpielZeigen() {
   modal::show(this);
-  FormActivate();
+  aktivieren();
 }
 
-void TForm2::neuesSpielVorbereiten() {
+void Spielfenster::neuesSpielVorbereiten() {
   // No tick of an earlier test-mode game reaches this one, nor a turn of
   // the computer.
-  Timer1->stop();
+  NeustartUhr->stop();
   computer_->anhalten();
   // A game abandoned during an open task must not leak into the next one.
-  GroupBox1->setEnabled(false);
+  Tastenfeld->setEnabled(false);
   Anzeige->clear();
   p_.Eingabe.clear();
   // The on-screen comma follows the number range, as the keyboard's does.
@@ -194,14 +194,14 @@ void TForm2::neuesSpielVorbereiten() {
   partie().starten(p_.art());
 }
 
-void TForm2::FormActivate() {
+void Spielfenster::aktivieren() {
   partie().Zahlenbereich = zahlenbereichLesen ? zahlenbereichLesen() : 0;
   neuesSpielVorbereiten();
   BEnde->setVisible(true);
   BNeu->setVisible(true);
-  PaintBox1->clear();
+  BrettFlaeche->clear();
   BrettZeichnen(p_.Brett, canvas());
-  BrettBild = PaintBox1->image().copy();
+  BrettBild = BrettFlaeche->image().copy();
   // A network client's window has no close box: the server ends its games.
   // Only while the connection to the server stands: a game started from the
   // menu in the client role without one could never be closed. The frame is
@@ -224,7 +224,7 @@ void TForm2::FormActivate() {
   Canvas& c = canvas();
   c.brushColor = farbe::kGrund;
   c.font.setPixelSize(punktZuPixel(10));
-  const int h = PaintBox1->height();
+  const int h = BrettFlaeche->height();
   const QString name1 = tr("1. Spieler: %1").arg(QString::fromStdString(p_.Spieler1Name));
   const QString name2 = tr("2. Spieler: %1").arg(QString::fromStdString(p_.Spieler2Name));
   if (client) {
@@ -243,7 +243,7 @@ void TForm2::FormActivate() {
   malen_.schedule(this);
 }
 
-void TForm2::FormPaint() {
+void Spielfenster::neuMalen() {
   if (!isVisible()) return;
   BrettZeichnen(p_.Brett, canvas());
   // The peer's open task stays readable in its cell.
@@ -254,12 +254,12 @@ void TForm2::FormPaint() {
   markenZeichnen();
 }
 
-void TForm2::zelleZeichnen(int zeile, int spalte) {
+void Spielfenster::zelleZeichnen(int zeile, int spalte) {
   TZelle& z = p_.Brett.Zellen[zeile][spalte];
   ZelleZeichnen(z, z.Ecke[0].x, z.Ecke[0].y, canvas(), p_.Brett.Feldgroesse);
 }
 
-void TForm2::zelleGeaendert(int zeile, int spalte) {
+void Spielfenster::zelleGeaendert(int zeile, int spalte) {
   zelleZeichnen(zeile, spalte);
   // The peer's open task stays written in its cell.
   const auto& offen = partie().offenerPeerZug;
@@ -269,17 +269,17 @@ void TForm2::zelleGeaendert(int zeile, int spalte) {
   markenAufZelle(zeile, spalte);
 }
 
-void TForm2::aufgabeGeoeffnet(int zeile, int spalte) {
+void Spielfenster::aufgabeGeoeffnet(int zeile, int spalte) {
   const QString aufgabe = QString::fromStdString(p_.Aufgabe.AufgabeText);
   AufgabeInZelle(p_.Brett.Zellen[zeile][spalte], aufgabe, canvas());
   anzeigeSetzen(aufgabe);
 }
 
-void TForm2::anzeigeSetzen(const QString& text) {
+void Spielfenster::anzeigeSetzen(const QString& text) {
   anzeigeSetzen(text, pixelSchrift(15));
 }
 
-void TForm2::anzeigeSetzen(const QString& text, QFont schrift) {
+void Spielfenster::anzeigeSetzen(const QString& text, QFont schrift) {
   // The input limit is measured in a smaller face than the display's own, so
   // task and answer may not fit its 15-pixel face: such a text is drawn
   // smaller until it fits, never cut off; a pixel stays free on either side.
@@ -291,11 +291,11 @@ void TForm2::anzeigeSetzen(const QString& text, QFont schrift) {
   Anzeige->repaint();
 }
 
-QString TForm2::spielerName(uint32_t code) const {
+QString Spielfenster::spielerName(uint32_t code) const {
   return QString::fromStdString(partie().spielerName(code));
 }
 
-void TForm2::PaintBox1MouseDown(int x, int y) {
+void Spielfenster::brettGeklickt(int x, int y) {
   Partie& spiel = partie();
   // The computer's turn lasts until its wrong answer has been shown.
   if (computer_->laeuft() || !spiel.klickAnnehmen()) return;
@@ -308,20 +308,20 @@ void TForm2::PaintBox1MouseDown(int x, int y) {
     nachDemKind();
     return;
   }
-  GroupBox1->setEnabled(true);
+  Tastenfeld->setEnabled(true);
   BNeu->setEnabled(false);
   p_.Eingabe.clear();
   spiel.aufgabeStellen();
 }
 
-void TForm2::kindZugBeendet() {
+void Spielfenster::kindZugBeendet() {
   anzeigeSetzen(QString());
   BNeu->setEnabled(true);
   StatusZeigen();
   nachDemKind();
 }
 
-void TForm2::nachDemKind() {
+void Spielfenster::nachDemKind() {
   if (partie().computerAmZug()) {
     siegNachComputer_ = true;
     partie().weiter();
@@ -330,7 +330,7 @@ void TForm2::nachDemKind() {
   siegZeigen();
 }
 
-void TForm2::computerFertig(bool genommen) {
+void Spielfenster::computerFertig(bool genommen) {
   // In the test mode, and in a tempo game, the computer moves again at once.
   if (genommen && partie().computerZiehtWeiter()) {
     partie().weiter();
@@ -339,7 +339,7 @@ void TForm2::computerFertig(bool genommen) {
   if (std::exchange(siegNachComputer_, false)) siegZeigen();
 }
 
-void TForm2::siegZeigen() {
+void Spielfenster::siegZeigen() {
   Partie& spiel = partie();
   if (!spiel.SpielEnde) return;
   const bool gratulieren = spiel.siegMelden();
@@ -348,7 +348,7 @@ void TForm2::siegZeigen() {
     modal::message(this, tr("Gratulation!\n%1 hat gewonnen!").arg(spielerName(spiel.AktSpieler)));
 }
 
-void TForm2::korrekturZeigen(int zeile, const std::string& aufgabe) {
+void Spielfenster::korrekturZeigen(int zeile, const std::string& aufgabe) {
   if (!Korrektur) {
     korrekturGeschlossen();
     return;
@@ -365,20 +365,20 @@ void TForm2::korrekturZeigen(int zeile, const std::string& aufgabe) {
   modal::show(Korrektur);
 }
 
-void TForm2::korrekturGeschlossen() {
+void Spielfenster::korrekturGeschlossen() {
   // Not after the game's window has closed meanwhile.
   if (!partie().zugBeenden()) return;
   kindZugBeendet();
 }
 
-void TForm2::StatusZeigen() {
+void Spielfenster::StatusZeigen() {
   statusZeichnen();
   // After a win the winning chain shows before any message.
   markenZeichnen();
   partie().siegGezeigt();
 }
 
-void TForm2::statusZeichnen() {
+void Spielfenster::statusZeichnen() {
   const Partie& spiel = partie();
   QString name = spielerName(spiel.AktSpieler);
   Canvas& c = canvas();
@@ -390,9 +390,9 @@ void TForm2::statusZeichnen() {
     c.font = font();
     c.brushColor = farbe::kGrund;
     c.fontColor = Qt::black;
-    c.textOut(15 - PaintBox1->x(), 250 - PaintBox1->y(),
+    c.textOut(15 - BrettFlaeche->x(), 250 - BrettFlaeche->y(),
               tr("Gelb : %1").arg(QString::fromStdString(GroupDigits(spiel.SiegeGelb))));
-    c.textOut(15 - PaintBox1->x(), 225 - PaintBox1->y(),
+    c.textOut(15 - BrettFlaeche->x(), 225 - BrettFlaeche->y(),
               tr("Pink : %1").arg(QString::fromStdString(GroupDigits(spiel.SiegePink))));
     c.font = alt;
   }
@@ -405,7 +405,7 @@ void TForm2::statusZeichnen() {
     name = spiel.SpielEnde ? tr("%1 hat gewonnen!").arg(name) : tr("%1 ist am Zug!").arg(name);
   const QString text = QString(20, ' ') + name + QString(20, ' ');
   statusText_ = name;
-  PaintBox1->setAccessibleDescription(name);
+  BrettFlaeche->setAccessibleDescription(name);
   c.brushColor = farbe::kGrund;
   c.penColor = Qt::black;
   c.fontColor = Qt::black;
@@ -419,25 +419,26 @@ void TForm2::statusZeichnen() {
   statusFlaeche_ = c.textRect(x, y, text);
 }
 
-void TForm2::BNeuClick() {
-  Timer1->stop();
+void Spielfenster::BNeuClick() {
+  NeustartUhr->stop();
   neuesSpielVorbereiten();
-  PaintBox1->canvas().drawImage(0, 0, BrettBild);
+  BrettFlaeche->canvas().drawImage(0, 0, BrettBild);
   StatusZeigen();
   partie().weiter();
 }
 
-void TForm2::BEndeClick() {
+void Spielfenster::BEndeClick() {
   close();
 }
 
 namespace {
 QString abbruchFrage() {
-  return QCoreApplication::translate("zw::TForm2", "Soll das Spiel wirklich abgebrochen werden?");
+  return QCoreApplication::translate("zw::Spielfenster",
+                                     "Soll das Spiel wirklich abgebrochen werden?");
 }
 }  // namespace
 
-bool TForm2::FormCloseQuery() {
+bool Spielfenster::schliessenErlaubt() {
   if (std::exchange(abbruchBestaetigt_, false)) return true;
   // A client's network game ends by the server's "X" or a broken connection,
   // not by the window manager (the window has no close box then).
@@ -467,35 +468,35 @@ bool TForm2::FormCloseQuery() {
   return false;
 }
 
-void TForm2::FormClose() {
+void Spielfenster::beimSchliessen() {
   // A closed window starts no new test-mode game.
-  Timer1->stop();
+  NeustartUhr->stop();
   partie().schliessen();
 }
 
-void TForm2::closeEvent(QCloseEvent* e) {
-  if (!FormCloseQuery()) {
+void Spielfenster::closeEvent(QCloseEvent* e) {
+  if (!schliessenErlaubt()) {
     e->ignore();
     return;
   }
-  FormClose();
+  beimSchliessen();
   e->accept();
 }
 
-void TForm2::hideEvent(QHideEvent* e) {
+void Spielfenster::hideEvent(QHideEvent* e) {
   QWidget::hideEvent(e);
   // Minimised, or shown anew with another frame: the game goes on.
   if (e->spontaneous() || rahmenWechsel_) return;
   // Closed: a turn stops where it is, like a child's task left open, and the
   // next game rebuilds the board.
-  Timer1->stop();
+  NeustartUhr->stop();
   computer_->anhalten();
   partie().abbrechen();
   siegNachComputer_ = false;
   modal::closeMessages(abbruchFrage());
 }
 
-void TForm2::UserInput(char key) {
+void Spielfenster::UserInput(char key) {
   if (key == '\b') {
     if (!p_.Eingabe.empty())
       p_.Eingabe.pop_back();
@@ -509,15 +510,15 @@ void TForm2::UserInput(char key) {
     if (breite < Anzeige->width() - 10) p_.Eingabe += key;
   }
   anzeigeSetzen(QString::fromStdString(p_.Aufgabe.AufgabeText + p_.Eingabe));
-  if (GroupBox1->isEnabled()) Taste_Enter->setFocus();
+  if (Tastenfeld->isEnabled()) Taste_Enter->setFocus();
 }
 
-void TForm2::Taste_EnterClick() {
+void Spielfenster::Taste_EnterClick() {
   Partie& spiel = partie();
   if (spiel.phase() != Phase::AufgabeOffen) return;
   spiel.antwortPruefen(p_.Eingabe);
   p_.Eingabe.clear();
-  GroupBox1->setEnabled(false);
+  Tastenfeld->setEnabled(false);
   const std::string aufgabe = p_.Aufgabe.AufgabeText;
   if (spiel.antwortAuswerten())
     kindZugBeendet();
@@ -525,7 +526,7 @@ void TForm2::Taste_EnterClick() {
     korrekturZeigen(spiel.zugZeile(), aufgabe);
 }
 
-void TForm2::FormKeyPress(char key) {
+void Spielfenster::tasteGedrueckt(char key) {
   if (partie().peerAmZug()) return;
   if (key == '\b') {
     UserInput('\b');
@@ -539,9 +540,9 @@ void TForm2::FormKeyPress(char key) {
   }
 }
 
-bool TForm2::eventFilter(QObject* o, QEvent* e) {
+bool Spielfenster::eventFilter(QObject* o, QEvent* e) {
   // The window sees every key typed in it before its controls do; the keys
-  // only act through FormKeyPress.
+  // only act through tasteGedrueckt.
   if (e->type() != QEvent::KeyPress || !isVisible()) return false;
   auto* w = qobject_cast<QWidget*>(o);
   if (!w || w->window() != this) return false;
@@ -557,7 +558,7 @@ bool TForm2::eventFilter(QObject* o, QEvent* e) {
     key = ',';
   else if (!k->text().isEmpty() && k->text().at(0).unicode() < 128)
     key = static_cast<char>(k->text().at(0).unicode());
-  if (key) FormKeyPress(key);
+  if (key) tasteGedrueckt(key);
   return true;
 }
 
@@ -565,25 +566,25 @@ bool TForm2::eventFilter(QObject* o, QEvent* e) {
 
 namespace zw {
 
-void TForm2::peerErgebnisGezeigt() {
+void Spielfenster::peerErgebnisGezeigt() {
   StatusZeigen();
   // The computer on this side answers the peer's move.
   partie().weiter();
 }
 
-void TForm2::durchServerSchliessen() {
+void Spielfenster::durchServerSchliessen() {
   serverSchliesst_ = true;
   close();
   serverSchliesst_ = false;
 }
 
-void TForm2::schliessenOhneNachricht() {
-  Timer1->stop();
+void Spielfenster::schliessenOhneNachricht() {
+  NeustartUhr->stop();
   if (Korrektur && Korrektur->isVisible()) Korrektur->hide();
   hide();
 }
 
-void TForm2::aufzeichnungsHinweisSetzen(const QString& grund) {
+void Spielfenster::aufzeichnungsHinweisSetzen(const QString& grund) {
   if (grund.isEmpty()) {
     if (AufzeichnungsMarke) AufzeichnungsMarke->hide();
     return;

@@ -26,27 +26,27 @@ namespace zw {
 class Korrekturfenster;
 class ZeigerComputer;
 
-class TForm2 : public QWidget, private PartieAnzeige {
+class Spielfenster : public QWidget, private PartieAnzeige {
   Q_OBJECT
  public:
   // How long the computer's wrong answer shows before the child's turn.
   static constexpr uint32_t kVerrechnetMs = 1500;
   // The window sizes itself and the board for a screen of this size.
-  TForm2(Programmdaten& programm, QSize bildschirm, QWidget* parent = nullptr);
-  ~TForm2() override;
+  Spielfenster(Programmdaten& programm, QSize bildschirm, QWidget* parent = nullptr);
+  ~Spielfenster() override;
 
   // Shows the window modally for one game and starts it.
   void SpielZeigen();
 
   // Event handlers.
-  void FormActivate();
-  void FormPaint();
-  bool FormCloseQuery();
-  void FormClose();
-  void PaintBox1MouseDown(int x, int y);
+  void aktivieren();
+  void neuMalen();
+  bool schliessenErlaubt();
+  void beimSchliessen();
+  void brettGeklickt(int x, int y);
   void BEndeClick();
   void BNeuClick();
-  void Timer1Timer() { BNeuClick(); }
+  void neustartUhrAbgelaufen() { BNeuClick(); }
   // Draws the status line; a win counts once it has been shown.
   void StatusZeigen();
 
@@ -72,12 +72,12 @@ class TForm2 : public QWidget, private PartieAnzeige {
   // Answer entry.
   void UserInput(char key);
   void Taste_EnterClick();
-  void FormKeyPress(char key);
+  void tasteGedrueckt(char key);
 
   // Nominal outer size of the window (the client area is smaller by the frame).
   QSize aussenGroesse() const { return {layout_.breite, layout_.hoehe}; }
   const SpielLayout& layout() const { return layout_; }
-  Canvas& canvas() { return PaintBox1->canvas(); }
+  Canvas& canvas() { return BrettFlaeche->canvas(); }
   QPushButton* zifferTaste(int ziffer) const;
   // Keyboard play: the focused cell, and whether its ring shows (only once
   // the keyboard has been used on the board).
@@ -94,10 +94,10 @@ class TForm2 : public QWidget, private PartieAnzeige {
   QLabel* AufzeichnungsMarke = nullptr;
 
   // Controls.
-  PaintBox* PaintBox1 = nullptr;
+  PaintBox* BrettFlaeche = nullptr;
   QPushButton* BEnde = nullptr;
   QPushButton* BNeu = nullptr;
-  QGroupBox* GroupBox1 = nullptr;
+  QGroupBox* Tastenfeld = nullptr;
   QLabel* Anzeige = nullptr;
   QPushButton* Taste_0 = nullptr;
   QPushButton* Taste_1 = nullptr;
@@ -113,7 +113,7 @@ class TForm2 : public QWidget, private PartieAnzeige {
   QPushButton* Taste_Enter = nullptr;
   QPushButton* Taste_BS = nullptr;
   QPushButton* Taste_PM = nullptr;
-  QTimer* Timer1 = nullptr;
+  QTimer* NeustartUhr = nullptr;
 
   // The empty board as drawn at activation.
   QImage BrettBild;
@@ -137,7 +137,7 @@ class TForm2 : public QWidget, private PartieAnzeige {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
-  void FormCreate(QSize bildschirm);
+  void aufbauen(QSize bildschirm);
   void tastenfeldAufbauen();
   void neuesSpielVorbereiten();
   void brettAufbauen();
@@ -210,7 +210,7 @@ class TForm2 : public QWidget, private PartieAnzeige {
   TZellort fokus_{1, 1};
   bool fokusSichtbar_ = false;
   // Repaint after the window was shown or uncovered.
-  modal::Deferred malen_{[this] { FormPaint(); }};
+  modal::Deferred malen_{[this] { neuMalen(); }};
 };
 
 }  // namespace zw

@@ -10,19 +10,19 @@
 
 namespace zw {
 
-void TForm2::tastaturEinrichten() {
+void Spielfenster::tastaturEinrichten() {
   // Tab reaches the board; a click does not move the focus.
-  PaintBox1->setFocusPolicy(Qt::TabFocus);
+  BrettFlaeche->setFocusPolicy(Qt::TabFocus);
 }
 
-void TForm2::fokusBeschreiben() {
+void Spielfenster::fokusBeschreiben() {
   const TZelle& zelle = p_.Brett.Zellen[fokus_.Zeile][fokus_.Spalte];
-  PaintBox1->setAccessibleDescription(
+  BrettFlaeche->setAccessibleDescription(
       QString::fromStdString(ZellBeschreibung(fokus_, zelle.Zustand)) + QStringLiteral(". ") +
       statusText_);
 }
 
-bool TForm2::brettTaste(const QKeyEvent* k) {
+bool Spielfenster::brettTaste(const QKeyEvent* k) {
   const auto pfeil = [&]() -> std::optional<Pfeil> {
     switch (k->key()) {
       case Qt::Key_Left:
@@ -43,7 +43,7 @@ bool TForm2::brettTaste(const QKeyEvent* k) {
     return true;
   }
   if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
-    PaintBox1->setFocus(Qt::TabFocusReason);
+    BrettFlaeche->setFocus(Qt::TabFocusReason);
     fokusSetzen(fokus_);
     return true;
   }
@@ -58,11 +58,11 @@ bool TForm2::brettTaste(const QKeyEvent* k) {
   }
   // Exactly as a click in the middle of the focused cell.
   const TPunkt m = ZellMitte(p_.Brett.Zellen[fokus_.Zeile][fokus_.Spalte]);
-  PaintBox1MouseDown(m.x, m.y);
+  brettGeklickt(m.x, m.y);
   return true;
 }
 
-void TForm2::fokusSetzen(TZellort zelle) {
+void Spielfenster::fokusSetzen(TZellort zelle) {
   const TZellort alt = fokus_;
   fokus_ = zelle;
   fokusSichtbar_ = true;
@@ -71,7 +71,7 @@ void TForm2::fokusSetzen(TZellort zelle) {
   fokusBeschreiben();
 }
 
-void TForm2::zelleNeuZeichnen(int zeile, int spalte) {
+void Spielfenster::zelleNeuZeichnen(int zeile, int spalte) {
   zelleZeichnen(zeile, spalte);
   const Partie& spiel = partie();
   const TZelle& zelle = p_.Brett.Zellen[zeile][spalte];
@@ -85,7 +85,7 @@ void TForm2::zelleNeuZeichnen(int zeile, int spalte) {
   markenAufZelle(zeile, spalte);
 }
 
-void TForm2::markenAufZelle(int zeile, int spalte) {
+void Spielfenster::markenAufZelle(int zeile, int spalte) {
   const TZelle& zelle = p_.Brett.Zellen[zeile][spalte];
   for (const TZellort& z : partie().siegKette())
     if (z.Zeile == zeile && z.Spalte == spalte) SiegKetteUmranden(p_.Brett, {z}, canvas());
@@ -95,7 +95,7 @@ void TForm2::markenAufZelle(int zeile, int spalte) {
   }
 }
 
-void TForm2::markenZeichnen() {
+void Spielfenster::markenZeichnen() {
   SiegKetteUmranden(p_.Brett, partie().siegKette(), canvas());
   if (!fokusSichtbar_) return;
   FokusRingZeichnen(p_.Brett.Zellen[fokus_.Zeile][fokus_.Spalte], canvas());

@@ -47,7 +47,7 @@ TTitelbild::TTitelbild(Programmdaten& programm, QWidget* parent)
     const QRect s = screen->geometry();
     move(s.width() / 2 - width() / 2, s.height() / 2 - height() / 2);
   }
-  modal::onExposed(this, [this] { FormPaint(); });
+  modal::onExposed(this, [this] { neuMalen(); });
 }
 
 void TTitelbild::menueAufbauen() {
@@ -91,7 +91,7 @@ void TTitelbild::zahlenbereichZeigen(int32_t zahlenbereich) {
     eintrag->setEnabled(ImZahlenbereich(*AufgabenartVon(code), zahlenbereich));
 }
 
-void TTitelbild::FormPaint() {
+void TTitelbild::neuMalen() {
   BrettAufbauen(TitelBrett);
   Canvas& canvas = flaeche_->canvas();
   flaeche_->clear();

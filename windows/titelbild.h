@@ -20,7 +20,7 @@ class TTitelbild : public QMainWindow {
   // Starts a game of task kind code; caption is the game window's title.
   void StartIt(const QString& caption, int32_t code) { emit spielGewaehlt(caption, code); }
   // Repaint: new board with eight random cells and the title text.
-  void FormPaint();
+  void neuMalen();
   void EinstellClick() { emit einstellungenGewaehlt(); }
   void InfoClick();
   void Ende1Click();

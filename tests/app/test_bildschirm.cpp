@@ -75,7 +75,7 @@ class BildschirmTest : public QObject {
     p.Einstell->ClientButton->click();
     QVERIFY(p.Einstell->SpieleListe->isVisibleTo(p.Einstell));
     QCOMPARE(p.Einstell->height(), TEinstell::kHoeheMitSpielen);
-    const QList<QWidget*> fenster = {p.Titelbild, p.Einstell,    p.Form2,
+    const QList<QWidget*> fenster = {p.Titelbild, p.Einstell,    p.Spielfeld,
                                      p.Lernstand, p.Spielregeln, p.Korrektur};
     for (QWidget* w : fenster) {
       w->show();

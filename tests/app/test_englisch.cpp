@@ -94,7 +94,7 @@ class EnglischTest : public QObject {
     QTest::addColumn<QWidget*>("steuerelement");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("beschreibung");  // null: not checked
-    TForm2& f = *p.Form2;
+    Spielfenster& f = *p.Spielfeld;
     TEinstell& e = *p.Einstell;
     auto zeile = [](const char* rolle, QWidget* w, const char* name, const char* hilfe) {
       QTest::newRow(rolle) << w << QString::fromUtf8(name)
@@ -104,7 +104,7 @@ class EnglischTest : public QObject {
     zeile("Taste 7", f.zifferTaste(7), "Digit 7", nullptr);
     zeile("Taste_Enter", f.Taste_Enter, "Confirm answer", "Checks the answer");
     zeile("Anzeige leer", f.Anzeige, "Display", "The task and your answer");
-    zeile("PaintBox1", f.PaintBox1, "Game board", nullptr);
+    zeile("BrettFlaeche", f.BrettFlaeche, "Game board", nullptr);
     zeile("BEnde", f.BEnde, "Quit", "Stops the game and closes the window");
     zeile("SpielArt 2", e.SpielArt->item(2), "Computer against human",
           "The computer plays yellow and starts, you play pink");
@@ -135,13 +135,13 @@ class EnglischTest : public QObject {
   void keinDeutschFuerBildschirmleser() {
     int geprueft = 0;
     for (QWidget* fenster : std::initializer_list<QWidget*>{
-             p.Titelbild, p.Einstell, p.Form2, p.Korrektur, p.Spielregeln, p.Lernstand}) {
+             p.Titelbild, p.Einstell, p.Spielfeld, p.Korrektur, p.Spielregeln, p.Lernstand}) {
       QList<QWidget*> alle = fenster->findChildren<QWidget*>();
       alle << fenster;
       for (QWidget* w : alle) {
         if (w == p.Spielregeln->Bild) continue;
         QStringList texte{w->accessibleName()};
-        if (w != p.Form2->PaintBox1) texte << w->accessibleDescription();
+        if (w != p.Spielfeld->BrettFlaeche) texte << w->accessibleDescription();
         for (const QString& text : texte) {
           if (text.isEmpty()) continue;
           ++geprueft;
@@ -157,7 +157,7 @@ class EnglischTest : public QObject {
 
   // The labels whose text changes: the word first, then what they show.
   void anzeigenNennenIhrenInhalt() {
-    TForm2& f = *p.Form2;
+    Spielfenster& f = *p.Spielfeld;
     p.Aufgabe.AufgabeText = "2+3=";
     f.UserInput('5');
     QCOMPARE(zugaenglich(f.Anzeige, QAccessible::Name), QStringLiteral("Display: 2+3=5"));
@@ -226,7 +226,7 @@ class EnglischTest : public QObject {
     start.art = 300;
     emit p.Netz->nachrichtEmpfangen(netz::Rolle::Client, start);
     QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.value(0).text));
-    QCOMPARE(p.Form2->windowTitle(), QStringLiteral("Player: Ben %1"));
+    QCOMPARE(p.Spielfeld->windowTitle(), QStringLiteral("Player: Ben %1"));
     QCoreApplication::processEvents();
   }
 

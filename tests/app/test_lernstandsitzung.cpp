@@ -30,7 +30,7 @@ class LernstandsitzungTest : public QObject {
 
   std::unique_ptr<QTemporaryDir> ordner;
   std::unique_ptr<Programm> p;
-  std::unique_ptr<TForm2> f;
+  std::unique_ptr<Spielfenster> f;
   std::unique_ptr<Korrekturfenster> korrektur;
   std::unique_ptr<TLernstand> fenster;
   std::unique_ptr<TTitelbild> titel;
@@ -50,18 +50,18 @@ class LernstandsitzungTest : public QObject {
     p->Spielart = 2;
     p->Aufgabe.Aufgabenart = 300;
     aufzeichnungOeffnen(*p, daten);
-    f = std::make_unique<TForm2>(*p, QSize(1280, 800));
+    f = std::make_unique<Spielfenster>(*p, QSize(1280, 800));
     korrektur = std::make_unique<Korrekturfenster>();
     fenster = std::make_unique<TLernstand>();
     titel = std::make_unique<TTitelbild>(*p);
-    p->Form2 = f.get();
+    p->Spielfeld = f.get();
     p->Korrektur = korrektur.get();
     p->Lernstand = fenster.get();
     p->Titelbild = titel.get();
     fensterVerbinden(*p);
     f->zahlenbereichLesen = [bereich] { return bereich; };
     f->show();
-    f->FormActivate();
+    f->aktivieren();
     QCoreApplication::processEvents();
   }
 
@@ -77,7 +77,7 @@ class LernstandsitzungTest : public QObject {
   // A child's move on the cell with the answer typed on the keypad.
   void zug(int r, int c, const std::string& eingabe) {
     const TPunkt m = ZellMitte(p->Brett.Zellen[r][c]);
-    QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
+    QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
     if (!p->partie.aufgabeOffen()) return;
     tippen(eingabe.empty() ? p->Aufgabe.LoesungText : eingabe);
     // A correction shown closes before the next move.
@@ -228,7 +228,7 @@ class LernstandsitzungTest : public QObject {
     QStringList texte;
     auto falsch = [&](int r, int c) {
       const TPunkt m = ZellMitte(p->Brett.Zellen[r][c]);
-      QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
+      QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
       texte << QString::fromStdString(p->Aufgabe.AufgabeText);
       tippen("0");
       // The correction closes before the next move.
@@ -238,7 +238,7 @@ class LernstandsitzungTest : public QObject {
     // The record's read for the children is done before the next game.
     if (p->fehlerwiederholung) p->fehlerwiederholung->abwarten();
     if (dazwischen) dazwischen();
-    f->FormActivate();
+    f->aktivieren();
     for (int i = 1; i <= 4; ++i) falsch(i, i);
     return texte;
   }
@@ -336,12 +336,12 @@ class LernstandsitzungTest : public QObject {
   void fensterZuWaehrendDerAufgabe() {
     neu(ordner->path());
     const TPunkt m = ZellMitte(p->Brett.Zellen[1][1]);
-    QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
+    QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
     QVERIFY(p->partie.aufgabeOffen());
     f->close();
     QCOMPARE(aufgezeichnet("Anna").size(), size_t{0});
     f->show();
-    f->FormActivate();
+    f->aktivieren();
     zug(2, 2, "");
     QCOMPARE(aufgezeichnet("Anna").size(), size_t{1});
   }

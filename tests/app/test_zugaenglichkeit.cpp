@@ -50,7 +50,7 @@ class ZugaenglichkeitTest : public QObject {
     QTest::addColumn<QWidget*>("steuerelement");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("beschreibung");  // null: not checked
-    TForm2& f = *p.Form2;
+    Spielfenster& f = *p.Spielfeld;
     TEinstell& e = *p.Einstell;
     for (int z = 0; z <= 9; ++z)
       QTest::addRow("Taste_%d", z) << static_cast<QWidget*>(f.zifferTaste(z))
@@ -64,10 +64,10 @@ class ZugaenglichkeitTest : public QObject {
     zeile("Taste_BS", f.Taste_BS, "Löschen", "Löscht das letzte Zeichen der Antwort");
     zeile("Taste_PM", f.Taste_PM, "Vorzeichen", "Hängt ein Minuszeichen an die Antwort an");
     zeile("Anzeige leer", f.Anzeige, "Anzeige", "Die Aufgabe und deine Antwort");
-    zeile("GroupBox1", f.GroupBox1, "Tastenfeld", nullptr);
+    zeile("Tastenfeld", f.Tastenfeld, "Tastenfeld", nullptr);
     zeile("BEnde", f.BEnde, "Ende", "Beendet das Spiel und schließt das Fenster");
     zeile("BNeu", f.BNeu, "Neu", "Beginnt ein neues Spiel");
-    zeile("PaintBox1", f.PaintBox1, "Spielbrett", nullptr);
+    zeile("BrettFlaeche", f.BrettFlaeche, "Spielbrett", nullptr);
 
     zeile("SpielArt", e.SpielArt, "Spielart", nullptr);
     zeile("SpielArt 0", e.SpielArt->item(0), "Mensch gegen Computer", nullptr);
@@ -101,7 +101,7 @@ class ZugaenglichkeitTest : public QObject {
   // No control of any window is left without a name, also none added later.
   void jedesSteuerelementHatEinenNamen() {
     for (QWidget* fenster :
-         std::initializer_list<QWidget*>{p.Titelbild, p.Einstell, p.Form2, p.Korrektur}) {
+         std::initializer_list<QWidget*>{p.Titelbild, p.Einstell, p.Spielfeld, p.Korrektur}) {
       for (QWidget* w : fenster->findChildren<QWidget*>()) {
         if (w->objectName().startsWith(QLatin1String("qt_"))) continue;  // Qt's own parts
         QVERIFY2(!zugaenglich(w, QAccessible::Name).trimmed().isEmpty(),
@@ -114,7 +114,7 @@ class ZugaenglichkeitTest : public QObject {
 
   // The labels whose text changes say what they are and what they show.
   void anzeigenNennenIhrenInhalt() {
-    TForm2& f = *p.Form2;
+    Spielfenster& f = *p.Spielfeld;
     p.Aufgabe.AufgabeText = "2+3=";
     f.UserInput('5');
     QCOMPARE(zugaenglich(f.Anzeige, QAccessible::Name), QStringLiteral("Anzeige: 2+3=5"));
@@ -129,7 +129,7 @@ class ZugaenglichkeitTest : public QObject {
   // Every window is announced as a window (not as a filler) with its title,
   // also after the title changed for the next game.
   void fensterRolleUndTitel() {
-    const QList<QWidget*> fenster = {p.Form2,     p.Titelbild,   p.Einstell,
+    const QList<QWidget*> fenster = {p.Spielfeld, p.Titelbild,   p.Einstell,
                                      p.Korrektur, p.Spielregeln, p.Lernstand};
     for (QWidget* w : fenster) {
       QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
@@ -138,31 +138,32 @@ class ZugaenglichkeitTest : public QObject {
                qPrintable(w->windowTitle()));
       QCOMPARE(i->text(QAccessible::Name), w->windowTitle());
     }
-    QAccessibleInterface* spiel = QAccessible::queryAccessibleInterface(p.Form2);
+    QAccessibleInterface* spiel = QAccessible::queryAccessibleInterface(p.Spielfeld);
     QCOMPARE(spiel->role(), QAccessible::Window);
     for (const char* titel : {"Zahlenwabe V0.1 - Kleines 1x1", "Spieler: Anna"}) {
-      p.Form2->setWindowTitle(QString::fromUtf8(titel));
+      p.Spielfeld->setWindowTitle(QString::fromUtf8(titel));
       QCOMPARE(spiel->text(QAccessible::Name), QString::fromUtf8(titel));
     }
     // Its parts keep their own roles.
-    QCOMPARE(QAccessible::queryAccessibleInterface(p.Form2->BEnde)->role(), QAccessible::Button);
+    QCOMPARE(QAccessible::queryAccessibleInterface(p.Spielfeld->BEnde)->role(),
+             QAccessible::Button);
   }
 
   // The board's description is the status line, and follows it.
   void brettBeschreibungFolgtDerStatuszeile() {
-    TForm2& f = *p.Form2;
-    f.FormActivate();
+    Spielfenster& f = *p.Spielfeld;
+    f.aktivieren();
     f.StatusZeigen();
     const QString erster = QString::fromStdString(p.Spieler1Name) + " ist am Zug!";
     QCOMPARE(f.statusText(), erster);
-    QCOMPARE(zugaenglich(f.PaintBox1, QAccessible::Description), erster);
+    QCOMPARE(zugaenglich(f.BrettFlaeche, QAccessible::Description), erster);
     f.partie().SpielerWechsel();
     f.StatusZeigen();
-    QCOMPARE(zugaenglich(f.PaintBox1, QAccessible::Description),
+    QCOMPARE(zugaenglich(f.BrettFlaeche, QAccessible::Description),
              QStringLiteral("Der PC ist am Zug!"));
     f.partie().SpielEnde = true;
     f.StatusZeigen();
-    QCOMPARE(zugaenglich(f.PaintBox1, QAccessible::Description),
+    QCOMPARE(zugaenglich(f.BrettFlaeche, QAccessible::Description),
              QStringLiteral("Der PC hat gewonnen!"));
     f.partie().SpielEnde = false;
   }

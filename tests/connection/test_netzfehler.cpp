@@ -192,7 +192,7 @@ class NetzfehlerTest : public QObject {
 
   void klick(Kopie& k, int r, int c) {
     const TPunkt m = ZellMitte(k.p->Brett.Zellen[r][c]);
-    QTest::mouseClick(k.f()->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
+    QTest::mouseClick(k.f()->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
   }
   void antworten(Kopie& k, bool richtig) {
     const std::string text = k.p->Aufgabe.LoesungText + (richtig ? "" : "1");

@@ -73,7 +73,7 @@ struct Seite : testhilfe::Kopie {
   void spielStarten(int32_t art) { p->Titelbild->StartIt(QStringLiteral("Testspiel"), art); }
   void klick(int r, int c) {
     const TPunkt m = ZellMitte(p->Brett.Zellen[r][c]);
-    QTest::mouseClick(f()->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
+    QTest::mouseClick(f()->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
   }
   void antworten(bool richtig) {
     const std::string text = p->Aufgabe.LoesungText + (richtig ? "" : "1");
@@ -82,7 +82,7 @@ struct Seite : testhilfe::Kopie {
   }
   // Text is written in the cell: dark pixels around its centre.
   bool textInZelle(int r, int c) const {
-    const QImage& bild = f()->PaintBox1->image();
+    const QImage& bild = f()->BrettFlaeche->image();
     const TPunkt m = ZellMitte(p->Brett.Zellen[r][c]);
     int dunkel = 0;
     for (int y = m.y - 6; y <= m.y + 6; ++y)
@@ -234,7 +234,7 @@ class NetzspielTest : public QObject {
     r.dann(
         "Client offen", [&] { return client->spielOffen(); },
         [&] {
-          TForm2* f = client->f();
+          Spielfenster* f = client->f();
           r.pruefe(f->windowTitle() == QStringLiteral("Spieler: Jürgen"), "Titel des Clients");
           r.pruefe(!f->BEnde->isVisible() && !f->BNeu->isVisible(), "Client ohne Ende und Neu");
           r.pruefe(server->f()->BEnde->isVisible() && !server->f()->BNeu->isVisible(),
@@ -622,7 +622,7 @@ class NetzspielTest : public QObject {
           r.pruefe(server->zelle(4, 4) == zustand44, "Feld des Peers");
           r.pruefe(server->f()->partie().AktSpieler == uint32_t(amZug), "am Zug");
           // The peer's task stays in its cell when the board is repainted.
-          server->f()->FormPaint();
+          server->f()->neuMalen();
           if (zustand33 == kGewaehlt) r.pruefe(server->textInZelle(3, 3), "Aufgabe in 3,3");
           if (zustand44 == kGewaehlt) r.pruefe(server->textInZelle(4, 4), "Aufgabe in 4,4");
           if (!danach.isEmpty()) peer.write(danach);

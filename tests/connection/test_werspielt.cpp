@@ -48,7 +48,7 @@ struct Seite : testhilfe::Kopie {
   }
   void klick(int r, int c) {
     const TPunkt m = ZellMitte(p->Brett.Zellen[r][c]);
-    QTest::mouseClick(f()->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
+    QTest::mouseClick(f()->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
   }
   void tippen(const std::string& text) {
     for (char ch : text) QTest::mouseClick(tasteFuer(ch), Qt::LeftButton);
@@ -92,7 +92,7 @@ class WerSpieltTest : public QObject {
     // The game window: its names are noted, the test's moves made, then it closes.
     modal::setWindowHook([this](QWidget* w) {
       for (Seite* s : {seite.get()})
-        if (s && w == s->p->Form2) {
+        if (s && w == s->p->Spielfeld) {
           ++s->spiele;
           s->name1 = s->p->Spieler1Name;
           s->name2 = s->p->Spieler2Name;

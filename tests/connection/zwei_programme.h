@@ -52,7 +52,7 @@ struct Kopie {
       p->Einstell->Edit1->setText(name);
       p->Spieler1Name = name.toStdString();
     }
-    TForm2* f = p->Form2;
+    Spielfenster* f = p->Spielfeld;
     f->zeigerLesen = [this] { return zeiger; };
     f->zeigerSetzen = [this](QPoint q) { zeiger = q; };
     // Each pointer step and pause of the computer passes at the next turn of
@@ -63,14 +63,14 @@ struct Kopie {
   Kopie(const Kopie&) = delete;
   Kopie& operator=(const Kopie&) = delete;
 
-  TForm2* f() const { return p->Form2; }
+  Spielfenster* f() const { return p->Spielfeld; }
   uint8_t zelle(int r, int c) const { return p->Brett.Zellen[r][c].Zustand; }
-  bool spielOffen() const { return p->Form2->isVisible(); }
+  bool spielOffen() const { return p->Spielfeld->isVisible(); }
   bool korrekturOffen() const { return p->Korrektur->isVisible(); }
   bool gehoertZu(const QWidget* w) const {
     if (!w) return false;
     const QWidget* top = w->window();
-    return top == p->Form2 || top == p->Einstell || top == p->Titelbild || top == p->Korrektur;
+    return top == p->Spielfeld || top == p->Einstell || top == p->Titelbild || top == p->Korrektur;
   }
   bool bretterGleich(const Kopie& andere) const {
     for (int r = 1; r <= 10; ++r)
@@ -93,7 +93,7 @@ struct Kopie {
     return f()->zifferTaste(ch - '0');
   }
   // A turn of the computer runs (its pointer moves).
-  bool zugLaeuft() const { return p->Form2->computer().laeuft(); }
+  bool zugLaeuft() const { return p->Spielfeld->computer().laeuft(); }
   // Closes every window this copy has open, as a closed program would.
   void allesSchliessen() {
     p->Korrektur->hide();

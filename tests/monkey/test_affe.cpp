@@ -113,7 +113,7 @@ class Affe : public QObject {
   // monkey, faster than any child, waits for that. (The activation itself
   // may show the window again, with other title-bar buttons; the hook
   // comes after it.)
-  void beobachten(Kopie& k) { k.p->Form2->installEventFilter(this); }
+  void beobachten(Kopie& k) { k.p->Spielfeld->installEventFilter(this); }
   void aktiviert(QWidget* w) { aktiviert_.insert(w); }
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::Show) aktiviert_.erase(static_cast<QWidget*>(o));
@@ -175,9 +175,9 @@ class Affe : public QObject {
                     " | Spielart %1, Spiel %2 (Ende %3, aktiviert %4, Computerzug %5), "
                     "Korrektur %6, Einstellungen %7, Client %8, Peer %9")
                     .arg(p.Spielart)
-                    .arg(p.Form2->isVisible())
-                    .arg(p.Form2->BEnde->isVisible())
-                    .arg(aktiviert_.count(p.Form2))
+                    .arg(p.Spielfeld->isVisible())
+                    .arg(p.Spielfeld->BEnde->isVisible())
+                    .arg(aktiviert_.count(p.Spielfeld))
                     .arg(k->zugLaeuft())
                     .arg(p.Korrektur->isVisible())
                     .arg(p.Einstell->isVisible())
@@ -224,7 +224,7 @@ class Affe : public QObject {
         for (int c = 1; c <= 10; ++c)
           if (k.zelle(r, c) < 1 || k.zelle(r, c) > 4)
             return scheitern(wer + QStringLiteral("Feldzustand %1").arg(k.zelle(r, c)));
-      TForm2* f = k.f();
+      Spielfenster* f = k.f();
       // A game window shown again holds the last game until its activation.
       if (!bereit(k)) continue;
       if (f->isVisible()) {
@@ -258,8 +258,8 @@ class Affe : public QObject {
     if (p.Korrektur->isVisible())
       return p.Korrektur->SchliessenKnopf->isEnabled() ? QString()
                                                        : QStringLiteral("Korrektur ohne Knopf");
-    if (p.Form2->isVisible()) {
-      if (p.Form2->BEnde->isVisible() && p.Form2->BEnde->isEnabled()) return {};
+    if (p.Spielfeld->isVisible()) {
+      if (p.Spielfeld->BEnde->isVisible() && p.Spielfeld->BEnde->isEnabled()) return {};
       if (p.Spielart == 4 && p.Netz->clientAktiv()) return {};  // the server ends it
       return QStringLiteral("Spielfenster ohne Ende (Spielart %1)").arg(p.Spielart);
     }
@@ -371,7 +371,8 @@ class Affe : public QObject {
     if (verbunden()) {
       Programm& p = *s.p;
       if (!bereit(s)) return false;
-      if (p.Korrektur->isVisible() || p.Form2->isVisible() || p.Einstell->isVisible()) return false;
+      if (p.Korrektur->isVisible() || p.Spielfeld->isVisible() || p.Einstell->isVisible())
+        return false;
       wer_ = 0;
       titelHandeln(s, true);
       return true;
@@ -387,10 +388,10 @@ class Affe : public QObject {
     if (p.Korrektur->isVisible()) {
       log("Schließen (Netz)");
       p.Korrektur->SchliessenKnopf->click();
-    } else if (p.Form2->isVisible()) {
-      if (!p.Form2->BEnde->isVisible()) return false;
+    } else if (p.Spielfeld->isVisible()) {
+      if (!p.Spielfeld->BEnde->isVisible()) return false;
       log("Ende (Netz)");
-      p.Form2->BEnde->click();
+      p.Spielfeld->BEnde->click();
     } else if (!p.Einstell->isVisible()) {
       log("Menü Einstellungen (Netz)");
       p.Titelbild->Einstell->trigger();
@@ -416,7 +417,7 @@ class Affe : public QObject {
   // up the board.
   bool bereit(const Kopie& k) const {
     const Programm& p = *k.p;
-    return p.Korrektur->isVisible() || !p.Form2->isVisible() || aktiviert_.count(p.Form2);
+    return p.Korrektur->isVisible() || !p.Spielfeld->isVisible() || aktiviert_.count(p.Spielfeld);
   }
 
   void handeln(Kopie& k) {
@@ -427,7 +428,7 @@ class Affe : public QObject {
     }
     if (p.Korrektur->isVisible())
       korrekturHandeln(k);
-    else if (p.Form2->isVisible())
+    else if (p.Spielfeld->isVisible())
       spielHandeln(k);
     else if (p.Einstell->isVisible())
       einstellHandeln(k);
@@ -524,9 +525,9 @@ class Affe : public QObject {
   }
 
   void spielHandeln(Kopie& k) {
-    TForm2* f = k.f();
+    Spielfenster* f = k.f();
     const uint32_t w = zahl(100);
-    if (w < 35 || (w >= 97 && !f->Timer1->isActive())) {
+    if (w < 35 || (w >= 97 && !f->NeustartUhr->isActive())) {
       // A cell, mostly a free one; now and then a point between cells.
       int r = 1 + int(zahl(10)), c = 1 + int(zahl(10));
       for (int versuch = 0; versuch < 20 && k.zelle(r, c) != kFrei; ++versuch) {
@@ -536,11 +537,11 @@ class Affe : public QObject {
       const TPunkt m = ZellMitte(k.p->Brett.Zellen[r][c]);
       QPoint punkt(m.x, m.y);
       if (muenze(10))
-        punkt = QPoint(int(zahl(f->PaintBox1->width())), int(zahl(f->PaintBox1->height())));
+        punkt = QPoint(int(zahl(f->BrettFlaeche->width())), int(zahl(f->BrettFlaeche->height())));
       log(QStringLiteral("Klick %1,%2").arg(punkt.x()).arg(punkt.y()));
-      QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, punkt);
+      QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, punkt);
     } else if (w < 65) {
-      if (!f->partie().aufgabeOffen() || !f->GroupBox1->isEnabled()) return tasteHandeln(k);
+      if (!f->partie().aufgabeOffen() || !f->Tastenfeld->isEnabled()) return tasteHandeln(k);
       // An answer on the keypad or the keyboard, right or wrong.
       std::string text = k.p->Aufgabe.LoesungText;
       const bool richtig = !muenze(3);
@@ -589,16 +590,16 @@ class Affe : public QObject {
       f->close();
     } else {
       // The test mode's timer: its tick comes now instead of after 9 s.
-      if (!f->Timer1->isActive()) return;
+      if (!f->NeustartUhr->isActive()) return;
       log("Zeitgeber");
       ++spiele;
-      f->Timer1Timer();
+      f->neustartUhrAbgelaufen();
     }
   }
 
   // A key of the on-screen keypad, enabled or not.
   void tasteHandeln(Kopie& k) {
-    TForm2* f = k.f();
+    Spielfenster* f = k.f();
     QPushButton* tasten[] = {f->Taste_0,     f->Taste_1,     f->Taste_2,  f->Taste_3, f->Taste_4,
                              f->Taste_5,     f->Taste_6,     f->Taste_7,  f->Taste_8, f->Taste_9,
                              f->Taste_Komma, f->Taste_Enter, f->Taste_BS, f->Taste_PM};
@@ -628,9 +629,9 @@ class Affe : public QObject {
       } else if (p.Korrektur->isVisible()) {
         offen = true;
         p.Korrektur->SchliessenKnopf->click();
-      } else if (p.Form2->isVisible()) {
+      } else if (p.Spielfeld->isVisible()) {
         offen = true;
-        if (p.Form2->BEnde->isVisible()) p.Form2->BEnde->click();
+        if (p.Spielfeld->BEnde->isVisible()) p.Spielfeld->BEnde->click();
       } else if (p.Einstell->isVisible()) {
         offen = true;
         if (p.Einstell->EscButton->isEnabled())

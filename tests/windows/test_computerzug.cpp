@@ -23,7 +23,7 @@ class ComputerzugTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<Programm> p;
-  std::unique_ptr<TForm2> f;
+  std::unique_ptr<Spielfenster> f;
   std::unique_ptr<Korrekturfenster> korrektur;
   QStringList meldungen;
   QList<QPoint> zeigerWeg;
@@ -40,10 +40,10 @@ class ComputerzugTest : public QObject {
     p->Zeigertempo = 7;
     p->Spielart = spielart;
     p->Aufgabe.Aufgabenart = 300;
-    f = std::make_unique<TForm2>(*p, QSize(1280, 800));
+    f = std::make_unique<Spielfenster>(*p, QSize(1280, 800));
     korrektur = std::make_unique<Korrekturfenster>();
     p->Korrektur = korrektur.get();
-    p->Form2 = f.get();
+    p->Spielfeld = f.get();
     fensterVerbinden(*p);
     zeigerWeg.clear();
     f->zeigerLesen = [this] { return zeiger; };
@@ -66,12 +66,12 @@ class ComputerzugTest : public QObject {
   }
   void klicken(int r, int c) {
     const TPunkt m = ZellMitte(p->Brett.Zellen[r][c]);
-    QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
+    QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
   }
 
   QPoint mitteGlobal(int r, int c) const {
     const TPunkt m = ZellMitte(p->Brett.Zellen[r][c]);
-    return f->PaintBox1->mapToGlobal(QPoint(m.x, m.y));
+    return f->BrettFlaeche->mapToGlobal(QPoint(m.x, m.y));
   }
   static QPoint tasteGlobal(const QWidget* t) {
     return t->mapToGlobal(QPoint(t->width() / 2, t->height() / 2));
@@ -112,7 +112,7 @@ class ComputerzugTest : public QObject {
 
   void computerAntwortetNachDemMenschen() {
     neu(0, "Anna", "PC");
-    f->FormActivate();
+    f->aktivieren();
     f->partie().Zahlenbereich = 3;  // signed decimals: answers with "-" and ","
     for (int zug = 0; zug < 6; ++zug) {
       const int gelbVorher = zaehle(kGelb);
@@ -149,7 +149,7 @@ class ComputerzugTest : public QObject {
 
   void computerGewinntGegenMenschen() {
     neu(0, "Anna", "PC");
-    f->FormActivate();
+    f->aktivieren();
     for (int c = 1; c <= 9; ++c) p->Brett.Zellen[5][c].Zustand = kPink;
     p->computer.ZugNummer[kPink] = 5;  // past the opening: wins are looked for
     klicken(1, 1);
@@ -161,12 +161,12 @@ class ComputerzugTest : public QObject {
     QVERIFY(f->partie().SpielEnde);
     QCOMPARE(meldungen, QStringList{QStringLiteral("Gratulation!\nPC hat gewonnen!")});
     QCOMPARE(f->statusText(), QStringLiteral("Der PC hat gewonnen!"));
-    QVERIFY(!f->Timer1->isActive());
+    QVERIFY(!f->NeustartUhr->isActive());
   }
 
   void nachSpielendeTutDerZugNichts() {
     neu(2, "Anna", "Ben");
-    f->FormActivate();
+    f->aktivieren();
     f->partie().SpielEnde = true;
     f->BNeu->setEnabled(false);
     zeigerWeg.clear();
@@ -184,7 +184,7 @@ class ComputerzugTest : public QObject {
     QCOMPARE(p->Zeigertempo, 5);
     p->Zeigertempo = 7;
     // Activation starts yellow's move; each end of a move starts the next one.
-    f->FormActivate();
+    f->aktivieren();
     QVERIFY(testhilfe::ereignisseBis([this] { return f->partie().SpielEnde; }, 20000));
     QVERIFY(zugFertig());
     const uint32_t sieger = f->partie().AktSpieler;
@@ -192,15 +192,15 @@ class ComputerzugTest : public QObject {
     QCOMPARE(zaehle(kGewaehlt), 0);
     QCOMPARE(p->SiegeGelb + p->SiegePink, 1);
     QCOMPARE(sieger == kGelb ? p->SiegeGelb : p->SiegePink, 1);
-    QVERIFY(f->Timer1->isActive());
-    QCOMPARE(f->Timer1->interval(), 9000);
+    QVERIFY(f->NeustartUhr->isActive());
+    QCOMPARE(f->NeustartUhr->interval(), 9000);
     QVERIFY(meldungen.isEmpty());
     // The timer's action starts the next game, which again runs to its end.
-    f->Timer1Timer();
+    f->neustartUhrAbgelaufen();
     QVERIFY(testhilfe::ereignisseBis([this] { return f->partie().SpielEnde; }, 20000));
     QCOMPARE(p->SiegeGelb + p->SiegePink, 2);
     f->close();
-    QVERIFY(!f->Timer1->isActive());
+    QVERIFY(!f->NeustartUhr->isActive());
   }
 
   // "Ende" in the middle of a test-mode game: the turn stops where it is, no
@@ -208,21 +208,21 @@ class ComputerzugTest : public QObject {
   // without a tick of an earlier game inside it.
   void schliessenImTestmodusHaeltDasSpielAn() {
     neu(0, "x", "y", {"test"});
-    QCOMPARE(f->Timer1->interval(), 9000);
-    f->Timer1->setInterval(20);  // the program's 9 s pass here in 20 ms
-    f->wartezeit = nullptr;      // the real wait of each pointer step
+    QCOMPARE(f->NeustartUhr->interval(), 9000);
+    f->NeustartUhr->setInterval(20);  // the program's 9 s pass here in 20 ms
+    f->wartezeit = nullptr;           // the real wait of each pointer step
     qsizetype beimSchliessen = -1;
     bool timerImZug = false;
     f->zeigerSetzen = [&](QPoint q) {
       zeiger = q;
       zeigerWeg << q;
-      timerImZug |= f->Timer1->isActive();
+      timerImZug |= f->NeustartUhr->isActive();
       if (zeigerWeg.size() == 300) {
         QTest::mouseClick(f->BEnde, Qt::LeftButton);
         beimSchliessen = zeigerWeg.size();
       }
     };
-    f->FormActivate();
+    f->aktivieren();
     QVERIFY(testhilfe::ereignisseBis([&] { return beimSchliessen > 0; }, 20000));
     QVERIFY(!f->isVisible());
     QVERIFY(!f->partie().SpielEnde);
@@ -234,19 +234,19 @@ class ComputerzugTest : public QObject {
       for (int r = 1; r <= 10; ++r)
         for (int c = 1; c <= 10; ++c)
           brettGleich &= p->Brett.Zellen[r][c].Zustand == beimEnde.Zellen[r][c].Zustand;
-      return brettGleich && zeigerWeg.size() == beimSchliessen && !f->Timer1->isActive() &&
+      return brettGleich && zeigerWeg.size() == beimSchliessen && !f->NeustartUhr->isActive() &&
              p->SiegeGelb == 0 && p->SiegePink == 0;
     };
     QVERIFY(stillgestanden());
-    QTest::qWait(25 * f->Timer1->interval());  // far past the 9 s
+    QTest::qWait(25 * f->NeustartUhr->interval());  // far past the 9 s
     QVERIFY(stillgestanden());
 
     // A tick left armed must not reach the next game. From here no real time
     // passes in the computer's waits.
     f->wartezeit = [](uint32_t) { return 0u; };
-    f->Timer1->start();
+    f->NeustartUhr->start();
     f->show();
-    f->FormActivate();
+    f->aktivieren();
     QVERIFY(testhilfe::ereignisseBis([this] { return f->partie().SpielEnde; }, 20000));
     QVERIFY(!timerImZug);
     QVERIFY(Gewonnen(p->Brett, p->Suchfeld, static_cast<int32_t>(f->partie().AktSpieler)));
@@ -254,12 +254,12 @@ class ComputerzugTest : public QObject {
     QCOMPARE(p->SiegeGelb + p->SiegePink, 1);
     QVERIFY(zeigerWeg.size() > beimSchliessen);
     // 9 s after the win the next game starts and plays to its end.
-    QVERIFY(f->Timer1->isActive());
+    QVERIFY(f->NeustartUhr->isActive());
     QVERIFY(testhilfe::ereignisseBis([this] { return p->SiegeGelb + p->SiegePink == 2; }));
     QVERIFY(!timerImZug);
     f->close();
-    QVERIFY(!f->Timer1->isActive());
-    QTest::qWait(10 * f->Timer1->interval());
+    QVERIFY(!f->NeustartUhr->isActive());
+    QTest::qWait(10 * f->NeustartUhr->interval());
     QCOMPARE(p->SiegeGelb + p->SiegePink, 2);
   }
 
@@ -272,13 +272,13 @@ class ComputerzugTest : public QObject {
       zeiger = q;
       if (++schritte != 3) return;
       p->Testmodus = true;
-      f->FormPaint();
+      f->neuMalen();
       p->Testmodus = false;
       f->partie().weiter();
       f->computer().amZug();
       klicken(9, 9);
     };
-    f->FormActivate();
+    f->aktivieren();
     QVERIFY(zugFertig());
     QVERIFY(schritte > 3);
     QCOMPARE(zaehle(kGelb), 1);
@@ -290,7 +290,7 @@ class ComputerzugTest : public QObject {
   // task for its colour, and types nothing into the computer's answer.
   void klickWaehrendDesComputerzugsZaehltNicht() {
     neu(0, "Anna", "PC");
-    f->FormActivate();
+    f->aktivieren();
     int schritte = 0;
     bool geklickt = false;
     f->zeigerSetzen = [&](QPoint q) {
@@ -324,7 +324,7 @@ class ComputerzugTest : public QObject {
   // stays closed, the turn stops.
   void endeImErstenZugNachNetzspielBleibtZu() {
     neu(4, "Anna", "Ben");
-    f->FormActivate();
+    f->aktivieren();
     p->Spielart = 1;
     p->Spieler1Name = "PC";
     int schritte = 0;
@@ -332,7 +332,7 @@ class ComputerzugTest : public QObject {
       zeiger = q;
       if (++schritte == 3) QTest::mouseClick(f->BEnde, Qt::LeftButton);
     };
-    f->FormActivate();
+    f->aktivieren();
     QVERIFY(testhilfe::ereignisseBis([&] { return !f->isVisible(); }, 10000));
     QVERIFY(!f->computer().laeuft());
     QTest::qWait(20);
@@ -344,7 +344,7 @@ class ComputerzugTest : public QObject {
   // it, even with the computer's colour to move meanwhile.
   void klickWaehrendEinerAufgabeStartetKeinenComputerzug() {
     neu(0, "Anna", "PC");
-    f->FormActivate();
+    f->aktivieren();
     klicken(2, 2);
     QVERIFY(f->partie().aufgabeOffen());
     f->partie().AktSpieler = kPink;
@@ -365,7 +365,7 @@ class ComputerzugTest : public QObject {
   void wartezeitenDesComputers() {
     neu(0, "Anna", "PC");
     p->partie.staerke = Staerke::Leicht;
-    f->FormActivate();
+    f->aktivieren();
     klicken(5, 5);
     QTest::mouseClick(f->Taste_Enter, Qt::LeftButton);
     QVERIFY(zugFertig());

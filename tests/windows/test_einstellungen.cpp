@@ -42,7 +42,7 @@ class EinstellungenTest : public QObject {
     Programm p;
     std::unique_ptr<TTitelbild> titel;
     std::unique_ptr<TEinstell> e;
-    std::unique_ptr<TForm2> spiel;
+    std::unique_ptr<Spielfenster> spiel;
     explicit Aufbau(bool testmodus = false) {
       if (testmodus) p.argumente = QStringList{"test"};
       p.Testmodus = istTestmodus(p.argumente);
@@ -50,8 +50,8 @@ class EinstellungenTest : public QObject {
       p.Titelbild = titel.get();
       e = std::make_unique<TEinstell>(p);
       p.Einstell = e.get();
-      spiel = std::make_unique<TForm2>(p, QSize(1280, 800));
-      p.Form2 = spiel.get();
+      spiel = std::make_unique<Spielfenster>(p, QSize(1280, 800));
+      p.Spielfeld = spiel.get();
       fensterVerbinden(p);
     }
   };
@@ -102,7 +102,7 @@ class EinstellungenTest : public QObject {
     QVERIFY(!a.e->Edit2->isEnabled());
     QCOMPARE(a.p.Loginname, login.toStdString());
     // The hint comes each time the dialog opens while a player is "Mensch".
-    a.e->FormActivate();
+    a.e->aktivieren();
     QCOMPARE(meldungen.size(), name == "Mensch" ? 1 : 0);
     if (!meldungen.isEmpty())
       QCOMPARE(
@@ -226,7 +226,7 @@ class EinstellungenTest : public QObject {
     // Named "PC" after all (set directly): the game still waits for a child.
     a.p.Spieler2Name = "PC";
     a.spiel->show();
-    a.spiel->FormActivate();
+    a.spiel->aktivieren();
     QCOMPARE(a.p.partie.spielerArt(kPink), TSpielerArt::Kind);
     QVERIFY(!a.p.partie.computerAmZug());
     a.spiel->partie().SpielerWechsel();
@@ -256,7 +256,7 @@ class EinstellungenTest : public QObject {
       QVERIFY(eintraege[code]);
       QVERIFY(eintraege[code]->isEnabled());
     }
-    QVERIFY(a.spiel->Taste_Komma->isEnabledTo(a.spiel->GroupBox1));
+    QVERIFY(a.spiel->Taste_Komma->isEnabledTo(a.spiel->Tastenfeld));
     struct Fall {
       int index;
       bool ganz;
@@ -265,10 +265,10 @@ class EinstellungenTest : public QObject {
       a.e->RadioGroup1->item(f.index)->click();
       for (const auto& [code, eintrag] : eintraege)
         QCOMPARE(eintrag->isEnabled(), f.ganz || !nurGanz.count(code));
-      QCOMPARE(a.spiel->Taste_Komma->isEnabledTo(a.spiel->GroupBox1), !f.ganz);
+      QCOMPARE(a.spiel->Taste_Komma->isEnabledTo(a.spiel->Tastenfeld), !f.ganz);
       // The next game reads the range when it opens.
       a.spiel->show();
-      a.spiel->FormActivate();
+      a.spiel->aktivieren();
       QCOMPARE(a.spiel->partie().Zahlenbereich, f.index);
       a.spiel->hide();
     }

@@ -83,7 +83,7 @@ struct Fenster {
   Programm p;
   std::unique_ptr<TTitelbild> titel;
   std::unique_ptr<TEinstell> einstell;
-  std::unique_ptr<TForm2> spiel;
+  std::unique_ptr<Spielfenster> spiel;
   std::unique_ptr<Korrekturfenster> korrektur;
   std::unique_ptr<TSpielregeln> regeln;
   std::unique_ptr<TLernstand> lernstand;
@@ -99,7 +99,7 @@ struct Fenster {
       adresse = "192.168.1.5";
       return true;
     };
-    spiel = std::make_unique<TForm2>(p, QSize(1280, 800));
+    spiel = std::make_unique<Spielfenster>(p, QSize(1280, 800));
     korrektur = std::make_unique<Korrekturfenster>();
     regeln = std::make_unique<TSpielregeln>();
     lernstand = std::make_unique<TLernstand>();
@@ -183,7 +183,7 @@ class Aufnahme {
 
     TEinstell& e = *f.einstell;
     e.show();
-    e.FormActivate();
+    e.aktivieren();
     aufnehmen(QStringLiteral("Einstellungen"), &e);
     e.SpielArtClick(3);
     e.ServerButtonClick();
@@ -203,10 +203,10 @@ class Aufnahme {
     e.netzBeendet();
     aufnehmen(QStringLiteral("Einstellungen beendet"), &e);
 
-    TForm2& s = *f.spiel;
+    Spielfenster& s = *f.spiel;
     f.p.setzeArt(TSpielart::MenschGegenMensch);
     s.show();
-    s.FormActivate();
+    s.aktivieren();
     s.StatusZeigen();
     aufnehmen(QStringLiteral("Spiel"), &s);
     f.p.Spieler2Name = "PC";
@@ -403,12 +403,12 @@ class EnglischTest : public QObject {
     TEinstell e(p);
     QCOMPARE(e.Edit1->text(), QStringLiteral("Human"));
     QCOMPARE(p.Spieler1Name, std::string("Human"));
-    e.FormActivate();
+    e.aktivieren();
     QCOMPARE(meldungen, QStringList{QStringLiteral(
                             "Please enter your name!\nWithout a name nothing is recorded.")});
     p.Spieler1Name = "Anna";
     meldungen.clear();
-    e.FormActivate();
+    e.aktivieren();
     QCOMPARE(meldungen, QStringList{});
     modal::setMessageHandler({});
   }

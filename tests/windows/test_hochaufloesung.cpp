@@ -46,18 +46,18 @@ class HochaufloesungTest : public QObject {
     p.Spieler2Name = "Ben";
     p.Spielart = 2;
     p.Aufgabe.Aufgabenart = 100;
-    TForm2 f(p, QSize(1280, 800));
+    Spielfenster f(p, QSize(1280, 800));
     f.show();
-    f.FormActivate();
+    f.aktivieren();
     f.StatusZeigen();
     QCoreApplication::processEvents();
 
     // The layout is the one of a 1280 x 800 screen, in the same units.
     QCOMPARE(f.size(), QSize(980 - 6, 590 - 28));
-    QCOMPARE(f.PaintBox1->geometry(), QRect(1, 1, 980 - 6 - 1, 590 - 28 - 1));
-    const QImage& bild = f.PaintBox1->image();
+    QCOMPARE(f.BrettFlaeche->geometry(), QRect(1, 1, 980 - 6 - 1, 590 - 28 - 1));
+    const QImage& bild = f.BrettFlaeche->image();
     QCOMPARE(bild.devicePixelRatio(), 2.0);
-    QCOMPARE(bild.size(), f.PaintBox1->size() * 2);
+    QCOMPARE(bild.size(), f.BrettFlaeche->size() * 2);
 
     // Cells sit where the board's geometry puts them: the middle of a free
     // cell is its colour, in the image's own pixels.
@@ -67,12 +67,12 @@ class HochaufloesungTest : public QObject {
     QVERIFY2(feineBloecke(bild) > 2000, qPrintable(QString::number(feineBloecke(bild))));
 
     // What the window shows is the image, pixel for pixel.
-    const QImage gezeigt = f.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage gezeigt = f.BrettFlaeche->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(gezeigt.size(), bild.size());
     QVERIFY(gezeigt == bild.convertToFormat(QImage::Format_RGB32));
 
     // A click in the window's units still picks the cell under it.
-    QTest::mouseClick(f.PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
+    QTest::mouseClick(f.BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
     QCOMPARE(p.Brett.Zellen[5][5].Zustand, uint8_t(kGewaehlt));
     f.BEndeClick();
   }
@@ -81,7 +81,7 @@ class HochaufloesungTest : public QObject {
     Programm p;
     TTitelbild t(p);
     t.show();
-    t.FormPaint();
+    t.neuMalen();
     QCOMPARE(t.flaeche()->size(), QSize(507, 271));
     QCOMPARE(t.flaeche()->image().size(), QSize(2 * 507, 2 * 271));
     QVERIFY(feineBloecke(t.flaeche()->image()) > 1000);

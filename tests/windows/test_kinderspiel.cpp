@@ -24,7 +24,7 @@ class KinderspielTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<Programm> p;
-  std::unique_ptr<TForm2> f;
+  std::unique_ptr<Spielfenster> f;
   std::unique_ptr<Korrekturfenster> korrektur;
   QStringList meldungen;
   int korrekturen = 0;
@@ -47,9 +47,9 @@ class KinderspielTest : public QObject {
     p->Zeigertempo = 7;
     p->Spielart = spielart;
     p->Aufgabe.Aufgabenart = 100;
-    f = std::make_unique<TForm2>(*p, QSize(1280, 800));
+    f = std::make_unique<Spielfenster>(*p, QSize(1280, 800));
     korrektur = std::make_unique<Korrekturfenster>();
-    p->Form2 = f.get();
+    p->Spielfeld = f.get();
     p->Korrektur = korrektur.get();
     fensterVerbinden(*p);
     f->zeigerLesen = [] { return QPoint(0, 0); };
@@ -60,7 +60,7 @@ class KinderspielTest : public QObject {
       return 0u;
     };
     f->show();
-    f->FormActivate();
+    f->aktivieren();
     // The opened window paints; a computer's first move runs to its end.
     QCoreApplication::processEvents();
     QVERIFY(zugFertig());
@@ -79,7 +79,7 @@ class KinderspielTest : public QObject {
     const TPunkt m = ZellMitte(z);
     const QPoint q(m.x + static_cast<int>(std::lround((z.Ecke[1].x - m.x) * anteil)),
                    m.y + static_cast<int>(std::lround((z.Ecke[1].y - m.y) * anteil)));
-    return f->PaintBox1->image().pixelColor(q);
+    return f->BrettFlaeche->image().pixelColor(q);
   }
   // Enter while no task is open, then `antwort` while the task waits.
   void enterMitAntwort(const std::function<void()>& antwort) {
@@ -114,13 +114,13 @@ class KinderspielTest : public QObject {
   void pfeileZeigenUndBewegenDenRing() {
     neu();
     QVERIFY(!f->fokusSichtbar());
-    const QImage vorher = f->PaintBox1->image().copy();
+    const QImage vorher = f->BrettFlaeche->image().copy();
     QCOMPARE(umrissPunkt(1, 1, 0.6), farbe::kFrei);
     taste(Qt::Key_Right);
     QVERIFY(f->fokusSichtbar());
     QCOMPARE(f->fokus(), (TZellort{1, 1}));
     QCOMPARE(umrissPunkt(1, 1, 0.6), farbe::kFokus);
-    QVERIFY(f->PaintBox1->image() != vorher);
+    QVERIFY(f->BrettFlaeche->image() != vorher);
     struct Schritt {
       int key;
       TZellort nach;
@@ -134,16 +134,16 @@ class KinderspielTest : public QObject {
     }
     // The ring left (3, 1): that cell looks as before.
     QCOMPARE(umrissPunkt(3, 1, 0.6), farbe::kFrei);
-    QCOMPARE(f->PaintBox1->accessibleDescription(),
+    QCOMPARE(f->BrettFlaeche->accessibleDescription(),
              QStringLiteral("Reihe 2, Feld 1, frei. Anna ist am Zug!"));
     // Tab reaches the board.
     f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
-    f->PaintBox1->clearFocus();
+    f->BrettFlaeche->clearFocus();
     taste(Qt::Key_Tab);
-    QVERIFY(f->PaintBox1->hasFocus());
+    QVERIFY(f->BrettFlaeche->hasFocus());
     // A click does not take the focus.
-    QCOMPARE(f->PaintBox1->focusPolicy(), Qt::TabFocus);
+    QCOMPARE(f->BrettFlaeche->focusPolicy(), Qt::TabFocus);
   }
 
   // Enter and Space choose the focused cell as a click does; on a taken cell
@@ -186,7 +186,7 @@ class KinderspielTest : public QObject {
     neu();
     for (int r = 1; r <= 9; ++r) p->Brett.Zellen[r][1].Zustand = kGelb;
     p->Brett.Zellen[4][5].Zustand = kGelb;  // not in the chain
-    f->FormPaint();
+    f->neuMalen();
     QCOMPARE(umrissPunkt(5, 1, 0.82), farbe::kGelb);
     bool gezeigt = false;
     beiMeldung = [&] {
@@ -195,13 +195,13 @@ class KinderspielTest : public QObject {
       QCOMPARE(umrissPunkt(4, 5, 0.82), farbe::kGelb);
     };
     const TPunkt m = ZellMitte(p->Brett.Zellen[10][1]);
-    QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(m.x, m.y));
+    QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
     QTest::keyClicks(f.get(), QString::fromStdString(p->Aufgabe.LoesungText));
     taste(Qt::Key_Return);
     QVERIFY(gezeigt);
     QVERIFY(meldungen.last().startsWith(QStringLiteral("Gratulation!")));
     // A repaint keeps it.
-    f->FormPaint();
+    f->neuMalen();
     QCOMPARE(umrissPunkt(5, 1, 0.82), farbe::kSiegKette);
     f->BNeuClick();
     QVERIFY(p->partie.siegKette().empty());
@@ -210,7 +210,7 @@ class KinderspielTest : public QObject {
     // The client loses: the server's winning answer arrives.
     neu(4, "Ben", "Anna");
     for (int r = 1; r <= 9; ++r) p->Brett.Zellen[r][1].Zustand = kGelb;
-    f->FormPaint();
+    f->neuMalen();
     const netz::Zellcode z{10, 1, static_cast<uint8_t>(kGelb)};
     p->partie.peerWahl(z, "1+1=");
     p->partie.peerErgebnis(z, true);
@@ -226,11 +226,11 @@ class KinderspielTest : public QObject {
     QString anzeige, anzeigeBeschreibung, status, brettBeschreibung;
     QColor schrift;
     beimWarten = [&](uint32_t ms) {
-      if (ms != TForm2::kVerrechnetMs) return;
+      if (ms != Spielfenster::kVerrechnetMs) return;
       anzeige = f->Anzeige->text();
       anzeigeBeschreibung = f->Anzeige->accessibleDescription();
       status = f->statusText();
-      brettBeschreibung = f->PaintBox1->accessibleDescription();
+      brettBeschreibung = f->BrettFlaeche->accessibleDescription();
       const QImage bild = f->Anzeige->grab().toImage();
       // The darkest pixel of the display is its text's colour.
       schrift = Qt::white;
@@ -251,7 +251,7 @@ class KinderspielTest : public QObject {
       QCOMPARE(f->Anzeige->text(), QString());
       if (p->partie.computerEingabe() == p->Aufgabe.LoesungText) {
         QCOMPARE(zustand(r, c), kGelb);
-        QVERIFY(!pausen.contains(TForm2::kVerrechnetMs));
+        QVERIFY(!pausen.contains(Spielfenster::kVerrechnetMs));
         continue;
       }
       falschGesehen = true;

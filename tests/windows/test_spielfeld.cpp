@@ -22,7 +22,7 @@ class SpielfeldTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<Programm> p;
-  std::unique_ptr<TForm2> f;
+  std::unique_ptr<Spielfenster> f;
   std::unique_ptr<Korrekturfenster> korrektur;
   QStringList meldungen;
   QList<QPoint> korrekturOrte;
@@ -36,13 +36,13 @@ class SpielfeldTest : public QObject {
     p->Spieler2Name = "Ben";
     p->Spielart = spielart;
     p->Aufgabe.Aufgabenart = 100;
-    f = std::make_unique<TForm2>(*p, QSize(1280, bildschirmHoehe));
+    f = std::make_unique<Spielfenster>(*p, QSize(1280, bildschirmHoehe));
     korrektur = std::make_unique<Korrekturfenster>();
-    p->Form2 = f.get();
+    p->Spielfeld = f.get();
     p->Korrektur = korrektur.get();
     fensterVerbinden(*p);
     f->show();
-    f->FormActivate();
+    f->aktivieren();
     // The opened window paints, status line included.
     QCoreApplication::processEvents();
   }
@@ -67,7 +67,7 @@ class SpielfeldTest : public QObject {
   // Clicks a cell, then `antwort` runs (it answers the task, if one
   // opened); a correction shown is closed before this returns.
   void zug(int r, int c, const std::function<void()>& antwort) {
-    QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, mitte(r, c));
+    QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, mitte(r, c));
     if (antwort) antwort();
     QVERIFY(QTest::qWaitFor([this] { return p->partie.phase() != Phase::Korrektur; }, 5000));
   }
@@ -111,9 +111,9 @@ class SpielfeldTest : public QObject {
       QCOMPARE(p->Brett.Feldgroesse, fall.S);
       QCOMPARE(f->aussenGroesse(), QSize(fall.breite, fall.hoeheFenster));
       // The board and the keypad lie inside the paint box, side by side.
-      QVERIFY(p->Brett.Zellen[10][10].Ecke[2].x < f->PaintBox1->width());
-      QVERIFY(f->GroupBox1->geometry().right() < f->width());
-      QCOMPARE(f->width() - f->GroupBox1->geometry().right() - 1, 6);
+      QVERIFY(p->Brett.Zellen[10][10].Ecke[2].x < f->BrettFlaeche->width());
+      QVERIFY(f->Tastenfeld->geometry().right() < f->width());
+      QCOMPARE(f->width() - f->Tastenfeld->geometry().right() - 1, 6);
       QCOMPARE(f->height() - f->BNeu->geometry().bottom() - 1, 28);
     }
   }
@@ -126,7 +126,7 @@ class SpielfeldTest : public QObject {
       richtig(r, 1);
       QCOMPARE(zustand(r, 1), kGelb);
       QCOMPARE(f->statusText(), QStringLiteral("Ben ist am Zug!"));
-      QVERIFY(!f->GroupBox1->isEnabled());
+      QVERIFY(!f->Tastenfeld->isEnabled());
       QVERIFY(f->BNeu->isEnabled());
       QCOMPARE(f->Anzeige->text(), QString());
       if (r == 4) {
@@ -146,7 +146,7 @@ class SpielfeldTest : public QObject {
     QCOMPARE(f->statusText(), QStringLiteral("Anna hat gewonnen!"));
     QCOMPARE(f->partie().AktSpieler, uint32_t(kGelb));
     // After the win clicks are ignored.
-    QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, mitte(7, 7));
+    QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, mitte(7, 7));
     QCOMPARE(zustand(7, 7), kFrei);
     QVERIFY(!f->partie().aufgabeOffen());
     // "Neu" starts again with an empty board.
@@ -163,7 +163,7 @@ class SpielfeldTest : public QObject {
       QVERIFY(!f->BNeu->isEnabled());
       QCOMPARE(zustand(3, 3), kGewaehlt);
       QCOMPARE(f->Anzeige->text(), QString::fromStdString(p->Aufgabe.AufgabeText));
-      QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, mitte(6, 6));
+      QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, mitte(6, 6));
       QCOMPARE(zustand(6, 6), kFrei);
       tippen(p->Aufgabe.LoesungText);
     });
@@ -171,7 +171,7 @@ class SpielfeldTest : public QObject {
     QCOMPARE(zustand(6, 6), kFrei);
     // A click beside every cell picks nothing and keeps the turn.
     const TPunkt e = p->Brett.Zellen[1][1].Ecke[2];
-    QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(e.x + 1, e.y + 16));
+    QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, QPoint(e.x + 1, e.y + 16));
     QCOMPARE(f->partie().AktSpieler, uint32_t(kPink));
     QVERIFY(!f->partie().aufgabeOffen());
   }
@@ -180,7 +180,7 @@ class SpielfeldTest : public QObject {
     neu(800, 0);
     p->Spieler2Name = "PC";
     f->partie().AktSpieler = kPink;
-    QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, mitte(5, 5));
+    QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, mitte(5, 5));
     QCOMPARE(zustand(5, 5), kFrei);
   }
 
@@ -207,12 +207,12 @@ class SpielfeldTest : public QObject {
       neu();
       f->partie().Zahlenbereich = fall.bereich;
       zug(2, 2, [&] {
-        QTest::keyClicks(f->PaintBox1, QString::fromLatin1(fall.tasten));
+        QTest::keyClicks(f->BrettFlaeche, QString::fromLatin1(fall.tasten));
         QCOMPARE(p->Eingabe, std::string(fall.eingabe));
         QCOMPARE(f->Anzeige->text(), QString::fromStdString(p->Aufgabe.AufgabeText + fall.eingabe));
-        QTest::keyClick(f->PaintBox1, Qt::Key_Backspace);
+        QTest::keyClick(f->BrettFlaeche, Qt::Key_Backspace);
         QCOMPARE(p->Eingabe.size(), std::strlen(fall.eingabe) - 1);
-        QTest::keyClick(f->PaintBox1, Qt::Key_Return);
+        QTest::keyClick(f->BrettFlaeche, Qt::Key_Return);
       });
       QVERIFY(!f->partie().aufgabeOffen());
       QCOMPARE(zustand(2, 2), kFrei);  // the answer was wrong
@@ -232,15 +232,15 @@ class SpielfeldTest : public QObject {
         neu();
         f->partie().Zahlenbereich = bereich;
         zug(2, 2, [&] {
-          QTest::keyClick(f->PaintBox1, '3');
-          QTest::sendKeyEvent(QTest::Click, f->PaintBox1, t.key, QString::fromUtf16(t.text),
+          QTest::keyClick(f->BrettFlaeche, '3');
+          QTest::sendKeyEvent(QTest::Click, f->BrettFlaeche, t.key, QString::fromUtf16(t.text),
                               Qt::KeypadModifier);
           QCOMPARE(p->Eingabe, std::string(bereich >= 2 ? "3," : "3"));
           // The keypad's other keys are no comma.
-          QTest::sendKeyEvent(QTest::Click, f->PaintBox1, Qt::Key_Asterisk, QStringLiteral("*"),
+          QTest::sendKeyEvent(QTest::Click, f->BrettFlaeche, Qt::Key_Asterisk, QStringLiteral("*"),
                               Qt::KeypadModifier);
           QCOMPARE(p->Eingabe, std::string(bereich >= 2 ? "3," : "3"));
-          QTest::keyClick(f->PaintBox1, Qt::Key_Return);
+          QTest::keyClick(f->BrettFlaeche, Qt::Key_Return);
         });
       }
     }
@@ -249,9 +249,9 @@ class SpielfeldTest : public QObject {
   void enterOhneEingabe() {
     neu();
     zug(2, 2, [this] {
-      QTest::keyClick(f->PaintBox1, Qt::Key_Return);  // keyboard: nothing happens
+      QTest::keyClick(f->BrettFlaeche, Qt::Key_Return);  // keyboard: nothing happens
       QVERIFY(f->partie().aufgabeOffen());
-      QTest::keyClick(f->PaintBox1, Qt::Key_Backspace);  // beeps, stays empty
+      QTest::keyClick(f->BrettFlaeche, Qt::Key_Backspace);  // beeps, stays empty
       QVERIFY(p->Eingabe.empty());
       QTest::mouseClick(f->Taste_Enter, Qt::LeftButton);  // keypad: an empty answer is wrong
     });
@@ -354,31 +354,31 @@ class SpielfeldTest : public QObject {
     QVERIFY(meldungen.isEmpty());
     // The next game starts clean.
     f->show();
-    f->FormActivate();
+    f->aktivieren();
     QCOMPARE(zustand(4, 4), kFrei);
-    QVERIFY(!f->GroupBox1->isEnabled());
+    QVERIFY(!f->Tastenfeld->isEnabled());
     QVERIFY(f->BNeu->isEnabled());
     QCOMPARE(f->Anzeige->text(), QString());
     QVERIFY(p->Eingabe.empty());
     // Typing before a cell is chosen shows only what is typed, not the old task.
     QVERIFY(p->Aufgabe.AufgabeText.empty());
-    QTest::keyClick(f->PaintBox1, '5');
+    QTest::keyClick(f->BrettFlaeche, '5');
     QCOMPARE(p->Eingabe, std::string("5"));
     QCOMPARE(f->Anzeige->text(), QStringLiteral("5"));
   }
 
   void kommaTasteFolgtDemZahlenbereich() {
     neu();  // the first game, in natural numbers
-    QVERIFY(!f->Taste_Komma->isEnabledTo(f->GroupBox1));
+    QVERIFY(!f->Taste_Komma->isEnabledTo(f->Tastenfeld));
     int32_t bereich = 0;
     f->zahlenbereichLesen = [&] { return bereich; };
     for (int32_t b : {0, 2, 1, 3, 0}) {
       f->hide();
       bereich = b;
       f->show();
-      f->FormActivate();
+      f->aktivieren();
       const bool komma = b == 2 || b == 3;
-      QCOMPARE(f->Taste_Komma->isEnabledTo(f->GroupBox1), komma);
+      QCOMPARE(f->Taste_Komma->isEnabledTo(f->Tastenfeld), komma);
       zug(2, 2, [&] {
         QTest::mouseClick(f->Taste_Komma, Qt::LeftButton);
         QCOMPARE(p->Eingabe, std::string(komma ? "," : ""));
@@ -410,7 +410,7 @@ class SpielfeldTest : public QObject {
     QCOMPARE(gesendet, std::string("X"));
     // Its own turn: no question.
     f->show();
-    f->FormActivate();
+    f->aktivieren();
     gesendet.clear();
     f->close();
     QVERIFY(!f->isVisible());
@@ -434,7 +434,7 @@ class SpielfeldTest : public QObject {
     // The tally is written left of the board.
     bool dunkel = false;
     for (int x = 14; x < 60; ++x)
-      for (int y = 249; y < 262; ++y) dunkel |= qGray(f->PaintBox1->image().pixel(x, y)) < 80;
+      for (int y = 249; y < 262; ++y) dunkel |= qGray(f->BrettFlaeche->image().pixel(x, y)) < 80;
     QVERIFY(dunkel);
     QTest::mouseClick(f->BNeu, Qt::LeftButton);
     f->StatusZeigen();
@@ -448,7 +448,7 @@ class SpielfeldTest : public QObject {
     f->hide();
     p->Aufgabe.Aufgabenart = 310;
     f->show();
-    f->FormActivate();
+    f->aktivieren();
     QCOMPARE(gesendet, std::vector<std::string>{"S310"});
     QVERIFY(!f->BNeu->isVisible());
     richtig(2, 7);
@@ -472,15 +472,15 @@ class SpielfeldTest : public QObject {
     QVERIFY(!(f->windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!f->BEnde->isVisible());
     p->Spielart = 2;
-    f->FormActivate();
+    f->aktivieren();
     QVERIFY(f->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(f->BEnde->isVisible() && f->BNeu->isVisible());
     QCoreApplication::processEvents();
     // Uncovering the window repaints the board, also after its frame changed.
     f->hide();
-    f->PaintBox1->clear();
+    f->BrettFlaeche->clear();
     f->show();
-    QTRY_COMPARE(f->PaintBox1->image().pixelColor(mitte(5, 5)), QColor(farbe::kFrei));
+    QTRY_COMPARE(f->BrettFlaeche->image().pixelColor(mitte(5, 5)), QColor(farbe::kFrei));
   }
 
   void statusZeileLoeschtDenAltenTextGanz() {
@@ -493,11 +493,11 @@ class SpielfeldTest : public QObject {
     for (const char* name : {"Bo", "Ina", "Jo Kay"}) {
       p->Spieler2Name = name;
       f->StatusZeigen();
-      const QImage bild = f->PaintBox1->image().copy();
+      const QImage bild = f->BrettFlaeche->image().copy();
       // The same status line drawn once on the empty board.
-      f->PaintBox1->canvas().drawImage(0, 0, f->BrettBild);
+      f->BrettFlaeche->canvas().drawImage(0, 0, f->BrettBild);
       f->StatusZeigen();
-      const QImage frisch = f->PaintBox1->image();
+      const QImage frisch = f->BrettFlaeche->image();
       QList<QPoint> anders;
       for (int y = 0; y < bild.height(); ++y)
         for (int x = 0; x < bild.width(); ++x)

@@ -75,7 +75,7 @@ class TitelbildTest : public QObject {
     TTitelbild t(p);
     QSet<QByteArray> muster;
     for (int runde = 0; runde < 40; ++runde) {
-      t.FormPaint();
+      t.neuMalen();
       const TBrett& b = t.titelBrett();
       QCOMPARE(farbZaehlung(b), std::make_pair(4, 4));
       QByteArray m;
@@ -98,7 +98,7 @@ class TitelbildTest : public QObject {
   void titeltextMittig() {
     Programm p;
     TTitelbild t(p);
-    t.FormPaint();
+    t.neuMalen();
     const QImage& bild = t.flaeche()->image();
     int links = 10000, rechts = -1;
     for (int x = 0; x < bild.width(); ++x)
@@ -117,9 +117,9 @@ class TitelbildTest : public QObject {
     p.Spieler1Name = "Anna";
     p.Spieler2Name = "PC";
     TTitelbild t(p);
-    TForm2 spiel(p, QSize(1280, 800));
+    Spielfenster spiel(p, QSize(1280, 800));
     p.Titelbild = &t;
-    p.Form2 = &spiel;
+    p.Spielfeld = &spiel;
     fensterVerbinden(p);
     modal::setWindowHook([](QWidget* w) { w->close(); });
     struct Fall {

@@ -61,7 +61,7 @@ class UeberdeckungTest : public QObject {
   void keineMarkeUeberEinemSteuerelement() {
     QStringList fehler;
     for (QWidget* w :
-         std::initializer_list<QWidget*>{p->Titelbild, p->Einstell, p->Form2, p->Korrektur})
+         std::initializer_list<QWidget*>{p->Titelbild, p->Einstell, p->Spielfeld, p->Korrektur})
       pruefeFenster(w, fehler);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join('\n')));
   }
