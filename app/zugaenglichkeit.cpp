@@ -149,13 +149,13 @@ void zugaenglichMachen(TEinstell& e) {
              QCoreApplication::translate("Zugaenglichkeit", spielartHilfen[i]));
 
   benennen(e.NamenBox, QCoreApplication::translate("Zugaenglichkeit", "Namen der Spieler"));
-  benennen(e.Label1, QCoreApplication::translate("Zugaenglichkeit", "1. Spieler"),
+  benennen(e.Name1Beschriftung, QCoreApplication::translate("Zugaenglichkeit", "1. Spieler"),
            QCoreApplication::translate("Zugaenglichkeit", "Gelb"));
-  benennen(e.Edit1, QCoreApplication::translate("Zugaenglichkeit", "Name des 1. Spielers"),
+  benennen(e.Name1Feld, QCoreApplication::translate("Zugaenglichkeit", "Name des 1. Spielers"),
            QCoreApplication::translate("Zugaenglichkeit", "Gelb, verbindet oben und unten"));
-  benennen(e.Label2, QCoreApplication::translate("Zugaenglichkeit", "2. Spieler"),
+  benennen(e.Name2Beschriftung, QCoreApplication::translate("Zugaenglichkeit", "2. Spieler"),
            QCoreApplication::translate("Zugaenglichkeit", "Pink"));
-  benennen(e.Edit2, QCoreApplication::translate("Zugaenglichkeit", "Name des 2. Spielers"),
+  benennen(e.Name2Feld, QCoreApplication::translate("Zugaenglichkeit", "Name des 2. Spielers"),
            QCoreApplication::translate("Zugaenglichkeit", "Pink, verbindet links und rechts"));
 
   benennen(e.NetzBox, QCoreApplication::translate("Zugaenglichkeit", "Netzwerkspiel"));
@@ -168,9 +168,9 @@ void zugaenglichMachen(TEinstell& e) {
   benennen(
       e.TempoBox, QCoreApplication::translate("Zugaenglichkeit", "Tempo-Spiel"),
       QCoreApplication::translate("Zugaenglichkeit", "Beide Seiten rechnen zur gleichen Zeit"));
-  benennen(e.Shape1, QCoreApplication::translate("Zugaenglichkeit", "Gelb"),
+  benennen(e.GelbMarke, QCoreApplication::translate("Zugaenglichkeit", "Gelb"),
            QCoreApplication::translate("Zugaenglichkeit", "Farbe des 1. Spielers"));
-  benennen(e.Shape2, QCoreApplication::translate("Zugaenglichkeit", "Pink"),
+  benennen(e.PinkMarke, QCoreApplication::translate("Zugaenglichkeit", "Pink"),
            QCoreApplication::translate("Zugaenglichkeit", "Farbe des 2. Spielers"));
   benennen(e.IPLabel, QCoreApplication::translate("Zugaenglichkeit", "IP-Adresse"));
   benennen(e.IPEdit, QCoreApplication::translate("Zugaenglichkeit", "IP-Adresse des Servers"),
@@ -197,25 +197,25 @@ void zugaenglichMachen(TEinstell& e) {
       e.SuchenButton, QCoreApplication::translate("Zugaenglichkeit", "Suchen"),
       QCoreApplication::translate("Zugaenglichkeit", "Sucht noch einmal nach Spielen im Netzwerk"));
 
-  benennen(e.RadioGroup1, QCoreApplication::translate("Zugaenglichkeit", "Zahlenbereich"));
+  benennen(e.ZahlenbereichWahl, QCoreApplication::translate("Zugaenglichkeit", "Zahlenbereich"));
   const char* const bereichHilfen[] = {
       QT_TRANSLATE_NOOP("Zugaenglichkeit", "1, 2, 3, 4 und so weiter"),
       QT_TRANSLATE_NOOP("Zugaenglichkeit", "zum Beispiel -2, -1, 0, 1, 2"),
       QT_TRANSLATE_NOOP("Zugaenglichkeit", "Zahlen mit Komma, zum Beispiel 0,5"),
       QT_TRANSLATE_NOOP("Zugaenglichkeit", "Zahlen mit Komma, auch unter null")};
   for (int i = 0; i < 4; ++i)
-    benennen(e.RadioGroup1->item(i), QString::fromStdString(ZahlenbereichName(i)),
+    benennen(e.ZahlenbereichWahl->item(i), QString::fromStdString(ZahlenbereichName(i)),
              QCoreApplication::translate("Zugaenglichkeit", bereichHilfen[i]));
 
   benennen(e.SpeedBox, QCoreApplication::translate("Zugaenglichkeit", "Cursorgeschwindigkeit"));
   benennen(
-      e.TrackBar1, QCoreApplication::translate("Zugaenglichkeit", "Cursorgeschwindigkeit"),
+      e.ZeigerRegler, QCoreApplication::translate("Zugaenglichkeit", "Cursorgeschwindigkeit"),
       QCoreApplication::translate("Zugaenglichkeit",
                                   "Wie schnell der Computer den Mauszeiger bewegt: 1 langsam bis "
                                   "7 schnell"));
-  benennen(e.Label3, QCoreApplication::translate("Zugaenglichkeit", "langsam"));
-  benennen(e.Label4, QCoreApplication::translate("Zugaenglichkeit", "mittel"));
-  benennen(e.Label5, QCoreApplication::translate("Zugaenglichkeit", "schnell"));
+  benennen(e.ReglerLangsam, QCoreApplication::translate("Zugaenglichkeit", "langsam"));
+  benennen(e.ReglerMittel, QCoreApplication::translate("Zugaenglichkeit", "mittel"));
+  benennen(e.ReglerSchnell, QCoreApplication::translate("Zugaenglichkeit", "schnell"));
   benennen(e.StaerkeBox, QCoreApplication::translate("Zugaenglichkeit", "Stärke des Computers"));
   const char* const staerken[] = {QT_TRANSLATE_NOOP("Zugaenglichkeit", "stark"),
                                   QT_TRANSLATE_NOOP("Zugaenglichkeit", "mittel"),
@@ -257,10 +257,11 @@ void zugaenglichMachen(TEinstell& e) {
     reihe.push_back(w);
   for (int i = 0; i < e.StaerkeBox->count(); ++i) reihe.push_back(e.StaerkeBox->item(i));
   reihe.push_back(e.FehlerBox);
-  for (QWidget* w : {static_cast<QWidget*>(e.Edit1), static_cast<QWidget*>(e.Edit2)})
+  for (QWidget* w : {static_cast<QWidget*>(e.Name1Feld), static_cast<QWidget*>(e.Name2Feld)})
     reihe.push_back(w);
-  for (int i = 0; i < e.RadioGroup1->count(); ++i) reihe.push_back(e.RadioGroup1->item(i));
-  for (QWidget* w : {static_cast<QWidget*>(e.TrackBar1), static_cast<QWidget*>(e.GrossBox),
+  for (int i = 0; i < e.ZahlenbereichWahl->count(); ++i)
+    reihe.push_back(e.ZahlenbereichWahl->item(i));
+  for (QWidget* w : {static_cast<QWidget*>(e.ZeigerRegler), static_cast<QWidget*>(e.GrossBox),
                      static_cast<QWidget*>(e.EscButton), static_cast<QWidget*>(e.OkButton)})
     reihe.push_back(w);
   for (size_t i = 1; i < reihe.size(); ++i) QWidget::setTabOrder(reihe[i - 1], reihe[i]);

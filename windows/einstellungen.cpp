@@ -57,55 +57,58 @@ TEinstell::TEinstell(Programmdaten& programm, QWidget* parent)
 
   NamenBox = new QGroupBox(tr("Namen der Spieler"), this);
   NamenBox->setGeometry(230, 3, 296, 86);
-  Label1 = new QLabel(tr("  &1. Spieler  "), NamenBox);
-  Label2 = new QLabel(tr("  &2. Spieler  "), NamenBox);
-  Edit1 = new QLineEdit(NamenBox);
-  Edit2 = new QLineEdit(NamenBox);
-  Label1->setBuddy(Edit1);
-  Label2->setBuddy(Edit2);
-  for (auto [label, farbe] : {std::pair{Label1, kGelbMarke}, std::pair{Label2, kPinkMarke}}) {
+  Name1Beschriftung = new QLabel(tr("  &1. Spieler  "), NamenBox);
+  Name2Beschriftung = new QLabel(tr("  &2. Spieler  "), NamenBox);
+  Name1Feld = new QLineEdit(NamenBox);
+  Name2Feld = new QLineEdit(NamenBox);
+  Name1Beschriftung->setBuddy(Name1Feld);
+  Name2Beschriftung->setBuddy(Name2Feld);
+  for (auto [label, farbe] :
+       {std::pair{Name1Beschriftung, kGelbMarke}, std::pair{Name2Beschriftung, kPinkMarke}}) {
     label->setAutoFillBackground(true);
     QPalette pal = label->palette();
     pal.setColor(QPalette::Window, farbe);
     label->setPalette(pal);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
-  Label1->setGeometry(10, 22, 80, 24);
-  Edit1->setGeometry(96, 22, 188, 24);
-  Label2->setGeometry(10, 52, 80, 24);
-  Edit2->setGeometry(96, 52, 188, 24);
+  Name1Beschriftung->setGeometry(10, 22, 80, 24);
+  Name1Feld->setGeometry(96, 22, 188, 24);
+  Name2Beschriftung->setGeometry(10, 52, 80, 24);
+  Name2Feld->setGeometry(96, 52, 188, 24);
 
-  RadioGroup1 =
+  ZahlenbereichWahl =
       new RadioGroup(tr("&Zahlenbereich"),
                      {tr("&natürliche Zahlen  {1, 2, 3, 4, ... }"),
                       tr("positive und negative &ganze Zahlen { ... -2, -1, 0, 1, 2, ... }"),
                       tr("positive &Dezimalzahlen"), tr("positi&ve und negative Dezimalzahlen")},
                      this);
   // The long captions need a slightly smaller face to fit the column.
-  for (int i = 0; i < RadioGroup1->count(); ++i) RadioGroup1->item(i)->setFont(pixelSchrift(10));
-  RadioGroup1->setGeometry(230, 93, 296, 110);
-  RadioGroup1->setItemIndex(0);
-  connect(RadioGroup1, &RadioGroup::itemClicked, this, [this](int i) { RadioGroup1Click(i); });
+  for (int i = 0; i < ZahlenbereichWahl->count(); ++i)
+    ZahlenbereichWahl->item(i)->setFont(pixelSchrift(10));
+  ZahlenbereichWahl->setGeometry(230, 93, 296, 110);
+  ZahlenbereichWahl->setItemIndex(0);
+  connect(ZahlenbereichWahl, &RadioGroup::itemClicked, this,
+          [this](int i) { zahlenbereichGeklickt(i); });
 
   SpeedBox = new QGroupBox(tr("C&ursorgeschwindigkeit"), this);
   SpeedBox->setGeometry(230, 207, 296, 80);
-  TrackBar1 = new QSlider(Qt::Horizontal, SpeedBox);
-  TrackBar1->setRange(1, 7);
-  TrackBar1->setSingleStep(1);
-  TrackBar1->setPageStep(1);
-  TrackBar1->setTickPosition(QSlider::TicksBelow);
-  TrackBar1->setTickInterval(1);
-  TrackBar1->setValue(3);
-  TrackBar1->setGeometry(10, 20, 276, 30);
-  Label3 = new QLabel(tr("langsam"), SpeedBox);
-  Label4 = new QLabel(tr("mittel"), SpeedBox);
-  Label5 = new QLabel(tr("schnell"), SpeedBox);
-  Label3->setGeometry(10, 52, 90, 16);
-  Label4->setGeometry(103, 52, 90, 16);
-  Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  Label5->setGeometry(196, 52, 90, 16);
-  Label5->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  ZeigerRegler = new QSlider(Qt::Horizontal, SpeedBox);
+  ZeigerRegler->setRange(1, 7);
+  ZeigerRegler->setSingleStep(1);
+  ZeigerRegler->setPageStep(1);
+  ZeigerRegler->setTickPosition(QSlider::TicksBelow);
+  ZeigerRegler->setTickInterval(1);
+  ZeigerRegler->setValue(3);
+  ZeigerRegler->setGeometry(10, 20, 276, 30);
+  ReglerLangsam = new QLabel(tr("langsam"), SpeedBox);
+  ReglerMittel = new QLabel(tr("mittel"), SpeedBox);
+  ReglerSchnell = new QLabel(tr("schnell"), SpeedBox);
+  ReglerLangsam->setGeometry(10, 52, 90, 16);
+  ReglerMittel->setGeometry(103, 52, 90, 16);
+  ReglerLangsam->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  ReglerMittel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  ReglerSchnell->setGeometry(196, 52, 90, 16);
+  ReglerSchnell->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
   EscButton = new QPushButton(tr("&Abbruch"), this);
   wahlAufbauen();
@@ -119,7 +122,7 @@ TEinstell::TEinstell(Programmdaten& programm, QWidget* parent)
   connect(OkButton, &QPushButton::clicked, this, [this] { OkButtonClick(); });
   steuerelementeObenAuf(this);
 
-  FormCreate();
+  aufbauen();
 }
 
 void TEinstell::netzBoxAufbauen() {
@@ -133,12 +136,12 @@ void TEinstell::netzBoxAufbauen() {
   TempoBox->setGeometry(130, 13, 85, 20);
   TempoBox->setEnabled(false);
   connect(TempoBox, &QCheckBox::toggled, this, [this] { TempoBoxClick(); });
-  Shape1 = new Shape(NetzBox);
-  Shape1->setGeometry(130, 16, 20, 14);
-  Shape2 = new Shape(NetzBox);
-  Shape2->setGeometry(130, 36, 20, 14);
-  Shape1->lower();
-  Shape2->lower();
+  GelbMarke = new Shape(NetzBox);
+  GelbMarke->setGeometry(130, 16, 20, 14);
+  PinkMarke = new Shape(NetzBox);
+  PinkMarke->setGeometry(130, 36, 20, 14);
+  GelbMarke->lower();
+  PinkMarke->lower();
   IPLabel = new QLabel(tr("IP-Adr"), NetzBox);
   IPLabel->setGeometry(13, 59, 40, 13);
   IPEdit = new QLineEdit(NetzBox);
@@ -281,23 +284,23 @@ std::string TEinstell::platzhalterName() {
 }
 
 void TEinstell::namenZeigen() {
-  Edit1->setText(QString::fromStdString(p_.Spieler1Name));
-  Edit2->setText(QString::fromStdString(p_.Spieler2Name));
+  Name1Feld->setText(QString::fromStdString(p_.Spieler1Name));
+  Name2Feld->setText(QString::fromStdString(p_.Spieler2Name));
 }
 
-void TEinstell::FormCreate() {
-  Edit2->setText(QStringLiteral("PC"));
-  feldAktiv(Edit2, false);
-  feldAktiv(Edit1, true);
+void TEinstell::aufbauen() {
+  Name2Feld->setText(QStringLiteral("PC"));
+  feldAktiv(Name2Feld, false);
+  feldAktiv(Name1Feld, true);
   p_.Loginname = ReadLoginName();
   if (!p_.Loginname.empty()) p_.Spieler1Name = UserDisplayName(kSettingsFile, p_.Loginname);
   if (p_.Spieler1Name.empty()) p_.Spieler1Name = platzhalterName();
   char& erster = p_.Spieler1Name[0];
   if (erster >= 'a' && erster <= 'z') erster = static_cast<char>(erster - 'a' + 'A');
-  Edit1->setText(QString::fromStdString(p_.Spieler1Name));
+  Name1Feld->setText(QString::fromStdString(p_.Spieler1Name));
   p_.Zeigertempo = 1;
-  p_.Spieler1Name = Edit1->text().toStdString();
-  p_.Spieler2Name = Edit2->text().toStdString();
+  p_.Spieler1Name = Name1Feld->text().toStdString();
+  p_.Spieler2Name = Name2Feld->text().toStdString();
 }
 
 void TEinstell::Zeigen() {
@@ -326,31 +329,32 @@ void TEinstell::SpielArtClick(int index) {
   const QString name2 = QString::fromStdString(p_.Spieler2Name);
   switch (index) {
     case 0:
-      Edit1->setText(p_.Spieler1Name == "PC" ? QString::fromStdString(platzhalterName()) : name1);
-      feldAktiv(Edit1, true);
-      Edit2->setText(QStringLiteral("PC"));
-      feldAktiv(Edit2, false);
-      Edit1->setFocus();
+      Name1Feld->setText(p_.Spieler1Name == "PC" ? QString::fromStdString(platzhalterName())
+                                                 : name1);
+      feldAktiv(Name1Feld, true);
+      Name2Feld->setText(QStringLiteral("PC"));
+      feldAktiv(Name2Feld, false);
+      Name1Feld->setFocus();
       NetGame(false);
       p_.setzeArt(TSpielart::MenschGegenComputer);
       break;
     case 1:
       // The computer's "PC" of another mode is no child's name: the field is
       // emptied, and "Ok" asks for a name.
-      Edit1->setText(p_.Spieler1Name == "PC" ? QString() : name1);
-      feldAktiv(Edit1, true);
-      Edit2->setText(p_.Spieler2Name == "PC" ? QString() : name2);
-      feldAktiv(Edit2, true);
-      Edit1->setFocus();
+      Name1Feld->setText(p_.Spieler1Name == "PC" ? QString() : name1);
+      feldAktiv(Name1Feld, true);
+      Name2Feld->setText(p_.Spieler2Name == "PC" ? QString() : name2);
+      feldAktiv(Name2Feld, true);
+      Name1Feld->setFocus();
       NetGame(false);
       p_.setzeArt(TSpielart::MenschGegenMensch);
       break;
     case 2:
-      Edit1->setText(QStringLiteral("PC"));
-      feldAktiv(Edit1, false);
-      Edit2->setText(p_.Spieler2Name == "PC" ? name1 : name2);
-      feldAktiv(Edit2, true);
-      Edit2->setFocus();
+      Name1Feld->setText(QStringLiteral("PC"));
+      feldAktiv(Name1Feld, false);
+      Name2Feld->setText(p_.Spieler2Name == "PC" ? name1 : name2);
+      feldAktiv(Name2Feld, true);
+      Name2Feld->setFocus();
       NetGame(false);
       p_.setzeArt(TSpielart::ComputerGegenMensch);
       break;
@@ -367,16 +371,16 @@ void TEinstell::NetGame(bool an) {
                                                     IPLabel, ConnectButton, IPStatus})
     w->setEnabled(an);
   if (an) {
-    Shape1->setColors(kGelbMarke, kGelbMarke);
-    Shape2->setColors(kPinkMarke, kPinkMarke);
+    GelbMarke->setColors(kGelbMarke, kGelbMarke);
+    PinkMarke->setColors(kPinkMarke, kPinkMarke);
     OkButton->setDefault(false);
     OkButton->setAutoDefault(false);
     OkButton->setEnabled(false);
     return;
   }
   const QColor grund = palette().color(QPalette::Button);
-  Shape1->setColors(grund, grund);
-  Shape2->setColors(grund, grund);
+  GelbMarke->setColors(grund, grund);
+  PinkMarke->setColors(grund, grund);
   OkButton->setEnabled(true);
   emit netzAusGewaehlt();
   spieleZeigen(false);
@@ -395,7 +399,7 @@ void TEinstell::NetGame(bool an) {
 
 void TEinstell::ServerButtonClick() {
   p_.setzeArt(TSpielart::NetzServer);
-  p_.Spieler1Name = Edit1->text().toStdString();
+  p_.Spieler1Name = Name1Feld->text().toStdString();
   ServerButton->setChecked(true);
   ClientButton->setChecked(false);
   TempoBox->setEnabled(true);
@@ -419,7 +423,7 @@ void TEinstell::ServerButtonClick() {
 
 void TEinstell::ClientButtonClick() {
   p_.setzeArt(TSpielart::NetzClient);
-  p_.Spieler1Name = Edit1->text().toStdString();
+  p_.Spieler1Name = Name1Feld->text().toStdString();
   ServerButton->setChecked(false);
   ClientButton->setChecked(true);
   TempoBox->setEnabled(false);
@@ -443,7 +447,7 @@ void TEinstell::ClientButtonClick() {
   // How to finish the address is said only if the search finds no game.
   adressHinweis_ = true;
   p_.Spieler2Name = p_.Spieler1Name;
-  Edit2->setText(QString::fromStdString(p_.Spieler2Name));
+  Name2Feld->setText(QString::fromStdString(p_.Spieler2Name));
 }
 
 void TEinstell::ConnectButtonClick() {
@@ -484,7 +488,7 @@ void TEinstell::clientBeendet() {
 }
 
 void TEinstell::netzBeendet() {
-  p_.Spieler1Name = Edit1->text().toStdString();
+  p_.Spieler1Name = Name1Feld->text().toStdString();
   p_.Spieler2Name = "PC";
   NetGame(false);
   IPStatus->setText(tr("Status :"));
@@ -494,25 +498,25 @@ void TEinstell::netzBeendet() {
   // The game mode is back to a game against the computer; the dialog shows it.
   if (SpielArt->itemIndex() == 3) {
     SpielArt->setItemIndex(0);
-    Edit2->setText(QStringLiteral("PC"));
-    feldAktiv(Edit2, false);
-    feldAktiv(Edit1, true);
+    Name2Feld->setText(QStringLiteral("PC"));
+    feldAktiv(Name2Feld, false);
+    feldAktiv(Name1Feld, true);
   }
 }
 
-void TEinstell::RadioGroup1Click(int index) {
+void TEinstell::zahlenbereichGeklickt(int index) {
   emit zahlenbereichGewaehlt(index);
 }
 
 void TEinstell::OkButtonClick() {
-  if (!p_.Testmodus && Edit1->text() == QLatin1String("PC") &&
-      Edit2->text() == QLatin1String("PC")) {
-    Edit1->setFocus();
+  if (!p_.Testmodus && Name1Feld->text() == QLatin1String("PC") &&
+      Name2Feld->text() == QLatin1String("PC")) {
+    Name1Feld->setFocus();
     return;
   }
   // Two children at this screen: each field needs a child's name.
   if (!p_.Testmodus && p_.art() == TSpielart::MenschGegenMensch) {
-    for (QLineEdit* feld : {Edit1, Edit2}) {
+    for (QLineEdit* feld : {Name1Feld, Name2Feld}) {
       const QString name = feld->text().trimmed();
       if (!name.isEmpty() && name != QLatin1String("PC") &&
           name != QString::fromStdString(platzhalterName()))
@@ -523,9 +527,9 @@ void TEinstell::OkButtonClick() {
       return;
     }
   }
-  p_.Spieler1Name = Edit1->text().toStdString();
-  p_.Spieler2Name = Edit2->text().toStdString();
-  p_.Zeigertempo = TrackBar1->value();
+  p_.Spieler1Name = Name1Feld->text().toStdString();
+  p_.Spieler2Name = Name2Feld->text().toStdString();
+  p_.Zeigertempo = ZeigerRegler->value();
   emit benutzerwahlGewaehlt(staerke(), grosseDarstellung(), fehlerWiederholen());
   ok_ = true;
   close();

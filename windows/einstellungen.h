@@ -33,10 +33,10 @@ class TEinstell : public QDialog {
   // (after the children chose theirs in "Wer spielt?").
   void namenZeigen();
 
-  void FormCreate();
+  void aufbauen();
   void aktivieren();
   void SpielArtClick(int index);
-  void RadioGroup1Click(int index);
+  void zahlenbereichGeklickt(int index);
   void OkButtonClick();
   void EscButtonClick() { close(); }
   void TempoBoxClick();
@@ -89,31 +89,31 @@ class TEinstell : public QDialog {
   static constexpr int kHoeheMitSpielen = 543;
 
   // The chosen number range (0..3), read by the game window at every opening.
-  int32_t zahlenbereich() const { return RadioGroup1->itemIndex(); }
+  int32_t zahlenbereich() const { return ZahlenbereichWahl->itemIndex(); }
 
   RadioGroup* SpielArt = nullptr;
   QGroupBox* NamenBox = nullptr;
-  QLabel* Label1 = nullptr;
-  QLineEdit* Edit1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLineEdit* Edit2 = nullptr;
+  QLabel* Name1Beschriftung = nullptr;
+  QLineEdit* Name1Feld = nullptr;
+  QLabel* Name2Beschriftung = nullptr;
+  QLineEdit* Name2Feld = nullptr;
   QGroupBox* NetzBox = nullptr;
   QRadioButton* ServerButton = nullptr;
   QRadioButton* ClientButton = nullptr;
   QCheckBox* TempoBox = nullptr;
-  Shape* Shape1 = nullptr;
-  Shape* Shape2 = nullptr;
+  Shape* GelbMarke = nullptr;
+  Shape* PinkMarke = nullptr;
   QLabel* IPLabel = nullptr;
   QLineEdit* IPEdit = nullptr;
   QLabel* IP_Label = nullptr;
   QPushButton* ConnectButton = nullptr;
   QLabel* IPStatus = nullptr;
-  RadioGroup* RadioGroup1 = nullptr;
+  RadioGroup* ZahlenbereichWahl = nullptr;
   QGroupBox* SpeedBox = nullptr;
-  QSlider* TrackBar1 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* Label5 = nullptr;
+  QSlider* ZeigerRegler = nullptr;
+  QLabel* ReglerLangsam = nullptr;
+  QLabel* ReglerMittel = nullptr;
+  QLabel* ReglerSchnell = nullptr;
   RadioGroup* StaerkeBox = nullptr;
   QGroupBox* DarstellungBox = nullptr;
   QCheckBox* GrossBox = nullptr;

@@ -59,7 +59,7 @@ class BenutzerwahlTest : public QObject {
     QCOMPARE(p->Einstell->staerke(), Staerke::Stark);
     QVERIFY(!p->Einstell->grosseDarstellung());
     QVERIFY(!p->Einstell->fehlerWiederholen());
-    p->Einstell->Edit1->setText(QStringLiteral("Anna"));
+    p->Einstell->Name1Feld->setText(QStringLiteral("Anna"));
     p->Einstell->OkButtonClick();
     QVERIFY(!gespeichert());
     QCOMPARE(BenutzerwahlLesen(), Benutzerwahl{});
@@ -70,7 +70,7 @@ class BenutzerwahlTest : public QObject {
   void wahlUeberstehtNeustart() {
     auto p = starten();
     TEinstell& e = *p->Einstell;
-    e.Edit1->setText(QStringLiteral("Anna"));
+    e.Name1Feld->setText(QStringLiteral("Anna"));
     e.StaerkeBox->item(2)->click();
     e.GrossBox->setChecked(true);
     e.FehlerBox->setChecked(true);

@@ -108,10 +108,10 @@ class EnglischTest : public QObject {
     zeile("BEnde", f.BEnde, "Quit", "Stops the game and closes the window");
     zeile("SpielArt 2", e.SpielArt->item(2), "Computer against human",
           "The computer plays yellow and starts, you play pink");
-    zeile("Edit1", e.Edit1, "Name of player 1", "Yellow, connects top and bottom");
+    zeile("Name1Feld", e.Name1Feld, "Name of player 1", "Yellow, connects top and bottom");
     zeile("TempoBox", e.TempoBox, "Tempo game", nullptr);
-    zeile("RadioGroup1", e.RadioGroup1, "Number range", nullptr);
-    zeile("RadioGroup1 1", e.RadioGroup1->item(1), "positive and negative integers",
+    zeile("ZahlenbereichWahl", e.ZahlenbereichWahl, "Number range", nullptr);
+    zeile("ZahlenbereichWahl 1", e.ZahlenbereichWahl->item(1), "positive and negative integers",
           "for example -2, -1, 0, 1, 2");
     zeile("StaerkeBox 1", e.StaerkeBox->item(1), "medium",
           "The computer sometimes takes another cell and sometimes gets a task wrong");

@@ -72,8 +72,8 @@ class ZugaenglichkeitTest : public QObject {
     zeile("SpielArt", e.SpielArt, "Spielart", nullptr);
     zeile("SpielArt 0", e.SpielArt->item(0), "Mensch gegen Computer", nullptr);
     zeile("SpielArt 3", e.SpielArt->item(3), "Netzwerkspiel", nullptr);
-    zeile("Edit1", e.Edit1, "Name des 1. Spielers", "Gelb, verbindet oben und unten");
-    zeile("Edit2", e.Edit2, "Name des 2. Spielers", "Pink, verbindet links und rechts");
+    zeile("Name1Feld", e.Name1Feld, "Name des 1. Spielers", "Gelb, verbindet oben und unten");
+    zeile("Name2Feld", e.Name2Feld, "Name des 2. Spielers", "Pink, verbindet links und rechts");
     zeile("ServerButton", e.ServerButton, "1. Spieler (Server)", nullptr);
     zeile("ClientButton", e.ClientButton, "2. Spieler (Client)", nullptr);
     zeile("TempoBox", e.TempoBox, "Tempo-Spiel", nullptr);
@@ -81,10 +81,12 @@ class ZugaenglichkeitTest : public QObject {
     zeile("IP_Label leer", e.IP_Label, "Eigene IP-Adresse", nullptr);
     zeile("ConnectButton", e.ConnectButton, "Verbinden", nullptr);
     zeile("IPStatus", e.IPStatus, "Status:", nullptr);
-    zeile("RadioGroup1", e.RadioGroup1, "Zahlenbereich", nullptr);
-    zeile("RadioGroup1 0", e.RadioGroup1->item(0), "natürliche Zahlen", "1, 2, 3, 4 und so weiter");
-    zeile("RadioGroup1 3", e.RadioGroup1->item(3), "positive und negative Dezimalzahlen", nullptr);
-    zeile("TrackBar1", e.TrackBar1, "Cursorgeschwindigkeit", nullptr);
+    zeile("ZahlenbereichWahl", e.ZahlenbereichWahl, "Zahlenbereich", nullptr);
+    zeile("ZahlenbereichWahl 0", e.ZahlenbereichWahl->item(0), "natürliche Zahlen",
+          "1, 2, 3, 4 und so weiter");
+    zeile("ZahlenbereichWahl 3", e.ZahlenbereichWahl->item(3),
+          "positive und negative Dezimalzahlen", nullptr);
+    zeile("ZeigerRegler", e.ZeigerRegler, "Cursorgeschwindigkeit", nullptr);
     zeile("EscButton", e.EscButton, "Abbruch", nullptr);
     zeile("OkButton", e.OkButton, "Ok", "Übernimmt die Namen und das Tempo");
   }
@@ -178,9 +180,9 @@ class ZugaenglichkeitTest : public QObject {
     for (int i = 0; i < e.SpielArt->count(); ++i) erwartet << e.SpielArt->item(i);
     erwartet << e.ServerButton << e.TempoBox << e.ClientButton << e.IPEdit << e.ConnectButton;
     for (int i = 0; i < e.StaerkeBox->count(); ++i) erwartet << e.StaerkeBox->item(i);
-    erwartet << e.FehlerBox << e.Edit1 << e.Edit2;
-    for (int i = 0; i < e.RadioGroup1->count(); ++i) erwartet << e.RadioGroup1->item(i);
-    erwartet << e.TrackBar1 << e.GrossBox << e.EscButton << e.OkButton;
+    erwartet << e.FehlerBox << e.Name1Feld << e.Name2Feld;
+    for (int i = 0; i < e.ZahlenbereichWahl->count(); ++i) erwartet << e.ZahlenbereichWahl->item(i);
+    erwartet << e.ZeigerRegler << e.GrossBox << e.EscButton << e.OkButton;
 
     // Every control that takes the focus by Tab is in the list.
     for (QWidget* w : e.findChildren<QWidget*>())

@@ -457,7 +457,7 @@ class NetzspielTest : public QObject {
       QVERIFY2(!e->IP_Label->isHidden() == z.eigeneAdresse, qPrintable(w));
       QVERIFY2(e->ConnectButton->isEnabled() == z.verbinden, qPrintable(w));
       QVERIFY2(e->OkButton->isEnabled() == z.ok, qPrintable(w));
-      QVERIFY2(e->Shape1->fuellung() == z.marke, qPrintable(w));
+      QVERIFY2(e->GelbMarke->fuellung() == z.marke, qPrintable(w));
       QVERIFY2(n->hoert() == z.hoert, qPrintable(w));
       QVERIFY2(!e->TempoBox->isChecked() || z.tempo, qPrintable(w));
     }
@@ -808,7 +808,7 @@ class NetzspielTest : public QObject {
   // child is to move, and at the end.
   void computerUeberDasNetz() {
     beide();
-    server->p->Einstell->Edit1->setText(QStringLiteral("PC"));
+    server->p->Einstell->Name1Feld->setText(QStringLiteral("PC"));
     Regie r;
     r.notaus = [&] {
       server->allesSchliessen();
@@ -1154,7 +1154,7 @@ class NetzspielTest : public QObject {
     beide();
     const std::string mensch = TEinstell::platzhalterName();
     server->p->Spieler1Name = mensch;
-    server->p->Einstell->Edit1->setText(QString::fromStdString(mensch));
+    server->p->Einstell->Name1Feld->setText(QString::fromStdString(mensch));
     Seite dritte(QStringLiteral("Ben"), freierPort());
     Regie r;
     r.notaus = [&] {
@@ -1204,7 +1204,7 @@ class NetzspielTest : public QObject {
     beide();
     const std::string mensch = TEinstell::platzhalterName();
     client->p->Spieler1Name = mensch;
-    client->p->Einstell->Edit1->setText(QString::fromStdString(mensch));
+    client->p->Einstell->Name1Feld->setText(QString::fromStdString(mensch));
     Regie r;
     r.notaus = [&] {
       server->allesSchliessen();
@@ -1215,7 +1215,7 @@ class NetzspielTest : public QObject {
     r.dann(
         "Namensdialog", [&] { return client->p->Einstell->isVisible(); },
         [&] {
-          client->p->Einstell->Edit1->setText(QStringLiteral("Jürgen"));
+          client->p->Einstell->Name1Feld->setText(QStringLiteral("Jürgen"));
           client->clientWaehlen();
         });
     int ticks = 0;

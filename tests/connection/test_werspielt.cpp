@@ -130,7 +130,7 @@ class WerSpieltTest : public QObject {
     QTRY_COMPARE(seite->spiele, 1);
     QCOMPARE(seite->name1, std::string("Lars"));
     QCOMPARE(seite->name2, std::string("PC"));
-    QCOMPARE(seite->p->Einstell->Edit1->text(), QStringLiteral("Lars"));
+    QCOMPARE(seite->p->Einstell->Name1Feld->text(), QStringLiteral("Lars"));
   }
 
   // Two children: each picks its own, the second cannot take the first
@@ -208,7 +208,7 @@ class WerSpieltTest : public QObject {
     QVERIFY(!server->p->Netz->hoert());
     QTest::mouseClick(server->wer()->knopf(QStringLiteral("Lena")), Qt::LeftButton);
     QVERIFY(server->p->Netz->hoert());
-    QCOMPARE(es->Edit1->text(), QStringLiteral("Lena"));
+    QCOMPARE(es->Name1Feld->text(), QStringLiteral("Lena"));
 
     TEinstell* ec = client->p->Einstell;
     ec->SpielArt->setItemIndex(3);

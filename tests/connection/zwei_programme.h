@@ -49,7 +49,7 @@ struct Kopie {
       return true;
     };
     if (!p->Testmodus) {
-      p->Einstell->Edit1->setText(name);
+      p->Einstell->Name1Feld->setText(name);
       p->Spieler1Name = name.toStdString();
     }
     Spielfenster* f = p->Spielfeld;

@@ -476,9 +476,9 @@ class Affe : public QObject {
     } else if (w < 5) {
       const int i = int(zahl(4));
       log(QStringLiteral("Zahlenbereich %1").arg(i));
-      e->RadioGroup1->item(i)->click();
+      e->ZahlenbereichWahl->item(i)->click();
     } else if (w < 7) {
-      QLineEdit* feld = muenze(2) ? e->Edit1 : e->Edit2;
+      QLineEdit* feld = muenze(2) ? e->Name1Feld : e->Name2Feld;
       if (!feld->isEnabled()) return log("Namensfeld gesperrt");
       const QString name = QString::fromUtf8(namen[zahl(8)]);
       log("Name " + name);
@@ -492,7 +492,7 @@ class Affe : public QObject {
     } else if (w < 8) {
       const int v = 1 + int(zahl(7));
       log(QStringLiteral("Tempo %1").arg(v));
-      e->TrackBar1->setValue(v);
+      e->ZeigerRegler->setValue(v);
     } else if (w < 11) {
       log("Ok");
       e->OkButton->click();

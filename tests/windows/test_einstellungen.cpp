@@ -96,10 +96,10 @@ class EinstellungenTest : public QObject {
     schreibe("users.txt", zeile.toStdString());
     Aufbau a;
     QCOMPARE(QString::fromStdString(a.p.Spieler1Name), name);
-    QCOMPARE(a.e->Edit1->text(), name);
+    QCOMPARE(a.e->Name1Feld->text(), name);
     QCOMPARE(a.p.Spieler2Name, std::string("PC"));
-    QCOMPARE(a.e->Edit2->text(), QStringLiteral("PC"));
-    QVERIFY(!a.e->Edit2->isEnabled());
+    QCOMPARE(a.e->Name2Feld->text(), QStringLiteral("PC"));
+    QVERIFY(!a.e->Name2Feld->isEnabled());
     QCOMPARE(a.p.Loginname, login.toStdString());
     // The hint comes each time the dialog opens while a player is "Mensch".
     a.e->aktivieren();
@@ -130,45 +130,45 @@ class EinstellungenTest : public QObject {
         {0, "Anna", true, "PC", false, 0},
     };
     for (const Fall& f : faelle) {
-      a.e->Edit1->setText("ungespeichert");
+      a.e->Name1Feld->setText("ungespeichert");
       a.e->SpielArt->item(f.item)->click();
-      QCOMPARE(a.e->Edit1->text(), QString::fromUtf8(f.edit1));
-      QCOMPARE(a.e->Edit1->isEnabled(), f.aktiv1);
-      QCOMPARE(a.e->Edit2->text(), QString::fromUtf8(f.edit2));
-      QCOMPARE(a.e->Edit2->isEnabled(), f.aktiv2);
+      QCOMPARE(a.e->Name1Feld->text(), QString::fromUtf8(f.edit1));
+      QCOMPARE(a.e->Name1Feld->isEnabled(), f.aktiv1);
+      QCOMPARE(a.e->Name2Feld->text(), QString::fromUtf8(f.edit2));
+      QCOMPARE(a.e->Name2Feld->isEnabled(), f.aktiv2);
       QCOMPARE(a.p.Spielart, f.spielart);
     }
     // "Mensch gegen Computer" with player 1 stored as "PC".
     a.p.Spieler1Name = "PC";
     a.e->SpielArt->item(0)->click();
-    QCOMPARE(a.e->Edit1->text(), QStringLiteral("Mensch"));
+    QCOMPARE(a.e->Name1Feld->text(), QStringLiteral("Mensch"));
     // With two stored humans, "Computer gegen Mensch" keeps the second name.
     a.p.Spieler1Name = "Anna";
     a.p.Spieler2Name = "Ben";
     a.e->SpielArt->item(2)->click();
-    QCOMPARE(a.e->Edit2->text(), QStringLiteral("Ben"));
+    QCOMPARE(a.e->Name2Feld->text(), QStringLiteral("Ben"));
     // Network play leaves everything as it was.
     a.e->SpielArt->item(3)->click();
     QCOMPARE(a.p.Spielart, uint8_t(1));
-    QCOMPARE(a.e->Edit1->text(), QStringLiteral("PC"));
+    QCOMPARE(a.e->Name1Feld->text(), QStringLiteral("PC"));
   }
 
   void okUndAbbruch() {
     Aufbau a;
     QCOMPARE(a.p.Zeigertempo, 1);
-    QCOMPARE(a.e->TrackBar1->value(), 3);
+    QCOMPARE(a.e->ZeigerRegler->value(), 3);
     a.e->show();
     // "PC" against "PC" is refused outside the test mode.
     a.e->SpielArt->item(1)->click();
-    a.e->Edit1->setText("PC");
-    a.e->Edit2->setText("PC");
+    a.e->Name1Feld->setText("PC");
+    a.e->Name2Feld->setText("PC");
     QTest::mouseClick(a.e->OkButton, Qt::LeftButton);
     QVERIFY(a.e->isVisible());
     QCOMPARE(a.p.Spieler1Name, std::string("Mensch"));
     // A name typed "pc" is a human's name.
-    a.e->Edit1->setText("Anna");
-    a.e->Edit2->setText("pc");
-    a.e->TrackBar1->setValue(6);
+    a.e->Name1Feld->setText("Anna");
+    a.e->Name2Feld->setText("pc");
+    a.e->ZeigerRegler->setValue(6);
     QTest::mouseClick(a.e->OkButton, Qt::LeftButton);
     QVERIFY(!a.e->isVisible());
     QCOMPARE(a.p.Spieler1Name, std::string("Anna"));
@@ -178,9 +178,9 @@ class EinstellungenTest : public QObject {
     // "Abbruch" stores neither names nor speed, but keeps mode and range.
     a.e->show();
     a.e->SpielArt->item(0)->click();
-    a.e->RadioGroup1->item(2)->click();
-    a.e->Edit1->setText("Carla");
-    a.e->TrackBar1->setValue(2);
+    a.e->ZahlenbereichWahl->item(2)->click();
+    a.e->Name1Feld->setText("Carla");
+    a.e->ZeigerRegler->setValue(2);
     QTest::mouseClick(a.e->EscButton, Qt::LeftButton);
     QVERIFY(!a.e->isVisible());
     QCOMPARE(a.p.Spieler1Name, std::string("Anna"));
@@ -200,20 +200,21 @@ class EinstellungenTest : public QObject {
     Aufbau a;
     a.e->show();
     a.e->SpielArt->item(1)->click();
-    QCOMPARE(a.e->Edit2->text(), QString());
+    QCOMPARE(a.e->Name2Feld->text(), QString());
     struct Fall {
       const char* name1;
       const char* name2;
       QLineEdit* fokus;  // the field to fill, or none when "Ok" closes
     };
     const Fall faelle[] = {
-        {"Anna", "", a.e->Edit2},  {"Anna", "PC", a.e->Edit2}, {"Anna", "Mensch", a.e->Edit2},
-        {"PC", "Ben", a.e->Edit1}, {" ", "Ben", a.e->Edit1},   {"Anna", "Ben", nullptr},
+        {"Anna", "", a.e->Name2Feld},       {"Anna", "PC", a.e->Name2Feld},
+        {"Anna", "Mensch", a.e->Name2Feld}, {"PC", "Ben", a.e->Name1Feld},
+        {" ", "Ben", a.e->Name1Feld},       {"Anna", "Ben", nullptr},
     };
     for (const Fall& f : faelle) {
       meldungen.clear();
-      a.e->Edit1->setText(QString::fromUtf8(f.name1));
-      a.e->Edit2->setText(QString::fromUtf8(f.name2));
+      a.e->Name1Feld->setText(QString::fromUtf8(f.name1));
+      a.e->Name2Feld->setText(QString::fromUtf8(f.name2));
       QTest::mouseClick(a.e->OkButton, Qt::LeftButton);
       QCOMPARE(a.e->isVisible(), f.fokus != nullptr);
       if (f.fokus) {
@@ -239,8 +240,8 @@ class EinstellungenTest : public QObject {
     QCOMPARE(a.p.Zeigertempo, 5);
     a.e->show();
     a.e->SpielArt->item(1)->click();
-    a.e->Edit1->setText("PC");
-    a.e->Edit2->setText("PC");
+    a.e->Name1Feld->setText("PC");
+    a.e->Name2Feld->setText("PC");
     QTest::mouseClick(a.e->OkButton, Qt::LeftButton);
     QVERIFY(!a.e->isVisible());
   }
@@ -262,7 +263,7 @@ class EinstellungenTest : public QObject {
       bool ganz;
     };
     for (const Fall f : {Fall{2, false}, Fall{0, true}, Fall{3, false}, Fall{1, true}}) {
-      a.e->RadioGroup1->item(f.index)->click();
+      a.e->ZahlenbereichWahl->item(f.index)->click();
       for (const auto& [code, eintrag] : eintraege)
         QCOMPARE(eintrag->isEnabled(), f.ganz || !nurGanz.count(code));
       QCOMPARE(a.spiel->Taste_Komma->isEnabledTo(a.spiel->Tastenfeld), !f.ganz);

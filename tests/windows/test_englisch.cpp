@@ -401,7 +401,7 @@ class EnglischTest : public QObject {
     });
     Programm p;
     TEinstell e(p);
-    QCOMPARE(e.Edit1->text(), QStringLiteral("Human"));
+    QCOMPARE(e.Name1Feld->text(), QStringLiteral("Human"));
     QCOMPARE(p.Spieler1Name, std::string("Human"));
     e.aktivieren();
     QCOMPARE(meldungen, QStringList{QStringLiteral(

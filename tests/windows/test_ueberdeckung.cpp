@@ -83,7 +83,7 @@ class UeberdeckungTest : public QObject {
         gelb += bild.pixelColor(int(x * dpr), int(y * dpr)) == QColor(255, 255, 0);
     QCOMPARE(gelb, 0);
     // The mark is still there beside the check box's caption area.
-    QVERIFY(e->Shape1->isVisible());
+    QVERIFY(e->GelbMarke->isVisible());
     e->NetGame(false);
     e->hide();
   }
