@@ -44,7 +44,7 @@ namespace {
 // longer be started from the menu: the connection to a server has come
 // meanwhile (only the server starts games then), or a game is open.
 void spielOeffnen(Programm& p, const QString& caption, int32_t code) {
-  if (p.Titelbild && !p.Titelbild->Spielstart1->menuAction()->isEnabled()) return;
+  if (p.Titelbild && !p.Titelbild->SpielstartMenue->menuAction()->isEnabled()) return;
   // The client connects, or is connected and the server's name is still on
   // its way: the server starts the games, and its start would find a game of
   // the client's own open and be refused.

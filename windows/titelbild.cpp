@@ -52,14 +52,14 @@ TTitelbild::TTitelbild(Programmdaten& programm, QWidget* parent)
 
 void TTitelbild::menueAufbauen() {
   QMenuBar* leiste = menuBar();
-  Spielstart1 = leiste->addMenu(tr("&Spielstart"));
+  SpielstartMenue = leiste->addMenu(tr("&Spielstart"));
   // One entry per task kind, in the table's order, each in the group of its
   // operation; the game window's caption names the kind.
   std::map<Rechenart, QMenu*> gruppen;
   for (const Aufgabenart& art : Aufgabenarten()) {
     QMenu*& gruppe = gruppen[art.rechenart];
     if (!gruppe)
-      gruppe = Spielstart1->addMenu(QString::fromStdString(RechenartMenuetext(art.rechenart)));
+      gruppe = SpielstartMenue->addMenu(QString::fromStdString(RechenartMenuetext(art.rechenart)));
     QAction* a = gruppe->addAction(QString::fromStdString(AufgabenartMenuetext(art)));
     const QString titel =
         QStringLiteral("Zahlenwabe V%1 - %2")

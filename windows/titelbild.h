@@ -36,7 +36,7 @@ class TTitelbild : public QMainWindow {
   // Offers the task kinds of the number range, the others greyed.
   void zahlenbereichZeigen(int32_t zahlenbereich);
 
-  QMenu* Spielstart1 = nullptr;
+  QMenu* SpielstartMenue = nullptr;
   QAction* Einstell = nullptr;
   QAction* Lernstand = nullptr;
   QAction* Info = nullptr;

@@ -208,9 +208,9 @@ class NetzspielTest : public QObject {
                        "Spiel gestartet!")),
                    "Meldung des Servers");
           TEinstell* e = client->p->Einstell;
-          r.pruefe(!client->p->Titelbild->Spielstart1->menuAction()->isEnabled(),
+          r.pruefe(!client->p->Titelbild->SpielstartMenue->menuAction()->isEnabled(),
                    "Spielstart beim Client gesperrt");
-          r.pruefe(server->p->Titelbild->Spielstart1->menuAction()->isEnabled(),
+          r.pruefe(server->p->Titelbild->SpielstartMenue->menuAction()->isEnabled(),
                    "Spielstart beim Server frei");
           r.pruefe(!e->OkButton->isEnabled() && !e->EscButton->isEnabled(),
                    "Ok und Abbruch gesperrt");
@@ -977,7 +977,7 @@ class NetzspielTest : public QObject {
     r.dann(
         "verbunden", [&] { return peer && client->p->Netz->clientVerbunden(); },
         [&] {
-          r.pruefe(client->p->Titelbild->Spielstart1->menuAction()->isEnabled(),
+          r.pruefe(client->p->Titelbild->SpielstartMenue->menuAction()->isEnabled(),
                    "Menü vor dem Namen frei");
           client->p->Titelbild->StartIt(QStringLiteral("Eigenes Spiel"), 100);
           r.pruefe(!client->spielOffen(), "kein eigenes Spiel");
@@ -1227,7 +1227,7 @@ class NetzspielTest : public QObject {
         },
         [&] {
           r.pruefe(!client->spielOffen(), "kein eigenes Spiel");
-          r.pruefe(!client->p->Titelbild->Spielstart1->menuAction()->isEnabled(),
+          r.pruefe(!client->p->Titelbild->SpielstartMenue->menuAction()->isEnabled(),
                    "Spielstart gesperrt");
           server->spielStarten(310);
         });
@@ -1335,7 +1335,7 @@ class NetzspielTest : public QObject {
           r.pruefe(p.Einstell->OkButton->isEnabled() && p.Einstell->EscButton->isEnabled(),
                    "Ok und Abbruch frei");
           r.pruefe(p.Einstell->SpielArt->itemIndex() == 0, "Spielart im Dialog");
-          r.pruefe(p.Titelbild->Spielstart1->menuAction()->isEnabled(), "Spielstart frei");
+          r.pruefe(p.Titelbild->SpielstartMenue->menuAction()->isEnabled(), "Spielstart frei");
           r.pruefe(!p.Netz->hoert() && !p.Netz->clientAktiv(), "Sockets aus");
           // A new game on this machine, two children at one screen.
           p.Einstell->SpielArt->setItemIndex(1);

@@ -313,7 +313,7 @@ class Affe : public QObject {
              return an->zelle(z.zeile, z.spalte) == ziel && (tag == 'W' ? offen : !offen);
            }});
     } else if ((tag == 'S' || tag == 'T') &&
-               an->p->Titelbild->Spielstart1->menuAction()->isEnabled()) {
+               an->p->Titelbild->SpielstartMenue->menuAction()->isEnabled()) {
       // The server's name is still on its way, and a name has no end mark:
       // the start joins it and the client takes both for the name. This
       // happens when the connection came while the server's user was in
@@ -345,7 +345,7 @@ class Affe : public QObject {
   bool erwartungenErfuellt() {
     // The server's name travels without an end mark: nothing may follow it
     // before it has arrived.
-    if (verbunden() && kopien[1]->p->Titelbild->Spielstart1->menuAction()->isEnabled()) {
+    if (verbunden() && kopien[1]->p->Titelbild->SpielstartMenue->menuAction()->isEnabled()) {
       wartetAuf_ = QStringLiteral("Name des Servers");
       return false;
     }
@@ -440,10 +440,10 @@ class Affe : public QObject {
     TTitelbild* t = k.p->Titelbild;
     const uint32_t w = spielen ? 0 : zahl(10);
     if (w < 6) {
-      if (!t->Spielstart1->menuAction()->isEnabled()) return log("Spielstart gesperrt");
+      if (!t->SpielstartMenue->menuAction()->isEnabled()) return log("Spielstart gesperrt");
       // The task kinds sit in submenus of "Spielstart".
       QList<QAction*> arten;
-      for (QAction* m : t->Spielstart1->actions()) {
+      for (QAction* m : t->SpielstartMenue->actions()) {
         if (!m->isEnabled()) continue;
         const QList<QAction*> unten = m->menu() ? m->menu()->actions() : QList<QAction*>{m};
         for (QAction* a : unten)

@@ -153,7 +153,7 @@ class TitelbildTest : public QObject {
     QCOMPARE(t.aufgabenartEintrag(99), nullptr);
     QCOMPARE(t.aufgabenartEintrag(120)->text(), QStringLiteral("Aufgaben bis 1000"));
     QCOMPARE(t.aufgabenartEintrag(410)->text(), QStringLiteral("&große Zahlen teilen"));
-    QCOMPARE(t.Spielstart1->title(), QStringLiteral("&Spielstart"));
+    QCOMPARE(t.SpielstartMenue->title(), QStringLiteral("&Spielstart"));
     modal::setWindowHook({});
   }
 
@@ -165,8 +165,8 @@ class TitelbildTest : public QObject {
     QObject::connect(&t, &TTitelbild::spielGewaehlt, [&caption](const QString& c, int32_t code) {
       caption = QStringLiteral("%1 %2").arg(code).arg(c);
     });
-    zeilen << t.Spielstart1->title();
-    for (QAction* gruppe : t.Spielstart1->actions()) {
+    zeilen << t.SpielstartMenue->title();
+    for (QAction* gruppe : t.SpielstartMenue->actions()) {
       zeilen << QStringLiteral("  ") + gruppe->text();
       if (!gruppe->menu()) continue;
       for (QAction* a : gruppe->menu()->actions()) {
@@ -245,7 +245,7 @@ class TitelbildTest : public QObject {
     QObject::connect(&t, &TTitelbild::spielGewaehlt,
                      [&](const QString&, int32_t code) { ++gestartet[letzter = code]; });
     std::map<int32_t, QString> gruppeVon;
-    for (QAction* gruppe : t.Spielstart1->actions()) {
+    for (QAction* gruppe : t.SpielstartMenue->actions()) {
       QVERIFY(gruppe->menu());
       for (QAction* a : gruppe->menu()->actions()) {
         a->trigger();
