@@ -148,11 +148,12 @@ class LehrerpasswortTest : public QObject {
     lernstandWaehlen();
     imFenster = [&] { QTest::mouseClick(fenster->Loeschen, Qt::LeftButton); };
     eingeben(geheim);
-    QCOMPARE(geoeffnet, (QList<bool>{true, true}));
+    QTRY_COMPARE(geoeffnet, (QList<bool>{true, true}));
     QVERIFY(!passwort->isVisible());
-    QVERIFY(lernstand::Auskunft(p->aufzeichnung->pfad()).antworten("Tom").empty());
-    // Closed again: changes need the password again.
-    QVERIFY(!fenster->aendernErlaubt());
+    QTRY_VERIFY(lernstand::Auskunft(p->aufzeichnung->pfad()).antworten("Tom").empty());
+    // Closed again (the window reports it once it is hidden): changes need
+    // the password again.
+    QTRY_VERIFY(!fenster->aendernErlaubt());
   }
 
   // With a password set and not given, the changing actions do nothing.
