@@ -38,8 +38,8 @@ struct Programm : Programmdaten {
   TBackGr* BackGr = nullptr;
   TTitelbild* Titelbild = nullptr;
   TEinstell* Einstell = nullptr;
-  Spielfenster* Form2 = nullptr;
-  Korrekturfenster* Form1 = nullptr;
+  Spielfenster* Spielfeld = nullptr;
+  Korrekturfenster* Korrektur = nullptr;
   TSpielregeln* Spielregeln = nullptr;
   TLernstand* Lernstand = nullptr;
   TKlassenliste* Klassenliste = nullptr;

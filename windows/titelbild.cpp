@@ -77,8 +77,8 @@ void TTitelbild::menueAufbauen() {
   connect(Info, &QAction::triggered, this, [this] { InfoClick(); });
   Spielregeln = info1->addAction(tr("&Spielregeln"));
   connect(Spielregeln, &QAction::triggered, this, [this] { emit spielregelnGewaehlt(); });
-  Ende1 = leiste->addAction(tr("&Ende"));
-  connect(Ende1, &QAction::triggered, this, [this] { Ende1Click(); });
+  Ende = leiste->addAction(tr("&Ende"));
+  connect(Ende, &QAction::triggered, this, [this] { endeGewaehlt(); });
 }
 
 QAction* TTitelbild::aufgabenartEintrag(int32_t code) const {
@@ -139,7 +139,7 @@ void TTitelbild::InfoClick() {
   modal::information(this, infoText(), QPoint(50, 50));
 }
 
-void TTitelbild::Ende1Click() {
+void TTitelbild::endeGewaehlt() {
   close();
 }
 

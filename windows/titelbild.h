@@ -23,7 +23,7 @@ class TTitelbild : public QMainWindow {
   void neuMalen();
   void EinstellClick() { emit einstellungenGewaehlt(); }
   void InfoClick();
-  void Ende1Click();
+  void endeGewaehlt();
   // Text of the about box.
   QString infoText() const;
 
@@ -41,7 +41,7 @@ class TTitelbild : public QMainWindow {
   QAction* Lernstand = nullptr;
   QAction* Info = nullptr;
   QAction* Spielregeln = nullptr;
-  QAction* Ende1 = nullptr;
+  QAction* Ende = nullptr;
 
  signals:
   // A task kind was chosen in the menu / the settings were asked for.

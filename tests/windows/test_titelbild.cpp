@@ -288,7 +288,7 @@ class TitelbildTest : public QObject {
     TTitelbild t(p);
     t.show();
     QVERIFY(QTest::qWaitForWindowExposed(&t));
-    t.Ende1->trigger();
+    t.Ende->trigger();
     QVERIFY(!t.isVisible());
   }
 };
