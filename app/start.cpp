@@ -13,7 +13,6 @@
 #include "app/netzsitzung.h"
 #include "app/programm.h"
 #include "app/spielsuche.h"
-#include "app/zugaenglichkeit.h"
 #include "connection/netzspiel.h"
 #include "connection/netzsuche.h"
 #include "platform/modal.h"
@@ -117,12 +116,6 @@ void fensterErzeugen(Programm& p) {
   p.Antwort = new Suchantwort();
   p.Suche = new Spielsuche();
   fensterVerbinden(p);
-  zugaenglichMachen(*p.Titelbild);
-  zugaenglichMachen(*p.Einstell);
-  zugaenglichMachen(*p.Spielfeld);
-  zugaenglichMachen(*p.Korrektur);
-  zugaenglichMachen(*p.Spielregeln);
-  zugaenglichMachen(*p.Lernstand);
   p.Einstell->erlaubteProzentZeigen(erlaubteProzent(p, aktuellerFaktor()));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <utility>
@@ -17,7 +19,9 @@
 #include "net/nachrichten.h"
 #include "platform/modal.h"
 #include "platform/schrift.h"
+#include "platform/zugaenglich.h"
 #include "settings/konfiguration.h"
+#include "tasks/aufgabennamen.h"
 
 namespace zw {
 
@@ -123,6 +127,7 @@ TEinstell::TEinstell(Programmdaten& programm, QWidget* parent)
   steuerelementeObenAuf(this);
 
   aufbauen();
+  zugaenglichMachen();
 }
 
 void TEinstell::netzBoxAufbauen() {
@@ -538,6 +543,148 @@ void TEinstell::OkButtonClick() {
 
 void TEinstell::TempoBoxClick() {
   emit tempoGewaehlt(TempoBox->isChecked());
+}
+
+void TEinstell::zugaenglichMachen() {
+  spielartUndNetzBenennen();
+  rechteSpalteBenennen();
+  tabReihenfolgeSetzen();
+}
+
+void TEinstell::spielartUndNetzBenennen() {
+  benennen(SpielArt, QCoreApplication::translate("Zugaenglichkeit", "Spielart"));
+  const char* const spielarten[] = {QT_TRANSLATE_NOOP("Zugaenglichkeit", "Mensch gegen Computer"),
+                                    QT_TRANSLATE_NOOP("Zugaenglichkeit", "Mensch gegen Mensch"),
+                                    QT_TRANSLATE_NOOP("Zugaenglichkeit", "Computer gegen Mensch"),
+                                    QT_TRANSLATE_NOOP("Zugaenglichkeit", "Netzwerkspiel")};
+  const char* const spielartHilfen[] = {
+      QT_TRANSLATE_NOOP("Zugaenglichkeit", "Du spielst Gelb, der Computer Pink"),
+      QT_TRANSLATE_NOOP("Zugaenglichkeit", "Zwei Kinder spielen an diesem Bildschirm"),
+      QT_TRANSLATE_NOOP("Zugaenglichkeit", "Der Computer spielt Gelb und beginnt, du spielst Pink"),
+      QT_TRANSLATE_NOOP("Zugaenglichkeit", "Spiel mit einem Kind an einem anderen Rechner")};
+  for (int i = 0; i < 4; ++i)
+    benennen(SpielArt->item(i), QCoreApplication::translate("Zugaenglichkeit", spielarten[i]),
+             QCoreApplication::translate("Zugaenglichkeit", spielartHilfen[i]));
+
+  benennen(NetzBox, QCoreApplication::translate("Zugaenglichkeit", "Netzwerkspiel"));
+  benennen(ServerButton, QCoreApplication::translate("Zugaenglichkeit", "1. Spieler (Server)"),
+           QCoreApplication::translate("Zugaenglichkeit",
+                                       "Dieser Rechner spielt Gelb und wartet auf den anderen"));
+  benennen(ClientButton, QCoreApplication::translate("Zugaenglichkeit", "2. Spieler (Client)"),
+           QCoreApplication::translate(
+               "Zugaenglichkeit", "Dieser Rechner spielt Pink und verbindet sich mit dem anderen"));
+  benennen(
+      TempoBox, QCoreApplication::translate("Zugaenglichkeit", "Tempo-Spiel"),
+      QCoreApplication::translate("Zugaenglichkeit", "Beide Seiten rechnen zur gleichen Zeit"));
+  benennen(GelbMarke, QCoreApplication::translate("Zugaenglichkeit", "Gelb"),
+           QCoreApplication::translate("Zugaenglichkeit", "Farbe des 1. Spielers"));
+  benennen(PinkMarke, QCoreApplication::translate("Zugaenglichkeit", "Pink"),
+           QCoreApplication::translate("Zugaenglichkeit", "Farbe des 2. Spielers"));
+  benennen(IPLabel, QCoreApplication::translate("Zugaenglichkeit", "IP-Adresse"));
+  benennen(IPEdit, QCoreApplication::translate("Zugaenglichkeit", "IP-Adresse des Servers"),
+           QCoreApplication::translate(
+               "Zugaenglichkeit", "Die Adresse des anderen Rechners, zum Beispiel 192.168.1.20"));
+  anzeigeBenennen(IP_Label, QCoreApplication::translate("Zugaenglichkeit", "Eigene IP-Adresse"));
+  benennen(ConnectButton, QCoreApplication::translate("Zugaenglichkeit", "Verbinden"),
+           QCoreApplication::translate("Zugaenglichkeit",
+                                       "Verbindet mit dem Server unter dieser Adresse"));
+  // IPStatus keeps its own text ("Status: ...") as its name.
+  benennen(SpieleBox, QCoreApplication::translate("Zugaenglichkeit", "Gefundene Spiele"));
+  benennen(SpieleListe, QCoreApplication::translate("Zugaenglichkeit", "Gefundene Spiele"),
+           QCoreApplication::translate(
+               "Zugaenglichkeit",
+               "Die Spiele im Netzwerk, die auf einen 2. Spieler warten. Ein Klick "
+               "übernimmt die Adresse, ein Doppelklick verbindet"));
+  benennen(SpieleListe->verticalScrollBar(),
+           QCoreApplication::translate("Zugaenglichkeit",
+                                       "Bildlaufleiste der gefundenen Spiele, senkrecht"));
+  benennen(SpieleListe->horizontalScrollBar(),
+           QCoreApplication::translate("Zugaenglichkeit",
+                                       "Bildlaufleiste der gefundenen Spiele, waagerecht"));
+  benennen(
+      SuchenButton, QCoreApplication::translate("Zugaenglichkeit", "Suchen"),
+      QCoreApplication::translate("Zugaenglichkeit", "Sucht noch einmal nach Spielen im Netzwerk"));
+}
+
+void TEinstell::rechteSpalteBenennen() {
+  benennen(NamenBox, QCoreApplication::translate("Zugaenglichkeit", "Namen der Spieler"));
+  benennen(Name1Beschriftung, QCoreApplication::translate("Zugaenglichkeit", "1. Spieler"),
+           QCoreApplication::translate("Zugaenglichkeit", "Gelb"));
+  benennen(Name1Feld, QCoreApplication::translate("Zugaenglichkeit", "Name des 1. Spielers"),
+           QCoreApplication::translate("Zugaenglichkeit", "Gelb, verbindet oben und unten"));
+  benennen(Name2Beschriftung, QCoreApplication::translate("Zugaenglichkeit", "2. Spieler"),
+           QCoreApplication::translate("Zugaenglichkeit", "Pink"));
+  benennen(Name2Feld, QCoreApplication::translate("Zugaenglichkeit", "Name des 2. Spielers"),
+           QCoreApplication::translate("Zugaenglichkeit", "Pink, verbindet links und rechts"));
+
+  benennen(ZahlenbereichWahl, QCoreApplication::translate("Zugaenglichkeit", "Zahlenbereich"));
+  const char* const bereichHilfen[] = {
+      QT_TRANSLATE_NOOP("Zugaenglichkeit", "1, 2, 3, 4 und so weiter"),
+      QT_TRANSLATE_NOOP("Zugaenglichkeit", "zum Beispiel -2, -1, 0, 1, 2"),
+      QT_TRANSLATE_NOOP("Zugaenglichkeit", "Zahlen mit Komma, zum Beispiel 0,5"),
+      QT_TRANSLATE_NOOP("Zugaenglichkeit", "Zahlen mit Komma, auch unter null")};
+  for (int i = 0; i < 4; ++i)
+    benennen(ZahlenbereichWahl->item(i), QString::fromStdString(ZahlenbereichName(i)),
+             QCoreApplication::translate("Zugaenglichkeit", bereichHilfen[i]));
+
+  benennen(SpeedBox, QCoreApplication::translate("Zugaenglichkeit", "Cursorgeschwindigkeit"));
+  benennen(
+      ZeigerRegler, QCoreApplication::translate("Zugaenglichkeit", "Cursorgeschwindigkeit"),
+      QCoreApplication::translate("Zugaenglichkeit",
+                                  "Wie schnell der Computer den Mauszeiger bewegt: 1 langsam bis "
+                                  "7 schnell"));
+  benennen(ReglerLangsam, QCoreApplication::translate("Zugaenglichkeit", "langsam"));
+  benennen(ReglerMittel, QCoreApplication::translate("Zugaenglichkeit", "mittel"));
+  benennen(ReglerSchnell, QCoreApplication::translate("Zugaenglichkeit", "schnell"));
+  benennen(StaerkeBox, QCoreApplication::translate("Zugaenglichkeit", "Stärke des Computers"));
+  const char* const staerken[] = {QT_TRANSLATE_NOOP("Zugaenglichkeit", "stark"),
+                                  QT_TRANSLATE_NOOP("Zugaenglichkeit", "mittel"),
+                                  QT_TRANSLATE_NOOP("Zugaenglichkeit", "leicht")};
+  const char* const staerkeHilfen[] = {
+      QT_TRANSLATE_NOOP("Zugaenglichkeit",
+                        "Der Computer spielt so gut er kann und rechnet immer richtig"),
+      QT_TRANSLATE_NOOP("Zugaenglichkeit",
+                        "Der Computer nimmt manchmal ein anderes Feld und rechnet manchmal falsch"),
+      QT_TRANSLATE_NOOP("Zugaenglichkeit",
+                        "Der Computer nimmt oft ein anderes Feld und rechnet öfter falsch")};
+  for (int i = 0; i < 3; ++i)
+    benennen(StaerkeBox->item(i), QCoreApplication::translate("Zugaenglichkeit", staerken[i]),
+             QCoreApplication::translate("Zugaenglichkeit", staerkeHilfen[i]));
+  benennen(DarstellungBox, QCoreApplication::translate("Zugaenglichkeit", "Darstellung"));
+  benennen(GrossBox, QCoreApplication::translate("Zugaenglichkeit", "Große Darstellung"),
+           QCoreApplication::translate(
+               "Zugaenglichkeit", "Zeigt die Fenster um die Hälfte größer, ab dem nächsten Start"));
+  benennen(FehlerBox, QCoreApplication::translate("Zugaenglichkeit", "Fehleraufgaben wiederholen"),
+           QCoreApplication::translate("Zugaenglichkeit",
+                                       "Falsch gerechnete Aufgaben kommen in späteren Spielen "
+                                       "wieder, bis sie in zwei Spielen richtig sind"));
+  benennen(EscButton, QCoreApplication::translate("Zugaenglichkeit", "Abbruch"),
+           QCoreApplication::translate("Zugaenglichkeit",
+                                       "Schließt, ohne die Namen und das Tempo zu übernehmen"));
+  benennen(OkButton, QCoreApplication::translate("Zugaenglichkeit", "Ok"),
+           QCoreApplication::translate("Zugaenglichkeit", "Übernimmt die Namen und das Tempo"));
+}
+
+void TEinstell::tabReihenfolgeSetzen() {
+  // Tab goes down the left column (game mode, network, strength, mistakes), then down
+  // the right one (names, number range, speed, view), then to the buttons at
+  // the bottom right.
+  std::vector<QWidget*> reihe;
+  for (int i = 0; i < SpielArt->count(); ++i) reihe.push_back(SpielArt->item(i));
+  for (QWidget* w : {static_cast<QWidget*>(ServerButton), static_cast<QWidget*>(TempoBox),
+                     static_cast<QWidget*>(ClientButton), static_cast<QWidget*>(IPEdit),
+                     static_cast<QWidget*>(ConnectButton), static_cast<QWidget*>(SpieleListe),
+                     static_cast<QWidget*>(SuchenButton)})
+    reihe.push_back(w);
+  for (int i = 0; i < StaerkeBox->count(); ++i) reihe.push_back(StaerkeBox->item(i));
+  reihe.push_back(FehlerBox);
+  for (QWidget* w : {static_cast<QWidget*>(Name1Feld), static_cast<QWidget*>(Name2Feld)})
+    reihe.push_back(w);
+  for (int i = 0; i < ZahlenbereichWahl->count(); ++i) reihe.push_back(ZahlenbereichWahl->item(i));
+  for (QWidget* w : {static_cast<QWidget*>(ZeigerRegler), static_cast<QWidget*>(GrossBox),
+                     static_cast<QWidget*>(EscButton), static_cast<QWidget*>(OkButton)})
+    reihe.push_back(w);
+  for (size_t i = 1; i < reihe.size(); ++i) QWidget::setTabOrder(reihe[i - 1], reihe[i]);
 }
 
 }  // namespace zw

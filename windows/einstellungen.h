@@ -153,6 +153,12 @@ class TEinstell : public QDialog {
   void hideEvent(QHideEvent* e) override;
 
  private:
+  // Names and descriptions of the controls for screen readers, and the
+  // order Tab goes through them.
+  void zugaenglichMachen();
+  void spielartUndNetzBenennen();
+  void rechteSpalteBenennen();
+  void tabReihenfolgeSetzen();
   void netzBoxAufbauen();
   // The strength of the computer and the larger view, below the other groups.
   void wahlAufbauen();

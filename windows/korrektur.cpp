@@ -1,10 +1,12 @@
 #include "windows/korrektur.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
 #include "platform/schrift.h"
 #include "platform/steuerelemente.h"
+#include "platform/zugaenglich.h"
 
 namespace zw {
 
@@ -29,6 +31,7 @@ Korrekturfenster::Korrekturfenster(QWidget* parent) : QDialog(parent, Qt::Window
   connect(SchliessenKnopf, &QPushButton::clicked, this, [this] { schliessenGeklickt(); });
   setzeText(QString());
   steuerelementeObenAuf(this);
+  zugaenglichMachen();
 }
 
 void Korrekturfenster::setzeText(const QString& text) {
@@ -39,6 +42,13 @@ void Korrekturfenster::setzeText(const QString& text) {
                 SchliessenKnopf->geometry().right()}) +
       1;
   resize(breite, SchliessenKnopf->geometry().bottom() + 1 + 13);
+}
+
+void Korrekturfenster::zugaenglichMachen() {
+  benennen(Ueberschrift,
+           QCoreApplication::translate("Zugaenglichkeit", "So wird die Aufgabe richtig gelöst:"));
+  anzeigeBenennen(Loesungszeile, QCoreApplication::translate("Zugaenglichkeit", "Richtige Lösung"));
+  benennen(SchliessenKnopf, QCoreApplication::translate("Zugaenglichkeit", "Schließen"));
 }
 
 }  // namespace zw

@@ -18,6 +18,10 @@ class Korrekturfenster : public QDialog {
   QLabel* Ueberschrift = nullptr;
   QLabel* Loesungszeile = nullptr;
   QPushButton* SchliessenKnopf = nullptr;
+
+ private:
+  // Names and descriptions of the controls for screen readers.
+  void zugaenglichMachen();
 };
 
 }  // namespace zw

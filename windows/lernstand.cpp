@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 
 #include "lernstand/klassenliste.h"
 #include "platform/modal.h"
+#include "platform/zugaenglich.h"
 #include "tasks/aufgabennamen.h"
 #include "worksheet/bericht_pdf.h"
 #include "worksheet/lernstand_diagramm.h"
@@ -172,6 +174,7 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
     if (darfAendern()) emit passwortGewaehlt();
   });
   connect(Schliessen, &QPushButton::clicked, this, [this] { close(); });
+  zugaenglichMachen();
 }
 
 TLernstand::~TLernstand() = default;
@@ -385,6 +388,22 @@ void TLernstand::loeschen(const std::string& name) {
   lesen();
   Meldung->setText(tr("Der Lernstand von „%1“ ist gelöscht.").arg(q(name)));
   emit geloescht(q(name));
+}
+
+void TLernstand::zugaenglichMachen() {
+  alsFensterMelden(this);
+  benennen(Kind, QCoreApplication::translate("Zugaenglichkeit", "Kind"));
+  benennen(Zeitraum, QCoreApplication::translate("Zugaenglichkeit", "Zeitraum"));
+  benennen(Tabelle, QCoreApplication::translate("Zugaenglichkeit", "Aufgaben je Aufgabenart"),
+           QCoreApplication::translate("Zugaenglichkeit",
+                                       "Anzahl, Anteil richtig und Median der Sekunden"));
+  benennen(Diagramm, QCoreApplication::translate("Zugaenglichkeit", "Diagramm"),
+           QCoreApplication::translate("Zugaenglichkeit",
+                                       "Richtig und falsch je Aufgabenart, Anteil richtig je Tag"));
+  benennen(Fehler, QCoreApplication::translate("Zugaenglichkeit", "Am häufigsten falsch"),
+           QCoreApplication::translate("Zugaenglichkeit",
+                                       "Aufgabe, Antworten des Kindes, richtige Antwort, wie oft"));
+  benennen(Hinweis, QCoreApplication::translate("Zugaenglichkeit", "Hinweis"));
 }
 
 }  // namespace zw

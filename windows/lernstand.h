@@ -132,6 +132,8 @@ class TLernstand : public QWidget {
   void geloescht(const QString& name);
 
  private:
+  // Names and descriptions of the controls for screen readers.
+  void zugaenglichMachen();
   // False, with a note, when the teacher password is needed and not given.
   bool darfAendern();
   void diagrammZeichnen();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "platform/modal.h"
 #include "platform/schrift.h"
 #include "platform/steuerelemente.h"
+#include "platform/zugaenglich.h"
 #include "windows/computerzug.h"
 #include "windows/korrektur.h"
 #include "windows/zeichnen.h"
@@ -44,6 +46,7 @@ bool numpadKomma(const QKeyEvent* k) {
 Spielfenster::Spielfenster(Programmdaten& programm, QSize bildschirm, QWidget* parent)
     : QWidget(parent, Qt::Window), p_(programm), layout_(SpielLayoutFuer(bildschirm.height())) {
   aufbauen(bildschirm);
+  zugaenglichMachen();
 }
 
 Spielfenster::~Spielfenster() {
@@ -606,6 +609,37 @@ void Spielfenster::aufzeichnungsHinweisSetzen(const QString& grund) {
   AufzeichnungsMarke->setAccessibleDescription(grund);
   AufzeichnungsMarke->show();
   AufzeichnungsMarke->raise();
+}
+
+void Spielfenster::zugaenglichMachen() {
+  alsFensterMelden(this);
+  setAccessibleDescription(QCoreApplication::translate(
+      "Zugaenglichkeit",
+      "Gelb verbindet oben und unten, Pink links und rechts. Ein Feld gehört "
+      "dem, der die Aufgabe darin richtig löst."));
+  // Its description is the status line; StatusZeigen keeps it current.
+  benennen(BrettFlaeche, QCoreApplication::translate("Zugaenglichkeit", "Spielbrett"));
+  benennen(
+      BEnde, QCoreApplication::translate("Zugaenglichkeit", "Ende"),
+      QCoreApplication::translate("Zugaenglichkeit", "Beendet das Spiel und schließt das Fenster"));
+  benennen(BNeu, QCoreApplication::translate("Zugaenglichkeit", "Neu"),
+           QCoreApplication::translate("Zugaenglichkeit", "Beginnt ein neues Spiel"));
+  benennen(Tastenfeld, QCoreApplication::translate("Zugaenglichkeit", "Tastenfeld"),
+           QCoreApplication::translate("Zugaenglichkeit",
+                                       "Tasten für die Antwort, solange eine Aufgabe offen ist"));
+  anzeigeBenennen(Anzeige, QCoreApplication::translate("Zugaenglichkeit", "Anzeige"));
+  Anzeige->setAccessibleDescription(
+      QCoreApplication::translate("Zugaenglichkeit", "Die Aufgabe und deine Antwort"));
+  for (int z = 0; z <= 9; ++z)
+    benennen(zifferTaste(z), QCoreApplication::translate("Zugaenglichkeit", "Ziffer %1").arg(z));
+  benennen(Taste_Komma, QCoreApplication::translate("Zugaenglichkeit", "Komma"));
+  benennen(Taste_Enter, QCoreApplication::translate("Zugaenglichkeit", "Eingabe bestätigen"),
+           QCoreApplication::translate("Zugaenglichkeit", "Prüft die Antwort"));
+  benennen(Taste_BS, QCoreApplication::translate("Zugaenglichkeit", "Löschen"),
+           QCoreApplication::translate("Zugaenglichkeit", "Löscht das letzte Zeichen der Antwort"));
+  benennen(
+      Taste_PM, QCoreApplication::translate("Zugaenglichkeit", "Vorzeichen"),
+      QCoreApplication::translate("Zugaenglichkeit", "Hängt ein Minuszeichen an die Antwort an"));
 }
 
 }  // namespace zw

@@ -137,6 +137,8 @@ class Spielfenster : public QWidget, private PartieAnzeige {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  // Names and descriptions of the controls for screen readers.
+  void zugaenglichMachen();
   void aufbauen(QSize bildschirm);
   void tastenfeldAufbauen();
   void neuesSpielVorbereiten();

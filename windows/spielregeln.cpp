@@ -1,11 +1,13 @@
 #include "windows/spielregeln.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/schrift.h"
+#include "platform/zugaenglich.h"
 #include "windows/zeichnen.h"
 
 namespace zw {
@@ -56,6 +58,7 @@ TSpielregeln::TSpielregeln(QWidget* parent)
   for (const auto& [r, c] : {std::pair{7, 1}, {7, 2}, {6, 3}, {5, 4}, {6, 2}, {3, 9}, {3, 10}})
     brett_.Zellen[r][c].Zustand = kPink;
   bildZeichnen();
+  zugaenglichMachen();
 }
 
 QString TSpielregeln::regelText() {
@@ -76,6 +79,12 @@ void TSpielregeln::bildZeichnen() {
   BrettZeichnen(brett_, Bild->canvas());
   // Outlined as a won game shows its chain.
   SiegKetteUmranden(brett_, SiegKette(FeldVon(brett_), kGelb), Bild->canvas());
+}
+
+void TSpielregeln::zugaenglichMachen() {
+  benennen(this, QCoreApplication::translate("Zugaenglichkeit", "Spielregeln"));
+  benennen(OkButton, QCoreApplication::translate("Zugaenglichkeit", "Ok"),
+           QCoreApplication::translate("Zugaenglichkeit", "Schließt die Spielregeln"));
 }
 
 }  // namespace zw

@@ -26,6 +26,8 @@ class TSpielregeln : public QDialog {
   QPushButton* OkButton = nullptr;
 
  private:
+  // Names and descriptions of the controls for screen readers.
+  void zugaenglichMachen();
   void bildZeichnen();
 
   TBrett brett_;

@@ -1,6 +1,7 @@
 #include "windows/titelbild.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,6 +11,7 @@
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/schrift.h"
+#include "platform/zugaenglich.h"
 #include "tasks/aufgabenarten.h"
 #include "tasks/aufgabennamen.h"
 #include "windows/zeichnen.h"
@@ -48,6 +50,7 @@ TTitelbild::TTitelbild(Programmdaten& programm, QWidget* parent)
     move(s.width() / 2 - width() / 2, s.height() / 2 - height() / 2);
   }
   modal::onExposed(this, [this] { neuMalen(); });
+  zugaenglichMachen();
 }
 
 void TTitelbild::menueAufbauen() {
@@ -141,6 +144,23 @@ void TTitelbild::InfoClick() {
 
 void TTitelbild::endeGewaehlt() {
   close();
+}
+
+void TTitelbild::zugaenglichMachen() {
+  benennen(menuBar(), QCoreApplication::translate("Zugaenglichkeit", "Menü"));
+  // The drop-down menus are named like their entries in the menu bar; the one
+  // without a title is Qt's menu for entries that do not fit the bar.
+  for (QMenu* menue : findChildren<QMenu*>()) {
+    const QString name = QString(menue->title()).remove(QLatin1Char('&'));
+    benennen(menue, name.isEmpty()
+                        ? QCoreApplication::translate("Zugaenglichkeit", "Weitere Menüeinträge")
+                        : name);
+  }
+  benennen(
+      flaeche(), QCoreApplication::translate("Zugaenglichkeit", "Titelbild"),
+      QCoreApplication::translate("Zugaenglichkeit",
+                                  "Eine Wabe mit vier gelben und vier pinken Feldern. Die Spiele "
+                                  "beginnen im Menü Spielstart."));
 }
 
 }  // namespace zw

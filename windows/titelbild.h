@@ -53,6 +53,8 @@ class TTitelbild : public QMainWindow {
   void lernstandGewaehlt();
 
  private:
+  // Names and descriptions of the controls for screen readers.
+  void zugaenglichMachen();
   void menueAufbauen();
 
   Programmdaten& p_;
