@@ -312,21 +312,12 @@ void lernstandVerbinden(Programm& p) {
   };
   p.partie.aufgabeBeantwortet = [&p](const BeantworteteAufgabe& b) {
     if (!p.aufzeichnung) return;
-    lernstand::Antwort a;
-    a.zeit =
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
-    a.name = b.name;
-    a.art = b.art;
-    a.bereich = b.bereich;
-    a.aufgabe = b.aufgabe;
-    a.loesung = b.loesung;
-    a.antwort = b.antwort;
-    a.richtig = b.richtig;
-    a.millisekunden = b.millisekunden;
-    a.partie = partieImLernstand(p);
-    // Made here, so that the mistakes followed in the game know the answer
-    // when the record's read finds it too.
-    a.id = lernstand::neueAntwortId();
+    // The id is made here, so that the mistakes followed in the game know the
+    // answer when the record's read finds it too.
+    const lernstand::Antwort a{
+        b, lernstand::neueAntwortId(),
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString(),
+        partieImLernstand(p)};
     // The record never stops a game: what goes wrong shows as a mark in the
     // game window and as a note in the Lernstand window.
     try {

@@ -18,8 +18,13 @@ namespace {
 using bits::CellSet;
 using bits::Position;
 
-constexpr CellSet kInner2 = bits::rect(2, 9, 2, 9);  // trial cells of DoZug
-constexpr CellSet kInner3 = bits::rect(3, 8, 3, 8);  // trial cells of DoZugTief
+// The deepest search: a win in three moves.
+constexpr int kMaxZuege = 3;
+
+// The trial cells for a win in n moves: the inner square of rows and columns
+// n .. 11 - n (2..9 for two moves, 3..8 for three).
+constexpr CellSet kInnen[kMaxZuege + 1] = {0, bits::rect(1, 10, 1, 10), bits::rect(2, 9, 2, 9),
+                                           bits::rect(3, 8, 3, 8)};
 
 void write(int index, uint16_t& zeile, uint16_t& spalte) {
   zeile = static_cast<uint16_t>(bits::rowOf(index));
@@ -36,76 +41,85 @@ CellSet promisingTrials(const CellSet* fromStart, const CellSet* fromTarget, int
   return s;
 }
 
-bool twoMoves(const Position& pos, const TSuchfeld& such, uint16_t& zeile, uint16_t& spalte,
-              const TTestAnzeige& testAnzeige) {
-  CellSet fromStart[3];
-  bits::distanceLayers(pos, pos.start, fromStart, 3);
-  if (!(fromStart[2] & pos.target)) return false;  // more than two cells short
-  CellSet trials = pos.free & kInner2;
-  if (!(fromStart[1] & pos.target)) {
-    CellSet fromTarget[3];
-    bits::distanceLayers(pos, pos.target, fromTarget, 3);
-    trials &= promisingTrials(fromStart, fromTarget, 1);
+// The free cells of the inner square for n moves (n >= 2) worth trying as the
+// first of them; none when the edges are more than n free cells apart.
+CellSet trialCells(const Position& pos, int n) {
+  CellSet fromStart[kMaxZuege + 1];
+  bits::distanceLayers(pos, pos.start, fromStart, n + 1);
+  if (!(fromStart[n] & pos.target)) return 0;  // more than n cells short
+  CellSet trials = pos.free & kInnen[n];
+  if (!(fromStart[n - 1] & pos.target)) {
+    CellSet fromTarget[kMaxZuege + 1];
+    bits::distanceLayers(pos, pos.target, fromTarget, n + 1);
+    trials &= promisingTrials(fromStart, fromTarget, n - 1);
+  }
+  return trials;
+}
+
+// The first cell in reading order that wins at once; -1 when there is none.
+int siegfeldIn(const Position& pos) {
+  const CellSet win = bits::winningCells(pos);
+  return win ? bits::lowest(win) : -1;
+}
+
+// A win of the player in `zuege` moves of its own (1 to 3); feld is the cell
+// that finally wins. A win in one is the first winning cell in reading order.
+// A deeper win takes each trial cell in reading order, finds a win in one move
+// fewer after it and takes that cell only with an Angriff of at least 0. In
+// two moves every trial counts: the highest Angriff, the later trial on a tie,
+// each improvement shown. In three moves the first trial that leads to a win
+// is taken.
+bool siegInZuegen(const Position& pos, int zuege, const TSuchfeld& such, int& feld,
+                  const TTestAnzeige& testAnzeige) {
+  if (zuege == 1) {
+    feld = siegfeldIn(pos);
+    return feld >= 0;
   }
   int32_t best = 0;
   bool gefunden = false;
-  for (; trials; trials &= trials - 1) {
-    const CellSet t = trials & (~trials + 1);
-    const CellSet win = bits::winningCells(bits::with(pos, t));
-    if (!win) continue;
-    const int w = bits::lowest(win);
-    const int32_t v = such(bits::rowOf(w), bits::columnOf(w)).Angriff;
-    if (v >= best) {
-      best = v;
-      write(w, zeile, spalte);
-      gefunden = true;
-      DoZugText(testAnzeige, zeile, spalte);
-    }
+  for (CellSet trials = trialCells(pos, zuege); trials; trials &= trials - 1) {
+    int sieg = -1;
+    if (!siegInZuegen(bits::with(pos, trials & (~trials + 1)), zuege - 1, such, sieg, testAnzeige))
+      continue;
+    const int r = bits::rowOf(sieg);
+    const int c = bits::columnOf(sieg);
+    const int32_t v = such(r, c).Angriff;
+    if (v < best) continue;
+    best = v;
+    feld = sieg;
+    gefunden = true;
+    if (zuege > 2) break;
+    DoZugText(testAnzeige, r, c);
   }
   return gefunden;
 }
 
-bool threeMoves(const Position& pos, const TSuchfeld& such, uint16_t& zeile, uint16_t& spalte,
-                const TTestAnzeige& testAnzeige) {
-  CellSet fromStart[4];
-  bits::distanceLayers(pos, pos.start, fromStart, 4);
-  if (!(fromStart[3] & pos.target)) return false;  // more than three cells short
-  CellSet trials = pos.free & kInner3;
-  if (!(fromStart[2] & pos.target)) {
-    CellSet fromTarget[4];
-    bits::distanceLayers(pos, pos.target, fromTarget, 4);
-    trials &= promisingTrials(fromStart, fromTarget, 2);
-  }
-  for (; trials; trials &= trials - 1) {
-    const CellSet t = trials & (~trials + 1);
-    uint16_t wr = 0;
-    uint16_t wc = 0;
-    if (twoMoves(bits::with(pos, t), such, wr, wc, testAnzeige) && such(wr, wc).Angriff >= 0) {
-      zeile = wr;
-      spalte = wc;
-      return true;
-    }
-  }
-  return false;
+// DoZug and DoZugTief: the cell of a win in `zuege` moves, if any.
+bool siegInZuegen(const TFeld& brett, int32_t p, int zuege, const TSuchfeld& such, uint16_t& zeile,
+                  uint16_t& spalte, const TTestAnzeige& testAnzeige) {
+  int feld = -1;
+  if (!siegInZuegen(bits::positionOf(brett, p), zuege, such, feld, testAnzeige)) return false;
+  write(feld, zeile, spalte);
+  return true;
 }
 
 }  // namespace
 
 bool SiegFeld(const TFeld& brett, uint16_t& zeile, uint16_t& spalte, int32_t p) {
-  const CellSet win = bits::winningCells(bits::positionOf(brett, p));
-  if (!win) return false;
-  write(bits::lowest(win), zeile, spalte);
+  const int feld = siegfeldIn(bits::positionOf(brett, p));
+  if (feld < 0) return false;
+  write(feld, zeile, spalte);
   return true;
 }
 
 bool DoZug(const TFeld& brett, const TSuchfeld& such, uint16_t& zeile, uint16_t& spalte, int32_t p,
            const TTestAnzeige& testAnzeige) {
-  return twoMoves(bits::positionOf(brett, p), such, zeile, spalte, testAnzeige);
+  return siegInZuegen(brett, p, 2, such, zeile, spalte, testAnzeige);
 }
 
 bool DoZugTief(const TFeld& brett, const TSuchfeld& such, uint16_t& zeile, uint16_t& spalte,
                int32_t p, const TTestAnzeige& testAnzeige) {
-  return threeMoves(bits::positionOf(brett, p), such, zeile, spalte, testAnzeige);
+  return siegInZuegen(brett, p, 3, such, zeile, spalte, testAnzeige);
 }
 
 }  // namespace zw

@@ -5,34 +5,6 @@
 
 namespace zw {
 
-TSelbstspiel SpielSpielen(Zufall& zufall, TFeldWahl wahl) {
-  Computerspieler cs;
-  cs.ZieleLoeschen();
-  cs.ZugNummernLoeschen();
-  TFeld brett = TFeld::leer();
-  TSuchfeld such;
-  TSelbstspiel spiel;
-  int32_t akt = kGelb;
-  // A full board always holds a winning chain, so 100 moves end every game.
-  for (int zug = 1; zug <= 100; ++zug) {
-    uint16_t zeile = 0;
-    uint16_t spalte = 0;
-    const auto t0 = std::chrono::steady_clock::now();
-    wahl(cs, brett, such, akt, zufall, zeile, spalte, {});
-    const auto t1 = std::chrono::steady_clock::now();
-    spiel.Zuege.push_back(
-        {akt, zeile, spalte, std::chrono::duration<double, std::micro>(t1 - t0).count()});
-    if (!aufBrett(zeile, spalte) || brett(zeile, spalte) != kFrei) return spiel;
-    brett(zeile, spalte) = static_cast<uint8_t>(akt);
-    if (Gewonnen(brett, such, akt)) {
-      spiel.Sieger = akt;
-      return spiel;
-    }
-    akt = akt == kGelb ? kPink : kGelb;
-  }
-  return spiel;
-}
-
 void TComputerSelbstspieler::neuesSpiel() {
   cs_.ZieleLoeschen();
   cs_.ZugNummernLoeschen();
@@ -75,6 +47,35 @@ TSelbstspiel SpielSpielen(Zufall& zufall, TSelbstspieler& gelb, TSelbstspieler& 
     akt = akt == kGelb ? kPink : kGelb;
   }
   return spiel;
+}
+
+namespace {
+
+// Both colours played by one move choice with one state for both, every
+// answer right without a draw.
+class FeldWahlSelbstspieler : public TSelbstspieler {
+ public:
+  explicit FeldWahlSelbstspieler(TFeldWahl wahl) : wahl_(wahl) {}
+  void neuesSpiel() override {
+    cs_.ZieleLoeschen();
+    cs_.ZugNummernLoeschen();
+  }
+  void waehlen(TFeld& brett, TSuchfeld& such, int32_t farbe, Zufall& zufall, uint16_t& zeile,
+               uint16_t& spalte) override {
+    wahl_(cs_, brett, such, farbe, zufall, zeile, spalte, {});
+  }
+  bool richtig(Zufall&) override { return true; }
+
+ private:
+  TFeldWahl wahl_;
+  Computerspieler cs_;
+};
+
+}  // namespace
+
+TSelbstspiel SpielSpielen(Zufall& zufall, TFeldWahl wahl) {
+  FeldWahlSelbstspieler beide(wahl);
+  return SpielSpielen(zufall, beide, beide);
 }
 
 namespace {

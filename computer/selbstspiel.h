@@ -26,9 +26,10 @@ struct TSelbstspiel {
 using TFeldWahl = void (*)(Computerspieler&, TFeld&, TSuchfeld&, int32_t, Zufall&, uint16_t&,
                            uint16_t&, const TTestAnzeige&);
 
-// One game: a new board (targets cleared, move counters zero), yellow first,
-// each move chosen by `wahl` and judged with Gewonnen for its mover, until one
-// colour has joined its edges.
+// One game of the two-player self-play below in which `wahl` plays both
+// colours with one state for both (targets cleared, move counters zero at the
+// start) and every answer is right: each move takes its cell, so the game ends
+// within 100 moves.
 TSelbstspiel SpielSpielen(Zufall& zufall, TFeldWahl wahl = &FeldWaehlen);
 
 // A player of a self-play game: chooses a free cell for its colour and
@@ -64,7 +65,8 @@ inline constexpr int kMaxZuegeMitFehlern = 100000;
 
 // One game of two players, yellow first, until one has joined its edges; a
 // wrongly answered cell stays free and the turn passes. Sieger 0 after
-// kMaxZuegeMitFehlern moves or when a player chose no free cell.
+// kMaxZuegeMitFehlern moves or when a player chose no free cell; that move is
+// the last one kept, not Richtig and without a time.
 TSelbstspiel SpielSpielen(Zufall& zufall, TSelbstspieler& gelb, TSelbstspieler& pink);
 
 // The most games one run plays: the tool keeps every move's time for the

@@ -20,6 +20,7 @@
 #include "game/spieler.h"
 #include "net/nachrichten.h"
 #include "tasks/aufgaben.h"
+#include "tasks/beantwortete_aufgabe.h"
 
 namespace zw {
 
@@ -53,20 +54,6 @@ class PartieAnzeige {
   virtual void zelleGeaendert(int zeile, int spalte) = 0;
   // The task of the child or the computer opened in this cell.
   virtual void aufgabeGeoeffnet(int zeile, int spalte) = 0;
-};
-
-// A task answered by a child at this screen, as the record of answers keeps
-// it: the computer's answers, the peer's and those of the test mode are not
-// reported.
-struct BeantworteteAufgabe {
-  std::string name;  // the child's name as shown in the game
-  int32_t art = 0;
-  int32_t bereich = 0;
-  std::string aufgabe;
-  std::string loesung;
-  std::string antwort;  // as typed
-  bool richtig = false;
-  int64_t millisekunden = 0;  // from the task shown to the answer
 };
 
 // Where the own turn of this side stands. The game is won besides (SpielEnde):
@@ -131,8 +118,10 @@ class Partie {
   PartieAnzeige* anzeige = nullptr;
   std::function<void(const std::string&)> senden;
   TextBreite textBreite;
-  // A child's answer has been judged (called from antwortAuswerten); the
-  // millisecond clock that times it. Both optional.
+  // A child's answer at this screen has been judged (called from
+  // antwortAuswerten); the millisecond clock that times it. Both optional.
+  // The computer's answers, the peer's and those of the test mode are not
+  // reported.
   std::function<void(const BeantworteteAufgabe&)> aufgabeBeantwortet;
   std::function<int64_t()> uhrMs;
   // Optional: a task to ask a child at this screen again instead of a new

@@ -12,23 +12,16 @@
 #include <vector>
 
 #include "lernstand/datenbank.h"
+#include "tasks/beantwortete_aufgabe.h"
 
 namespace zw::lernstand {
 
-// One answered task, as recorded.
-struct Antwort {
+// One answered task, as recorded: the game's report with the record's marks.
+struct Antwort : BeantworteteAufgabe {
   // 128 random bits as 32 hexadecimal digits, made when it is recorded: the
   // school's server stores an answer sent twice once.
   std::string id;
   std::string zeit;  // local time "YYYY-MM-DD HH:MM:SS"
-  std::string name;  // the child's name as shown in the game
-  int32_t art = 100;
-  int32_t bereich = 0;
-  std::string aufgabe;  // the task text ("7 · 8 =")
-  std::string loesung;  // the right answer
-  std::string antwort;  // the child's answer as typed
-  bool richtig = false;
-  int64_t millisekunden = 0;  // from the task appearing to the answer
   // The game the answer belongs to (its start in milliseconds since 1970);
   // 0 for answers recorded before games were told apart.
   int64_t partie = 0;

@@ -40,6 +40,35 @@ TEST(Selbstspiel, JedesSpielEndetMitSiegerUndNurFreienFeldern) {
   EXPECT_GT(siege[kPink], 0);
 }
 
+// A move choice that names no free cell ends the game without a winner; the
+// failed move is the last one kept and marked as not taken.
+TEST(Selbstspiel, ZugAufKeinFreiesFeldEndetOhneSieger) {
+  struct Fall {
+    TFeldWahl wahl;
+    size_t zuege;  // moves kept, the failed one included
+  };
+  const Fall faelle[] = {
+      // Off the board at once.
+      {[](Computerspieler&, TFeld&, TSuchfeld&, int32_t, Zufall&, uint16_t& r, uint16_t& c,
+          const TTestAnzeige&) { r = c = 0; },
+       1},
+      // Yellow takes (1, 1); pink names it again.
+      {[](Computerspieler&, TFeld&, TSuchfeld&, int32_t, Zufall&, uint16_t& r, uint16_t& c,
+          const TTestAnzeige&) { r = c = 1; },
+       2},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.zuege << " moves");
+    Mt64Zufall zufall(1);
+    const TSelbstspiel spiel = SpielSpielen(zufall, f.wahl);
+    EXPECT_EQ(spiel.Sieger, 0);
+    ASSERT_EQ(spiel.Zuege.size(), f.zuege);
+    for (size_t n = 0; n + 1 < f.zuege; ++n) EXPECT_TRUE(spiel.Zuege[n].Richtig);
+    EXPECT_FALSE(spiel.Zuege.back().Richtig);
+    EXPECT_EQ(spiel.Zuege.back().Farbe, f.zuege % 2 ? kGelb : kPink);
+  }
+}
+
 struct ArgFall {
   const char* name;
   std::vector<std::string> args;

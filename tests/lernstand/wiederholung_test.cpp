@@ -21,7 +21,7 @@ Antwort a(const std::string& aufgabe, bool richtig, int64_t partie, int32_t art 
   x.art = art;
   x.bereich = bereich;
   x.aufgabe = aufgabe;
-  x.loesung = "?";
+  x.loesung = std::string("?");  // GCC 12 warns falsely (-Wrestrict) on the bare literal
   x.richtig = richtig;
   x.partie = partie;
   return x;
