@@ -246,7 +246,7 @@ std::vector<std::string> klassenlisteNamen(const Programm& p) {
 bool werSpieltFragen(Programm& p, const QStringList& plaetze,
                      std::function<void(const QStringList&)> weiter,
                      std::function<void()> abbruch) {
-  if (!p.WerSpielt || p.Testmodus || plaetze.isEmpty()) return false;
+  if (!p.WerSpielt || p.partie.Testmodus || plaetze.isEmpty()) return false;
   const std::vector<std::string> namen = klassenlisteNamen(p);
   // Two children need two names.
   if (namen.size() < static_cast<size_t>(plaetze.size())) return false;

@@ -73,7 +73,7 @@ Netzsitzung::~Netzsitzung() {
 }
 
 void Netzsitzung::rolleAufgegeben() {
-  p_.setzeArt(TSpielart::MenschGegenComputer);
+  p_.Spielart = TSpielart::MenschGegenComputer;
   p_.Einstell->netzBeendet();
 }
 
@@ -98,7 +98,7 @@ void Netzsitzung::CSocketConnect() {
 void Netzsitzung::CSocketDisconnect() {
   p_.Titelbild->SpielstartMenue->menuAction()->setEnabled(true);
   p_.Spielfeld->schliessenOhneNachricht();
-  p_.setzeArt(TSpielart::MenschGegenComputer);
+  p_.Spielart = TSpielart::MenschGegenComputer;
   p_.Einstell->netzBeendet();
 }
 
@@ -111,7 +111,7 @@ void Netzsitzung::verbindungVerloren(netz::Rolle rolle) {
       CSocketDisconnect();
     } else {
       // The server plays into the void no more: back to a game on this machine.
-      p_.setzeArt(TSpielart::MenschGegenComputer);
+      p_.Spielart = TSpielart::MenschGegenComputer;
       p_.Einstell->netzBeendet();
     }
   });
@@ -153,7 +153,7 @@ void Netzsitzung::anwenden(netz::Rolle rolle, const netz::Nachricht& n) {
     case 'S':
     case 'T':
       if (rolle != netz::Rolle::Client) break;
-      p_.Aufgabe.Aufgabenart = n.art;
+      p_.partie.Aufgabe.Aufgabenart = n.art;
       p_.partie.TempoSpiel = n.tag == 'T';
       p_.Spielfeld->setWindowTitle(QCoreApplication::translate("Netzsitzung", "Spieler: %1")
                                        .arg(QString::fromStdString(p_.Spieler2Name)));

@@ -18,7 +18,7 @@ void spielsucheVerbinden(Programm& p) {
 
   // Only the server role answers, and only while its socket listens.
   antwort->angebot = [&p]() -> std::optional<netz::Angebot> {
-    if (!p.Netz || p.Spielart != 3 || !p.Netz->hoert()) return std::nullopt;
+    if (!p.Netz || p.Spielart != TSpielart::NetzServer || !p.Netz->hoert()) return std::nullopt;
     netz::Angebot a;
     a.name = p.Spieler1Name;
     a.besetzt = p.Netz->peerVerbunden();

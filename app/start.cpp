@@ -47,9 +47,9 @@ void spielOeffnen(Programm& p, const QString& caption, int32_t code) {
   // The client connects, or is connected and the server's name is still on
   // its way: the server starts the games, and its start would find a game of
   // the client's own open and be refused.
-  if (p.art() == TSpielart::NetzClient && p.Netz && p.Netz->clientAktiv()) return;
+  if (p.Spielart == TSpielart::NetzClient && p.Netz && p.Netz->clientAktiv()) return;
   if (p.Spielfeld && p.Spielfeld->isVisible()) return;
-  p.Aufgabe.Aufgabenart = code;
+  p.partie.Aufgabe.Aufgabenart = code;
   if (!p.Spielfeld) return;
   p.Spielfeld->setWindowTitle(caption);
   p.Spielfeld->SpielZeigen();
@@ -78,7 +78,7 @@ void spielStarten(Programm& p, const QString& caption, int32_t code) {
   // With a class list each child at this screen picks its name first (in a
   // network game it did so when its side took its role); Escape: no game.
   std::vector<int32_t> kinder;
-  if (!IstNetzspiel(p.art()))
+  if (!IstNetzspiel(p.Spielart))
     for (int32_t farbe : {kGelb, kPink})
       if (IstMensch(farbe, p.Spieler1Name, p.Spieler2Name)) kinder.push_back(farbe);
   QStringList plaetze;
@@ -97,7 +97,7 @@ void spielStarten(Programm& p, const QString& caption, int32_t code) {
 }
 
 void fensterErzeugen(Programm& p) {
-  p.Testmodus = istTestmodus(p.argumente);
+  p.partie.Testmodus = istTestmodus(p.argumente);
   if (mitHintergrund(p.argumente)) p.BackGr = new TBackGr();
   p.Titelbild = new TTitelbild(p);
   p.Einstell = new TEinstell(p);
@@ -112,7 +112,7 @@ void fensterErzeugen(Programm& p) {
   p.Klassenliste = new TKlassenliste();
   p.WerSpielt = new TWerSpielt();
   p.Passwort = new TLehrerpasswort();
-  p.Netz = new Netzspiel(p.Spielart);
+  p.Netz = new Netzspiel([&p] { return p.Spielart; });
   p.Antwort = new Suchantwort();
   p.Suche = new Spielsuche();
   fensterVerbinden(p);

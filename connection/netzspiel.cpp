@@ -41,8 +41,8 @@ bool EigeneAdresse(std::string& hostName, std::string& adresse, std::string& feh
   return true;
 }
 
-Netzspiel::Netzspiel(const uint8_t& spielart, QObject* parent)
-    : QObject(parent), spielart_(spielart) {
+Netzspiel::Netzspiel(std::function<TSpielart()> spielart, QObject* parent)
+    : QObject(parent), spielart_(std::move(spielart)) {
   SSocket = new QTcpServer(this);
   connect(SSocket, &QTcpServer::newConnection, this, [this] { peerAnnehmen(); });
 
@@ -206,7 +206,7 @@ void Netzspiel::TCP_Error(netz::Rolle rolle) {
 }
 
 void Netzspiel::senden(const std::string& nachricht) {
-  const auto art = static_cast<TSpielart>(spielart_);
+  const TSpielart art = spielart_ ? spielart_() : TSpielart::MenschGegenComputer;
   QTcpSocket* s = art == TSpielart::NetzServer   ? peer_
                   : art == TSpielart::NetzClient ? CSocket
                                                  : nullptr;

@@ -34,7 +34,7 @@ class Netzspiel : public QObject {
   Q_OBJECT
  public:
   // spielart: the program's game mode, which chooses the socket to send on.
-  explicit Netzspiel(const uint8_t& spielart, QObject* parent = nullptr);
+  explicit Netzspiel(std::function<TSpielart()> spielart, QObject* parent = nullptr);
   ~Netzspiel() override;
 
   // The port the server listens on and the client connects to.
@@ -96,7 +96,7 @@ class Netzspiel : public QObject {
   void melden(netz::Rolle rolle, std::vector<netz::Empfangen> empfangen);
   bool steht(netz::Rolle rolle, uint64_t verbindung) const;
 
-  const uint8_t& spielart_;
+  std::function<TSpielart()> spielart_;
   QTcpServer* SSocket = nullptr;
   QTcpSocket* peer_ = nullptr;
   QTcpSocket* CSocket = nullptr;

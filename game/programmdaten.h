@@ -24,11 +24,8 @@ struct Programmdaten {
   bool GrosseDarstellung = false;
   // Tasks a child got wrong come back in later games (kept per user).
   bool FehlerWiederholen = false;
-  // Game mode, the values of TSpielart: 0 human vs computer, 1 computer vs
-  // human, 2 human vs human, 3 network server, 4 network client.
-  uint8_t Spielart = 0;
-  TSpielart art() const { return static_cast<TSpielart>(Spielart); }
-  void setzeArt(TSpielart art) { Spielart = static_cast<uint8_t>(art); }
+  // The game mode chosen in the settings; a game starts in it.
+  TSpielart Spielart = TSpielart::MenschGegenComputer;
 
   // The answer being typed.
   std::string Eingabe;
@@ -36,15 +33,8 @@ struct Programmdaten {
   // The one random generator of the program, seeded once at start.
   Mt64Zufall zufall;
 
-  // The game, and its records under the names the whole program uses.
+  // The game.
   Partie partie{zufall, Spieler1Name, Spieler2Name};
-  TBrett& Brett = partie.Brett;
-  TSuchfeld& Suchfeld = partie.Suchfeld;
-  TAufgabe& Aufgabe = partie.Aufgabe;
-  Computerspieler& computer = partie.computer;
-  int32_t& SiegeGelb = partie.SiegeGelb;
-  int32_t& SiegePink = partie.SiegePink;
-  bool& Testmodus = partie.Testmodus;
 };
 
 }  // namespace zw

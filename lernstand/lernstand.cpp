@@ -7,11 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
-#include <thread>
 
 #include "common/uebersetzbar.h"
 #include "lernstand/klassenliste.h"
@@ -338,10 +336,10 @@ Aufzeichnung::Aufzeichnung(std::string pfad, std::function<int64_t()> uhrMs)
 
 Aufzeichnung::~Aufzeichnung() {
   // The program ends: no game waits any more, so a lock may be waited for
-  // longer. Some locks SQLite reports at once, without waiting (two copies
-  // setting up a new file meet each other): those are tried again.
+  // longer, each try up to kWarteMs. Some locks SQLite reports at once,
+  // without waiting (two copies setting up a new file meet each other): the
+  // next try, on a fresh connection, waits for the other copy's lock.
   for (int versuch = 0; !wartend_.empty() && versuch < kWarteAmEndeMs / kWarteMs; ++versuch) {
-    if (versuch > 0) std::this_thread::sleep_for(std::chrono::milliseconds(kWarteMs / 10));
     if (bereit() && nachtragen()) break;
     if (zustand_ != Zustand::Gesperrt) break;
   }

@@ -13,7 +13,7 @@ namespace zw {
 // --- The game window's side of the computer's turn ----------------------------
 
 QPoint Spielfenster::zellZiel(int zeile, int spalte) const {
-  const TPunkt m = ZellMitte(p_.Brett.Zellen[zeile][spalte]);
+  const TPunkt m = ZellMitte(p_.partie.Brett.Zellen[zeile][spalte]);
   return BrettFlaeche->mapToGlobal(QPoint(m.x, m.y));
 }
 

@@ -341,7 +341,7 @@ void TEinstell::SpielArtClick(int index) {
       feldAktiv(Name2Feld, false);
       Name1Feld->setFocus();
       NetGame(false);
-      p_.setzeArt(TSpielart::MenschGegenComputer);
+      p_.Spielart = TSpielart::MenschGegenComputer;
       break;
     case 1:
       // The computer's "PC" of another mode is no child's name: the field is
@@ -352,7 +352,7 @@ void TEinstell::SpielArtClick(int index) {
       feldAktiv(Name2Feld, true);
       Name1Feld->setFocus();
       NetGame(false);
-      p_.setzeArt(TSpielart::MenschGegenMensch);
+      p_.Spielart = TSpielart::MenschGegenMensch;
       break;
     case 2:
       Name1Feld->setText(QStringLiteral("PC"));
@@ -361,7 +361,7 @@ void TEinstell::SpielArtClick(int index) {
       feldAktiv(Name2Feld, true);
       Name2Feld->setFocus();
       NetGame(false);
-      p_.setzeArt(TSpielart::ComputerGegenMensch);
+      p_.Spielart = TSpielart::ComputerGegenMensch;
       break;
     case 3:
       NetGame(true);
@@ -403,7 +403,7 @@ void TEinstell::NetGame(bool an) {
 }
 
 void TEinstell::ServerButtonClick() {
-  p_.setzeArt(TSpielart::NetzServer);
+  p_.Spielart = TSpielart::NetzServer;
   p_.Spieler1Name = Name1Feld->text().toStdString();
   ServerButton->setChecked(true);
   ClientButton->setChecked(false);
@@ -427,7 +427,7 @@ void TEinstell::ServerButtonClick() {
 }
 
 void TEinstell::ClientButtonClick() {
-  p_.setzeArt(TSpielart::NetzClient);
+  p_.Spielart = TSpielart::NetzClient;
   p_.Spieler1Name = Name1Feld->text().toStdString();
   ServerButton->setChecked(false);
   ClientButton->setChecked(true);
@@ -514,13 +514,13 @@ void TEinstell::zahlenbereichGeklickt(int index) {
 }
 
 void TEinstell::OkButtonClick() {
-  if (!p_.Testmodus && Name1Feld->text() == QLatin1String("PC") &&
+  if (!p_.partie.Testmodus && Name1Feld->text() == QLatin1String("PC") &&
       Name2Feld->text() == QLatin1String("PC")) {
     Name1Feld->setFocus();
     return;
   }
   // Two children at this screen: each field needs a child's name.
-  if (!p_.Testmodus && p_.art() == TSpielart::MenschGegenMensch) {
+  if (!p_.partie.Testmodus && p_.Spielart == TSpielart::MenschGegenMensch) {
     for (QLineEdit* feld : {Name1Feld, Name2Feld}) {
       const QString name = feld->text().trimmed();
       if (!name.isEmpty() && name != QLatin1String("PC") &&

@@ -65,18 +65,18 @@ void Spielfenster::aufbauen(QSize bildschirm) {
   partie().anzeige = this;
   partie().textBreite = BrettTextBreite();
   partie().TempoSpiel = false;
-  p_.SiegeGelb = 0;
-  p_.SiegePink = 0;
-  if (p_.Testmodus) {
+  p_.partie.SiegeGelb = 0;
+  p_.partie.SiegePink = 0;
+  if (p_.partie.Testmodus) {
     p_.Spieler1Name = "PC";
     p_.Spieler2Name = "PC";
     p_.Zeigertempo = 5;
   }
-  p_.Brett.Feldgroesse = layout_.Feldgroesse;
-  p_.Brett.UrsprungX = layout_.UrsprungX;
-  p_.Brett.UrsprungY = layout_.UrsprungY;
-  BrettAufbauen(p_.Brett);
-  p_.computer.ZieleLoeschen();
+  p_.partie.Brett.Feldgroesse = layout_.Feldgroesse;
+  p_.partie.Brett.UrsprungX = layout_.UrsprungX;
+  p_.partie.Brett.UrsprungY = layout_.UrsprungY;
+  BrettAufbauen(p_.partie.Brett);
+  p_.partie.computer.ZieleLoeschen();
 
   const int clientBreite = layout_.breite - kRahmenBreite;
   const int clientHoehe = layout_.hoehe - kRahmenHoehe;
@@ -194,7 +194,7 @@ void Spielfenster::neuesSpielVorbereiten() {
   // The on-screen comma follows the number range, as the keyboard's does.
   Taste_Komma->setEnabled(partie().kommaErlaubt());
   BNeu->setEnabled(true);
-  partie().starten(p_.art());
+  partie().starten(p_.Spielart);
 }
 
 void Spielfenster::aktivieren() {
@@ -203,7 +203,7 @@ void Spielfenster::aktivieren() {
   BEnde->setVisible(true);
   BNeu->setVisible(true);
   BrettFlaeche->clear();
-  BrettZeichnen(p_.Brett, canvas());
+  BrettZeichnen(p_.partie.Brett, canvas());
   BrettBild = BrettFlaeche->image().copy();
   // A network client's window has no close box: the server ends its games.
   // Only while the connection to the server stands: a game started from the
@@ -248,18 +248,18 @@ void Spielfenster::aktivieren() {
 
 void Spielfenster::neuMalen() {
   if (!isVisible()) return;
-  BrettZeichnen(p_.Brett, canvas());
+  BrettZeichnen(p_.partie.Brett, canvas());
   // The peer's open task stays readable in its cell.
   if (const auto& z = partie().offenerPeerZug)
-    AufgabeInZelle(p_.Brett.Zellen[z->zeile][z->spalte],
+    AufgabeInZelle(p_.partie.Brett.Zellen[z->zeile][z->spalte],
                    QString::fromStdString(partie().peerAufgabe), canvas());
   statusZeichnen();
   markenZeichnen();
 }
 
 void Spielfenster::zelleZeichnen(int zeile, int spalte) {
-  TZelle& z = p_.Brett.Zellen[zeile][spalte];
-  ZelleZeichnen(z, z.Ecke[0].x, z.Ecke[0].y, canvas(), p_.Brett.Feldgroesse);
+  TZelle& z = p_.partie.Brett.Zellen[zeile][spalte];
+  ZelleZeichnen(z, z.Ecke[0].x, z.Ecke[0].y, canvas(), p_.partie.Brett.Feldgroesse);
 }
 
 void Spielfenster::zelleGeaendert(int zeile, int spalte) {
@@ -267,14 +267,14 @@ void Spielfenster::zelleGeaendert(int zeile, int spalte) {
   // The peer's open task stays written in its cell.
   const auto& offen = partie().offenerPeerZug;
   if (offen && offen->zeile == zeile && offen->spalte == spalte)
-    AufgabeInZelle(p_.Brett.Zellen[zeile][spalte], QString::fromStdString(partie().peerAufgabe),
-                   canvas());
+    AufgabeInZelle(p_.partie.Brett.Zellen[zeile][spalte],
+                   QString::fromStdString(partie().peerAufgabe), canvas());
   markenAufZelle(zeile, spalte);
 }
 
 void Spielfenster::aufgabeGeoeffnet(int zeile, int spalte) {
-  const QString aufgabe = QString::fromStdString(p_.Aufgabe.AufgabeText);
-  AufgabeInZelle(p_.Brett.Zellen[zeile][spalte], aufgabe, canvas());
+  const QString aufgabe = QString::fromStdString(p_.partie.Aufgabe.AufgabeText);
+  AufgabeInZelle(p_.partie.Brett.Zellen[zeile][spalte], aufgabe, canvas());
   anzeigeSetzen(aufgabe);
 }
 
@@ -305,7 +305,7 @@ void Spielfenster::brettGeklickt(int x, int y) {
   bool gewaehlt = false;
   for (int i = 1; i <= 10 && !gewaehlt; ++i)
     for (int j = 1; j <= 10 && !gewaehlt; ++j)
-      if (PunktInZelle(p_.Brett.Zellen[i][j], p_.Brett.Feldgroesse, x, y))
+      if (PunktInZelle(p_.partie.Brett.Zellen[i][j], p_.partie.Brett.Feldgroesse, x, y))
         gewaehlt = spiel.zelleWaehlen(i, j);
   if (!gewaehlt) {
     nachDemKind();
@@ -356,7 +356,7 @@ void Spielfenster::korrekturZeigen(int zeile, const std::string& aufgabe) {
     korrekturGeschlossen();
     return;
   }
-  Korrektur->setzeText(QString::fromStdString(aufgabe + " " + p_.Aufgabe.LoesungText));
+  Korrektur->setzeText(QString::fromStdString(aufgabe + " " + p_.partie.Aufgabe.LoesungText));
   const QRect rahmen = frameGeometry();
   const TPunkt pos = KorrekturPosition({rahmen.x(), rahmen.y()}, layout_.breite, layout_.hoehe,
                                        Korrektur->width(), zeile);
@@ -509,10 +509,10 @@ void Spielfenster::UserInput(char key) {
     QFont f = font();
     f.setPixelSize(punktZuPixel(10));
     const int breite = QFontMetrics(f).horizontalAdvance(
-        QString::fromStdString(p_.Aufgabe.AufgabeText + p_.Eingabe));
+        QString::fromStdString(p_.partie.Aufgabe.AufgabeText + p_.Eingabe));
     if (breite < Anzeige->width() - 10) p_.Eingabe += key;
   }
-  anzeigeSetzen(QString::fromStdString(p_.Aufgabe.AufgabeText + p_.Eingabe));
+  anzeigeSetzen(QString::fromStdString(p_.partie.Aufgabe.AufgabeText + p_.Eingabe));
   if (Tastenfeld->isEnabled()) Taste_Enter->setFocus();
 }
 
@@ -522,7 +522,7 @@ void Spielfenster::Taste_EnterClick() {
   spiel.antwortPruefen(p_.Eingabe);
   p_.Eingabe.clear();
   Tastenfeld->setEnabled(false);
-  const std::string aufgabe = p_.Aufgabe.AufgabeText;
+  const std::string aufgabe = p_.partie.Aufgabe.AufgabeText;
   if (spiel.antwortAuswerten())
     kindZugBeendet();
   else

@@ -14,11 +14,11 @@
 
 #include "app/programm.h"
 #include "app/start.h"
-#include "windows/spielfeld.h"
-#include "net/nachrichten.h"
 #include "connection/netzspiel.h"
+#include "net/nachrichten.h"
 #include "platform/anwendung.h"
 #include "windows/einstellungen.h"
+#include "windows/spielfeld.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   auto p = std::make_unique<zw::Programm>();
   zw::fensterErzeugen(*p);
   p->Netz->port = lauscher.serverPort();
-  p->Spielart = 4;
+  p->Spielart = zw::TSpielart::NetzClient;
   p->Netz->clientAn(QStringLiteral("127.0.0.1"));
   QTcpSocket* peer = nullptr;
   while (!peer) {
@@ -57,11 +57,11 @@ int main(int argc, char** argv) {
     t.start();
     peer->write(bytes.data(), static_cast<qint64>(bytes.size()));
     peer->flush();
-    while (p->Brett.Zellen[r][c].Zustand != ziel) app.processEvents();
+    while (p->partie.Brett.Zellen[r][c].Zustand != ziel) app.processEvents();
     return static_cast<double>(t.nsecsElapsed()) / 1000.0;
   };
   for (int runde = 0; runde < runden; ++runde) {
-    zw::BrettAufbauen(p->Brett);
+    zw::BrettAufbauen(p->partie.Brett);
     for (int r = 1; r <= 10; ++r)
       for (int c = 1; c <= 10; ++c) {
         const zw::netz::Zellcode z{static_cast<uint8_t>(r), static_cast<uint8_t>(c), 3};

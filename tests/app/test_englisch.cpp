@@ -158,11 +158,11 @@ class EnglischTest : public QObject {
   // The labels whose text changes: the word first, then what they show.
   void anzeigenNennenIhrenInhalt() {
     Spielfenster& f = *p.Spielfeld;
-    p.Aufgabe.AufgabeText = "2+3=";
+    p.partie.Aufgabe.AufgabeText = "2+3=";
     f.UserInput('5');
     QCOMPARE(zugaenglich(f.Anzeige, QAccessible::Name), QStringLiteral("Display: 2+3=5"));
     f.UserInput('\b');
-    p.Aufgabe.AufgabeText.clear();
+    p.partie.Aufgabe.AufgabeText.clear();
     p.Einstell->IP_Label->setText(QStringLiteral("10.0.0.7"));
     QCOMPARE(zugaenglich(p.Einstell->IP_Label, QAccessible::Name),
              QStringLiteral("Own IP address: 10.0.0.7"));

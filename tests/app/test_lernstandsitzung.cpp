@@ -47,8 +47,8 @@ class LernstandsitzungTest : public QObject {
     p = std::make_unique<Programm>();
     p->Spieler1Name = "Anna";
     p->Spieler2Name = "Ben";
-    p->Spielart = 2;
-    p->Aufgabe.Aufgabenart = 300;
+    p->Spielart = TSpielart::MenschGegenMensch;
+    p->partie.Aufgabe.Aufgabenart = 300;
     aufzeichnungOeffnen(*p, daten);
     f = std::make_unique<Spielfenster>(*p, QSize(1280, 800));
     korrektur = std::make_unique<Korrekturfenster>();
@@ -76,10 +76,10 @@ class LernstandsitzungTest : public QObject {
   }
   // A child's move on the cell with the answer typed on the keypad.
   void zug(int r, int c, const std::string& eingabe) {
-    const TPunkt m = ZellMitte(p->Brett.Zellen[r][c]);
+    const TPunkt m = ZellMitte(p->partie.Brett.Zellen[r][c]);
     QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
     if (!p->partie.aufgabeOffen()) return;
-    tippen(eingabe.empty() ? p->Aufgabe.LoesungText : eingabe);
+    tippen(eingabe.empty() ? p->partie.Aufgabe.LoesungText : eingabe);
     // A correction shown closes before the next move.
     QTRY_VERIFY(p->partie.phase() != Phase::Korrektur);
   }
@@ -201,9 +201,9 @@ class LernstandsitzungTest : public QObject {
     zug(1, 1, "");
     zug(2, 2, "1");
     zug(3, 3, "");
-    QCOMPARE(p->Brett.Zellen[1][1].Zustand, uint8_t(kGelb));
-    QCOMPARE(p->Brett.Zellen[2][2].Zustand, uint8_t(kFrei));
-    QCOMPARE(p->Brett.Zellen[3][3].Zustand, uint8_t(kGelb));
+    QCOMPARE(p->partie.Brett.Zellen[1][1].Zustand, uint8_t(kGelb));
+    QCOMPARE(p->partie.Brett.Zellen[2][2].Zustand, uint8_t(kFrei));
+    QCOMPARE(p->partie.Brett.Zellen[3][3].Zustand, uint8_t(kGelb));
     QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join('\n')));
     // The game window's quiet mark: the reason as tooltip and for screen
     // readers, nothing to click.
@@ -227,9 +227,9 @@ class LernstandsitzungTest : public QObject {
   QStringList zweiSpieleFalsch(const std::function<void()>& dazwischen = {}) {
     QStringList texte;
     auto falsch = [&](int r, int c) {
-      const TPunkt m = ZellMitte(p->Brett.Zellen[r][c]);
+      const TPunkt m = ZellMitte(p->partie.Brett.Zellen[r][c]);
       QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
-      texte << QString::fromStdString(p->Aufgabe.AufgabeText);
+      texte << QString::fromStdString(p->partie.Aufgabe.AufgabeText);
       tippen("0");
       // The correction closes before the next move.
       QTRY_VERIFY(p->partie.phase() != Phase::Korrektur);
@@ -335,7 +335,7 @@ class LernstandsitzungTest : public QObject {
   // recorded, and the next game records again.
   void fensterZuWaehrendDerAufgabe() {
     neu(ordner->path());
-    const TPunkt m = ZellMitte(p->Brett.Zellen[1][1]);
+    const TPunkt m = ZellMitte(p->partie.Brett.Zellen[1][1]);
     QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
     QVERIFY(p->partie.aufgabeOffen());
     f->close();

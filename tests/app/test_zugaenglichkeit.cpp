@@ -117,7 +117,7 @@ class ZugaenglichkeitTest : public QObject {
   // The labels whose text changes say what they are and what they show.
   void anzeigenNennenIhrenInhalt() {
     Spielfenster& f = *p.Spielfeld;
-    p.Aufgabe.AufgabeText = "2+3=";
+    p.partie.Aufgabe.AufgabeText = "2+3=";
     f.UserInput('5');
     QCOMPARE(zugaenglich(f.Anzeige, QAccessible::Name), QStringLiteral("Anzeige: 2+3=5"));
     p.Einstell->IP_Label->setText(QStringLiteral("10.0.0.7"));
@@ -125,7 +125,7 @@ class ZugaenglichkeitTest : public QObject {
              QStringLiteral("Eigene IP-Adresse: 10.0.0.7"));
     p.Einstell->IP_Label->clear();
     f.UserInput('\b');
-    p.Aufgabe.AufgabeText.clear();
+    p.partie.Aufgabe.AufgabeText.clear();
   }
 
   // Every window is announced as a window (not as a filler) with its title,

@@ -191,11 +191,11 @@ class NetzfehlerTest : public QObject {
   QStringList clientMeldungen;
 
   void klick(Kopie& k, int r, int c) {
-    const TPunkt m = ZellMitte(k.p->Brett.Zellen[r][c]);
+    const TPunkt m = ZellMitte(k.p->partie.Brett.Zellen[r][c]);
     QTest::mouseClick(k.f()->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
   }
   void antworten(Kopie& k, bool richtig) {
-    const std::string text = k.p->Aufgabe.LoesungText + (richtig ? "" : "1");
+    const std::string text = k.p->partie.Aufgabe.LoesungText + (richtig ? "" : "1");
     for (char ch : text) k.tasteFuer(ch)->click();
     k.f()->Taste_Enter->click();
   }
@@ -269,7 +269,7 @@ class NetzfehlerTest : public QObject {
     TEinstell* e = client->p->Einstell;
     e->SpielArt->item(3)->click();
     e->ClientButton->click();
-    QCOMPARE(client->p->Spielart, uint8_t(4));
+    QCOMPARE(client->p->Spielart, TSpielart::NetzClient);
     client->p->Titelbild->StartIt(QStringLiteral("Allein"), 100);
     QVERIFY(client->spielOffen());
     QVERIFY(client->f()->BEnde->isVisible());
@@ -467,8 +467,9 @@ class NetzfehlerTest : public QObject {
         [&] {
           if (!weg()) return true;
           for (Kopie* k : {&s, &c})
-            if (k->spielOffen() || k->korrekturOffen() || k->p->Spielart == 3 ||
-                k->p->Spielart == 4 || k->p->Netz->hoert() || k->p->Netz->clientAktiv())
+            if (k->spielOffen() || k->korrekturOffen() || k->p->Spielart == TSpielart::NetzServer ||
+                k->p->Spielart == TSpielart::NetzClient || k->p->Netz->hoert() ||
+                k->p->Netz->clientAktiv())
               return false;
           return true;
         },

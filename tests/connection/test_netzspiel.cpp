@@ -72,18 +72,18 @@ struct Seite : testhilfe::Kopie {
   // Starts a game from the title menu (the server); returns when it closes.
   void spielStarten(int32_t art) { p->Titelbild->StartIt(QStringLiteral("Testspiel"), art); }
   void klick(int r, int c) {
-    const TPunkt m = ZellMitte(p->Brett.Zellen[r][c]);
+    const TPunkt m = ZellMitte(p->partie.Brett.Zellen[r][c]);
     QTest::mouseClick(f()->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
   }
   void antworten(bool richtig) {
-    const std::string text = p->Aufgabe.LoesungText + (richtig ? "" : "1");
+    const std::string text = p->partie.Aufgabe.LoesungText + (richtig ? "" : "1");
     for (char ch : text) QTest::mouseClick(tasteFuer(ch), Qt::LeftButton);
     QTest::mouseClick(f()->Taste_Enter, Qt::LeftButton);
   }
   // Text is written in the cell: dark pixels around its centre.
   bool textInZelle(int r, int c) const {
     const QImage& bild = f()->BrettFlaeche->image();
-    const TPunkt m = ZellMitte(p->Brett.Zellen[r][c]);
+    const TPunkt m = ZellMitte(p->partie.Brett.Zellen[r][c]);
     int dunkel = 0;
     for (int y = m.y - 6; y <= m.y + 6; ++y)
       for (int x = m.x - 20; x <= m.x + 20; ++x)
@@ -182,7 +182,7 @@ class NetzspielTest : public QObject {
       server->serverWaehlen();
       TEinstell* e = server->p->Einstell;
       r.pruefe(server->p->Netz->hoert(), "hört");
-      r.pruefe(server->p->Spielart == 3, "Spielart 3");
+      r.pruefe(server->p->Spielart == TSpielart::NetzServer, "Spielart 3");
       r.pruefe(e->IP_Label->isVisible() || !e->isVisible(), "Adresse sichtbar");
       r.pruefe(e->IP_Label->text() == QLatin1String("127.0.0.1"), "Adresse");
       r.pruefe(e->IPStatus->text() == QLatin1String("Status: Warte auf Verbindung"), "Status");
@@ -239,7 +239,7 @@ class NetzspielTest : public QObject {
           r.pruefe(!f->BEnde->isVisible() && !f->BNeu->isVisible(), "Client ohne Ende und Neu");
           r.pruefe(server->f()->BEnde->isVisible() && !server->f()->BNeu->isVisible(),
                    "Server ohne Neu");
-          r.pruefe(client->p->Aufgabe.Aufgabenart == 100, "Aufgabenart");
+          r.pruefe(client->p->partie.Aufgabe.Aufgabenart == 100, "Aufgabenart");
           r.pruefe(!f->partie().TempoSpiel, "kein Tempo");
           // The client may not move before the server.
           client->klick(5, 5);
@@ -297,7 +297,7 @@ class NetzspielTest : public QObject {
         "Client wieder offen", [&] { return client->spielOffen(); },
         [&] {
           r.pruefe(client->zelle(1, 1) == kFrei, "leeres Brett");
-          r.pruefe(client->p->Aufgabe.Aufgabenart == 300, "neue Aufgabenart");
+          r.pruefe(client->p->partie.Aufgabe.Aufgabenart == 300, "neue Aufgabenart");
         });
     zug(r, *server, *client, 5, 5, true);
     r.sofort("Server bricht ab", [&] { QTest::mouseClick(server->f()->BEnde, Qt::LeftButton); });
@@ -481,7 +481,7 @@ class NetzspielTest : public QObject {
     server->f()->partie().TempoSpiel = true;  // as a client's "T" leaves it
     e->SpielArtClick(1);
     QVERIFY(!server->f()->partie().TempoSpiel);
-    QCOMPARE(server->p->Spielart, uint8_t(2));
+    QCOMPARE(server->p->Spielart, TSpielart::MenschGegenMensch);
 
     // "Verbinden": only as the client, not without an address, and not to a
     // second address while an attempt runs.
@@ -520,7 +520,7 @@ class NetzspielTest : public QObject {
     client->clientWaehlen(QStringLiteral("schule-pc"));
     QVERIFY(QTest::qWaitFor([&] { return client->meldungen.contains(kFehlerBox); }, 3000));
     QVERIFY(!client->p->Netz->clientAktiv());
-    QCOMPARE(client->p->Spielart, uint8_t(0));
+    QCOMPARE(client->p->Spielart, TSpielart::MenschGegenComputer);
     QVERIFY(!client->p->Einstell->NetzBox->isEnabled());
 
     server = std::make_unique<Seite>(QStringLiteral("Anna"), port);
@@ -603,7 +603,8 @@ class NetzspielTest : public QObject {
     r.dann(
         "Wahl", [&] { return empfangen.endsWith('='); },
         [&] {
-          const QByteArray w = QByteArray("W\x03\x03\x03") + server->p->Aufgabe.AufgabeText.c_str();
+          const QByteArray w =
+              QByteArray("W\x03\x03\x03") + server->p->partie.Aufgabe.AufgabeText.c_str();
           r.pruefe(empfangen == w, "W-Bytes");
           empfangen.clear();
           server->antworten(false);
@@ -990,7 +991,7 @@ class NetzspielTest : public QObject {
         "Spiel des Servers offen", [&] { return client->spielOffen(); },
         [&] {
           r.pruefe(client->f()->partie().TempoSpiel, "Tempo");
-          r.pruefe(client->p->Aufgabe.Aufgabenart == 310, "Aufgabenart");
+          r.pruefe(client->p->partie.Aufgabe.Aufgabenart == 310, "Aufgabenart");
           r.pruefe(client->meldungen.filter("abgelehnt").isEmpty(),
                    "keine Ablehnung: " + client->meldungen.join(" | "));
           peer->write("X");
@@ -1031,7 +1032,7 @@ class NetzspielTest : public QObject {
         "Spiel offen", [&] { return client->spielOffen(); },
         [&] {
           r.pruefe(client->f()->partie().TempoSpiel, "Tempo");
-          r.pruefe(client->p->Aufgabe.Aufgabenart == 310, "Aufgabenart");
+          r.pruefe(client->p->partie.Aufgabe.Aufgabenart == 310, "Aufgabenart");
           // A move in two pieces.
           peer->write("W\x01");
           peer->flush();
@@ -1177,7 +1178,7 @@ class NetzspielTest : public QObject {
     r.dann(
         "Spiel des Servers", [&] { return server->spielOffen() && client->spielOffen(); },
         [&] {
-          r.pruefe(client->p->Aufgabe.Aufgabenart == 120, "gewählte Aufgabenart");
+          r.pruefe(client->p->partie.Aufgabe.Aufgabenart == 120, "gewählte Aufgabenart");
           QTest::mouseClick(server->f()->BEnde, Qt::LeftButton);
         });
     r.dann(
@@ -1234,7 +1235,7 @@ class NetzspielTest : public QObject {
     r.dann(
         "Spiel des Servers", [&] { return client->spielOffen(); },
         [&] {
-          r.pruefe(client->p->Aufgabe.Aufgabenart == 310, "Aufgabenart des Servers");
+          r.pruefe(client->p->partie.Aufgabe.Aufgabenart == 310, "Aufgabenart des Servers");
           r.pruefe(client->meldungen.filter("abgelehnt").isEmpty(), "kein Start abgelehnt");
         });
     zug(r, *server, *client, 6, 3, true);
@@ -1328,7 +1329,7 @@ class NetzspielTest : public QObject {
         [&] {
           Programm& p = *merkt.p;
           r.pruefe(merkt.meldungen.count(kFehlerBox) == 1, "eine Fehlerbox");
-          r.pruefe(p.Spielart == 0, "Spielart 0");
+          r.pruefe(p.Spielart == TSpielart::MenschGegenComputer, "Spielart 0");
           r.pruefe(p.Spieler1Name == (serverMerkt ? "Anna" : "Jürgen"), "eigener Name");
           r.pruefe(p.Spieler2Name == "PC", "PC als Gegner");
           r.pruefe(!p.Einstell->NetzBox->isEnabled(), "Netzwerkgruppe aus");

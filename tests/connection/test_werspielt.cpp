@@ -47,7 +47,7 @@ struct Seite : testhilfe::Kopie {
     return namen;
   }
   void klick(int r, int c) {
-    const TPunkt m = ZellMitte(p->Brett.Zellen[r][c]);
+    const TPunkt m = ZellMitte(p->partie.Brett.Zellen[r][c]);
     QTest::mouseClick(f()->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
   }
   void tippen(const std::string& text) {
@@ -66,7 +66,7 @@ class WerSpieltTest : public QObject {
   // What happens in the game window once it shows (then it closes).
   std::function<void()> imSpiel;
 
-  std::unique_ptr<Seite> neu(const QString& unterordner, uint8_t spielart, const char* name1,
+  std::unique_ptr<Seite> neu(const QString& unterordner, TSpielart spielart, const char* name1,
                              const char* name2, bool mitListe = true,
                              const QStringList& argumente = {}, uint16_t port = 0) {
     const QString daten = ordner->filePath(unterordner);
@@ -110,7 +110,7 @@ class WerSpieltTest : public QObject {
   // One child against the computer: the names in alphabetical order as
   // large buttons, found by their first letters; Enter takes the name.
   void einKindErsteBuchstaben() {
-    seite = neu(QStringLiteral("a"), 0, "Mensch", "PC");
+    seite = neu(QStringLiteral("a"), TSpielart::MenschGegenComputer, "Mensch", "PC");
     starten(*seite);
     TWerSpielt* w = seite->wer();
     QVERIFY(w->isVisible());
@@ -136,11 +136,11 @@ class WerSpieltTest : public QObject {
   // Two children: each picks its own, the second cannot take the first
   // one's name; a move lands in the record under the name picked.
   void zweiKinderUndLernstand() {
-    seite = neu(QStringLiteral("b"), 2, "Anna", "Mensch");
+    seite = neu(QStringLiteral("b"), TSpielart::MenschGegenMensch, "Anna", "Mensch");
     imSpiel = [this] {
       // Yellow moves first and answers right.
       seite->klick(1, 1);
-      seite->tippen(seite->p->Aufgabe.LoesungText);
+      seite->tippen(seite->p->partie.Aufgabe.LoesungText);
     };
     starten(*seite);
     TWerSpielt* w = seite->wer();
@@ -166,7 +166,7 @@ class WerSpieltTest : public QObject {
 
   // Escape: no game, the names as they were; the next start asks again.
   void escapeStartetKeinSpiel() {
-    seite = neu(QStringLiteral("c"), 1, "PC", "Mensch");
+    seite = neu(QStringLiteral("c"), TSpielart::ComputerGegenMensch, "PC", "Mensch");
     starten(*seite);
     QTest::keyClick(seite->wer()->focusWidget(), Qt::Key_Escape);
     QVERIFY(!seite->wer()->isVisible());
@@ -182,12 +182,13 @@ class WerSpieltTest : public QObject {
 
   // Without a class list, and in the test mode, the game opens at once.
   void ohneKlassenlisteUndImTestmodusWieBisher() {
-    seite = neu(QStringLiteral("d"), 0, "Anna", "PC", false);
+    seite = neu(QStringLiteral("d"), TSpielart::MenschGegenComputer, "Anna", "PC", false);
     starten(*seite);
     QVERIFY(!seite->wer()->isVisible());
     QTRY_COMPARE(seite->spiele, 1);
     QCOMPARE(seite->name1, std::string("Anna"));
-    seite = neu(QStringLiteral("e"), 0, "Anna", "PC", true, {QStringLiteral("test")});
+    seite = neu(QStringLiteral("e"), TSpielart::MenschGegenComputer, "Anna", "PC", true,
+                {QStringLiteral("test")});
     starten(*seite);
     QVERIFY(!seite->wer()->isVisible());
     QTRY_COMPARE(seite->spiele, 1);
@@ -198,8 +199,10 @@ class WerSpieltTest : public QObject {
   // machine in "N". Escape on a role: back to a game on this machine.
   void netzwerkNamenVorDerVerbindung() {
     const uint16_t port = freierPort();
-    auto server = neu(QStringLiteral("s"), 0, "Mensch", "PC", true, {}, port);
-    auto client = neu(QStringLiteral("k"), 0, "Mensch", "PC", true, {}, port);
+    auto server =
+        neu(QStringLiteral("s"), TSpielart::MenschGegenComputer, "Mensch", "PC", true, {}, port);
+    auto client =
+        neu(QStringLiteral("k"), TSpielart::MenschGegenComputer, "Mensch", "PC", true, {}, port);
     TEinstell* es = server->p->Einstell;
     es->SpielArt->setItemIndex(3);
     es->SpielArtClick(3);
@@ -216,7 +219,7 @@ class WerSpieltTest : public QObject {
     // Escape: the client's role is given up.
     QTest::mouseClick(ec->ClientButton, Qt::LeftButton);
     QTest::keyClick(client->wer()->focusWidget(), Qt::Key_Escape);
-    QCOMPARE(client->p->Spielart, uint8_t{0});
+    QCOMPARE(client->p->Spielart, TSpielart::MenschGegenComputer);
     QCOMPARE(ec->SpielArt->itemIndex(), 0);
     ec->SpielArt->setItemIndex(3);
     ec->SpielArtClick(3);

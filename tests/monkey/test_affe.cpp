@@ -174,7 +174,7 @@ class Affe : public QObject {
         lage += QStringLiteral(
                     " | Spielart %1, Spiel %2 (Ende %3, aktiviert %4, Computerzug %5), "
                     "Korrektur %6, Einstellungen %7, Client %8, Peer %9")
-                    .arg(p.Spielart)
+                    .arg(int(p.Spielart))
                     .arg(p.Spielfeld->isVisible())
                     .arg(p.Spielfeld->BEnde->isVisible())
                     .arg(aktiviert_.count(p.Spielfeld))
@@ -230,7 +230,7 @@ class Affe : public QObject {
       if (f->isVisible()) {
         // On one machine a child's task and a computer turn are never open
         // at once: both would be for the player to move.
-        if (k.p->Spielart < 3 && f->partie().aufgabeOffen() && k.zugLaeuft())
+        if (!IstNetzspiel(k.p->Spielart) && f->partie().aufgabeOffen() && k.zugLaeuft())
           return scheitern(wer + "Aufgabe eines Kindes während eines Computerzugs");
         // Every chosen cell belongs to an open task: the game checks it.
         if (const auto fehler = f->partie().zustandFehler())
@@ -260,8 +260,9 @@ class Affe : public QObject {
                                                        : QStringLiteral("Korrektur ohne Knopf");
     if (p.Spielfeld->isVisible()) {
       if (p.Spielfeld->BEnde->isVisible() && p.Spielfeld->BEnde->isEnabled()) return {};
-      if (p.Spielart == 4 && p.Netz->clientAktiv()) return {};  // the server ends it
-      return QStringLiteral("Spielfenster ohne Ende (Spielart %1)").arg(p.Spielart);
+      if (p.Spielart == TSpielart::NetzClient && p.Netz->clientAktiv())
+        return {};  // the server ends it
+      return QStringLiteral("Spielfenster ohne Ende (Spielart %1)").arg(int(p.Spielart));
     }
     if (p.Einstell->isVisible()) {
       if (p.Einstell->OkButton->isEnabled() || p.Einstell->EscButton->isEnabled()) return {};
@@ -293,9 +294,9 @@ class Affe : public QObject {
   };
   void gesendet(Kopie& von, const std::string& n) {
     if (kopien.size() != 2 || n.empty()) return;
-    const bool offen = von.p->Spielart == 3   ? von.p->Netz->peerVerbunden()
-                       : von.p->Spielart == 4 ? von.p->Netz->clientVerbunden()
-                                              : false;
+    const bool offen = von.p->Spielart == TSpielart::NetzServer   ? von.p->Netz->peerVerbunden()
+                       : von.p->Spielart == TSpielart::NetzClient ? von.p->Netz->clientVerbunden()
+                                                                  : false;
     if (!offen) return;
     log(QStringLiteral("sendet %1").arg(QChar(n[0])));
     ++nachrichten;
@@ -377,7 +378,7 @@ class Affe : public QObject {
       titelHandeln(s, true);
       return true;
     }
-    if (!s.p->Netz->hoert() || s.p->Spielart != 3) return netzRolle(s, true);
+    if (!s.p->Netz->hoert() || s.p->Spielart != TSpielart::NetzServer) return netzRolle(s, true);
     if (!c.p->Netz->clientAktiv()) return netzRolle(c, false);
     return false;
   }
@@ -534,7 +535,7 @@ class Affe : public QObject {
         r = 1 + int(zahl(10));
         c = 1 + int(zahl(10));
       }
-      const TPunkt m = ZellMitte(k.p->Brett.Zellen[r][c]);
+      const TPunkt m = ZellMitte(k.p->partie.Brett.Zellen[r][c]);
       QPoint punkt(m.x, m.y);
       if (muenze(10))
         punkt = QPoint(int(zahl(f->BrettFlaeche->width())), int(zahl(f->BrettFlaeche->height())));
@@ -543,7 +544,7 @@ class Affe : public QObject {
     } else if (w < 65) {
       if (!f->partie().aufgabeOffen() || !f->Tastenfeld->isEnabled()) return tasteHandeln(k);
       // An answer on the keypad or the keyboard, right or wrong.
-      std::string text = k.p->Aufgabe.LoesungText;
+      std::string text = k.p->partie.Aufgabe.LoesungText;
       const bool richtig = !muenze(3);
       if (!richtig) text += muenze(2) ? "1" : "";
       const bool tastatur = muenze(2);

@@ -30,16 +30,16 @@ class ComputerzugTest : public QObject {
   QList<uint32_t> warten;
   QPoint zeiger{0, 0};
 
-  void neu(uint8_t spielart, const char* name1, const char* name2, QStringList args = {}) {
+  void neu(TSpielart spielart, const char* name1, const char* name2, QStringList args = {}) {
     f.reset();
     p = std::make_unique<Programm>();
     p->argumente = args;
-    p->Testmodus = istTestmodus(args);
+    p->partie.Testmodus = istTestmodus(args);
     p->Spieler1Name = name1;
     p->Spieler2Name = name2;
     p->Zeigertempo = 7;
     p->Spielart = spielart;
-    p->Aufgabe.Aufgabenart = 300;
+    p->partie.Aufgabe.Aufgabenart = 300;
     f = std::make_unique<Spielfenster>(*p, QSize(1280, 800));
     korrektur = std::make_unique<Korrekturfenster>();
     p->Korrektur = korrektur.get();
@@ -65,12 +65,12 @@ class ComputerzugTest : public QObject {
         [this] { return f->partie().phase() != Phase::Korrektur && !f->computer().laeuft(); });
   }
   void klicken(int r, int c) {
-    const TPunkt m = ZellMitte(p->Brett.Zellen[r][c]);
+    const TPunkt m = ZellMitte(p->partie.Brett.Zellen[r][c]);
     QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
   }
 
   QPoint mitteGlobal(int r, int c) const {
-    const TPunkt m = ZellMitte(p->Brett.Zellen[r][c]);
+    const TPunkt m = ZellMitte(p->partie.Brett.Zellen[r][c]);
     return f->BrettFlaeche->mapToGlobal(QPoint(m.x, m.y));
   }
   static QPoint tasteGlobal(const QWidget* t) {
@@ -79,7 +79,7 @@ class ComputerzugTest : public QObject {
   int zaehle(uint8_t zustand) const {
     int n = 0;
     for (int r = 1; r <= 10; ++r)
-      for (int c = 1; c <= 10; ++c) n += p->Brett.Zellen[r][c].Zustand == zustand;
+      for (int c = 1; c <= 10; ++c) n += p->partie.Brett.Zellen[r][c].Zustand == zustand;
     return n;
   }
   // The recorded path passes near each target in this order (a repeated key
@@ -111,13 +111,13 @@ class ComputerzugTest : public QObject {
   void init() { meldungen.clear(); }
 
   void computerAntwortetNachDemMenschen() {
-    neu(0, "Anna", "PC");
+    neu(TSpielart::MenschGegenComputer, "Anna", "PC");
     f->aktivieren();
     f->partie().Zahlenbereich = 3;  // signed decimals: answers with "-" and ","
     for (int zug = 0; zug < 6; ++zug) {
       const int gelbVorher = zaehle(kGelb);
       const int pinkVorher = zaehle(kPink);
-      const TBrett vorher = p->Brett;
+      const TBrett vorher = p->partie.Brett;
       // A wrong answer of the child: the cell is freed and the computer moves.
       zeigerWeg.clear();
       klicken(1 + zug, 1);
@@ -133,11 +133,11 @@ class ComputerzugTest : public QObject {
       // The child's turn begins with an empty display.
       QCOMPARE(f->Anzeige->text(), QString());
       // The pointer went to the cell, over the answer's keys and to the enter key.
-      const std::string loesung = p->Aufgabe.LoesungText;
+      const std::string loesung = p->partie.Aufgabe.LoesungText;
       QList<QPoint> ziele;
       for (int r = 1; r <= 10; ++r)
         for (int c = 1; c <= 10; ++c)
-          if (p->Brett.Zellen[r][c].Zustand != vorher.Zellen[r][c].Zustand)
+          if (p->partie.Brett.Zellen[r][c].Zustand != vorher.Zellen[r][c].Zustand)
             ziele << mitteGlobal(r, c);
       QCOMPARE(ziele.size(), 1);
       for (char ch : loesung) ziele << tasteGlobal(taste(ch));
@@ -148,16 +148,16 @@ class ComputerzugTest : public QObject {
   }
 
   void computerGewinntGegenMenschen() {
-    neu(0, "Anna", "PC");
+    neu(TSpielart::MenschGegenComputer, "Anna", "PC");
     f->aktivieren();
-    for (int c = 1; c <= 9; ++c) p->Brett.Zellen[5][c].Zustand = kPink;
-    p->computer.ZugNummer[kPink] = 5;  // past the opening: wins are looked for
+    for (int c = 1; c <= 9; ++c) p->partie.Brett.Zellen[5][c].Zustand = kPink;
+    p->partie.computer.ZugNummer[kPink] = 5;  // past the opening: wins are looked for
     klicken(1, 1);
     QTest::mouseClick(f->Taste_Enter, Qt::LeftButton);
     QVERIFY(zugFertig());
     // (4, 10) and (5, 10) both win; the first in reading order is taken.
-    QCOMPARE(p->Brett.Zellen[4][10].Zustand, kPink);
-    QCOMPARE(p->Brett.Zellen[5][10].Zustand, kFrei);
+    QCOMPARE(p->partie.Brett.Zellen[4][10].Zustand, kPink);
+    QCOMPARE(p->partie.Brett.Zellen[5][10].Zustand, kFrei);
     QVERIFY(f->partie().SpielEnde);
     QCOMPARE(meldungen, QStringList{QStringLiteral("Gratulation!\nPC hat gewonnen!")});
     QCOMPARE(f->statusText(), QStringLiteral("Der PC hat gewonnen!"));
@@ -165,7 +165,7 @@ class ComputerzugTest : public QObject {
   }
 
   void nachSpielendeTutDerZugNichts() {
-    neu(2, "Anna", "Ben");
+    neu(TSpielart::MenschGegenMensch, "Anna", "Ben");
     f->aktivieren();
     f->partie().SpielEnde = true;
     f->BNeu->setEnabled(false);
@@ -178,8 +178,8 @@ class ComputerzugTest : public QObject {
   }
 
   void testmodusSpieltEinGanzesSpiel() {
-    neu(0, "x", "y", {"Test"});
-    QVERIFY(p->Testmodus);
+    neu(TSpielart::MenschGegenComputer, "x", "y", {"Test"});
+    QVERIFY(p->partie.Testmodus);
     QCOMPARE(p->Spieler1Name, std::string("PC"));
     QCOMPARE(p->Zeigertempo, 5);
     p->Zeigertempo = 7;
@@ -188,17 +188,17 @@ class ComputerzugTest : public QObject {
     QVERIFY(testhilfe::ereignisseBis([this] { return f->partie().SpielEnde; }, 20000));
     QVERIFY(zugFertig());
     const uint32_t sieger = f->partie().AktSpieler;
-    QVERIFY(Gewonnen(p->Brett, p->Suchfeld, static_cast<int32_t>(sieger)));
+    QVERIFY(Gewonnen(p->partie.Brett, p->partie.Suchfeld, static_cast<int32_t>(sieger)));
     QCOMPARE(zaehle(kGewaehlt), 0);
-    QCOMPARE(p->SiegeGelb + p->SiegePink, 1);
-    QCOMPARE(sieger == kGelb ? p->SiegeGelb : p->SiegePink, 1);
+    QCOMPARE(p->partie.SiegeGelb + p->partie.SiegePink, 1);
+    QCOMPARE(sieger == kGelb ? p->partie.SiegeGelb : p->partie.SiegePink, 1);
     QVERIFY(f->NeustartUhr->isActive());
     QCOMPARE(f->NeustartUhr->interval(), 9000);
     QVERIFY(meldungen.isEmpty());
     // The timer's action starts the next game, which again runs to its end.
     f->neustartUhrAbgelaufen();
     QVERIFY(testhilfe::ereignisseBis([this] { return f->partie().SpielEnde; }, 20000));
-    QCOMPARE(p->SiegeGelb + p->SiegePink, 2);
+    QCOMPARE(p->partie.SiegeGelb + p->partie.SiegePink, 2);
     f->close();
     QVERIFY(!f->NeustartUhr->isActive());
   }
@@ -207,7 +207,7 @@ class ComputerzugTest : public QObject {
   // timer tick plays a hidden game, and the next opening plays normally
   // without a tick of an earlier game inside it.
   void schliessenImTestmodusHaeltDasSpielAn() {
-    neu(0, "x", "y", {"test"});
+    neu(TSpielart::MenschGegenComputer, "x", "y", {"test"});
     QCOMPARE(f->NeustartUhr->interval(), 9000);
     f->NeustartUhr->setInterval(20);  // the program's 9 s pass here in 20 ms
     f->wartezeit = nullptr;           // the real wait of each pointer step
@@ -228,14 +228,14 @@ class ComputerzugTest : public QObject {
     QVERIFY(!f->partie().SpielEnde);
     QVERIFY(!f->computer().laeuft());
     // Nothing moves any more: pointer, board, counters, timer.
-    const TBrett beimEnde = p->Brett;
+    const TBrett beimEnde = p->partie.Brett;
     const auto stillgestanden = [&] {
       bool brettGleich = true;
       for (int r = 1; r <= 10; ++r)
         for (int c = 1; c <= 10; ++c)
-          brettGleich &= p->Brett.Zellen[r][c].Zustand == beimEnde.Zellen[r][c].Zustand;
+          brettGleich &= p->partie.Brett.Zellen[r][c].Zustand == beimEnde.Zellen[r][c].Zustand;
       return brettGleich && zeigerWeg.size() == beimSchliessen && !f->NeustartUhr->isActive() &&
-             p->SiegeGelb == 0 && p->SiegePink == 0;
+             p->partie.SiegeGelb == 0 && p->partie.SiegePink == 0;
     };
     QVERIFY(stillgestanden());
     QTest::qWait(25 * f->NeustartUhr->interval());  // far past the 9 s
@@ -249,31 +249,33 @@ class ComputerzugTest : public QObject {
     f->aktivieren();
     QVERIFY(testhilfe::ereignisseBis([this] { return f->partie().SpielEnde; }, 20000));
     QVERIFY(!timerImZug);
-    QVERIFY(Gewonnen(p->Brett, p->Suchfeld, static_cast<int32_t>(f->partie().AktSpieler)));
+    QVERIFY(Gewonnen(p->partie.Brett, p->partie.Suchfeld,
+                     static_cast<int32_t>(f->partie().AktSpieler)));
     QCOMPARE(zaehle(kGewaehlt), 0);
-    QCOMPARE(p->SiegeGelb + p->SiegePink, 1);
+    QCOMPARE(p->partie.SiegeGelb + p->partie.SiegePink, 1);
     QVERIFY(zeigerWeg.size() > beimSchliessen);
     // 9 s after the win the next game starts and plays to its end.
     QVERIFY(f->NeustartUhr->isActive());
-    QVERIFY(testhilfe::ereignisseBis([this] { return p->SiegeGelb + p->SiegePink == 2; }));
+    QVERIFY(testhilfe::ereignisseBis(
+        [this] { return p->partie.SiegeGelb + p->partie.SiegePink == 2; }));
     QVERIFY(!timerImZug);
     f->close();
     QVERIFY(!f->NeustartUhr->isActive());
     QTest::qWait(10 * f->NeustartUhr->interval());
-    QCOMPARE(p->SiegeGelb + p->SiegePink, 2);
+    QCOMPARE(p->partie.SiegeGelb + p->partie.SiegePink, 2);
   }
 
   void keinZweiterZugWaehrendDesZuges() {
-    neu(1, "PC", "Ben");
+    neu(TSpielart::ComputerGegenMensch, "PC", "Ben");
     int schritte = 0;
     // A repaint, a further request for the computer's move and a click
     // during the pointer movement start no other turn.
     f->zeigerSetzen = [&](QPoint q) {
       zeiger = q;
       if (++schritte != 3) return;
-      p->Testmodus = true;
+      p->partie.Testmodus = true;
       f->neuMalen();
-      p->Testmodus = false;
+      p->partie.Testmodus = false;
       f->partie().weiter();
       f->computer().amZug();
       klicken(9, 9);
@@ -289,7 +291,7 @@ class ComputerzugTest : public QObject {
   // A click or a key while the computer moves its pointer opens no child's
   // task for its colour, and types nothing into the computer's answer.
   void klickWaehrendDesComputerzugsZaehltNicht() {
-    neu(0, "Anna", "PC");
+    neu(TSpielart::MenschGegenComputer, "Anna", "PC");
     f->aktivieren();
     int schritte = 0;
     bool geklickt = false;
@@ -298,15 +300,15 @@ class ComputerzugTest : public QObject {
       if (++schritte != 3) return;
       geklickt = true;
       int r = 1, c = 1;
-      while (p->Brett.Zellen[r][c].Zustand != kFrei) ++c;
-      const TBrett vorher = p->Brett;
+      while (p->partie.Brett.Zellen[r][c].Zustand != kFrei) ++c;
+      const TBrett vorher = p->partie.Brett;
       klicken(r, c);
       QTest::keyClick(f.get(), Qt::Key_Return);
       QVERIFY(!f->partie().aufgabeOffen());
       QVERIFY(f->partie().computerZieht());
       for (int zr = 1; zr <= 10; ++zr)
         for (int zs = 1; zs <= 10; ++zs)
-          QCOMPARE(p->Brett.Zellen[zr][zs].Zustand, vorher.Zellen[zr][zs].Zustand);
+          QCOMPARE(p->partie.Brett.Zellen[zr][zs].Zustand, vorher.Zellen[zr][zs].Zustand);
     };
     // Anna's wrong answer hands the turn to the computer.
     klicken(5, 5);
@@ -323,9 +325,9 @@ class ComputerzugTest : public QObject {
   // a game as a network client (whose window had no close box): the window
   // stays closed, the turn stops.
   void endeImErstenZugNachNetzspielBleibtZu() {
-    neu(4, "Anna", "Ben");
+    neu(TSpielart::NetzClient, "Anna", "Ben");
     f->aktivieren();
-    p->Spielart = 1;
+    p->Spielart = TSpielart::ComputerGegenMensch;
     p->Spieler1Name = "PC";
     int schritte = 0;
     f->zeigerSetzen = [&](QPoint q) {
@@ -343,7 +345,7 @@ class ComputerzugTest : public QObject {
   // A task open: a further click on the board starts no computer move beside
   // it, even with the computer's colour to move meanwhile.
   void klickWaehrendEinerAufgabeStartetKeinenComputerzug() {
-    neu(0, "Anna", "PC");
+    neu(TSpielart::MenschGegenComputer, "Anna", "PC");
     f->aktivieren();
     klicken(2, 2);
     QVERIFY(f->partie().aufgabeOffen());
@@ -363,7 +365,7 @@ class ComputerzugTest : public QObject {
   // The weaker computer's pause, its pointer steps and the moment its wrong
   // answer shows are waits of the event loop, of the program's lengths.
   void wartezeitenDesComputers() {
-    neu(0, "Anna", "PC");
+    neu(TSpielart::MenschGegenComputer, "Anna", "PC");
     p->partie.staerke = Staerke::Leicht;
     f->aktivieren();
     klicken(5, 5);

@@ -45,7 +45,7 @@ class EinstellungenTest : public QObject {
     std::unique_ptr<Spielfenster> spiel;
     explicit Aufbau(bool testmodus = false) {
       if (testmodus) p.argumente = QStringList{"test"};
-      p.Testmodus = istTestmodus(p.argumente);
+      p.partie.Testmodus = istTestmodus(p.argumente);
       titel = std::make_unique<TTitelbild>(p);
       p.Titelbild = titel.get();
       e = std::make_unique<TEinstell>(p);
@@ -121,13 +121,13 @@ class EinstellungenTest : public QObject {
       bool aktiv1;
       const char* edit2;
       bool aktiv2;
-      uint8_t spielart;
+      TSpielart spielart;
     };
     // Right after start: the human's name moves into the second field.
     const Fall faelle[] = {
-        {2, "PC", false, "Anna", true, 1},
-        {1, "Anna", true, "", true, 2},
-        {0, "Anna", true, "PC", false, 0},
+        {2, "PC", false, "Anna", true, TSpielart::ComputerGegenMensch},
+        {1, "Anna", true, "", true, TSpielart::MenschGegenMensch},
+        {0, "Anna", true, "PC", false, TSpielart::MenschGegenComputer},
     };
     for (const Fall& f : faelle) {
       a.e->Name1Feld->setText("ungespeichert");
@@ -149,7 +149,7 @@ class EinstellungenTest : public QObject {
     QCOMPARE(a.e->Name2Feld->text(), QStringLiteral("Ben"));
     // Network play leaves everything as it was.
     a.e->SpielArt->item(3)->click();
-    QCOMPARE(a.p.Spielart, uint8_t(1));
+    QCOMPARE(a.p.Spielart, TSpielart::ComputerGegenMensch);
     QCOMPARE(a.e->Name1Feld->text(), QStringLiteral("PC"));
   }
 
@@ -185,7 +185,7 @@ class EinstellungenTest : public QObject {
     QVERIFY(!a.e->isVisible());
     QCOMPARE(a.p.Spieler1Name, std::string("Anna"));
     QCOMPARE(a.p.Zeigertempo, 6);
-    QCOMPARE(a.p.Spielart, uint8_t(0));
+    QCOMPARE(a.p.Spielart, TSpielart::MenschGegenComputer);
     QCOMPARE(a.e->zahlenbereich(), 2);
     QVERIFY(!a.titel->aufgabenartEintrag(120)->isEnabled());
   }
@@ -288,7 +288,7 @@ class EinstellungenTest : public QObject {
     a.titel->StartIt("Zahlenwabe V0.1 - Kleines 1x1", 300);
     QTRY_COMPARE(gezeigt.size(), 2);
     QCOMPARE(gezeigt, (QStringList{"Einstellungen", "Zahlenwabe V0.1 - Kleines 1x1"}));
-    QCOMPARE(a.p.Aufgabe.Aufgabenart, 300);
+    QCOMPARE(a.p.partie.Aufgabe.Aufgabenart, 300);
     QCOMPARE(meldungen,
              QStringList{"Bitte gib deinen Namen ein!\nOhne Namen wird nichts aufgezeichnet."});
     // With real names the game opens at once.

@@ -204,7 +204,7 @@ class Aufnahme {
     aufnehmen(QStringLiteral("Einstellungen beendet"), &e);
 
     Spielfenster& s = *f.spiel;
-    f.p.setzeArt(TSpielart::MenschGegenMensch);
+    f.p.Spielart = TSpielart::MenschGegenMensch;
     s.show();
     s.aktivieren();
     s.StatusZeigen();

@@ -35,8 +35,8 @@ class KinderspielTest : public QObject {
   QList<uint32_t> pausen;
   std::function<void(uint32_t)> beimWarten;
 
-  void neu(uint8_t spielart = 2, const char* name1 = "Anna", const char* name2 = "Ben",
-           Staerke staerke = Staerke::Stark, uint64_t seed = 0) {
+  void neu(TSpielart spielart = TSpielart::MenschGegenMensch, const char* name1 = "Anna",
+           const char* name2 = "Ben", Staerke staerke = Staerke::Stark, uint64_t seed = 0) {
     f.reset();
     p = std::make_unique<Programm>();
     p->partie.staerke = staerke;
@@ -46,7 +46,7 @@ class KinderspielTest : public QObject {
     p->Spieler2Name = name2;
     p->Zeigertempo = 7;
     p->Spielart = spielart;
-    p->Aufgabe.Aufgabenart = 100;
+    p->partie.Aufgabe.Aufgabenart = 100;
     f = std::make_unique<Spielfenster>(*p, QSize(1280, 800));
     korrektur = std::make_unique<Korrekturfenster>();
     p->Spielfeld = f.get();
@@ -70,12 +70,12 @@ class KinderspielTest : public QObject {
     return testhilfe::ereignisseBis([this] { return !f->computer().laeuft(); });
   }
 
-  uint8_t zustand(int r, int c) const { return p->Brett.Zellen[r][c].Zustand; }
+  uint8_t zustand(int r, int c) const { return p->partie.Brett.Zellen[r][c].Zustand; }
   void taste(int key) { QTest::keyClick(f.get(), static_cast<Qt::Key>(key)); }
   // The pixel where the outline of a cell runs (at its top corner, `anteil`
   // of the way out from the centre).
   QColor umrissPunkt(int r, int c, double anteil) const {
-    const TZelle& z = p->Brett.Zellen[r][c];
+    const TZelle& z = p->partie.Brett.Zellen[r][c];
     const TPunkt m = ZellMitte(z);
     const QPoint q(m.x + static_cast<int>(std::lround((z.Ecke[1].x - m.x) * anteil)),
                    m.y + static_cast<int>(std::lround((z.Ecke[1].y - m.y) * anteil)));
@@ -157,7 +157,7 @@ class KinderspielTest : public QObject {
     enterMitAntwort([this] {
       QVERIFY(p->partie.aufgabeOffen());
       QCOMPARE(zustand(1, 1), kGewaehlt);
-      QTest::keyClicks(f.get(), QString::fromStdString(p->Aufgabe.LoesungText));
+      QTest::keyClicks(f.get(), QString::fromStdString(p->partie.Aufgabe.LoesungText));
       taste(Qt::Key_Return);
     });
     QCOMPARE(zustand(1, 1), kGelb);
@@ -172,7 +172,7 @@ class KinderspielTest : public QObject {
     // Space on a free cell, a wrong answer: the correction shows, the cell is free.
     taste(Qt::Key_Right);
     taste(Qt::Key_Space);
-    QTest::keyClicks(f.get(), QString::fromStdString(p->Aufgabe.LoesungText + "1"));
+    QTest::keyClicks(f.get(), QString::fromStdString(p->partie.Aufgabe.LoesungText + "1"));
     taste(Qt::Key_Enter);
     QTRY_COMPARE(korrekturen, 1);
     QTRY_VERIFY(!p->partie.aufgabeOffen());
@@ -184,8 +184,8 @@ class KinderspielTest : public QObject {
   // side that lost a network game; the next game clears it.
   void siegKetteVorDerGratulation() {
     neu();
-    for (int r = 1; r <= 9; ++r) p->Brett.Zellen[r][1].Zustand = kGelb;
-    p->Brett.Zellen[4][5].Zustand = kGelb;  // not in the chain
+    for (int r = 1; r <= 9; ++r) p->partie.Brett.Zellen[r][1].Zustand = kGelb;
+    p->partie.Brett.Zellen[4][5].Zustand = kGelb;  // not in the chain
     f->neuMalen();
     QCOMPARE(umrissPunkt(5, 1, 0.82), farbe::kGelb);
     bool gezeigt = false;
@@ -194,9 +194,9 @@ class KinderspielTest : public QObject {
       for (int r = 1; r <= 10; ++r) QCOMPARE(umrissPunkt(r, 1, 0.82), farbe::kSiegKette);
       QCOMPARE(umrissPunkt(4, 5, 0.82), farbe::kGelb);
     };
-    const TPunkt m = ZellMitte(p->Brett.Zellen[10][1]);
+    const TPunkt m = ZellMitte(p->partie.Brett.Zellen[10][1]);
     QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
-    QTest::keyClicks(f.get(), QString::fromStdString(p->Aufgabe.LoesungText));
+    QTest::keyClicks(f.get(), QString::fromStdString(p->partie.Aufgabe.LoesungText));
     taste(Qt::Key_Return);
     QVERIFY(gezeigt);
     QVERIFY(meldungen.last().startsWith(QStringLiteral("Gratulation!")));
@@ -208,8 +208,8 @@ class KinderspielTest : public QObject {
     QCOMPARE(umrissPunkt(5, 1, 0.82), farbe::kFrei);
 
     // The client loses: the server's winning answer arrives.
-    neu(4, "Ben", "Anna");
-    for (int r = 1; r <= 9; ++r) p->Brett.Zellen[r][1].Zustand = kGelb;
+    neu(TSpielart::NetzClient, "Ben", "Anna");
+    for (int r = 1; r <= 9; ++r) p->partie.Brett.Zellen[r][1].Zustand = kGelb;
     f->neuMalen();
     const netz::Zellcode z{10, 1, static_cast<uint8_t>(kGelb)};
     p->partie.peerWahl(z, "1+1=");
@@ -242,14 +242,14 @@ class KinderspielTest : public QObject {
     for (uint64_t seed = 1; seed <= 40 && !falschGesehen; ++seed) {
       anzeige.clear();
       // The computer, yellow, makes its first move as the window opens.
-      neu(1, "PC", "Ben", Staerke::Leicht, seed);
+      neu(TSpielart::ComputerGegenMensch, "PC", "Ben", Staerke::Leicht, seed);
       QVERIFY(!p->partie.computerZieht());
       QVERIFY(pausen.contains(WerteFuer(Staerke::Leicht).pauseMs));
       QCOMPARE(korrekturen, 0);
       const int r = p->partie.zugZeile(), c = p->partie.zugSpalte();
       // The child's turn begins with an empty display.
       QCOMPARE(f->Anzeige->text(), QString());
-      if (p->partie.computerEingabe() == p->Aufgabe.LoesungText) {
+      if (p->partie.computerEingabe() == p->partie.Aufgabe.LoesungText) {
         QCOMPARE(zustand(r, c), kGelb);
         QVERIFY(!pausen.contains(Spielfenster::kVerrechnetMs));
         continue;
@@ -257,7 +257,7 @@ class KinderspielTest : public QObject {
       falschGesehen = true;
       // The keys it went over spelled the wrong answer, which stood marked,
       // in black, and said as the computer's mistake.
-      QCOMPARE(anzeige, QString::fromStdString(p->Aufgabe.AufgabeText +
+      QCOMPARE(anzeige, QString::fromStdString(p->partie.Aufgabe.AufgabeText +
                                                p->partie.computerEingabe() + " \u2717"));
       QVERIFY2(qGray(schrift.rgb()) < 60, qPrintable(schrift.name()));
       QCOMPARE(status, QStringLiteral("Der PC hat sich verrechnet."));
@@ -279,7 +279,7 @@ class KinderspielTest : public QObject {
     beimWarten = [this](uint32_t ms) {
       if (ms == WerteFuer(Staerke::Mittel).pauseMs) f->close();
     };
-    neu(1, "PC", "Ben", Staerke::Mittel);
+    neu(TSpielart::ComputerGegenMensch, "PC", "Ben", Staerke::Mittel);
     QVERIFY(!f->isVisible());
     QTest::qWait(5);
     QVERIFY(!p->partie.computerZieht());

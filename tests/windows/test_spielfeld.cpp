@@ -28,14 +28,14 @@ class SpielfeldTest : public QObject {
   QList<QPoint> korrekturOrte;
   // What the test does while a task waits for its answer.
 
-  void neu(int bildschirmHoehe = 800, uint8_t spielart = 2) {
+  void neu(int bildschirmHoehe = 800, TSpielart spielart = TSpielart::MenschGegenMensch) {
     f.reset();
     korrektur.reset();
     p = std::make_unique<Programm>();
     p->Spieler1Name = "Anna";
     p->Spieler2Name = "Ben";
     p->Spielart = spielart;
-    p->Aufgabe.Aufgabenart = 100;
+    p->partie.Aufgabe.Aufgabenart = 100;
     f = std::make_unique<Spielfenster>(*p, QSize(1280, bildschirmHoehe));
     korrektur = std::make_unique<Korrekturfenster>();
     p->Spielfeld = f.get();
@@ -48,10 +48,10 @@ class SpielfeldTest : public QObject {
   }
 
   QPoint mitte(int r, int c) const {
-    const TPunkt m = ZellMitte(p->Brett.Zellen[r][c]);
+    const TPunkt m = ZellMitte(p->partie.Brett.Zellen[r][c]);
     return {m.x, m.y};
   }
-  uint8_t zustand(int r, int c) const { return p->Brett.Zellen[r][c].Zustand; }
+  uint8_t zustand(int r, int c) const { return p->partie.Brett.Zellen[r][c].Zustand; }
 
   // Types text on the on-screen keypad and presses its enter key.
   void tippen(const std::string& text) {
@@ -72,10 +72,10 @@ class SpielfeldTest : public QObject {
     QVERIFY(QTest::qWaitFor([this] { return p->partie.phase() != Phase::Korrektur; }, 5000));
   }
   void richtig(int r, int c) {
-    zug(r, c, [this] { tippen(p->Aufgabe.LoesungText); });
+    zug(r, c, [this] { tippen(p->partie.Aufgabe.LoesungText); });
   }
   void falsch(int r, int c) {
-    zug(r, c, [this] { tippen(p->Aufgabe.LoesungText + "1"); });
+    zug(r, c, [this] { tippen(p->partie.Aufgabe.LoesungText + "1"); });
   }
 
  private slots:
@@ -108,10 +108,10 @@ class SpielfeldTest : public QObject {
       QCOMPARE(l.Feldgroesse, fall.S);
       QCOMPARE(QSize(l.breite, l.hoehe), QSize(fall.breite, fall.hoeheFenster));
       neu(fall.hoehe);
-      QCOMPARE(p->Brett.Feldgroesse, fall.S);
+      QCOMPARE(p->partie.Brett.Feldgroesse, fall.S);
       QCOMPARE(f->aussenGroesse(), QSize(fall.breite, fall.hoeheFenster));
       // The board and the keypad lie inside the paint box, side by side.
-      QVERIFY(p->Brett.Zellen[10][10].Ecke[2].x < f->BrettFlaeche->width());
+      QVERIFY(p->partie.Brett.Zellen[10][10].Ecke[2].x < f->BrettFlaeche->width());
       QVERIFY(f->Tastenfeld->geometry().right() < f->width());
       QCOMPARE(f->width() - f->Tastenfeld->geometry().right() - 1, 6);
       QCOMPARE(f->height() - f->BNeu->geometry().bottom() - 1, 28);
@@ -162,22 +162,22 @@ class SpielfeldTest : public QObject {
       QVERIFY(f->partie().aufgabeOffen());
       QVERIFY(!f->BNeu->isEnabled());
       QCOMPARE(zustand(3, 3), kGewaehlt);
-      QCOMPARE(f->Anzeige->text(), QString::fromStdString(p->Aufgabe.AufgabeText));
+      QCOMPARE(f->Anzeige->text(), QString::fromStdString(p->partie.Aufgabe.AufgabeText));
       QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, mitte(6, 6));
       QCOMPARE(zustand(6, 6), kFrei);
-      tippen(p->Aufgabe.LoesungText);
+      tippen(p->partie.Aufgabe.LoesungText);
     });
     QCOMPARE(zustand(3, 3), kGelb);
     QCOMPARE(zustand(6, 6), kFrei);
     // A click beside every cell picks nothing and keeps the turn.
-    const TPunkt e = p->Brett.Zellen[1][1].Ecke[2];
+    const TPunkt e = p->partie.Brett.Zellen[1][1].Ecke[2];
     QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, QPoint(e.x + 1, e.y + 16));
     QCOMPARE(f->partie().AktSpieler, uint32_t(kPink));
     QVERIFY(!f->partie().aufgabeOffen());
   }
 
   void computerModusIgnoriertKlicks() {
-    neu(800, 0);
+    neu(800, TSpielart::MenschGegenComputer);
     p->Spieler2Name = "PC";
     f->partie().AktSpieler = kPink;
     QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, mitte(5, 5));
@@ -209,7 +209,8 @@ class SpielfeldTest : public QObject {
       zug(2, 2, [&] {
         QTest::keyClicks(f->BrettFlaeche, QString::fromLatin1(fall.tasten));
         QCOMPARE(p->Eingabe, std::string(fall.eingabe));
-        QCOMPARE(f->Anzeige->text(), QString::fromStdString(p->Aufgabe.AufgabeText + fall.eingabe));
+        QCOMPARE(f->Anzeige->text(),
+                 QString::fromStdString(p->partie.Aufgabe.AufgabeText + fall.eingabe));
         QTest::keyClick(f->BrettFlaeche, Qt::Key_Backspace);
         QCOMPARE(p->Eingabe.size(), std::strlen(fall.eingabe) - 1);
         QTest::keyClick(f->BrettFlaeche, Qt::Key_Return);
@@ -266,15 +267,15 @@ class SpielfeldTest : public QObject {
     f10.setPixelSize(punktZuPixel(10));
     const QFontMetrics fm(f10);
     zug(2, 2, [&] {
-      p->Aufgabe.AufgabeText = "12345 x 67=";
+      p->partie.Aufgabe.AufgabeText = "12345 x 67=";
       for (int i = 0; i < 12; ++i) QTest::mouseClick(f->Taste_8, Qt::LeftButton);
       const std::string eingabe = p->Eingabe;
       QVERIFY(!eingabe.empty() && eingabe.size() < 12);
-      const QString vorher =
-          QString::fromStdString(p->Aufgabe.AufgabeText + eingabe.substr(0, eingabe.size() - 1));
+      const QString vorher = QString::fromStdString(p->partie.Aufgabe.AufgabeText +
+                                                    eingabe.substr(0, eingabe.size() - 1));
       QVERIFY(fm.horizontalAdvance(vorher) < 101);
-      QVERIFY(fm.horizontalAdvance(QString::fromStdString(p->Aufgabe.AufgabeText + eingabe)) >=
-              101);
+      QVERIFY(fm.horizontalAdvance(
+                  QString::fromStdString(p->partie.Aufgabe.AufgabeText + eingabe)) >= 101);
       tippen("");
     });
   }
@@ -301,7 +302,7 @@ class SpielfeldTest : public QObject {
       QFont schrift;
       std::pair<int, int> spalten;
       zug(2, 2, [&] {
-        p->Aufgabe.AufgabeText = aufgabe;
+        p->partie.Aufgabe.AufgabeText = aufgabe;
         for (int i = 0; i < 20; ++i) QTest::mouseClick(f->Taste_8, Qt::LeftButton);
         text = f->Anzeige->text();
         schrift = f->Anzeige->font();
@@ -338,7 +339,7 @@ class SpielfeldTest : public QObject {
       QCOMPARE(korrekturOrte[0].y(), erwartetY);
       QCOMPARE(korrekturOrte[0].x(), spiel.x() + 980 / 2 - korrektur->width() / 2);
       QVERIFY(korrektur->Loesungszeile->text().endsWith(
-          QString::fromStdString("= " + p->Aufgabe.LoesungText)));
+          QString::fromStdString("= " + p->partie.Aufgabe.LoesungText)));
       QCOMPARE(korrektur->SchliessenKnopf->x(),
                korrektur->width() / 2 - korrektur->SchliessenKnopf->width() / 2);
     }
@@ -361,7 +362,7 @@ class SpielfeldTest : public QObject {
     QCOMPARE(f->Anzeige->text(), QString());
     QVERIFY(p->Eingabe.empty());
     // Typing before a cell is chosen shows only what is typed, not the old task.
-    QVERIFY(p->Aufgabe.AufgabeText.empty());
+    QVERIFY(p->partie.Aufgabe.AufgabeText.empty());
     QTest::keyClick(f->BrettFlaeche, '5');
     QCOMPARE(p->Eingabe, std::string("5"));
     QCOMPARE(f->Anzeige->text(), QStringLiteral("5"));
@@ -388,7 +389,7 @@ class SpielfeldTest : public QObject {
   }
 
   void serverFragtVorDemSchliessen() {
-    neu(800, 3);
+    neu(800, TSpielart::NetzServer);
     f->partie().AktSpieler = kPink;
     modal::setMessageHandler([this](const modal::Request& r) {
       meldungen << r.text;
@@ -420,7 +421,7 @@ class SpielfeldTest : public QObject {
 
   void siegeZaehlenEinmalFuerDenSieger() {
     neu();
-    p->Testmodus = true;
+    p->partie.Testmodus = true;
     for (int r = 1; r <= 9; ++r) {
       richtig(r, 1);
       richtig(r, 5);
@@ -429,8 +430,8 @@ class SpielfeldTest : public QObject {
     QVERIFY(f->partie().SpielEnde);
     QCOMPARE(f->statusText(), QStringLiteral("Gelb hat gewonnen!"));
     for (int i = 0; i < 5; ++i) f->StatusZeigen();  // repaints
-    QCOMPARE(p->SiegeGelb, 1);
-    QCOMPARE(p->SiegePink, 0);
+    QCOMPARE(p->partie.SiegeGelb, 1);
+    QCOMPARE(p->partie.SiegePink, 0);
     // The tally is written left of the board.
     bool dunkel = false;
     for (int x = 14; x < 60; ++x)
@@ -438,15 +439,15 @@ class SpielfeldTest : public QObject {
     QVERIFY(dunkel);
     QTest::mouseClick(f->BNeu, Qt::LeftButton);
     f->StatusZeigen();
-    QCOMPARE(p->SiegeGelb, 1);
+    QCOMPARE(p->partie.SiegeGelb, 1);
   }
 
   void netzNachrichtenEinesZuges() {
-    neu(800, 3);
+    neu(800, TSpielart::NetzServer);
     std::vector<std::string> gesendet;
     f->partie().senden = [&](const std::string& n) { gesendet.push_back(n); };
     f->hide();
-    p->Aufgabe.Aufgabenart = 310;
+    p->partie.Aufgabe.Aufgabenart = 310;
     f->show();
     f->aktivieren();
     QCOMPARE(gesendet, std::vector<std::string>{"S310"});
@@ -468,10 +469,10 @@ class SpielfeldTest : public QObject {
   }
 
   void clientFensterOhneSchliessknopfUndNeuzeichnen() {
-    neu(800, 4);
+    neu(800, TSpielart::NetzClient);
     QVERIFY(!(f->windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!f->BEnde->isVisible());
-    p->Spielart = 2;
+    p->Spielart = TSpielart::MenschGegenMensch;
     f->aktivieren();
     QVERIFY(f->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(f->BEnde->isVisible() && f->BNeu->isVisible());
