@@ -1,6 +1,6 @@
 #pragma once
-// The program-wide state below the windows: the settings, the answer being
-// typed, the one random generator and the game. Created once at start; a
+// The program-wide state below the windows: the settings, the one random
+// generator and the game. Created once at start; a
 // test makes a fresh one.
 #include <cstdint>
 #include <string>
@@ -26,9 +26,6 @@ struct Programmdaten {
   bool FehlerWiederholen = false;
   // The game mode chosen in the settings; a game starts in it.
   TSpielart Spielart = TSpielart::MenschGegenComputer;
-
-  // The answer being typed.
-  std::string Eingabe;
 
   // The one random generator of the program, seeded once at start.
   Mt64Zufall zufall;

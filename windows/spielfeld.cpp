@@ -190,7 +190,7 @@ void Spielfenster::neuesSpielVorbereiten() {
   // A game abandoned during an open task must not leak into the next one.
   Tastenfeld->setEnabled(false);
   Anzeige->clear();
-  p_.Eingabe.clear();
+  eingabe_.clear();
   // The on-screen comma follows the number range, as the keyboard's does.
   Taste_Komma->setEnabled(partie().kommaErlaubt());
   BNeu->setEnabled(true);
@@ -313,7 +313,7 @@ void Spielfenster::brettGeklickt(int x, int y) {
   }
   Tastenfeld->setEnabled(true);
   BNeu->setEnabled(false);
-  p_.Eingabe.clear();
+  eingabe_.clear();
   spiel.aufgabeStellen();
 }
 
@@ -501,26 +501,26 @@ void Spielfenster::hideEvent(QHideEvent* e) {
 
 void Spielfenster::UserInput(char key) {
   if (key == '\b') {
-    if (!p_.Eingabe.empty())
-      p_.Eingabe.pop_back();
+    if (!eingabe_.empty())
+      eingabe_.pop_back();
     else
       QApplication::beep();
   } else {
     QFont f = font();
     f.setPixelSize(punktZuPixel(10));
     const int breite = QFontMetrics(f).horizontalAdvance(
-        QString::fromStdString(p_.partie.Aufgabe.AufgabeText + p_.Eingabe));
-    if (breite < Anzeige->width() - 10) p_.Eingabe += key;
+        QString::fromStdString(p_.partie.Aufgabe.AufgabeText + eingabe_));
+    if (breite < Anzeige->width() - 10) eingabe_ += key;
   }
-  anzeigeSetzen(QString::fromStdString(p_.partie.Aufgabe.AufgabeText + p_.Eingabe));
+  anzeigeSetzen(QString::fromStdString(p_.partie.Aufgabe.AufgabeText + eingabe_));
   if (Tastenfeld->isEnabled()) Taste_Enter->setFocus();
 }
 
 void Spielfenster::Taste_EnterClick() {
   Partie& spiel = partie();
   if (spiel.phase() != Phase::AufgabeOffen) return;
-  spiel.antwortPruefen(p_.Eingabe);
-  p_.Eingabe.clear();
+  spiel.antwortPruefen(eingabe_);
+  eingabe_.clear();
   Tastenfeld->setEnabled(false);
   const std::string aufgabe = p_.partie.Aufgabe.AufgabeText;
   if (spiel.antwortAuswerten())
@@ -534,7 +534,7 @@ void Spielfenster::tasteGedrueckt(char key) {
   if (key == '\b') {
     UserInput('\b');
   } else if (key == '\r') {
-    if (!p_.Eingabe.empty()) Taste_EnterClick();
+    if (!eingabe_.empty()) Taste_EnterClick();
   } else if (key == ',' || key == '.') {
     // A typed point is the decimal comma of English and of many keyboards.
     if (partie().kommaErlaubt()) UserInput(',');

@@ -69,7 +69,8 @@ class Spielfenster : public QWidget, private PartieAnzeige {
   // connection is gone). The correction window closes with it.
   void schliessenOhneNachricht();
 
-  // Answer entry.
+  // Answer entry: the answer as typed so far.
+  const std::string& eingabe() const { return eingabe_; }
   void UserInput(char key);
   void Taste_EnterClick();
   void tasteGedrueckt(char key);
@@ -189,6 +190,8 @@ class Spielfenster : public QWidget, private PartieAnzeige {
   void markenZeichnen();
 
   Programmdaten& p_;
+  // The answer being typed.
+  std::string eingabe_;
   ZeigerComputer* computer_ = nullptr;
   WartenderSpieler kind_;
   SpielLayout layout_;

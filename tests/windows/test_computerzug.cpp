@@ -143,7 +143,7 @@ class ComputerzugTest : public QObject {
       for (char ch : loesung) ziele << tasteGlobal(taste(ch));
       ziele << tasteGlobal(f->Taste_Enter);
       QVERIFY2(besucht(ziele), loesung.c_str());
-      QVERIFY(p->Eingabe.empty());  // the keys were not pressed
+      QVERIFY(f->eingabe().empty());  // the keys were not pressed
     }
   }
 

@@ -208,11 +208,11 @@ class SpielfeldTest : public QObject {
       f->partie().Zahlenbereich = fall.bereich;
       zug(2, 2, [&] {
         QTest::keyClicks(f->BrettFlaeche, QString::fromLatin1(fall.tasten));
-        QCOMPARE(p->Eingabe, std::string(fall.eingabe));
+        QCOMPARE(f->eingabe(), std::string(fall.eingabe));
         QCOMPARE(f->Anzeige->text(),
                  QString::fromStdString(p->partie.Aufgabe.AufgabeText + fall.eingabe));
         QTest::keyClick(f->BrettFlaeche, Qt::Key_Backspace);
-        QCOMPARE(p->Eingabe.size(), std::strlen(fall.eingabe) - 1);
+        QCOMPARE(f->eingabe().size(), std::strlen(fall.eingabe) - 1);
         QTest::keyClick(f->BrettFlaeche, Qt::Key_Return);
       });
       QVERIFY(!f->partie().aufgabeOffen());
@@ -236,11 +236,11 @@ class SpielfeldTest : public QObject {
           QTest::keyClick(f->BrettFlaeche, '3');
           QTest::sendKeyEvent(QTest::Click, f->BrettFlaeche, t.key, QString::fromUtf16(t.text),
                               Qt::KeypadModifier);
-          QCOMPARE(p->Eingabe, std::string(bereich >= 2 ? "3," : "3"));
+          QCOMPARE(f->eingabe(), std::string(bereich >= 2 ? "3," : "3"));
           // The keypad's other keys are no comma.
           QTest::sendKeyEvent(QTest::Click, f->BrettFlaeche, Qt::Key_Asterisk, QStringLiteral("*"),
                               Qt::KeypadModifier);
-          QCOMPARE(p->Eingabe, std::string(bereich >= 2 ? "3," : "3"));
+          QCOMPARE(f->eingabe(), std::string(bereich >= 2 ? "3," : "3"));
           QTest::keyClick(f->BrettFlaeche, Qt::Key_Return);
         });
       }
@@ -253,7 +253,7 @@ class SpielfeldTest : public QObject {
       QTest::keyClick(f->BrettFlaeche, Qt::Key_Return);  // keyboard: nothing happens
       QVERIFY(f->partie().aufgabeOffen());
       QTest::keyClick(f->BrettFlaeche, Qt::Key_Backspace);  // beeps, stays empty
-      QVERIFY(p->Eingabe.empty());
+      QVERIFY(f->eingabe().empty());
       QTest::mouseClick(f->Taste_Enter, Qt::LeftButton);  // keypad: an empty answer is wrong
     });
     QCOMPARE(zustand(2, 2), kFrei);
@@ -269,7 +269,7 @@ class SpielfeldTest : public QObject {
     zug(2, 2, [&] {
       p->partie.Aufgabe.AufgabeText = "12345 x 67=";
       for (int i = 0; i < 12; ++i) QTest::mouseClick(f->Taste_8, Qt::LeftButton);
-      const std::string eingabe = p->Eingabe;
+      const std::string eingabe = f->eingabe();
       QVERIFY(!eingabe.empty() && eingabe.size() < 12);
       const QString vorher = QString::fromStdString(p->partie.Aufgabe.AufgabeText +
                                                     eingabe.substr(0, eingabe.size() - 1));
@@ -360,11 +360,11 @@ class SpielfeldTest : public QObject {
     QVERIFY(!f->Tastenfeld->isEnabled());
     QVERIFY(f->BNeu->isEnabled());
     QCOMPARE(f->Anzeige->text(), QString());
-    QVERIFY(p->Eingabe.empty());
+    QVERIFY(f->eingabe().empty());
     // Typing before a cell is chosen shows only what is typed, not the old task.
     QVERIFY(p->partie.Aufgabe.AufgabeText.empty());
     QTest::keyClick(f->BrettFlaeche, '5');
-    QCOMPARE(p->Eingabe, std::string("5"));
+    QCOMPARE(f->eingabe(), std::string("5"));
     QCOMPARE(f->Anzeige->text(), QStringLiteral("5"));
   }
 
@@ -382,7 +382,7 @@ class SpielfeldTest : public QObject {
       QCOMPARE(f->Taste_Komma->isEnabledTo(f->Tastenfeld), komma);
       zug(2, 2, [&] {
         QTest::mouseClick(f->Taste_Komma, Qt::LeftButton);
-        QCOMPARE(p->Eingabe, std::string(komma ? "," : ""));
+        QCOMPARE(f->eingabe(), std::string(komma ? "," : ""));
         tippen("");
       });
     }
