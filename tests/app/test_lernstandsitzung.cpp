@@ -23,15 +23,14 @@
 #include "windows/spielfeld.h"
 #include "windows/titelbild.h"
 
+#include "../windows/spielaufbau.h"
+
 namespace zw {
 
-class LernstandsitzungTest : public QObject {
+class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
   Q_OBJECT
 
   std::unique_ptr<QTemporaryDir> ordner;
-  std::unique_ptr<Programm> p;
-  std::unique_ptr<Spielfenster> f;
-  std::unique_ptr<Korrekturfenster> korrektur;
   std::unique_ptr<TLernstand> fenster;
   std::unique_ptr<TTitelbild> titel;
   QStringList meldungen;
@@ -40,25 +39,18 @@ class LernstandsitzungTest : public QObject {
 
   // The program with its record in `daten` (made before the windows).
   void neu(const QString& daten, int32_t bereich = 0) {
+    // The windows that hold the old program go before it.
     f.reset();
-    korrektur.reset();
     fenster.reset();
     titel.reset();
-    p = std::make_unique<Programm>();
-    p->Spieler1Name = "Anna";
-    p->Spieler2Name = "Ben";
-    p->Spielart = TSpielart::MenschGegenMensch;
-    p->partie.Aufgabe.Aufgabenart = 300;
-    aufzeichnungOeffnen(*p, daten);
-    f = std::make_unique<Spielfenster>(*p, QSize(1280, 800));
-    korrektur = std::make_unique<Korrekturfenster>();
-    fenster = std::make_unique<TLernstand>();
-    titel = std::make_unique<TTitelbild>(*p);
-    p->Spielfeld = f.get();
-    p->Korrektur = korrektur.get();
-    p->Lernstand = fenster.get();
-    p->Titelbild = titel.get();
-    fensterVerbinden(*p);
+    aufbauen(
+        {.aufgabenart = 300}, [&](Programm& q) { aufzeichnungOeffnen(q, daten); },
+        [&](Programm& q) {
+          fenster = std::make_unique<TLernstand>();
+          titel = std::make_unique<TTitelbild>(q);
+          q.Lernstand = fenster.get();
+          q.Titelbild = titel.get();
+        });
     f->zahlenbereichLesen = [bereich] { return bereich; };
     f->show();
     f->aktivieren();

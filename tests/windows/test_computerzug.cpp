@@ -17,34 +17,25 @@
 #include "windows/korrektur.h"
 #include "windows/spielfeld.h"
 
+#include "spielaufbau.h"
+
 namespace zw {
 
-class ComputerzugTest : public QObject {
+class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
   Q_OBJECT
 
-  std::unique_ptr<Programm> p;
-  std::unique_ptr<Spielfenster> f;
-  std::unique_ptr<Korrekturfenster> korrektur;
   QStringList meldungen;
   QList<QPoint> zeigerWeg;
   QList<uint32_t> warten;
   QPoint zeiger{0, 0};
 
   void neu(TSpielart spielart, const char* name1, const char* name2, QStringList args = {}) {
-    f.reset();
-    p = std::make_unique<Programm>();
-    p->argumente = args;
-    p->partie.Testmodus = istTestmodus(args);
-    p->Spieler1Name = name1;
-    p->Spieler2Name = name2;
-    p->Zeigertempo = 7;
-    p->Spielart = spielart;
-    p->partie.Aufgabe.Aufgabenart = 300;
-    f = std::make_unique<Spielfenster>(*p, QSize(1280, 800));
-    korrektur = std::make_unique<Korrekturfenster>();
-    p->Korrektur = korrektur.get();
-    p->Spielfeld = f.get();
-    fensterVerbinden(*p);
+    aufbauen({.spielart = spielart, .name1 = name1, .name2 = name2, .aufgabenart = 300},
+             [&](Programm& q) {
+               q.argumente = args;
+               q.partie.Testmodus = istTestmodus(args);
+               q.Zeigertempo = 7;
+             });
     zeigerWeg.clear();
     f->zeigerLesen = [this] { return zeiger; };
     f->zeigerSetzen = [this](QPoint q) {

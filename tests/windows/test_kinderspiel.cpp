@@ -18,14 +18,13 @@
 #include "windows/korrektur.h"
 #include "windows/spielfeld.h"
 
+#include "spielaufbau.h"
+
 namespace zw {
 
-class KinderspielTest : public QObject {
+class KinderspielTest : public QObject, testhilfe::Spielaufbau {
   Q_OBJECT
 
-  std::unique_ptr<Programm> p;
-  std::unique_ptr<Spielfenster> f;
-  std::unique_ptr<Korrekturfenster> korrektur;
   QStringList meldungen;
   int korrekturen = 0;
   // Looked at when the congratulation shows.
@@ -37,21 +36,12 @@ class KinderspielTest : public QObject {
 
   void neu(TSpielart spielart = TSpielart::MenschGegenMensch, const char* name1 = "Anna",
            const char* name2 = "Ben", Staerke staerke = Staerke::Stark, uint64_t seed = 0) {
-    f.reset();
-    p = std::make_unique<Programm>();
-    p->partie.staerke = staerke;
-    p->zufall.seed(seed);
     pausen.clear();
-    p->Spieler1Name = name1;
-    p->Spieler2Name = name2;
-    p->Zeigertempo = 7;
-    p->Spielart = spielart;
-    p->partie.Aufgabe.Aufgabenart = 100;
-    f = std::make_unique<Spielfenster>(*p, QSize(1280, 800));
-    korrektur = std::make_unique<Korrekturfenster>();
-    p->Spielfeld = f.get();
-    p->Korrektur = korrektur.get();
-    fensterVerbinden(*p);
+    aufbauen({.spielart = spielart, .name1 = name1, .name2 = name2}, [&](Programm& q) {
+      q.partie.staerke = staerke;
+      q.zufall.seed(seed);
+      q.Zeigertempo = 7;
+    });
     f->zeigerLesen = [] { return QPoint(0, 0); };
     f->zeigerSetzen = [](QPoint) {};
     f->wartezeit = [this](uint32_t ms) {

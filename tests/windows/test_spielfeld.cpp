@@ -16,31 +16,19 @@
 #include "windows/korrektur.h"
 #include "windows/spielfeld.h"
 
+#include "spielaufbau.h"
+
 namespace zw {
 
-class SpielfeldTest : public QObject {
+class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
   Q_OBJECT
 
-  std::unique_ptr<Programm> p;
-  std::unique_ptr<Spielfenster> f;
-  std::unique_ptr<Korrekturfenster> korrektur;
   QStringList meldungen;
   QList<QPoint> korrekturOrte;
   // What the test does while a task waits for its answer.
 
   void neu(int bildschirmHoehe = 800, TSpielart spielart = TSpielart::MenschGegenMensch) {
-    f.reset();
-    korrektur.reset();
-    p = std::make_unique<Programm>();
-    p->Spieler1Name = "Anna";
-    p->Spieler2Name = "Ben";
-    p->Spielart = spielart;
-    p->partie.Aufgabe.Aufgabenart = 100;
-    f = std::make_unique<Spielfenster>(*p, QSize(1280, bildschirmHoehe));
-    korrektur = std::make_unique<Korrekturfenster>();
-    p->Spielfeld = f.get();
-    p->Korrektur = korrektur.get();
-    fensterVerbinden(*p);
+    aufbauen({.spielart = spielart, .bildschirmHoehe = bildschirmHoehe});
     f->show();
     f->aktivieren();
     // The opened window paints, status line included.
