@@ -2,9 +2,12 @@
 // The program: its state below the windows, the command line, and the
 // windows and the network connection, each created once at start. A test
 // makes a fresh one.
+#include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "game/programmdaten.h"
 #include "lernstand/lernstand.h"
@@ -34,22 +37,23 @@ struct Programm : Programmdaten {
   // Command line (without the program name).
   QStringList argumente;
 
-  // The windows, each created once at start.
-  TBackGr* BackGr = nullptr;
-  TTitelbild* Titelbild = nullptr;
-  TEinstell* Einstell = nullptr;
-  Spielfenster* Spielfeld = nullptr;
-  Korrekturfenster* Korrektur = nullptr;
-  TSpielregeln* Spielregeln = nullptr;
-  TLernstand* Lernstand = nullptr;
-  TKlassenliste* Klassenliste = nullptr;
+  // The windows, each created once at start (a test may point these at
+  // windows of its own); each is empty once its window is gone.
+  QPointer<TBackGr> BackGr;
+  QPointer<TTitelbild> Titelbild;
+  QPointer<TEinstell> Einstell;
+  QPointer<Spielfenster> Spielfeld;
+  QPointer<Korrekturfenster> Korrektur;
+  QPointer<TSpielregeln> Spielregeln;
+  QPointer<TLernstand> Lernstand;
+  QPointer<TKlassenliste> Klassenliste;
   // "Wer spielt?", and what follows the children's choice or its Escape.
-  TWerSpielt* WerSpielt = nullptr;
+  QPointer<TWerSpielt> WerSpielt;
   std::function<void(const QStringList&)> nachWerSpielt;
   std::function<void()> nachWerSpieltAbbruch;
   // The teacher password's window; the password was given for the Lernstand
   // window open now.
-  TLehrerpasswort* Passwort = nullptr;
+  QPointer<TLehrerpasswort> Passwort;
   bool lernstandFrei = false;
   // The settings file that may name a class list (Klassenliste=).
   std::string einstellungsDatei = kSettingsFile;
@@ -68,12 +72,29 @@ struct Programm : Programmdaten {
   // record; made with the record, asked only while FehlerWiederholen is on.
   std::unique_ptr<lernstand::Fehlerwiederholung> fehlerwiederholung;
   // The network connection, and what joins it to the game and the windows.
-  Netzspiel* Netz = nullptr;
-  Netzsitzung* Sitzung = nullptr;
+  QPointer<Netzspiel> Netz;
+  QPointer<Netzsitzung> Sitzung;
   // The search for a game in the local network: the server's answers and the
   // client's search.
-  Suchantwort* Antwort = nullptr;
-  Spielsuche* Suche = nullptr;
+  QPointer<Suchantwort> Antwort;
+  QPointer<Spielsuche> Suche;
+
+  // The windows and sessions the program made (fensterErzeugen,
+  // fensterVerbinden), owned here and released the last made first: by
+  // fensterFreigeben, or with the program.
+  template <class T>
+  T* besitzen(std::unique_ptr<T> objekt) {
+    T* zeiger = objekt.get();
+    besitz_.push_back(std::move(objekt));
+    return zeiger;
+  }
+  void freigeben() {
+    while (!besitz_.empty()) besitz_.pop_back();
+  }
+  ~Programm() { freigeben(); }
+
+ private:
+  std::vector<std::unique_ptr<QObject>> besitz_;
 };
 
 }  // namespace zw

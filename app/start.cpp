@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "app/benutzerwahl.h"
 #include "app/darstellung.h"
@@ -98,23 +99,23 @@ void spielStarten(Programm& p, const QString& caption, int32_t code) {
 
 void fensterErzeugen(Programm& p) {
   p.partie.Testmodus = istTestmodus(p.argumente);
-  if (mitHintergrund(p.argumente)) p.BackGr = new TBackGr();
-  p.Titelbild = new TTitelbild(p);
-  p.Einstell = new TEinstell(p);
+  if (mitHintergrund(p.argumente)) p.BackGr = p.besitzen(std::make_unique<TBackGr>());
+  p.Titelbild = p.besitzen(std::make_unique<TTitelbild>(p));
+  p.Einstell = p.besitzen(std::make_unique<TEinstell>(p));
   p.Einstell->adresseLesen = EigeneAdresse;
   BenutzerwahlUebernehmen(p, BenutzerwahlLesen());
   QSize bildschirm(1024, 768);
   if (QScreen* screen = QGuiApplication::primaryScreen()) bildschirm = screen->size();
-  p.Spielfeld = new Spielfenster(p, bildschirm);
-  p.Korrektur = new Korrekturfenster();
-  p.Spielregeln = new TSpielregeln();
-  p.Lernstand = new TLernstand();
-  p.Klassenliste = new TKlassenliste();
-  p.WerSpielt = new TWerSpielt();
-  p.Passwort = new TLehrerpasswort();
-  p.Netz = new Netzspiel([&p] { return p.Spielart; });
-  p.Antwort = new Suchantwort();
-  p.Suche = new Spielsuche();
+  p.Spielfeld = p.besitzen(std::make_unique<Spielfenster>(p, bildschirm));
+  p.Korrektur = p.besitzen(std::make_unique<Korrekturfenster>());
+  p.Spielregeln = p.besitzen(std::make_unique<TSpielregeln>());
+  p.Netz = p.besitzen(std::make_unique<Netzspiel>([&p] { return p.Spielart; }));
+  p.Lernstand = p.besitzen(std::make_unique<TLernstand>());
+  p.Klassenliste = p.besitzen(std::make_unique<TKlassenliste>());
+  p.WerSpielt = p.besitzen(std::make_unique<TWerSpielt>());
+  p.Passwort = p.besitzen(std::make_unique<TLehrerpasswort>());
+  p.Antwort = p.besitzen(std::make_unique<Suchantwort>());
+  p.Suche = p.besitzen(std::make_unique<Spielsuche>());
   fensterVerbinden(p);
   p.Einstell->erlaubteProzentZeigen(erlaubteProzent(p, aktuellerFaktor()));
 }
@@ -128,7 +129,8 @@ void fensterVerbinden(Programm& p) {
   }
   if (p.Netz) {
     p.partie.senden = [n = p.Netz](const std::string& nachricht) { n->senden(nachricht); };
-    if (p.Einstell && p.Spielfeld && p.Korrektur && p.Titelbild) p.Sitzung = new Netzsitzung(p);
+    if (p.Einstell && p.Spielfeld && p.Korrektur && p.Titelbild)
+      p.Sitzung = p.besitzen(std::make_unique<Netzsitzung>(p));
     spielsucheVerbinden(p);
   }
   if (TTitelbild* t = p.Titelbild) {
@@ -164,34 +166,7 @@ void fensterVerbinden(Programm& p) {
 }
 
 void fensterFreigeben(Programm& p) {
-  delete p.Suche;
-  p.Suche = nullptr;
-  delete p.Antwort;
-  p.Antwort = nullptr;
-  delete p.Passwort;
-  p.Passwort = nullptr;
-  delete p.WerSpielt;
-  p.WerSpielt = nullptr;
-  delete p.Klassenliste;
-  p.Klassenliste = nullptr;
-  delete p.Lernstand;
-  p.Lernstand = nullptr;
-  delete p.Sitzung;
-  p.Sitzung = nullptr;
-  delete p.Netz;
-  p.Netz = nullptr;
-  delete p.Spielregeln;
-  p.Spielregeln = nullptr;
-  delete p.Korrektur;
-  p.Korrektur = nullptr;
-  delete p.Spielfeld;
-  p.Spielfeld = nullptr;
-  delete p.Einstell;
-  p.Einstell = nullptr;
-  delete p.Titelbild;
-  p.Titelbild = nullptr;
-  delete p.BackGr;
-  p.BackGr = nullptr;
+  p.freigeben();
 }
 
 int programmAusfuehren(QApplication& app, Programm& p) {

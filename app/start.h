@@ -22,7 +22,8 @@ void fensterErzeugen(Programm& p);
 // reports reaches the others. fensterErzeugen does it; a test that builds
 // some windows itself calls it once they are made.
 void fensterVerbinden(Programm& p);
-// Releases the windows made by fensterErzeugen.
+// Releases the windows and sessions the program made, the last made first
+// (the program does it as well when it ends).
 void fensterFreigeben(Programm& p);
 // Shows the main window and runs the event loop until it closes.
 int programmAusfuehren(QApplication& app, Programm& p);
