@@ -7,60 +7,12 @@
 #include <vector>
 
 #include "game/partie.h"
+#include "spieltisch.h"
 
 namespace zw {
 namespace {
 
-struct Tisch {
-  Mt64Zufall zufall{17};
-  std::string name1;
-  std::string name2;
-  Partie spiel{zufall, name1, name2};
-  int64_t uhr = 0;
-  std::vector<BeantworteteAufgabe> gemeldet;
-
-  Tisch(TSpielart art, std::string n1, std::string n2, bool testmodus = false)
-      : name1(std::move(n1)), name2(std::move(n2)) {
-    spiel.Brett.Feldgroesse = 32;
-    spiel.textBreite = [](const std::string& t) { return static_cast<int>(t.size()) * 6; };
-    spiel.Aufgabe.Aufgabenart = 300;
-    spiel.Testmodus = testmodus;
-    spiel.senden = [](const std::string&) {};
-    spiel.uhrMs = [this] { return uhr; };
-    spiel.aufgabeBeantwortet = [this](const BeantworteteAufgabe& b) { gemeldet.push_back(b); };
-    spiel.starten(art);
-  }
-  // A child's move on the first free cell with its typed answer, `ms` after
-  // the task appeared.
-  void kind(const std::string& eingabe, int64_t ms = 0) {
-    ASSERT_TRUE(spiel.klickAnnehmen());
-    int n = 0;
-    while (!spiel.zelleWaehlen(1 + n / 10, 1 + n % 10)) ASSERT_LT(++n, 100);
-    spiel.aufgabeStellen();
-    uhr += ms;
-    spiel.antwortPruefen(eingabe);
-    spiel.antwortAuswerten();
-    spiel.zugBeenden();
-  }
-  void computer() {
-    ASSERT_TRUE(spiel.computerBeginnen());
-    ASSERT_TRUE(spiel.computerWaehlen({}));
-    spiel.computerZelleZeigen();
-    spiel.computerAntworten();
-  }
-  void peer(int r, int c) {
-    const uint32_t farbe = EigeneFarbe(spiel.Spielart) == kGelb ? kPink : kGelb;
-    const netz::Zellcode z{static_cast<uint8_t>(r), static_cast<uint8_t>(c),
-                           static_cast<uint8_t>(farbe)};
-    spiel.peerWahl(z, "3 + 4 =");
-    spiel.peerErgebnis(z, false);
-  }
-  std::vector<std::string> namen() const {
-    std::vector<std::string> n;
-    for (const auto& b : gemeldet) n.push_back(b.name);
-    return n;
-  }
-};
+using Tisch = testhilfe::Spieltisch;
 
 // Each game mode played a few moves: whose answers are reported.
 TEST(AufzeichnungTest, NurKinderAnDiesemBildschirmWerdenGemeldet) {

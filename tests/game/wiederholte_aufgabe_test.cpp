@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/partie.h"
+#include "spieltisch.h"
 
 namespace zw {
 namespace {
@@ -15,55 +16,13 @@ int breite(const std::string& t) {
   return static_cast<int>(t.size()) * 6;
 }
 
-struct Tisch {
-  Mt64Zufall zufall;
-  std::string name1;
-  std::string name2;
-  Partie spiel{zufall, name1, name2};
-  std::vector<std::string> gesendet;
-
-  Tisch(uint64_t seed, TSpielart art, std::string n1, std::string n2, bool testmodus = false)
-      : zufall(seed), name1(std::move(n1)), name2(std::move(n2)) {
-    spiel.Brett.Feldgroesse = 32;
-    spiel.textBreite = breite;
-    spiel.Aufgabe.Aufgabenart = 300;
-    spiel.Testmodus = testmodus;
-    spiel.senden = [this](const std::string& n) { gesendet.push_back(n); };
-    spiel.starten(art);
-  }
-  // A child's move on the next free cell, answered wrong; its task.
-  std::string kind() {
-    EXPECT_TRUE(spiel.klickAnnehmen());
-    int n = 0;
-    while (!spiel.zelleWaehlen(1 + n / 10, 1 + n % 10)) ++n;
-    spiel.aufgabeStellen();
-    const std::string text = spiel.Aufgabe.AufgabeText;
-    spiel.antwortPruefen("x");
-    spiel.antwortAuswerten();
-    spiel.zugBeenden();
-    return text;
-  }
-  std::string computer() {
-    EXPECT_TRUE(spiel.computerBeginnen());
-    EXPECT_TRUE(spiel.computerWaehlen({}));
-    const std::string text = spiel.Aufgabe.AufgabeText;
-    spiel.computerZelleZeigen();
-    spiel.computerAntworten();
-    return text;
-  }
-  void peer(int r) {
-    const uint32_t farbe = EigeneFarbe(spiel.Spielart) == kGelb ? kPink : kGelb;
-    const netz::Zellcode z{static_cast<uint8_t>(r), 10, static_cast<uint8_t>(farbe)};
-    spiel.peerWahl(z, "3 + 4=");
-    spiel.peerErgebnis(z, false);
-  }
-};
+using Tisch = testhilfe::Spieltisch;
 
 // With no source, or one that gives nothing, the child's tasks are those the
 // generator makes from the same seed, draw for draw.
 TEST(WiederholteAufgabeTest, OhneWiederholungDieAufgabenDesGenerators) {
   for (const bool mitQuelle : {false, true}) {
-    Tisch t(4711, TSpielart::MenschGegenMensch, "Anna", "Ben");
+    Tisch t(TSpielart::MenschGegenMensch, "Anna", "Ben", false, 4711);
     int gefragt = 0;
     if (mitQuelle)
       t.spiel.aufgabeWiederholen = [&gefragt](const Wiederholungsfrage&) {
@@ -120,7 +79,7 @@ TEST(WiederholteAufgabeTest, NurDieEigenenZiehungenDesKindes) {
       {"Testmodus", TSpielart::MenschGegenMensch, "PC", "PC", true, {'c', 'c'}, {}},
   };
   for (const Fall& f : faelle) {
-    Tisch t(5, f.art, f.spieler1, f.spieler2, f.testmodus);
+    Tisch t(f.art, f.spieler1, f.spieler2, f.testmodus, 5);
     t.spiel.Zahlenbereich = 1;
     std::vector<std::string> gefragt;
     t.spiel.aufgabeWiederholen = [&](const Wiederholungsfrage& q) {
@@ -156,7 +115,7 @@ TEST(WiederholteAufgabeTest, NurDieEigenenZiehungenDesKindes) {
 
 // Each new game has a number of its own.
 TEST(WiederholteAufgabeTest, JedesSpielEineNeueNummer) {
-  Tisch t(1, TSpielart::MenschGegenMensch, "Anna", "Ben");
+  Tisch t(TSpielart::MenschGegenMensch, "Anna", "Ben", false, 1);
   std::vector<uint64_t> partien;
   t.spiel.aufgabeWiederholen = [&](const Wiederholungsfrage& q) {
     partien.push_back(q.partie);

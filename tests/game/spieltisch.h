@@ -1,0 +1,75 @@
+#pragma once
+// One game played by hand through its calls, as the windows and the network
+// session would drive it: a child's move on the next free cell, the
+// computer's move, the peer's. What the game sends and reports is kept.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/partie.h"
+
+namespace zw::testhilfe {
+
+struct Spieltisch {
+  Mt64Zufall zufall;
+  std::string name1;
+  std::string name2;
+  Partie spiel{zufall, name1, name2};
+  int64_t uhr = 0;
+  std::vector<std::string> gesendet;
+  std::vector<BeantworteteAufgabe> gemeldet;
+
+  Spieltisch(TSpielart art, std::string n1, std::string n2, bool testmodus = false,
+             uint64_t seed = 17)
+      : zufall(seed), name1(std::move(n1)), name2(std::move(n2)) {
+    spiel.Brett.Feldgroesse = 32;
+    spiel.textBreite = [](const std::string& t) { return static_cast<int>(t.size()) * 6; };
+    spiel.Aufgabe.Aufgabenart = 300;
+    spiel.Testmodus = testmodus;
+    spiel.senden = [this](const std::string& n) { gesendet.push_back(n); };
+    spiel.uhrMs = [this] { return uhr; };
+    spiel.aufgabeBeantwortet = [this](const BeantworteteAufgabe& b) { gemeldet.push_back(b); };
+    spiel.starten(art);
+  }
+  // A child's move on the next free cell with its typed answer, `ms` after
+  // the task appeared; the task it got.
+  std::string kind(const std::string& eingabe = "x", int64_t ms = 0) {
+    EXPECT_TRUE(spiel.klickAnnehmen());
+    int n = 0;
+    while (n < 100 && !spiel.zelleWaehlen(1 + n / 10, 1 + n % 10)) ++n;
+    EXPECT_LT(n, 100) << "kein freies Feld";
+    spiel.aufgabeStellen();
+    const std::string text = spiel.Aufgabe.AufgabeText;
+    uhr += ms;
+    spiel.antwortPruefen(eingabe);
+    spiel.antwortAuswerten();
+    spiel.zugBeenden();
+    return text;
+  }
+  // The computer's move; the task it answered.
+  std::string computer() {
+    EXPECT_TRUE(spiel.computerBeginnen());
+    EXPECT_TRUE(spiel.computerWaehlen({}));
+    const std::string text = spiel.Aufgabe.AufgabeText;
+    spiel.computerZelleZeigen();
+    spiel.computerAntworten();
+    return text;
+  }
+  // The peer chooses this cell and answers wrongly.
+  void peer(int r, int c = 10) {
+    const uint32_t farbe = EigeneFarbe(spiel.Spielart) == kGelb ? kPink : kGelb;
+    const netz::Zellcode z{static_cast<uint8_t>(r), static_cast<uint8_t>(c),
+                           static_cast<uint8_t>(farbe)};
+    spiel.peerWahl(z, "3 + 4=");
+    spiel.peerErgebnis(z, false);
+  }
+  // The names of the answers reported, in order.
+  std::vector<std::string> namen() const {
+    std::vector<std::string> n;
+    for (const auto& b : gemeldet) n.push_back(b.name);
+    return n;
+  }
+};
+
+}  // namespace zw::testhilfe
