@@ -36,6 +36,21 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
   QStringList meldungen;
 
   QString datei() const { return ordner->filePath(QStringLiteral("lernstand.sqlite")); }
+  // The record made unusable: "kaputt" no SQLite file, "neuer" one of a
+  // newer version; false for any other case.
+  bool unbrauchbarMachen(const QString& fall) const {
+    if (fall == "kaputt") {
+      std::ofstream(datei().toStdString()) << "Einkaufsliste: Milch, Brot\n";
+      return true;
+    }
+    if (fall == "neuer") {
+      lernstand::Datenbank db;
+      db.oeffnen(datei().toStdString(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+      db.ausfuehren("CREATE TABLE t(x); PRAGMA user_version = 9;");
+      return true;
+    }
+    return false;
+  }
 
   // The program with its record in `daten` (made before the windows).
   void neu(const QString& daten, int32_t bereich = 0) {
@@ -177,13 +192,7 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
     QFETCH(QString, fall);
     QFETCH(QString, hinweis);
     QString daten = ordner->path();
-    if (fall == "kaputt") {
-      std::ofstream(datei().toStdString()) << "Einkaufsliste: Milch, Brot\n";
-    } else if (fall == "neuer") {
-      lernstand::Datenbank db;
-      db.oeffnen(datei().toStdString(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-      db.ausfuehren("CREATE TABLE t(x); PRAGMA user_version = 9;");
-    } else {
+    if (!unbrauchbarMachen(fall)) {
       daten = ordner->filePath(QStringLiteral("datei"));
       std::ofstream(daten.toStdString()) << "x";
     }
@@ -252,13 +261,7 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
     const QStringList ohne = zweiSpieleFalsch();
     QCOMPARE(ohne.size(), 7);
 
-    if (fall == "kaputt") {
-      std::ofstream(datei().toStdString()) << "Einkaufsliste: Milch, Brot\n";
-    } else if (fall == "neuer") {
-      lernstand::Datenbank db;
-      db.oeffnen(datei().toStdString(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-      db.ausfuehren("CREATE TABLE t(x); PRAGMA user_version = 9;");
-    }
+    unbrauchbarMachen(fall);
     neu(ordner->path());
     p->FehlerWiederholen = true;
     const QStringList mit = zweiSpieleFalsch();
