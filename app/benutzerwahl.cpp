@@ -41,17 +41,39 @@ void BenutzerwahlSchreiben(const Benutzerwahl& wahl) {
   s.sync();
 }
 
-void BenutzerwahlUebernehmen(Programm& p, const Benutzerwahl& wahl) {
-  p.partie.staerke = wahl.staerke;
-  p.GrosseDarstellung = wahl.grosseDarstellung;
-  if (p.FehlerWiederholen != wahl.fehlerWiederholen && p.fehlerwiederholung)
+namespace {
+
+Benutzerwahl wahlIn(const Einstellungen& e) {
+  return {e.staerke, e.grosseDarstellung, e.fehlerWiederholen};
+}
+
+// The settings become the program's; the game and the record follow.
+void setzen(Programm& p, const Einstellungen& neu) {
+  if (p.einstellungen.fehlerWiederholen != neu.fehlerWiederholen && p.fehlerwiederholung)
     p.fehlerwiederholung->vergessen();
-  p.FehlerWiederholen = wahl.fehlerWiederholen;
+  p.einstellungen = neu;
+  p.partie.staerke = neu.staerke;
+}
+
+}  // namespace
+
+void BenutzerwahlUebernehmen(Programm& p, const Benutzerwahl& wahl) {
+  Einstellungen neu = p.einstellungen;
+  neu.staerke = wahl.staerke;
+  neu.grosseDarstellung = wahl.grosseDarstellung;
+  neu.fehlerWiederholen = wahl.fehlerWiederholen;
+  setzen(p, neu);
   if (p.Einstell) {
     p.Einstell->staerkeZeigen(wahl.staerke);
     p.Einstell->grosseDarstellungZeigen(wahl.grosseDarstellung);
     p.Einstell->fehlerWiederholenZeigen(wahl.fehlerWiederholen);
   }
+}
+
+void EinstellungenUebernehmen(Programm& p, const Einstellungen& neu) {
+  const bool gewaehlt = wahlIn(neu) != wahlIn(p.einstellungen);
+  setzen(p, neu);
+  if (gewaehlt) BenutzerwahlSchreiben(wahlIn(neu));
 }
 
 }  // namespace zw

@@ -4,6 +4,7 @@
 // Nothing stored: "stark", the normal size and new tasks only, as the
 // program always was.
 #include "computer/staerke.h"
+#include "game/einstellungen.h"
 
 namespace zw {
 
@@ -19,7 +20,14 @@ struct Benutzerwahl {
 Benutzerwahl BenutzerwahlLesen();
 void BenutzerwahlSchreiben(const Benutzerwahl& wahl);
 
-// The stored choice into the game and the settings dialog.
+// The stored choice into the program's settings, the game and the settings
+// dialog.
 void BenutzerwahlUebernehmen(Programm& p, const Benutzerwahl& wahl);
+
+// The settings the dialog chose become the program's: the game is given the
+// computer's strength, the mistakes remembered are forgotten when their
+// repetition is switched, and the user's choice is stored when it changed
+// (with nothing chosen nothing is written).
+void EinstellungenUebernehmen(Programm& p, const Einstellungen& neu);
 
 }  // namespace zw

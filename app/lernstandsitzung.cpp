@@ -325,7 +325,7 @@ void lernstandVerbinden(Programm& p) {
       // Only what reaches the record (now, or after another program's lock)
       // counts for the mistakes that come back.
       const lernstand::Zustand z = p.aufzeichnung->zustand();
-      if (p.FehlerWiederholen && p.fehlerwiederholung && p.aufzeichnung->ein &&
+      if (p.einstellungen.fehlerWiederholen && p.fehlerwiederholung && p.aufzeichnung->ein &&
           (z == lernstand::Zustand::Bereit || z == lernstand::Zustand::Gesperrt))
         p.fehlerwiederholung->beantwortet(a);
     } catch (...) {
@@ -337,7 +337,8 @@ void lernstandVerbinden(Programm& p) {
   // generator draws as always.
   p.partie.aufgabeWiederholen =
       [&p](const Wiederholungsfrage& frage) -> std::optional<WiederholteAufgabe> {
-    if (!p.FehlerWiederholen || !p.fehlerwiederholung || !p.aufzeichnung || !p.aufzeichnung->ein)
+    if (!p.einstellungen.fehlerWiederholen || !p.fehlerwiederholung || !p.aufzeichnung ||
+        !p.aufzeichnung->ein)
       return std::nullopt;
     try {
       const auto f = p.fehlerwiederholung->ziehen(frage.name, frage.art, frage.bereich,

@@ -45,7 +45,7 @@ Netzsitzung::Netzsitzung(Programm& programm, QObject* parent) : QObject(parent),
   // this machine.
   connect(e, &TEinstell::serverGewaehlt, this, [this](bool ok) {
     const auto weiter = [this, ok](const QStringList& namen) {
-      p_.Spieler1Name = namen.value(0).toStdString();
+      p_.einstellungen.spieler1Name = namen.value(0).toStdString();
       p_.Einstell->namenZeigen();
       serverGewaehlt(ok);
     };
@@ -55,7 +55,7 @@ Netzsitzung::Netzsitzung(Programm& programm, QObject* parent) : QObject(parent),
   connect(e, &TEinstell::clientGewaehlt, netz, [this, netz] {
     netz->serverAus();
     const auto weiter = [this](const QStringList& namen) {
-      p_.Spieler1Name = p_.Spieler2Name = namen.value(0).toStdString();
+      p_.einstellungen.spieler1Name = p_.einstellungen.spieler2Name = namen.value(0).toStdString();
       p_.Einstell->namenZeigen();
     };
     const QString platz = QCoreApplication::translate("Netzsitzung", "2. Spieler (Client)");
@@ -73,7 +73,7 @@ Netzsitzung::~Netzsitzung() {
 }
 
 void Netzsitzung::rolleAufgegeben() {
-  p_.Spielart = TSpielart::MenschGegenComputer;
+  p_.einstellungen.spielart = TSpielart::MenschGegenComputer;
   p_.Einstell->netzBeendet();
 }
 
@@ -86,19 +86,19 @@ void Netzsitzung::SSocketClientConnect() {
     // The peer may have gone while the box was open.
     if (p_.Netz->peerNummer() != peer || !p_.Netz->peerVerbunden()) return;
     p_.Einstell->close();
-    p_.Netz->senden(netz::NameNachricht(p_.Spieler1Name));
+    p_.Netz->senden(netz::NameNachricht(p_.einstellungen.spieler1Name));
   });
 }
 
 void Netzsitzung::CSocketConnect() {
-  p_.Netz->senden(netz::NameNachricht(p_.Spieler2Name));
+  p_.Netz->senden(netz::NameNachricht(p_.einstellungen.spieler2Name));
   p_.Einstell->clientVerbunden();
 }
 
 void Netzsitzung::CSocketDisconnect() {
   p_.Titelbild->SpielstartMenue->menuAction()->setEnabled(true);
   p_.Spielfeld->schliessenOhneNachricht();
-  p_.Spielart = TSpielart::MenschGegenComputer;
+  p_.einstellungen.spielart = TSpielart::MenschGegenComputer;
   p_.Einstell->netzBeendet();
 }
 
@@ -111,7 +111,7 @@ void Netzsitzung::verbindungVerloren(netz::Rolle rolle) {
       CSocketDisconnect();
     } else {
       // The server plays into the void no more: back to a game on this machine.
-      p_.Spielart = TSpielart::MenschGegenComputer;
+      p_.einstellungen.spielart = TSpielart::MenschGegenComputer;
       p_.Einstell->netzBeendet();
     }
   });
@@ -143,9 +143,9 @@ void Netzsitzung::anwenden(netz::Rolle rolle, const netz::Nachricht& n) {
   switch (n.tag) {
     case 'N':
       if (rolle == netz::Rolle::Server) {
-        p_.Spieler2Name = n.text;
+        p_.einstellungen.spieler2Name = n.text;
       } else {
-        p_.Spieler1Name = n.text;
+        p_.einstellungen.spieler1Name = n.text;
         p_.Einstell->close();
         p_.Titelbild->SpielstartMenue->menuAction()->setEnabled(false);
       }
@@ -156,7 +156,7 @@ void Netzsitzung::anwenden(netz::Rolle rolle, const netz::Nachricht& n) {
       p_.partie.Aufgabe.Aufgabenart = n.art;
       p_.partie.TempoSpiel = n.tag == 'T';
       p_.Spielfeld->setWindowTitle(QCoreApplication::translate("Netzsitzung", "Spieler: %1")
-                                       .arg(QString::fromStdString(p_.Spieler2Name)));
+                                       .arg(QString::fromStdString(p_.einstellungen.spieler2Name)));
       // The board is set up before the next message is taken.
       clientSpielStarten();
       break;

@@ -18,9 +18,10 @@ void spielsucheVerbinden(Programm& p) {
 
   // Only the server role answers, and only while its socket listens.
   antwort->angebot = [&p]() -> std::optional<netz::Angebot> {
-    if (!p.Netz || p.Spielart != TSpielart::NetzServer || !p.Netz->hoert()) return std::nullopt;
+    if (!p.Netz || p.einstellungen.spielart != TSpielart::NetzServer || !p.Netz->hoert())
+      return std::nullopt;
     netz::Angebot a;
-    a.name = p.Spieler1Name;
+    a.name = p.einstellungen.spieler1Name;
     a.besetzt = p.Netz->peerVerbunden();
     a.tempo = p.partie.TempoSpiel;
     return a;

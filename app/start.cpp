@@ -17,6 +17,7 @@
 #include "connection/netzspiel.h"
 #include "connection/netzsuche.h"
 #include "platform/modal.h"
+#include "settings/konfiguration.h"
 #include "windows/einstellungen.h"
 #include "windows/hintergrund.h"
 #include "windows/klassenliste.h"
@@ -38,6 +39,19 @@ bool istTestmodus(const QStringList& argumente) {
   return !argumente.isEmpty() && argumente.first().toLower() == QLatin1String("test");
 }
 
+void anmelden(Programm& p) {
+  p.Loginname = ReadLoginName();
+  p.einstellungen = TEinstell::anfangsEinstellungen(p.Loginname);
+}
+
+void testmodusEinrichten(Programm& p) {
+  p.partie.Testmodus = istTestmodus(p.argumente);
+  if (!p.partie.Testmodus) return;
+  p.einstellungen.spieler1Name = "PC";
+  p.einstellungen.spieler2Name = "PC";
+  p.einstellungen.zeigertempo = 5;
+}
+
 namespace {
 
 // The game window opens for the chosen task kind, unless a game may no
@@ -48,7 +62,7 @@ void spielOeffnen(Programm& p, const QString& caption, int32_t code) {
   // The client connects, or is connected and the server's name is still on
   // its way: the server starts the games, and its start would find a game of
   // the client's own open and be refused.
-  if (p.Spielart == TSpielart::NetzClient && p.Netz && p.Netz->clientAktiv()) return;
+  if (p.einstellungen.spielart == TSpielart::NetzClient && p.Netz && p.Netz->clientAktiv()) return;
   if (p.Spielfeld && p.Spielfeld->isVisible()) return;
   p.partie.Aufgabe.Aufgabenart = code;
   if (!p.Spielfeld) return;
@@ -59,8 +73,8 @@ void spielOeffnen(Programm& p, const QString& caption, int32_t code) {
 // A child still called "Mensch" (the placeholder) is asked for a name first;
 // the game starts however the dialog is left, once it has closed.
 void spielMitNamen(Programm& p, const QString& caption, int32_t code) {
-  if (p.Einstell && (p.Spieler1Name == TEinstell::platzhalterName() ||
-                     p.Spieler2Name == TEinstell::platzhalterName())) {
+  if (p.Einstell && (p.einstellungen.spieler1Name == TEinstell::platzhalterName() ||
+                     p.einstellungen.spieler2Name == TEinstell::platzhalterName())) {
     QObject::connect(
         p.Einstell, &TEinstell::geschlossen, p.Einstell,
         [&p, caption, code] {
@@ -79,16 +93,17 @@ void spielStarten(Programm& p, const QString& caption, int32_t code) {
   // With a class list each child at this screen picks its name first (in a
   // network game it did so when its side took its role); Escape: no game.
   std::vector<int32_t> kinder;
-  if (!IstNetzspiel(p.Spielart))
+  if (!IstNetzspiel(p.einstellungen.spielart))
     for (int32_t farbe : {kGelb, kPink})
-      if (IstMensch(farbe, p.Spieler1Name, p.Spieler2Name)) kinder.push_back(farbe);
+      if (IstMensch(farbe, p.einstellungen.spieler1Name, p.einstellungen.spieler2Name))
+        kinder.push_back(farbe);
   QStringList plaetze;
   for (int32_t farbe : kinder)
     plaetze << (farbe == kGelb ? QCoreApplication::translate("Start", "1. Spieler (gelb)")
                                : QCoreApplication::translate("Start", "2. Spieler (pink)"));
   const auto weiter = [&p, caption, code, kinder](const QStringList& namen) {
     for (size_t i = 0; i < kinder.size() && i < static_cast<size_t>(namen.size()); ++i)
-      (kinder[i] == kGelb ? p.Spieler1Name : p.Spieler2Name) =
+      (kinder[i] == kGelb ? p.einstellungen.spieler1Name : p.einstellungen.spieler2Name) =
           namen[static_cast<qsizetype>(i)].toStdString();
     if (p.Einstell) p.Einstell->namenZeigen();
     spielMitNamen(p, caption, code);
@@ -98,10 +113,11 @@ void spielStarten(Programm& p, const QString& caption, int32_t code) {
 }
 
 void fensterErzeugen(Programm& p) {
-  p.partie.Testmodus = istTestmodus(p.argumente);
+  anmelden(p);
   if (mitHintergrund(p.argumente)) p.BackGr = p.besitzen(std::make_unique<TBackGr>());
   p.Titelbild = p.besitzen(std::make_unique<TTitelbild>(p));
   p.Einstell = p.besitzen(std::make_unique<TEinstell>(p));
+  testmodusEinrichten(p);
   p.Einstell->adresseLesen = EigeneAdresse;
   BenutzerwahlUebernehmen(p, BenutzerwahlLesen());
   QSize bildschirm(1024, 768);
@@ -109,7 +125,7 @@ void fensterErzeugen(Programm& p) {
   p.Spielfeld = p.besitzen(std::make_unique<Spielfenster>(p, bildschirm));
   p.Korrektur = p.besitzen(std::make_unique<Korrekturfenster>());
   p.Spielregeln = p.besitzen(std::make_unique<TSpielregeln>());
-  p.Netz = p.besitzen(std::make_unique<Netzspiel>([&p] { return p.Spielart; }));
+  p.Netz = p.besitzen(std::make_unique<Netzspiel>([&p] { return p.einstellungen.spielart; }));
   p.Lernstand = p.besitzen(std::make_unique<TLernstand>());
   p.Klassenliste = p.besitzen(std::make_unique<TKlassenliste>());
   p.WerSpielt = p.besitzen(std::make_unique<TWerSpielt>());
@@ -153,15 +169,8 @@ void fensterVerbinden(Programm& p) {
     });
     QObject::connect(e, &TEinstell::tempoGewaehlt, e,
                      [&p](bool tempo) { p.partie.TempoSpiel = tempo; });
-    // Stored only when changed: with nothing chosen nothing is written.
-    QObject::connect(
-        e, &TEinstell::benutzerwahlGewaehlt, e, [&p](Staerke staerke, bool gross, bool fehler) {
-          const Benutzerwahl neu{staerke, gross, fehler};
-          if (neu == Benutzerwahl{p.partie.staerke, p.GrosseDarstellung, p.FehlerWiederholen})
-            return;
-          BenutzerwahlUebernehmen(p, neu);
-          BenutzerwahlSchreiben(neu);
-        });
+    QObject::connect(e, &TEinstell::einstellungenGeaendert, e,
+                     [&p](const Einstellungen& neu) { EinstellungenUebernehmen(p, neu); });
   }
 }
 

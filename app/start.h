@@ -14,6 +14,13 @@ bool mitHintergrund(const QStringList& argumente);
 // "test" in any letter case, as the first argument.
 bool istTestmodus(const QStringList& argumente);
 
+// The settings at start: the name of the user logged in (from the users
+// file), the computer as the second player, the pointer at its slowest.
+void anmelden(Programm& p);
+// The test mode as the command line says: on, the computer plays both sides
+// ("PC" for both players) with its pointer at speed 5.
+void testmodusEinrichten(Programm& p);
+
 // A task kind chosen in the title menu: the game window opens for it.
 void spielStarten(Programm& p, const QString& caption, int32_t code);
 // Creates the windows in their order; they live as long as the Programm.

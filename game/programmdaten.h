@@ -1,11 +1,11 @@
 #pragma once
-// The program-wide state below the windows: the settings, the one random
-// generator and the game. Created once at start; a
-// test makes a fresh one.
-#include <cstdint>
+// The program-wide state below the windows: the settings, who is logged in,
+// the one random generator and the game. Created once at start; a test makes
+// a fresh one.
 #include <string>
 
 #include "common/zufall.h"
+#include "game/einstellungen.h"
 #include "game/partie.h"
 
 namespace zw {
@@ -15,23 +15,16 @@ struct Programmdaten {
   Programmdaten(const Programmdaten&) = delete;
   Programmdaten& operator=(const Programmdaten&) = delete;
 
-  // Settings: names ("PC" is the computer), pointer speed, login name.
-  std::string Spieler1Name;
-  std::string Spieler2Name;
-  int32_t Zeigertempo = 0;
+  // The settings as last chosen; the program is their one owner.
+  Einstellungen einstellungen;
+  // Who is logged in on this machine; empty when nobody could be read.
   std::string Loginname;
-  // The windows are shown at 150 % from the next start on (kept per user).
-  bool GrosseDarstellung = false;
-  // Tasks a child got wrong come back in later games (kept per user).
-  bool FehlerWiederholen = false;
-  // The game mode chosen in the settings; a game starts in it.
-  TSpielart Spielart = TSpielart::MenschGegenComputer;
 
   // The one random generator of the program, seeded once at start.
   Mt64Zufall zufall;
 
-  // The game.
-  Partie partie{zufall, Spieler1Name, Spieler2Name};
+  // The game; it reads the players' names from the settings.
+  Partie partie{zufall, einstellungen.spieler1Name, einstellungen.spieler2Name};
 };
 
 }  // namespace zw

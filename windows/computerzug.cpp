@@ -123,7 +123,7 @@ void ZeigerComputer::naechstesZiel() {
   weg_.clear();
   wegSchritt_ = 0;
   ZeigerWeg(
-      von.x(), von.y(), nach.x(), nach.y(), [this] { return f_.p_.Zeigertempo; },
+      von.x(), von.y(), nach.x(), nach.y(), [this] { return f_.p_.einstellungen.zeigertempo; },
       [this](int32_t x, int32_t y) { weg_.emplace_back(x, y); });
   takt();
 }

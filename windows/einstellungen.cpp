@@ -39,7 +39,7 @@ constexpr int kNameRolle = Qt::UserRole + 1;
 constexpr int kBesetztRolle = Qt::UserRole + 2;
 }  // namespace
 
-TEinstell::TEinstell(Programmdaten& programm, QWidget* parent)
+TEinstell::TEinstell(const Programmdaten& programm, QWidget* parent)
     : QDialog(parent, kMitKnoepfen), p_(programm) {
   setWindowTitle(tr("Einstellungen"));
   setFixedSize(532, 412);
@@ -288,31 +288,39 @@ std::string TEinstell::platzhalterName() {
   return tr("Mensch").toStdString();
 }
 
+Einstellungen TEinstell::anfangsEinstellungen(const std::string& loginname) {
+  Einstellungen e;
+  if (!loginname.empty()) e.spieler1Name = UserDisplayName(kSettingsFile, loginname);
+  if (e.spieler1Name.empty()) e.spieler1Name = platzhalterName();
+  char& erster = e.spieler1Name[0];
+  if (erster >= 'a' && erster <= 'z') erster = static_cast<char>(erster - 'a' + 'A');
+  e.spieler2Name = "PC";
+  e.zeigertempo = 1;
+  return e;
+}
+
 void TEinstell::namenZeigen() {
-  Name1Feld->setText(QString::fromStdString(p_.Spieler1Name));
-  Name2Feld->setText(QString::fromStdString(p_.Spieler2Name));
+  Name1Feld->setText(QString::fromStdString(p_.einstellungen.spieler1Name));
+  Name2Feld->setText(QString::fromStdString(p_.einstellungen.spieler2Name));
+}
+
+void TEinstell::aendern(const std::function<void(Einstellungen&)>& aenderung) {
+  Einstellungen e = p_.einstellungen;
+  aenderung(e);
+  if (e != p_.einstellungen) emit einstellungenGeaendert(e);
 }
 
 void TEinstell::aufbauen() {
-  Name2Feld->setText(QStringLiteral("PC"));
   feldAktiv(Name2Feld, false);
   feldAktiv(Name1Feld, true);
-  p_.Loginname = ReadLoginName();
-  if (!p_.Loginname.empty()) p_.Spieler1Name = UserDisplayName(kSettingsFile, p_.Loginname);
-  if (p_.Spieler1Name.empty()) p_.Spieler1Name = platzhalterName();
-  char& erster = p_.Spieler1Name[0];
-  if (erster >= 'a' && erster <= 'z') erster = static_cast<char>(erster - 'a' + 'A');
-  Name1Feld->setText(QString::fromStdString(p_.Spieler1Name));
-  p_.Zeigertempo = 1;
-  p_.Spieler1Name = Name1Feld->text().toStdString();
-  p_.Spieler2Name = Name2Feld->text().toStdString();
+  namenZeigen();
 }
 
 void TEinstell::Zeigen() {
   // A choice left with "Abbruch" is not kept.
-  staerkeZeigen(p_.partie.staerke);
-  grosseDarstellungZeigen(p_.GrosseDarstellung);
-  fehlerWiederholenZeigen(p_.FehlerWiederholen);
+  staerkeZeigen(p_.einstellungen.staerke);
+  grosseDarstellungZeigen(p_.einstellungen.grosseDarstellung);
+  fehlerWiederholenZeigen(p_.einstellungen.fehlerWiederholen);
   modal::show(this);
   aktivieren();
 }
@@ -324,44 +332,46 @@ void TEinstell::hideEvent(QHideEvent* e) {
 }
 
 void TEinstell::aktivieren() {
-  if (p_.Spieler1Name == platzhalterName() || p_.Spieler2Name == platzhalterName())
+  if (p_.einstellungen.spieler1Name == platzhalterName() ||
+      p_.einstellungen.spieler2Name == platzhalterName())
     modal::message(this, tr("Bitte gib deinen Namen ein!\n"
                             "Ohne Namen wird nichts aufgezeichnet."));
 }
 
 void TEinstell::SpielArtClick(int index) {
-  const QString name1 = QString::fromStdString(p_.Spieler1Name);
-  const QString name2 = QString::fromStdString(p_.Spieler2Name);
+  const QString name1 = QString::fromStdString(p_.einstellungen.spieler1Name);
+  const QString name2 = QString::fromStdString(p_.einstellungen.spieler2Name);
   switch (index) {
     case 0:
-      Name1Feld->setText(p_.Spieler1Name == "PC" ? QString::fromStdString(platzhalterName())
-                                                 : name1);
+      Name1Feld->setText(p_.einstellungen.spieler1Name == "PC"
+                             ? QString::fromStdString(platzhalterName())
+                             : name1);
       feldAktiv(Name1Feld, true);
       Name2Feld->setText(QStringLiteral("PC"));
       feldAktiv(Name2Feld, false);
       Name1Feld->setFocus();
       NetGame(false);
-      p_.Spielart = TSpielart::MenschGegenComputer;
+      aendern([](Einstellungen& e) { e.spielart = TSpielart::MenschGegenComputer; });
       break;
     case 1:
       // The computer's "PC" of another mode is no child's name: the field is
       // emptied, and "Ok" asks for a name.
-      Name1Feld->setText(p_.Spieler1Name == "PC" ? QString() : name1);
+      Name1Feld->setText(p_.einstellungen.spieler1Name == "PC" ? QString() : name1);
       feldAktiv(Name1Feld, true);
-      Name2Feld->setText(p_.Spieler2Name == "PC" ? QString() : name2);
+      Name2Feld->setText(p_.einstellungen.spieler2Name == "PC" ? QString() : name2);
       feldAktiv(Name2Feld, true);
       Name1Feld->setFocus();
       NetGame(false);
-      p_.Spielart = TSpielart::MenschGegenMensch;
+      aendern([](Einstellungen& e) { e.spielart = TSpielart::MenschGegenMensch; });
       break;
     case 2:
       Name1Feld->setText(QStringLiteral("PC"));
       feldAktiv(Name1Feld, false);
-      Name2Feld->setText(p_.Spieler2Name == "PC" ? name1 : name2);
+      Name2Feld->setText(p_.einstellungen.spieler2Name == "PC" ? name1 : name2);
       feldAktiv(Name2Feld, true);
       Name2Feld->setFocus();
       NetGame(false);
-      p_.Spielart = TSpielart::ComputerGegenMensch;
+      aendern([](Einstellungen& e) { e.spielart = TSpielart::ComputerGegenMensch; });
       break;
     case 3:
       NetGame(true);
@@ -403,8 +413,10 @@ void TEinstell::NetGame(bool an) {
 }
 
 void TEinstell::ServerButtonClick() {
-  p_.Spielart = TSpielart::NetzServer;
-  p_.Spieler1Name = Name1Feld->text().toStdString();
+  aendern([name = Name1Feld->text().toStdString()](Einstellungen& e) {
+    e.spielart = TSpielart::NetzServer;
+    e.spieler1Name = name;
+  });
   ServerButton->setChecked(true);
   ClientButton->setChecked(false);
   TempoBox->setEnabled(true);
@@ -427,8 +439,10 @@ void TEinstell::ServerButtonClick() {
 }
 
 void TEinstell::ClientButtonClick() {
-  p_.Spielart = TSpielart::NetzClient;
-  p_.Spieler1Name = Name1Feld->text().toStdString();
+  aendern([name = Name1Feld->text().toStdString()](Einstellungen& e) {
+    e.spielart = TSpielart::NetzClient;
+    e.spieler1Name = name;
+  });
   ServerButton->setChecked(false);
   ClientButton->setChecked(true);
   TempoBox->setEnabled(false);
@@ -451,8 +465,8 @@ void TEinstell::ClientButtonClick() {
   IPEdit->setCursorPosition(IPEdit->text().size());
   // How to finish the address is said only if the search finds no game.
   adressHinweis_ = true;
-  p_.Spieler2Name = p_.Spieler1Name;
-  Name2Feld->setText(QString::fromStdString(p_.Spieler2Name));
+  aendern([](Einstellungen& e) { e.spieler2Name = e.spieler1Name; });
+  Name2Feld->setText(QString::fromStdString(p_.einstellungen.spieler2Name));
 }
 
 void TEinstell::ConnectButtonClick() {
@@ -493,8 +507,10 @@ void TEinstell::clientBeendet() {
 }
 
 void TEinstell::netzBeendet() {
-  p_.Spieler1Name = Name1Feld->text().toStdString();
-  p_.Spieler2Name = "PC";
+  aendern([name = Name1Feld->text().toStdString()](Einstellungen& e) {
+    e.spieler1Name = name;
+    e.spieler2Name = "PC";
+  });
   NetGame(false);
   IPStatus->setText(tr("Status :"));
   OkButton->setEnabled(true);
@@ -510,6 +526,7 @@ void TEinstell::netzBeendet() {
 }
 
 void TEinstell::zahlenbereichGeklickt(int index) {
+  aendern([index](Einstellungen& e) { e.zahlenbereich = index; });
   emit zahlenbereichGewaehlt(index);
 }
 
@@ -520,7 +537,7 @@ void TEinstell::OkButtonClick() {
     return;
   }
   // Two children at this screen: each field needs a child's name.
-  if (!p_.partie.Testmodus && p_.Spielart == TSpielart::MenschGegenMensch) {
+  if (!p_.partie.Testmodus && p_.einstellungen.spielart == TSpielart::MenschGegenMensch) {
     for (QLineEdit* feld : {Name1Feld, Name2Feld}) {
       const QString name = feld->text().trimmed();
       if (!name.isEmpty() && name != QLatin1String("PC") &&
@@ -532,10 +549,14 @@ void TEinstell::OkButtonClick() {
       return;
     }
   }
-  p_.Spieler1Name = Name1Feld->text().toStdString();
-  p_.Spieler2Name = Name2Feld->text().toStdString();
-  p_.Zeigertempo = ZeigerRegler->value();
-  emit benutzerwahlGewaehlt(staerke(), grosseDarstellung(), fehlerWiederholen());
+  aendern([this](Einstellungen& e) {
+    e.spieler1Name = Name1Feld->text().toStdString();
+    e.spieler2Name = Name2Feld->text().toStdString();
+    e.zeigertempo = ZeigerRegler->value();
+    e.staerke = staerke();
+    e.grosseDarstellung = grosseDarstellung();
+    e.fehlerWiederholen = fehlerWiederholen();
+  });
   ok_ = true;
   close();
   ok_ = false;

@@ -1,6 +1,8 @@
 #pragma once
 // The settings dialog: players' names, game mode, number range and the speed
-// of the computer's pointer. Created once, shown modally.
+// of the computer's pointer. Created once, shown modally. It shows the
+// program's settings and reports a changed value by einstellungenGeaendert;
+// the program keeps it.
 #include <QDialog>
 #include <functional>
 #include <string>
@@ -21,7 +23,7 @@ namespace zw {
 class TEinstell : public QDialog {
   Q_OBJECT
  public:
-  explicit TEinstell(Programmdaten& programm, QWidget* parent = nullptr);
+  explicit TEinstell(const Programmdaten& programm, QWidget* parent = nullptr);
 
   // Shows the dialog modally and returns; it reports its closing by
   // geschlossen().
@@ -29,6 +31,11 @@ class TEinstell : public QDialog {
   // The name a player field holds until a child types one ("Mensch" in
   // German); while a player is called so, the dialog asks for a name.
   static std::string platzhalterName();
+  // The settings at the program's start for the user logged in as loginname
+  // (empty: nobody could be read): the first player's name from the users
+  // file, else the placeholder, its first letter capitalised; the computer as
+  // the second player.
+  static Einstellungen anfangsEinstellungen(const std::string& loginname);
   // The name fields show the players' names as the program holds them now
   // (after the children chose theirs in "Wer spielt?").
   void namenZeigen();
@@ -88,7 +95,7 @@ class TEinstell : public QDialog {
   static constexpr int kHoeheOhneSpiele = 412;
   static constexpr int kHoeheMitSpielen = 543;
 
-  // The chosen number range (0..3), read by the game window at every opening.
+  // The chosen number range (0..3) as the dialog shows it.
   int32_t zahlenbereich() const { return ZahlenbereichWahl->itemIndex(); }
 
   RadioGroup* SpielArt = nullptr;
@@ -131,6 +138,11 @@ class TEinstell : public QDialog {
   // The dialog has closed: with "Ok" (true), or with "Abbruch", its close box
   // or from outside (false).
   void geschlossen(bool ok);
+  // The settings changed: on "Ok" (names, pointer speed, strength, view,
+  // mistakes), and at once when a game mode, a network role or a number range
+  // is clicked (the network and the title menu act on them at once). Only
+  // the changed value is reported; the program keeps it.
+  void einstellungenGeaendert(const Einstellungen& einstellungen);
   // The user's choices; the program acts on them.
   // The server role: an earlier client connection ends; listening starts when
   // the own address could be read.
@@ -143,9 +155,6 @@ class TEinstell : public QDialog {
   void netzAusGewaehlt();
   void zahlenbereichGewaehlt(int32_t bereich);
   void tempoGewaehlt(bool tempo);
-  // "Ok" with this strength, view and repetition of mistakes; the program
-  // keeps them for the user.
-  void benutzerwahlGewaehlt(Staerke staerke, bool grosseDarstellung, bool fehlerWiederholen);
   // The client role was chosen or "Suchen" pressed: a new search for games.
   void suchenGewaehlt();
 
@@ -171,8 +180,11 @@ class TEinstell : public QDialog {
   void feldAktiv(QLineEdit* feld, bool aktiv);
   // With or without the title bar's buttons.
   void titelKnoepfe(bool an);
+  // The settings as the program keeps them, with this change: reported when
+  // they differ.
+  void aendern(const std::function<void(Einstellungen&)>& aenderung);
 
-  Programmdaten& p_;
+  const Programmdaten& p_;
   // The client role was chosen with the own address's first part filled in:
   // a search that finds nothing says how to finish the address.
   bool adressHinweis_ = false;

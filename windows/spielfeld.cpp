@@ -67,11 +67,6 @@ void Spielfenster::aufbauen(QSize bildschirm) {
   partie().TempoSpiel = false;
   p_.partie.SiegeGelb = 0;
   p_.partie.SiegePink = 0;
-  if (p_.partie.Testmodus) {
-    p_.Spieler1Name = "PC";
-    p_.Spieler2Name = "PC";
-    p_.Zeigertempo = 5;
-  }
   p_.partie.Brett.Feldgroesse = layout_.Feldgroesse;
   p_.partie.Brett.UrsprungX = layout_.UrsprungX;
   p_.partie.Brett.UrsprungY = layout_.UrsprungY;
@@ -194,7 +189,7 @@ void Spielfenster::neuesSpielVorbereiten() {
   // The on-screen comma follows the number range, as the keyboard's does.
   Taste_Komma->setEnabled(partie().kommaErlaubt());
   BNeu->setEnabled(true);
-  partie().starten(p_.Spielart);
+  partie().starten(p_.einstellungen.spielart);
 }
 
 void Spielfenster::aktivieren() {
@@ -228,8 +223,10 @@ void Spielfenster::aktivieren() {
   c.brushColor = farbe::kGrund;
   c.font.setPixelSize(punktZuPixel(10));
   const int h = BrettFlaeche->height();
-  const QString name1 = tr("1. Spieler: %1").arg(QString::fromStdString(p_.Spieler1Name));
-  const QString name2 = tr("2. Spieler: %1").arg(QString::fromStdString(p_.Spieler2Name));
+  const QString name1 =
+      tr("1. Spieler: %1").arg(QString::fromStdString(p_.einstellungen.spieler1Name));
+  const QString name2 =
+      tr("2. Spieler: %1").arg(QString::fromStdString(p_.einstellungen.spieler2Name));
   if (client) {
     BEnde->setVisible(false);
     BNeu->setVisible(false);

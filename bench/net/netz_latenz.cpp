@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   auto p = std::make_unique<zw::Programm>();
   zw::fensterErzeugen(*p);
   p->Netz->port = lauscher.serverPort();
-  p->Spielart = zw::TSpielart::NetzClient;
+  p->einstellungen.spielart = zw::TSpielart::NetzClient;
   p->Netz->clientAn(QStringLiteral("127.0.0.1"));
   QTcpSocket* peer = nullptr;
   while (!peer) {

@@ -54,8 +54,8 @@ class BenutzerwahlTest : public QObject {
   void ohneGespeicherteWahlWieBisher() {
     auto p = starten();
     QCOMPARE(p->partie.staerke, Staerke::Stark);
-    QVERIFY(!p->GrosseDarstellung);
-    QVERIFY(!p->FehlerWiederholen);
+    QVERIFY(!p->einstellungen.grosseDarstellung);
+    QVERIFY(!p->einstellungen.fehlerWiederholen);
     QCOMPARE(p->Einstell->staerke(), Staerke::Stark);
     QVERIFY(!p->Einstell->grosseDarstellung());
     QVERIFY(!p->Einstell->fehlerWiederholen());
@@ -76,8 +76,8 @@ class BenutzerwahlTest : public QObject {
     e.FehlerBox->setChecked(true);
     e.OkButtonClick();
     QCOMPARE(p->partie.staerke, Staerke::Leicht);
-    QVERIFY(p->GrosseDarstellung);
-    QVERIFY(p->FehlerWiederholen);
+    QVERIFY(p->einstellungen.grosseDarstellung);
+    QVERIFY(p->einstellungen.fehlerWiederholen);
     QVERIFY(gespeichert());
     // Changed, then left with "Abbruch": the next opening shows the kept one.
     modal::setWindowHook([](QWidget* w) {
@@ -89,15 +89,15 @@ class BenutzerwahlTest : public QObject {
     });
     e.Zeigen();
     QCOMPARE(p->partie.staerke, Staerke::Leicht);
-    QVERIFY(p->FehlerWiederholen);
+    QVERIFY(p->einstellungen.fehlerWiederholen);
     fensterFreigeben(*p);
 
     auto neu = starten();
     QCOMPARE(neu->partie.staerke, Staerke::Leicht);
-    QVERIFY(neu->GrosseDarstellung);
+    QVERIFY(neu->einstellungen.grosseDarstellung);
     QCOMPARE(neu->Einstell->staerke(), Staerke::Leicht);
     QVERIFY(neu->Einstell->grosseDarstellung());
-    QVERIFY(neu->FehlerWiederholen);
+    QVERIFY(neu->einstellungen.fehlerWiederholen);
     QVERIFY(neu->Einstell->fehlerWiederholen());
     fensterFreigeben(*neu);
   }

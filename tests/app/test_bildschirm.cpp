@@ -47,7 +47,7 @@ class BildschirmTest : public QObject {
  private slots:
   void initTestCase() {
     modal::setMessageHandler([](const modal::Request&) { return modal::Answer::Ok; });
-    p.Spieler1Name = "Anna";
+    p.einstellungen.spieler1Name = "Anna";
     fensterErzeugen(p);
   }
   void cleanupTestCase() { fensterFreigeben(p); }

@@ -220,7 +220,7 @@ class EnglischTest : public QObject {
 
   // The client's game window is titled with its player's name.
   void clientFensterTitel() {
-    p.Spieler2Name = "Ben %1";
+    p.einstellungen.spieler2Name = "Ben %1";
     netz::Nachricht start;
     start.tag = 'S';
     start.art = 300;

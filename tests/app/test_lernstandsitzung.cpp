@@ -257,13 +257,13 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
     QFETCH(QString, fall);
     QTemporaryDir anderer;
     neu(anderer.path());
-    QVERIFY(!p->FehlerWiederholen);
+    QVERIFY(!p->einstellungen.fehlerWiederholen);
     const QStringList ohne = zweiSpieleFalsch();
     QCOMPARE(ohne.size(), 7);
 
     unbrauchbarMachen(fall);
     neu(ordner->path());
-    p->FehlerWiederholen = true;
+    p->einstellungen.fehlerWiederholen = true;
     const QStringList mit = zweiSpieleFalsch();
     QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join('\n')));
     if (fall != "lesbar") {
@@ -289,7 +289,7 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
   // Ben's do.
   void geloeschterLernstandKommtNichtWieder() {
     neu(ordner->path());
-    p->FehlerWiederholen = true;
+    p->einstellungen.fehlerWiederholen = true;
     const QStringList texte = zweiSpieleFalsch([this] {
       fenster->lesen();
       fenster->Kind->setCurrentText(QStringLiteral("Anna"));

@@ -156,7 +156,7 @@ class ZugaenglichkeitTest : public QObject {
     Spielfenster& f = *p.Spielfeld;
     f.aktivieren();
     f.StatusZeigen();
-    const QString erster = QString::fromStdString(p.Spieler1Name) + " ist am Zug!";
+    const QString erster = QString::fromStdString(p.einstellungen.spieler1Name) + " ist am Zug!";
     QCOMPARE(f.statusText(), erster);
     QCOMPARE(zugaenglich(f.BrettFlaeche, QAccessible::Description), erster);
     f.partie().SpielerWechsel();

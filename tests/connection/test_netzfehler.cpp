@@ -234,7 +234,7 @@ class NetzfehlerTest : public QObject {
         "verbunden", [&] { return peer && peer->bytesAvailable() > 0; },
         [&] { peer->write("NAnna"); });
     r.dann(
-        "Name", [&] { return client->p->Spieler1Name == "Anna"; },
+        "Name", [&] { return client->p->einstellungen.spieler1Name == "Anna"; },
         [&] {
           peer->write(
               QByteArray("S100W\x01\x01\x03"
@@ -269,7 +269,7 @@ class NetzfehlerTest : public QObject {
     TEinstell* e = client->p->Einstell;
     e->SpielArt->item(3)->click();
     e->ClientButton->click();
-    QCOMPARE(client->p->Spielart, TSpielart::NetzClient);
+    QCOMPARE(client->p->einstellungen.spielart, TSpielart::NetzClient);
     client->p->Titelbild->StartIt(QStringLiteral("Allein"), 100);
     QVERIFY(client->spielOffen());
     QVERIFY(client->f()->BEnde->isVisible());
@@ -362,7 +362,11 @@ class NetzfehlerTest : public QObject {
           e->ConnectButton->click();
         });
     schritt(
-        "Namen", [&] { return s.p->Spieler2Name == "Jürgen" && c.p->Spieler1Name == "Anna"; },
+        "Namen",
+        [&] {
+          return s.p->einstellungen.spieler2Name == "Jürgen" &&
+                 c.p->einstellungen.spieler1Name == "Anna";
+        },
         [] {});
     schritt(
         "Spielstart", [] { return true; },
@@ -467,8 +471,9 @@ class NetzfehlerTest : public QObject {
         [&] {
           if (!weg()) return true;
           for (Kopie* k : {&s, &c})
-            if (k->spielOffen() || k->korrekturOffen() || k->p->Spielart == TSpielart::NetzServer ||
-                k->p->Spielart == TSpielart::NetzClient || k->p->Netz->hoert() ||
+            if (k->spielOffen() || k->korrekturOffen() ||
+                k->p->einstellungen.spielart == TSpielart::NetzServer ||
+                k->p->einstellungen.spielart == TSpielart::NetzClient || k->p->Netz->hoert() ||
                 k->p->Netz->clientAktiv())
               return false;
           return true;
@@ -484,7 +489,7 @@ class NetzfehlerTest : public QObject {
           [&, k] {
             if (!weg()) return;
             k->p->Einstell->SpielArt->item(1)->click();
-            k->p->Spieler2Name = "Ben";
+            k->p->einstellungen.spieler2Name = "Ben";
             k->p->Titelbild->StartIt(QStringLiteral("Allein"), 100);
           });
       r.dann(

@@ -113,7 +113,7 @@ class NetzspielTest : public QObject {
   }
 
   static bool verbunden(const Seite& s, const Seite& c) {
-    return s.p->Spieler2Name == "Jürgen" && c.p->Spieler1Name == "Anna";
+    return s.p->einstellungen.spieler2Name == "Jürgen" && c.p->einstellungen.spieler1Name == "Anna";
   }
 
   // A move of `am` with the cell seen on `gegen`: the click, the answer and,
@@ -182,7 +182,7 @@ class NetzspielTest : public QObject {
       server->serverWaehlen();
       TEinstell* e = server->p->Einstell;
       r.pruefe(server->p->Netz->hoert(), "hört");
-      r.pruefe(server->p->Spielart == TSpielart::NetzServer, "Spielart 3");
+      r.pruefe(server->p->einstellungen.spielart == TSpielart::NetzServer, "Spielart 3");
       r.pruefe(e->IP_Label->isVisible() || !e->isVisible(), "Adresse sichtbar");
       r.pruefe(e->IP_Label->text() == QLatin1String("127.0.0.1"), "Adresse");
       r.pruefe(e->IPStatus->text() == QLatin1String("Status: Warte auf Verbindung"), "Status");
@@ -194,7 +194,7 @@ class NetzspielTest : public QObject {
       TEinstell* e = client->p->Einstell;
       r.pruefe(e->IPEdit->text() == QLatin1String("127.0.0."), "Präfix der eigenen Adresse");
       r.pruefe(e->IPEdit->cursorPosition() == 8, "Schreibmarke am Ende");
-      r.pruefe(client->p->Spieler2Name == "Jürgen", "eigener Name als 2. Spieler");
+      r.pruefe(client->p->einstellungen.spieler2Name == "Jürgen", "eigener Name als 2. Spieler");
       // The search runs; no box before it has found nothing.
       r.pruefe(client->meldungen.isEmpty(), "kein Hinweis vor dem Ende der Suche");
       e->IPEdit->setText(QStringLiteral("127.0.0.1"));
@@ -481,7 +481,7 @@ class NetzspielTest : public QObject {
     server->f()->partie().TempoSpiel = true;  // as a client's "T" leaves it
     e->SpielArtClick(1);
     QVERIFY(!server->f()->partie().TempoSpiel);
-    QCOMPARE(server->p->Spielart, TSpielart::MenschGegenMensch);
+    QCOMPARE(server->p->einstellungen.spielart, TSpielart::MenschGegenMensch);
 
     // "Verbinden": only as the client, not without an address, and not to a
     // second address while an attempt runs.
@@ -520,7 +520,7 @@ class NetzspielTest : public QObject {
     client->clientWaehlen(QStringLiteral("schule-pc"));
     QVERIFY(QTest::qWaitFor([&] { return client->meldungen.contains(kFehlerBox); }, 3000));
     QVERIFY(!client->p->Netz->clientAktiv());
-    QCOMPARE(client->p->Spielart, TSpielart::MenschGegenComputer);
+    QCOMPARE(client->p->einstellungen.spielart, TSpielart::MenschGegenComputer);
     QVERIFY(!client->p->Einstell->NetzBox->isEnabled());
 
     server = std::make_unique<Seite>(QStringLiteral("Anna"), port);
@@ -588,7 +588,8 @@ class NetzspielTest : public QObject {
       peer.write("NRaw");
     });
     r.dann(
-        "Namen", [&] { return empfangen == "NAnna" && server->p->Spieler2Name == "Raw"; },
+        "Namen",
+        [&] { return empfangen == "NAnna" && server->p->einstellungen.spieler2Name == "Raw"; },
         [&] {
           empfangen.clear();
           server->spielStarten(100);
@@ -698,7 +699,7 @@ class NetzspielTest : public QObject {
       peer.write("NRaw");
     });
     r.dann(
-        "Namen", [&] { return server->p->Spieler2Name == "Raw"; },
+        "Namen", [&] { return server->p->einstellungen.spieler2Name == "Raw"; },
         [&] {
           empfangen.clear();
           server->spielStarten(100);
@@ -779,7 +780,7 @@ class NetzspielTest : public QObject {
       peer.write("NRaw");
     });
     r.dann(
-        "Namen", [&] { return server->p->Spieler2Name == "Raw"; },
+        "Namen", [&] { return server->p->einstellungen.spieler2Name == "Raw"; },
         [&] { server->spielStarten(100); });
     r.dann(
         "offen", [&] { return server->spielOffen(); },
@@ -819,7 +820,10 @@ class NetzspielTest : public QObject {
     r.sofort("Client", [this] { client->clientWaehlen(); });
     r.dann(
         "Namen PC",
-        [&] { return client->p->Spieler1Name == "PC" && server->p->Spieler2Name == "Jürgen"; },
+        [&] {
+          return client->p->einstellungen.spieler1Name == "PC" &&
+                 server->p->einstellungen.spieler2Name == "Jürgen";
+        },
         [&] { server->spielStarten(100); });
     const auto vorbei = [&] { return client->f()->partie().SpielEnde; };
     for (int i = 0; i < 60; ++i) {
@@ -985,7 +989,7 @@ class NetzspielTest : public QObject {
           peer->write("NAnna");
         });
     r.dann(
-        "Name angekommen", [&] { return client->p->Spieler1Name == "Anna"; },
+        "Name angekommen", [&] { return client->p->einstellungen.spieler1Name == "Anna"; },
         [&] { peer->write("T310"); });
     r.dann(
         "Spiel des Servers offen", [&] { return client->spielOffen(); },
@@ -1026,7 +1030,7 @@ class NetzspielTest : public QObject {
           peer->write("NAnna");
         });
     r.dann(
-        "Name angekommen", [&] { return client->p->Spieler1Name == "Anna"; },
+        "Name angekommen", [&] { return client->p->einstellungen.spieler1Name == "Anna"; },
         [&] { peer->write("T310"); });
     r.dann(
         "Spiel offen", [&] { return client->spielOffen(); },
@@ -1154,7 +1158,7 @@ class NetzspielTest : public QObject {
   void spielNachDemNamenOeffnetBeimVerlassen() {
     beide();
     const std::string mensch = TEinstell::platzhalterName();
-    server->p->Spieler1Name = mensch;
+    server->p->einstellungen.spieler1Name = mensch;
     server->p->Einstell->Name1Feld->setText(QString::fromStdString(mensch));
     Seite dritte(QStringLiteral("Ben"), freierPort());
     Regie r;
@@ -1167,7 +1171,10 @@ class NetzspielTest : public QObject {
     r.sofort("Client", [&] { client->clientWaehlen(); });
     r.dann(
         "Namen",
-        [&] { return server->p->Spieler2Name == "Jürgen" && client->p->Spieler1Name == mensch; },
+        [&] {
+          return server->p->einstellungen.spieler2Name == "Jürgen" &&
+                 client->p->einstellungen.spieler1Name == mensch;
+        },
         [&] { server->spielStarten(120); });
     r.dann(
         "Namensdialog", [&] { return server->p->Einstell->isVisible(); },
@@ -1204,7 +1211,7 @@ class NetzspielTest : public QObject {
   void clientImNamensdialogStartetKeinEigenesSpiel() {
     beide();
     const std::string mensch = TEinstell::platzhalterName();
-    client->p->Spieler1Name = mensch;
+    client->p->einstellungen.spieler1Name = mensch;
     client->p->Einstell->Name1Feld->setText(QString::fromStdString(mensch));
     Regie r;
     r.notaus = [&] {
@@ -1223,8 +1230,8 @@ class NetzspielTest : public QObject {
     r.dann(
         "Name des Servers",
         [&] {
-          return client->p->Spieler1Name == "Anna" && !client->p->Einstell->isVisible() &&
-                 ++ticks > 20;
+          return client->p->einstellungen.spieler1Name == "Anna" &&
+                 !client->p->Einstell->isVisible() && ++ticks > 20;
         },
         [&] {
           r.pruefe(!client->spielOffen(), "kein eigenes Spiel");
@@ -1329,9 +1336,10 @@ class NetzspielTest : public QObject {
         [&] {
           Programm& p = *merkt.p;
           r.pruefe(merkt.meldungen.count(kFehlerBox) == 1, "eine Fehlerbox");
-          r.pruefe(p.Spielart == TSpielart::MenschGegenComputer, "Spielart 0");
-          r.pruefe(p.Spieler1Name == (serverMerkt ? "Anna" : "Jürgen"), "eigener Name");
-          r.pruefe(p.Spieler2Name == "PC", "PC als Gegner");
+          r.pruefe(p.einstellungen.spielart == TSpielart::MenschGegenComputer, "Spielart 0");
+          r.pruefe(p.einstellungen.spieler1Name == (serverMerkt ? "Anna" : "Jürgen"),
+                   "eigener Name");
+          r.pruefe(p.einstellungen.spieler2Name == "PC", "PC als Gegner");
           r.pruefe(!p.Einstell->NetzBox->isEnabled(), "Netzwerkgruppe aus");
           r.pruefe(p.Einstell->OkButton->isEnabled() && p.Einstell->EscButton->isEnabled(),
                    "Ok und Abbruch frei");
@@ -1341,7 +1349,7 @@ class NetzspielTest : public QObject {
           // A new game on this machine, two children at one screen.
           p.Einstell->SpielArt->setItemIndex(1);
           p.Einstell->SpielArtClick(1);
-          p.Spieler2Name = "Ben";
+          p.einstellungen.spieler2Name = "Ben";
           merkt.spielStarten(100);
         });
     r.dann(

@@ -165,7 +165,8 @@ class SpielsucheTest : public QObject {
     c.e()->IPEdit->clear();
     c.doppelklick(c.eintrag("Anna"));
     QCOMPARE(c.e()->IPEdit->text(), QStringLiteral("127.0.0.1"));
-    QTRY_VERIFY(s.p->Spieler2Name == "Jürgen" && c.p->Spieler1Name == "Anna");
+    QTRY_VERIFY(s.p->einstellungen.spieler2Name == "Jürgen" &&
+                c.p->einstellungen.spieler1Name == "Anna");
 
     QTest::mouseClick(c.e()->SuchenButton, Qt::LeftButton);
     QTRY_COMPARE(c.eintraege(), QStringList{"Anna – 127.0.0.1, besetzt"});

@@ -77,9 +77,9 @@ class WerSpieltTest : public QObject {
           kKlasse);
     auto s = std::make_unique<Seite>(argumente, QString::fromUtf8(name1),
                                      port ? port : freierPort(), daten);
-    s->p->Spielart = spielart;
-    s->p->Spieler1Name = name1;
-    s->p->Spieler2Name = name2;
+    s->p->einstellungen.spielart = spielart;
+    s->p->einstellungen.spieler1Name = name1;
+    s->p->einstellungen.spieler2Name = name2;
     s->p->Einstell->namenZeigen();
     return s;
   }
@@ -94,8 +94,8 @@ class WerSpieltTest : public QObject {
       for (Seite* s : {seite.get()})
         if (s && w == s->p->Spielfeld) {
           ++s->spiele;
-          s->name1 = s->p->Spieler1Name;
-          s->name2 = s->p->Spieler2Name;
+          s->name1 = s->p->einstellungen.spieler1Name;
+          s->name2 = s->p->einstellungen.spieler2Name;
           if (imSpiel) imSpiel();
           s->f()->schliessenOhneNachricht();
         }
@@ -171,7 +171,7 @@ class WerSpieltTest : public QObject {
     QTest::keyClick(seite->wer()->focusWidget(), Qt::Key_Escape);
     QVERIFY(!seite->wer()->isVisible());
     QCOMPARE(seite->spiele, 0);
-    QCOMPARE(seite->p->Spieler2Name, std::string("Mensch"));
+    QCOMPARE(seite->p->einstellungen.spieler2Name, std::string("Mensch"));
     starten(*seite);
     QVERIFY(seite->wer()->isVisible());
     QTest::mouseClick(seite->wer()->knopf(QStringLiteral("Ben")), Qt::LeftButton);
@@ -219,7 +219,7 @@ class WerSpieltTest : public QObject {
     // Escape: the client's role is given up.
     QTest::mouseClick(ec->ClientButton, Qt::LeftButton);
     QTest::keyClick(client->wer()->focusWidget(), Qt::Key_Escape);
-    QCOMPARE(client->p->Spielart, TSpielart::MenschGegenComputer);
+    QCOMPARE(client->p->einstellungen.spielart, TSpielart::MenschGegenComputer);
     QCOMPARE(ec->SpielArt->itemIndex(), 0);
     ec->SpielArt->setItemIndex(3);
     ec->SpielArtClick(3);
@@ -229,11 +229,12 @@ class WerSpieltTest : public QObject {
     QApplication::sendEvent(client->wer()->focusWidget(), &oe);
     QCOMPARE(client->wer()->focusWidget(), client->wer()->knopf(QStringLiteral("Özgür")));
     QTest::keyClick(client->wer()->focusWidget(), Qt::Key_Space);
-    QCOMPARE(client->p->Spieler2Name, std::string("Özgür"));
+    QCOMPARE(client->p->einstellungen.spieler2Name, std::string("Özgür"));
     ec->IPEdit->setText(QStringLiteral("127.0.0.1"));
     QTest::mouseClick(ec->ConnectButton, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        server->p->Spieler2Name == "Özgür" && client->p->Spieler1Name == "Lena", 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(server->p->einstellungen.spieler2Name == "Özgür" &&
+                                 client->p->einstellungen.spieler1Name == "Lena",
+                             20000);
   }
 };
 

@@ -50,7 +50,7 @@ struct Kopie {
     };
     if (!p->partie.Testmodus) {
       p->Einstell->Name1Feld->setText(name);
-      p->Spieler1Name = name.toStdString();
+      p->einstellungen.spieler1Name = name.toStdString();
     }
     Spielfenster* f = p->Spielfeld;
     f->zeigerLesen = [this] { return zeiger; };

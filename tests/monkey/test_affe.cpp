@@ -174,7 +174,7 @@ class Affe : public QObject {
         lage += QStringLiteral(
                     " | Spielart %1, Spiel %2 (Ende %3, aktiviert %4, Computerzug %5), "
                     "Korrektur %6, Einstellungen %7, Client %8, Peer %9")
-                    .arg(int(p.Spielart))
+                    .arg(int(p.einstellungen.spielart))
                     .arg(p.Spielfeld->isVisible())
                     .arg(p.Spielfeld->BEnde->isVisible())
                     .arg(aktiviert_.count(p.Spielfeld))
@@ -230,7 +230,8 @@ class Affe : public QObject {
       if (f->isVisible()) {
         // On one machine a child's task and a computer turn are never open
         // at once: both would be for the player to move.
-        if (!IstNetzspiel(k.p->Spielart) && f->partie().aufgabeOffen() && k.zugLaeuft())
+        if (!IstNetzspiel(k.p->einstellungen.spielart) && f->partie().aufgabeOffen() &&
+            k.zugLaeuft())
           return scheitern(wer + "Aufgabe eines Kindes während eines Computerzugs");
         // Every chosen cell belongs to an open task: the game checks it.
         if (const auto fehler = f->partie().zustandFehler())
@@ -260,9 +261,10 @@ class Affe : public QObject {
                                                        : QStringLiteral("Korrektur ohne Knopf");
     if (p.Spielfeld->isVisible()) {
       if (p.Spielfeld->BEnde->isVisible() && p.Spielfeld->BEnde->isEnabled()) return {};
-      if (p.Spielart == TSpielart::NetzClient && p.Netz->clientAktiv())
+      if (p.einstellungen.spielart == TSpielart::NetzClient && p.Netz->clientAktiv())
         return {};  // the server ends it
-      return QStringLiteral("Spielfenster ohne Ende (Spielart %1)").arg(int(p.Spielart));
+      return QStringLiteral("Spielfenster ohne Ende (Spielart %1)")
+          .arg(int(p.einstellungen.spielart));
     }
     if (p.Einstell->isVisible()) {
       if (p.Einstell->OkButton->isEnabled() || p.Einstell->EscButton->isEnabled()) return {};
@@ -276,7 +278,8 @@ class Affe : public QObject {
   // side only and its moves are never sent: the boards part by design.
   bool pcImNetz() const {
     for (const Kopie* k : kopien)
-      if (k->p->Spieler1Name == "PC" || k->p->Spieler2Name == "PC") return true;
+      if (k->p->einstellungen.spieler1Name == "PC" || k->p->einstellungen.spieler2Name == "PC")
+        return true;
     return false;
   }
 
@@ -294,9 +297,10 @@ class Affe : public QObject {
   };
   void gesendet(Kopie& von, const std::string& n) {
     if (kopien.size() != 2 || n.empty()) return;
-    const bool offen = von.p->Spielart == TSpielart::NetzServer   ? von.p->Netz->peerVerbunden()
-                       : von.p->Spielart == TSpielart::NetzClient ? von.p->Netz->clientVerbunden()
-                                                                  : false;
+    const bool offen =
+        von.p->einstellungen.spielart == TSpielart::NetzServer   ? von.p->Netz->peerVerbunden()
+        : von.p->einstellungen.spielart == TSpielart::NetzClient ? von.p->Netz->clientVerbunden()
+                                                                 : false;
     if (!offen) return;
     log(QStringLiteral("sendet %1").arg(QChar(n[0])));
     ++nachrichten;
@@ -378,7 +382,8 @@ class Affe : public QObject {
       titelHandeln(s, true);
       return true;
     }
-    if (!s.p->Netz->hoert() || s.p->Spielart != TSpielart::NetzServer) return netzRolle(s, true);
+    if (!s.p->Netz->hoert() || s.p->einstellungen.spielart != TSpielart::NetzServer)
+      return netzRolle(s, true);
     if (!c.p->Netz->clientAktiv()) return netzRolle(c, false);
     return false;
   }

@@ -33,9 +33,9 @@ struct Spielaufbau {
     f.reset();
     korrektur.reset();
     p = std::make_unique<Programm>();
-    p->Spieler1Name = wahl.name1;
-    p->Spieler2Name = wahl.name2;
-    p->Spielart = wahl.spielart;
+    p->einstellungen.spieler1Name = wahl.name1;
+    p->einstellungen.spieler2Name = wahl.name2;
+    p->einstellungen.spielart = wahl.spielart;
     p->partie.Aufgabe.Aufgabenart = wahl.aufgabenart;
     if (vorher) vorher(*p);
     f = std::make_unique<Spielfenster>(*p, QSize(1280, wahl.bildschirmHoehe));

@@ -33,8 +33,8 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
     aufbauen({.spielart = spielart, .name1 = name1, .name2 = name2, .aufgabenart = 300},
              [&](Programm& q) {
                q.argumente = args;
-               q.partie.Testmodus = istTestmodus(args);
-               q.Zeigertempo = 7;
+               q.einstellungen.zeigertempo = 7;
+               testmodusEinrichten(q);
              });
     zeigerWeg.clear();
     f->zeigerLesen = [this] { return zeiger; };
@@ -76,7 +76,7 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
   // The recorded path passes near each target in this order (a repeated key
   // needs no further step). The last one-pixel move of a pass is not shown.
   bool besucht(const QList<QPoint>& ziele) const {
-    const int nah = p->Zeigertempo + 6;
+    const int nah = p->einstellungen.zeigertempo + 6;
     int i = 0;
     for (const QPoint& q : zeigerWeg)
       while (i < ziele.size() && std::abs(q.x() - ziele[i].x()) <= nah &&
@@ -171,9 +171,9 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
   void testmodusSpieltEinGanzesSpiel() {
     neu(TSpielart::MenschGegenComputer, "x", "y", {"Test"});
     QVERIFY(p->partie.Testmodus);
-    QCOMPARE(p->Spieler1Name, std::string("PC"));
-    QCOMPARE(p->Zeigertempo, 5);
-    p->Zeigertempo = 7;
+    QCOMPARE(p->einstellungen.spieler1Name, std::string("PC"));
+    QCOMPARE(p->einstellungen.zeigertempo, 5);
+    p->einstellungen.zeigertempo = 7;
     // Activation starts yellow's move; each end of a move starts the next one.
     f->aktivieren();
     QVERIFY(testhilfe::ereignisseBis([this] { return f->partie().SpielEnde; }, 20000));
@@ -318,8 +318,8 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
   void endeImErstenZugNachNetzspielBleibtZu() {
     neu(TSpielart::NetzClient, "Anna", "Ben");
     f->aktivieren();
-    p->Spielart = TSpielart::ComputerGegenMensch;
-    p->Spieler1Name = "PC";
+    p->einstellungen.spielart = TSpielart::ComputerGegenMensch;
+    p->einstellungen.spieler1Name = "PC";
     int schritte = 0;
     f->zeigerSetzen = [&](QPoint q) {
       zeiger = q;

@@ -45,11 +45,12 @@ class EinstellungenTest : public QObject {
     std::unique_ptr<Spielfenster> spiel;
     explicit Aufbau(bool testmodus = false) {
       if (testmodus) p.argumente = QStringList{"test"};
-      p.partie.Testmodus = istTestmodus(p.argumente);
+      anmelden(p);
       titel = std::make_unique<TTitelbild>(p);
       p.Titelbild = titel.get();
       e = std::make_unique<TEinstell>(p);
       p.Einstell = e.get();
+      testmodusEinrichten(p);
       spiel = std::make_unique<Spielfenster>(p, QSize(1280, 800));
       p.Spielfeld = spiel.get();
       fensterVerbinden(p);
@@ -95,9 +96,9 @@ class EinstellungenTest : public QObject {
     schreibe("kauz.cfg", "; Rechnerraum\r\nUserFile = .\\users.txt\r\n");
     schreibe("users.txt", zeile.toStdString());
     Aufbau a;
-    QCOMPARE(QString::fromStdString(a.p.Spieler1Name), name);
+    QCOMPARE(QString::fromStdString(a.p.einstellungen.spieler1Name), name);
     QCOMPARE(a.e->Name1Feld->text(), name);
-    QCOMPARE(a.p.Spieler2Name, std::string("PC"));
+    QCOMPARE(a.p.einstellungen.spieler2Name, std::string("PC"));
     QCOMPARE(a.e->Name2Feld->text(), QStringLiteral("PC"));
     QVERIFY(!a.e->Name2Feld->isEnabled());
     QCOMPARE(a.p.Loginname, login.toStdString());
@@ -136,26 +137,26 @@ class EinstellungenTest : public QObject {
       QCOMPARE(a.e->Name1Feld->isEnabled(), f.aktiv1);
       QCOMPARE(a.e->Name2Feld->text(), QString::fromUtf8(f.edit2));
       QCOMPARE(a.e->Name2Feld->isEnabled(), f.aktiv2);
-      QCOMPARE(a.p.Spielart, f.spielart);
+      QCOMPARE(a.p.einstellungen.spielart, f.spielart);
     }
     // "Mensch gegen Computer" with player 1 stored as "PC".
-    a.p.Spieler1Name = "PC";
+    a.p.einstellungen.spieler1Name = "PC";
     a.e->SpielArt->item(0)->click();
     QCOMPARE(a.e->Name1Feld->text(), QStringLiteral("Mensch"));
     // With two stored humans, "Computer gegen Mensch" keeps the second name.
-    a.p.Spieler1Name = "Anna";
-    a.p.Spieler2Name = "Ben";
+    a.p.einstellungen.spieler1Name = "Anna";
+    a.p.einstellungen.spieler2Name = "Ben";
     a.e->SpielArt->item(2)->click();
     QCOMPARE(a.e->Name2Feld->text(), QStringLiteral("Ben"));
     // Network play leaves everything as it was.
     a.e->SpielArt->item(3)->click();
-    QCOMPARE(a.p.Spielart, TSpielart::ComputerGegenMensch);
+    QCOMPARE(a.p.einstellungen.spielart, TSpielart::ComputerGegenMensch);
     QCOMPARE(a.e->Name1Feld->text(), QStringLiteral("PC"));
   }
 
   void okUndAbbruch() {
     Aufbau a;
-    QCOMPARE(a.p.Zeigertempo, 1);
+    QCOMPARE(a.p.einstellungen.zeigertempo, 1);
     QCOMPARE(a.e->ZeigerRegler->value(), 3);
     a.e->show();
     // "PC" against "PC" is refused outside the test mode.
@@ -164,17 +165,17 @@ class EinstellungenTest : public QObject {
     a.e->Name2Feld->setText("PC");
     QTest::mouseClick(a.e->OkButton, Qt::LeftButton);
     QVERIFY(a.e->isVisible());
-    QCOMPARE(a.p.Spieler1Name, std::string("Mensch"));
+    QCOMPARE(a.p.einstellungen.spieler1Name, std::string("Mensch"));
     // A name typed "pc" is a human's name.
     a.e->Name1Feld->setText("Anna");
     a.e->Name2Feld->setText("pc");
     a.e->ZeigerRegler->setValue(6);
     QTest::mouseClick(a.e->OkButton, Qt::LeftButton);
     QVERIFY(!a.e->isVisible());
-    QCOMPARE(a.p.Spieler1Name, std::string("Anna"));
-    QCOMPARE(a.p.Spieler2Name, std::string("pc"));
-    QCOMPARE(a.p.Zeigertempo, 6);
-    QVERIFY(IstMensch(kPink, a.p.Spieler1Name, a.p.Spieler2Name));
+    QCOMPARE(a.p.einstellungen.spieler1Name, std::string("Anna"));
+    QCOMPARE(a.p.einstellungen.spieler2Name, std::string("pc"));
+    QCOMPARE(a.p.einstellungen.zeigertempo, 6);
+    QVERIFY(IstMensch(kPink, a.p.einstellungen.spieler1Name, a.p.einstellungen.spieler2Name));
     // "Abbruch" stores neither names nor speed, but keeps mode and range.
     a.e->show();
     a.e->SpielArt->item(0)->click();
@@ -183,9 +184,9 @@ class EinstellungenTest : public QObject {
     a.e->ZeigerRegler->setValue(2);
     QTest::mouseClick(a.e->EscButton, Qt::LeftButton);
     QVERIFY(!a.e->isVisible());
-    QCOMPARE(a.p.Spieler1Name, std::string("Anna"));
-    QCOMPARE(a.p.Zeigertempo, 6);
-    QCOMPARE(a.p.Spielart, TSpielart::MenschGegenComputer);
+    QCOMPARE(a.p.einstellungen.spieler1Name, std::string("Anna"));
+    QCOMPARE(a.p.einstellungen.zeigertempo, 6);
+    QCOMPARE(a.p.einstellungen.spielart, TSpielart::MenschGegenComputer);
     QCOMPARE(a.e->zahlenbereich(), 2);
     QVERIFY(!a.titel->aufgabenartEintrag(120)->isEnabled());
   }
@@ -223,9 +224,9 @@ class EinstellungenTest : public QObject {
         QCOMPARE(a.e->focusWidget(), static_cast<QWidget*>(f.fokus));
       }
     }
-    QCOMPARE(a.p.Spieler2Name, std::string("Ben"));
+    QCOMPARE(a.p.einstellungen.spieler2Name, std::string("Ben"));
     // Named "PC" after all (set directly): the game still waits for a child.
-    a.p.Spieler2Name = "PC";
+    a.p.einstellungen.spieler2Name = "PC";
     a.spiel->show();
     a.spiel->aktivieren();
     QCOMPARE(a.p.partie.spielerArt(kPink), TSpielerArt::Kind);
@@ -237,7 +238,7 @@ class EinstellungenTest : public QObject {
 
   void okImTestmodus() {
     Aufbau a(true);
-    QCOMPARE(a.p.Zeigertempo, 5);
+    QCOMPARE(a.p.einstellungen.zeigertempo, 5);
     a.e->show();
     a.e->SpielArt->item(1)->click();
     a.e->Name1Feld->setText("PC");
@@ -292,7 +293,7 @@ class EinstellungenTest : public QObject {
     QCOMPARE(meldungen,
              QStringList{"Bitte gib deinen Namen ein!\nOhne Namen wird nichts aufgezeichnet."});
     // With real names the game opens at once.
-    a.p.Spieler1Name = "Anna";
+    a.p.einstellungen.spieler1Name = "Anna";
     gezeigt.clear();
     a.titel->StartIt("Zahlenwabe V0.1 - 1x1 bis 20", 310);
     QTRY_COMPARE(gezeigt.size(), 1);

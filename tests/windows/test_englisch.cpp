@@ -90,8 +90,8 @@ struct Fenster {
   std::unique_ptr<TBackGr> hintergrund;
 
   explicit Fenster(const QString& lernstandDatei) {
-    p.Spieler1Name = "Anna";
-    p.Spieler2Name = "Ben";
+    p.einstellungen.spieler1Name = "Anna";
+    p.einstellungen.spieler2Name = "Ben";
     titel = std::make_unique<TTitelbild>(p);
     einstell = std::make_unique<TEinstell>(p);
     einstell->adresseLesen = [](std::string& host, std::string& adresse, std::string&) {
@@ -204,12 +204,12 @@ class Aufnahme {
     aufnehmen(QStringLiteral("Einstellungen beendet"), &e);
 
     Spielfenster& s = *f.spiel;
-    f.p.Spielart = TSpielart::MenschGegenMensch;
+    f.p.einstellungen.spielart = TSpielart::MenschGegenMensch;
     s.show();
     s.aktivieren();
     s.StatusZeigen();
     aufnehmen(QStringLiteral("Spiel"), &s);
-    f.p.Spieler2Name = "PC";
+    f.p.einstellungen.spieler2Name = "PC";
     s.partie().AktSpieler = kPink;
     s.StatusZeigen();
     aufnehmen(QStringLiteral("Spiel gegen den Computer"), &s);
@@ -400,13 +400,14 @@ class EnglischTest : public QObject {
       return modal::Answer::Ok;
     });
     Programm p;
+    anmelden(p);
     TEinstell e(p);
     QCOMPARE(e.Name1Feld->text(), QStringLiteral("Human"));
-    QCOMPARE(p.Spieler1Name, std::string("Human"));
+    QCOMPARE(p.einstellungen.spieler1Name, std::string("Human"));
     e.aktivieren();
     QCOMPARE(meldungen, QStringList{QStringLiteral(
                             "Please enter your name!\nWithout a name nothing is recorded.")});
-    p.Spieler1Name = "Anna";
+    p.einstellungen.spieler1Name = "Anna";
     meldungen.clear();
     e.aktivieren();
     QCOMPARE(meldungen, QStringList{});

@@ -42,9 +42,9 @@ class HochaufloesungTest : public QObject {
 
   void spielfensterScharfMitGleichemAufbau() {
     Programm p;
-    p.Spieler1Name = "Anna";
-    p.Spieler2Name = "Ben";
-    p.Spielart = TSpielart::MenschGegenMensch;
+    p.einstellungen.spieler1Name = "Anna";
+    p.einstellungen.spieler2Name = "Ben";
+    p.einstellungen.spielart = TSpielart::MenschGegenMensch;
     p.partie.Aufgabe.Aufgabenart = 100;
     Spielfenster f(p, QSize(1280, 800));
     f.show();

@@ -40,7 +40,7 @@ class KinderspielTest : public QObject, testhilfe::Spielaufbau {
     aufbauen({.spielart = spielart, .name1 = name1, .name2 = name2}, [&](Programm& q) {
       q.partie.staerke = staerke;
       q.zufall.seed(seed);
-      q.Zeigertempo = 7;
+      q.einstellungen.zeigertempo = 7;
     });
     f->zeigerLesen = [] { return QPoint(0, 0); };
     f->zeigerSetzen = [](QPoint) {};

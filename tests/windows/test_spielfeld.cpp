@@ -166,7 +166,7 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
 
   void computerModusIgnoriertKlicks() {
     neu(800, TSpielart::MenschGegenComputer);
-    p->Spieler2Name = "PC";
+    p->einstellungen.spieler2Name = "PC";
     f->partie().AktSpieler = kPink;
     QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, mitte(5, 5));
     QCOMPARE(zustand(5, 5), kFrei);
@@ -460,7 +460,7 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
     neu(800, TSpielart::NetzClient);
     QVERIFY(!(f->windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!f->BEnde->isVisible());
-    p->Spielart = TSpielart::MenschGegenMensch;
+    p->einstellungen.spielart = TSpielart::MenschGegenMensch;
     f->aktivieren();
     QVERIFY(f->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(f->BEnde->isVisible() && f->BNeu->isVisible());
@@ -475,12 +475,12 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
   void statusZeileLoeschtDenAltenTextGanz() {
     neu();
     f->partie().AktSpieler = kPink;
-    p->Spieler2Name = "PC";
+    p->einstellungen.spieler2Name = "PC";
     f->StatusZeigen();
     QCOMPARE(f->statusText(), QStringLiteral("Der PC ist am Zug!"));
     // A shorter text over it leaves no pixel of the old one, descenders included.
     for (const char* name : {"Bo", "Ina", "Jo Kay"}) {
-      p->Spieler2Name = name;
+      p->einstellungen.spieler2Name = name;
       f->StatusZeigen();
       const QImage bild = f->BrettFlaeche->image().copy();
       // The same status line drawn once on the empty board.
@@ -496,18 +496,18 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
                                                 .arg(anders.size())
                                                 .arg(anders.value(0).x())
                                                 .arg(anders.value(0).y())));
-      p->Spieler2Name = "PC";
+      p->einstellungen.spieler2Name = "PC";
       f->StatusZeigen();
     }
   }
 
   void pcHeisstImStatusDerPC() {
     neu();
-    p->Spieler2Name = "PC";
+    p->einstellungen.spieler2Name = "PC";
     f->partie().AktSpieler = kPink;
     f->StatusZeigen();
     QCOMPARE(f->statusText(), QStringLiteral("Der PC ist am Zug!"));
-    p->Spieler2Name = "pc";
+    p->einstellungen.spieler2Name = "pc";
     f->StatusZeigen();
     QCOMPARE(f->statusText(), QStringLiteral("pc ist am Zug!"));
   }

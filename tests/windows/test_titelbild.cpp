@@ -114,8 +114,8 @@ class TitelbildTest : public QObject {
 
   void menuePunkteSetzenAufgabenart() {
     Programm p;
-    p.Spieler1Name = "Anna";
-    p.Spieler2Name = "PC";
+    p.einstellungen.spieler1Name = "Anna";
+    p.einstellungen.spieler2Name = "PC";
     TTitelbild t(p);
     Spielfenster spiel(p, QSize(1280, 800));
     p.Titelbild = &t;

@@ -1,0 +1,35 @@
+#pragma once
+// What the settings choose: the players' names, the game mode, the number
+// range, the speed of the computer's pointer, the computer's strength, the
+// view and whether mistakes come back. The program keeps one value of it; the
+// settings dialog reads it and reports a changed one, and whoever else needs
+// a setting reads it there or is given it.
+#include <cstdint>
+#include <string>
+
+#include "computer/staerke.h"
+#include "game/partie.h"
+
+namespace zw {
+
+struct Einstellungen {
+  // The players' names; "PC" is the computer.
+  std::string spieler1Name;
+  std::string spieler2Name;
+  // A game starts in this mode; the network roles are modes of their own.
+  TSpielart spielart = TSpielart::MenschGegenComputer;
+  // 0..3: whole numbers to 100, to 1000, decimals, decimals to 1000.
+  int32_t zahlenbereich = 0;
+  // How fast the computer's pointer moves; the settings offer 1 (slow) to 7
+  // (fast).
+  int32_t zeigertempo = 0;
+  Staerke staerke = Staerke::Stark;
+  // The windows are shown at 150 % from the next start on (kept per user).
+  bool grosseDarstellung = false;
+  // Tasks a child got wrong come back in later games (kept per user).
+  bool fehlerWiederholen = false;
+
+  bool operator==(const Einstellungen&) const = default;
+};
+
+}  // namespace zw
