@@ -52,6 +52,7 @@ TEinstell::TEinstell(const Programmdaten& programm, QWidget* parent)
                             {tr("&Mensch gegen Computer"), tr("M&ensch gegen Mensch"),
                              tr("C&omputer gegen Mensch"), tr("&Netzwerkspiel")},
                             this);
+  SpielArt->setObjectName(QStringLiteral("SpielArt"));
   SpielArt->setGeometry(3, 3, 219, 115);
   SpielArt->setItemIndex(0);
   connect(SpielArt, &RadioGroup::itemClicked, this, [this](int i) { SpielArtClick(i); });
@@ -60,11 +61,16 @@ TEinstell::TEinstell(const Programmdaten& programm, QWidget* parent)
   spieleBoxAufbauen();
 
   NamenBox = new QGroupBox(tr("Namen der Spieler"), this);
+  NamenBox->setObjectName(QStringLiteral("NamenBox"));
   NamenBox->setGeometry(230, 3, 296, 86);
   Name1Beschriftung = new QLabel(tr("  &1. Spieler  "), NamenBox);
+  Name1Beschriftung->setObjectName(QStringLiteral("Name1Beschriftung"));
   Name2Beschriftung = new QLabel(tr("  &2. Spieler  "), NamenBox);
+  Name2Beschriftung->setObjectName(QStringLiteral("Name2Beschriftung"));
   Name1Feld = new QLineEdit(NamenBox);
+  Name1Feld->setObjectName(QStringLiteral("Name1Feld"));
   Name2Feld = new QLineEdit(NamenBox);
+  Name2Feld->setObjectName(QStringLiteral("Name2Feld"));
   Name1Beschriftung->setBuddy(Name1Feld);
   Name2Beschriftung->setBuddy(Name2Feld);
   for (auto [label, farbe] :
@@ -86,6 +92,7 @@ TEinstell::TEinstell(const Programmdaten& programm, QWidget* parent)
                       tr("positive und negative &ganze Zahlen { ... -2, -1, 0, 1, 2, ... }"),
                       tr("positive &Dezimalzahlen"), tr("positi&ve und negative Dezimalzahlen")},
                      this);
+  ZahlenbereichWahl->setObjectName(QStringLiteral("ZahlenbereichWahl"));
   // The long captions need a slightly smaller face to fit the column.
   for (int i = 0; i < ZahlenbereichWahl->count(); ++i)
     ZahlenbereichWahl->item(i)->setFont(pixelSchrift(10));
@@ -95,8 +102,10 @@ TEinstell::TEinstell(const Programmdaten& programm, QWidget* parent)
           [this](int i) { zahlenbereichGeklickt(i); });
 
   SpeedBox = new QGroupBox(tr("C&ursorgeschwindigkeit"), this);
+  SpeedBox->setObjectName(QStringLiteral("SpeedBox"));
   SpeedBox->setGeometry(230, 207, 296, 80);
   ZeigerRegler = new QSlider(Qt::Horizontal, SpeedBox);
+  ZeigerRegler->setObjectName(QStringLiteral("ZeigerRegler"));
   ZeigerRegler->setRange(1, 7);
   ZeigerRegler->setSingleStep(1);
   ZeigerRegler->setPageStep(1);
@@ -105,8 +114,11 @@ TEinstell::TEinstell(const Programmdaten& programm, QWidget* parent)
   ZeigerRegler->setValue(3);
   ZeigerRegler->setGeometry(10, 20, 276, 30);
   ReglerLangsam = new QLabel(tr("langsam"), SpeedBox);
+  ReglerLangsam->setObjectName(QStringLiteral("ReglerLangsam"));
   ReglerMittel = new QLabel(tr("mittel"), SpeedBox);
+  ReglerMittel->setObjectName(QStringLiteral("ReglerMittel"));
   ReglerSchnell = new QLabel(tr("schnell"), SpeedBox);
+  ReglerSchnell->setObjectName(QStringLiteral("ReglerSchnell"));
   ReglerLangsam->setGeometry(10, 52, 90, 16);
   ReglerMittel->setGeometry(103, 52, 90, 16);
   ReglerLangsam->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -115,11 +127,13 @@ TEinstell::TEinstell(const Programmdaten& programm, QWidget* parent)
   ReglerSchnell->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
   EscButton = new QPushButton(tr("&Abbruch"), this);
+  EscButton->setObjectName(QStringLiteral("EscButton"));
   wahlAufbauen();
 
   EscButton->setGeometry(356, 377, 80, 26);
   connect(EscButton, &QPushButton::clicked, this, [this] { EscButtonClick(); });
   OkButton = new QPushButton(tr("&Ok"), this);
+  OkButton->setObjectName(QStringLiteral("OkButton"));
   OkButton->setGeometry(446, 377, 80, 26);
   OkButton->setDefault(true);
   OkButton->setAutoDefault(true);
@@ -132,26 +146,35 @@ TEinstell::TEinstell(const Programmdaten& programm, QWidget* parent)
 
 void TEinstell::netzBoxAufbauen() {
   NetzBox = new QGroupBox(tr("&Netzwerkspiel"), this);
+  NetzBox->setObjectName(QStringLiteral("NetzBox"));
   NetzBox->setGeometry(3, 124, 219, 163);
   ServerButton = new QRadioButton(tr("1. Spieler   (&Server)"), NetzBox);
+  ServerButton->setObjectName(QStringLiteral("ServerButton"));
   ServerButton->setGeometry(13, 13, 111, 20);
   ClientButton = new QRadioButton(tr("2. Spieler   (&Client)"), NetzBox);
+  ClientButton->setObjectName(QStringLiteral("ClientButton"));
   ClientButton->setGeometry(13, 33, 105, 20);
   TempoBox = new QCheckBox(tr("&Tempo-Spiel"), NetzBox);
+  TempoBox->setObjectName(QStringLiteral("TempoBox"));
   TempoBox->setGeometry(130, 13, 85, 20);
   TempoBox->setEnabled(false);
   connect(TempoBox, &QCheckBox::toggled, this, [this] { TempoBoxClick(); });
   GelbMarke = new Shape(NetzBox);
+  GelbMarke->setObjectName(QStringLiteral("GelbMarke"));
   GelbMarke->setGeometry(130, 16, 20, 14);
   PinkMarke = new Shape(NetzBox);
+  PinkMarke->setObjectName(QStringLiteral("PinkMarke"));
   PinkMarke->setGeometry(130, 36, 20, 14);
   GelbMarke->lower();
   PinkMarke->lower();
   IPLabel = new QLabel(tr("IP-Adr"), NetzBox);
+  IPLabel->setObjectName(QStringLiteral("IPLabel"));
   IPLabel->setGeometry(13, 59, 40, 13);
   IPEdit = new QLineEdit(NetzBox);
+  IPEdit->setObjectName(QStringLiteral("IPEdit"));
   IPEdit->setGeometry(59, 55, 117, 24);
   IP_Label = new QLabel(NetzBox);
+  IP_Label->setObjectName(QStringLiteral("IP_Label"));
   IP_Label->move(59, 59);
   IP_Label->setFont(pixelSchrift(12));
   QPalette rot = IP_Label->palette();
@@ -159,12 +182,14 @@ void TEinstell::netzBoxAufbauen() {
   IP_Label->setPalette(rot);
   IP_Label->hide();  // shown in the address field's place for the server role
   ConnectButton = new QPushButton(tr("&Verbinden"), NetzBox);
+  ConnectButton->setObjectName(QStringLiteral("ConnectButton"));
   ConnectButton->setGeometry(13, 85, 163, 20);
   ConnectButton->setAutoDefault(false);
   connect(ServerButton, &QRadioButton::clicked, this, [this] { ServerButtonClick(); });
   connect(ClientButton, &QRadioButton::clicked, this, [this] { ClientButtonClick(); });
   connect(ConnectButton, &QPushButton::clicked, this, [this] { ConnectButtonClick(); });
   IPStatus = new QLabel(tr("Status:"), NetzBox);
+  IPStatus->setObjectName(QStringLiteral("IPStatus"));
   IPStatus->setGeometry(13, 117, 200, 40);
   IPStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // The role captions fit their narrow places only in a slightly smaller face.
@@ -175,8 +200,10 @@ void TEinstell::netzBoxAufbauen() {
 
 void TEinstell::spieleBoxAufbauen() {
   SpieleBox = new QGroupBox(tr("Ge&fundene Spiele"), this);
+  SpieleBox->setObjectName(QStringLiteral("SpieleBox"));
   SpieleBox->setGeometry(3, 405, 347, 132);
   SpieleListe = new QListWidget(SpieleBox);
+  SpieleListe->setObjectName(QStringLiteral("SpieleListe"));
   SpieleListe->setGeometry(8, 20, 331, 72);
   SpieleListe->setWordWrap(true);
   SpieleListe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -187,6 +214,7 @@ void TEinstell::spieleBoxAufbauen() {
   connect(SpieleListe, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* i) { SpieleListeDoppelklick(i); });
   SuchenButton = new QPushButton(tr("&Suchen"), SpieleBox);
+  SuchenButton->setObjectName(QStringLiteral("SuchenButton"));
   SuchenButton->setGeometry(8, 98, 100, 26);
   SuchenButton->setAutoDefault(false);
   connect(SuchenButton, &QPushButton::clicked, this, [this] { SuchenButtonClick(); });

@@ -98,42 +98,6 @@ class TEinstell : public QDialog {
   // The chosen number range (0..3) as the dialog shows it.
   int32_t zahlenbereich() const { return ZahlenbereichWahl->itemIndex(); }
 
-  RadioGroup* SpielArt = nullptr;
-  QGroupBox* NamenBox = nullptr;
-  QLabel* Name1Beschriftung = nullptr;
-  QLineEdit* Name1Feld = nullptr;
-  QLabel* Name2Beschriftung = nullptr;
-  QLineEdit* Name2Feld = nullptr;
-  QGroupBox* NetzBox = nullptr;
-  QRadioButton* ServerButton = nullptr;
-  QRadioButton* ClientButton = nullptr;
-  QCheckBox* TempoBox = nullptr;
-  Shape* GelbMarke = nullptr;
-  Shape* PinkMarke = nullptr;
-  QLabel* IPLabel = nullptr;
-  QLineEdit* IPEdit = nullptr;
-  QLabel* IP_Label = nullptr;
-  QPushButton* ConnectButton = nullptr;
-  QLabel* IPStatus = nullptr;
-  RadioGroup* ZahlenbereichWahl = nullptr;
-  QGroupBox* SpeedBox = nullptr;
-  QSlider* ZeigerRegler = nullptr;
-  QLabel* ReglerLangsam = nullptr;
-  QLabel* ReglerMittel = nullptr;
-  QLabel* ReglerSchnell = nullptr;
-  RadioGroup* StaerkeBox = nullptr;
-  QGroupBox* DarstellungBox = nullptr;
-  QCheckBox* GrossBox = nullptr;
-  QLabel* GrossHinweis = nullptr;
-  QCheckBox* FehlerBox = nullptr;
-  QPushButton* EscButton = nullptr;
-  QPushButton* OkButton = nullptr;
-  // Shown below the network group in the client role only; the dialog grows
-  // for it.
-  QGroupBox* SpieleBox = nullptr;
-  QListWidget* SpieleListe = nullptr;
-  QPushButton* SuchenButton = nullptr;
-
  signals:
   // The dialog has closed: with "Ok" (true), or with "Abbruch", its close box
   // or from outside (false).
@@ -183,6 +147,43 @@ class TEinstell : public QDialog {
   // The settings as the program keeps them, with this change: reported when
   // they differ.
   void aendern(const std::function<void(Einstellungen&)>& aenderung);
+
+  // The controls; each has its member's name as object name.
+  RadioGroup* SpielArt = nullptr;
+  QGroupBox* NamenBox = nullptr;
+  QLabel* Name1Beschriftung = nullptr;
+  QLineEdit* Name1Feld = nullptr;
+  QLabel* Name2Beschriftung = nullptr;
+  QLineEdit* Name2Feld = nullptr;
+  QGroupBox* NetzBox = nullptr;
+  QRadioButton* ServerButton = nullptr;
+  QRadioButton* ClientButton = nullptr;
+  QCheckBox* TempoBox = nullptr;
+  Shape* GelbMarke = nullptr;
+  Shape* PinkMarke = nullptr;
+  QLabel* IPLabel = nullptr;
+  QLineEdit* IPEdit = nullptr;
+  QLabel* IP_Label = nullptr;
+  QPushButton* ConnectButton = nullptr;
+  QLabel* IPStatus = nullptr;
+  RadioGroup* ZahlenbereichWahl = nullptr;
+  QGroupBox* SpeedBox = nullptr;
+  QSlider* ZeigerRegler = nullptr;
+  QLabel* ReglerLangsam = nullptr;
+  QLabel* ReglerMittel = nullptr;
+  QLabel* ReglerSchnell = nullptr;
+  RadioGroup* StaerkeBox = nullptr;
+  QGroupBox* DarstellungBox = nullptr;
+  QCheckBox* GrossBox = nullptr;
+  QLabel* GrossHinweis = nullptr;
+  QCheckBox* FehlerBox = nullptr;
+  QPushButton* EscButton = nullptr;
+  QPushButton* OkButton = nullptr;
+  // Shown below the network group in the client role only; the dialog grows
+  // for it.
+  QGroupBox* SpieleBox = nullptr;
+  QListWidget* SpieleListe = nullptr;
+  QPushButton* SuchenButton = nullptr;
 
   const Programmdaten& p_;
   // The client role was chosen with the own address's first part filled in:

@@ -10,14 +10,18 @@ namespace zw {
 void TEinstell::wahlAufbauen() {
   StaerkeBox = new RadioGroup(tr("Stärke des Computers"),
                               {tr("star&k"), tr("m&ittel"), tr("leic&ht")}, this);
+  StaerkeBox->setObjectName(QStringLiteral("StaerkeBox"));
   StaerkeBox->setGeometry(3, 291, 219, 80);
   StaerkeBox->setItemIndex(static_cast<int>(Staerke::Stark));
 
   DarstellungBox = new QGroupBox(tr("Darstellung"), this);
+  DarstellungBox->setObjectName(QStringLiteral("DarstellungBox"));
   DarstellungBox->setGeometry(230, 291, 296, 80);
   GrossBox = new QCheckBox(tr("G&roße Darstellung (150 %)"), DarstellungBox);
+  GrossBox->setObjectName(QStringLiteral("GrossBox"));
   GrossBox->setGeometry(10, 22, 276, 20);
   GrossHinweis = new QLabel(tr("Gilt ab dem nächsten Start des Programms."), DarstellungBox);
+  GrossHinweis->setObjectName(QStringLiteral("GrossHinweis"));
   // Two lines: the factor this screen allows, and when it applies.
   GrossHinweis->setGeometry(10, 42, 276, 34);
   GrossHinweis->setWordWrap(true);
@@ -25,6 +29,7 @@ void TEinstell::wahlAufbauen() {
   // Beside the buttons, where the list of found games begins in the client
   // role (the list starts below it).
   FehlerBox = new QCheckBox(tr("Fehleraufgaben &wiederholen"), this);
+  FehlerBox->setObjectName(QStringLiteral("FehlerBox"));
   FehlerBox->setGeometry(13, 380, 335, 20);
 }
 

@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
     zw::fensterErzeugen(*server);
     server->Netz->port = 0;
     server->Antwort->port = 0;
-    server->Einstell->SpielArt->item(3)->click();
-    server->Einstell->ServerButton->click();
+    server->Einstell->findChild<zw::RadioGroup*>("SpielArt")->item(3)->click();
+    server->Einstell->findChild<QRadioButton*>("ServerButton")->click();
     if (!server->Antwort->antwortet()) {
       std::fprintf(stderr, "Der Server antwortet nicht.\n");
       return 1;
@@ -57,12 +57,15 @@ int main(int argc, char** argv) {
   client->Suche->ziele = [port] { return std::vector<zw::netz::Suchziel>{{0x7F000001, port}}; };
   zw::TEinstell* e = client->Einstell;
   e->show();
-  e->SpielArt->item(3)->click();
-  e->ClientButton->click();
+  e->findChild<zw::RadioGroup*>("SpielArt")->item(3)->click();
+  e->findChild<QRadioButton*>("ClientButton")->click();
 
   const auto gefunden = [e] {
-    return e->SpieleListe->count() == 1 &&
-           e->SpieleListe->item(0)->text().contains(QStringLiteral(" – 127.0.0.1"));
+    return e->findChild<QListWidget*>("SpieleListe")->count() == 1 &&
+           e->findChild<QListWidget*>("SpieleListe")
+               ->item(0)
+               ->text()
+               .contains(QStringLiteral(" – 127.0.0.1"));
   };
   std::vector<double> us;
   for (int i = 0; i < runden; ++i) {
@@ -72,7 +75,7 @@ int main(int argc, char** argv) {
     while (pause.elapsed() < 60) app.processEvents(QEventLoop::AllEvents, 10);
     QElapsedTimer t;
     t.start();
-    e->SuchenButton->click();
+    e->findChild<QPushButton*>("SuchenButton")->click();
     while (!gefunden()) {
       app.processEvents();
       if (t.elapsed() > 2000) {

@@ -18,11 +18,14 @@
 #include "board/suche.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
+#include "tests/windows/steuerelement.h"
 #include "windows/einstellungen.h"
 #include "windows/spielregeln.h"
 #include "windows/titelbild.h"
 
 namespace zw {
+
+using testhilfe::control;
 
 class BenutzerwahlTest : public QObject {
   Q_OBJECT
@@ -59,7 +62,7 @@ class BenutzerwahlTest : public QObject {
     QCOMPARE(p->Einstell->staerke(), Staerke::Stark);
     QVERIFY(!p->Einstell->grosseDarstellung());
     QVERIFY(!p->Einstell->fehlerWiederholen());
-    p->Einstell->Name1Feld->setText(QStringLiteral("Anna"));
+    control<QLineEdit>(p->Einstell, "Name1Feld")->setText(QStringLiteral("Anna"));
     p->Einstell->OkButtonClick();
     QVERIFY(!gespeichert());
     QCOMPARE(BenutzerwahlLesen(), Benutzerwahl{});
@@ -70,10 +73,10 @@ class BenutzerwahlTest : public QObject {
   void wahlUeberstehtNeustart() {
     auto p = starten();
     TEinstell& e = *p->Einstell;
-    e.Name1Feld->setText(QStringLiteral("Anna"));
-    e.StaerkeBox->item(2)->click();
-    e.GrossBox->setChecked(true);
-    e.FehlerBox->setChecked(true);
+    control<QLineEdit>(e, "Name1Feld")->setText(QStringLiteral("Anna"));
+    control<RadioGroup>(e, "StaerkeBox")->item(2)->click();
+    control<QCheckBox>(e, "GrossBox")->setChecked(true);
+    control<QCheckBox>(e, "FehlerBox")->setChecked(true);
     e.OkButtonClick();
     QCOMPARE(p->partie.staerke, Staerke::Leicht);
     QVERIFY(p->einstellungen.grosseDarstellung);
@@ -82,8 +85,8 @@ class BenutzerwahlTest : public QObject {
     // Changed, then left with "Abbruch": the next opening shows the kept one.
     modal::setWindowHook([](QWidget* w) {
       if (auto* d = qobject_cast<TEinstell*>(w)) {
-        if (d->staerke() == Staerke::Leicht) d->StaerkeBox->item(1)->click();
-        d->FehlerBox->setChecked(false);
+        if (d->staerke() == Staerke::Leicht) control<RadioGroup>(d, "StaerkeBox")->item(1)->click();
+        control<QCheckBox>(d, "FehlerBox")->setChecked(false);
         d->EscButtonClick();
       }
     });

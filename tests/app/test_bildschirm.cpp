@@ -18,6 +18,7 @@
 #include "platform/anwendung.h"
 #include "platform/bildschirm.h"
 #include "platform/modal.h"
+#include "tests/windows/steuerelement.h"
 #include "windows/einstellungen.h"
 #include "windows/korrektur.h"
 #include "windows/lernstand.h"
@@ -26,6 +27,8 @@
 #include "windows/titelbild.h"
 
 namespace zw {
+
+using testhilfe::control;
 
 class BildschirmTest : public QObject {
   Q_OBJECT
@@ -59,7 +62,7 @@ class BildschirmTest : public QObject {
     QCOMPARE(aktuellerFaktor(), erwartet);
     const int prozent = static_cast<int>(std::lround(erwartet * 100));
     QCOMPARE(erlaubteProzent(p, aktuellerFaktor()), prozent);
-    const QString hinweis = p.Einstell->GrossHinweis->text();
+    const QString hinweis = control<QLabel>(p.Einstell, "GrossHinweis")->text();
     if (prozent > 100)
       QCOMPARE(hinweis,
                QStringLiteral("Dieser Bildschirm erlaubt %1 %. Gilt ab dem nächsten Start.")
@@ -71,9 +74,9 @@ class BildschirmTest : public QObject {
   // Every window as it is shown, at its largest (the settings dialog with
   // its list of found games), lies inside the screen's free area.
   void jedesFensterAufDemBildschirm() {
-    p.Einstell->SpielArt->item(3)->click();
-    p.Einstell->ClientButton->click();
-    QVERIFY(p.Einstell->SpieleListe->isVisibleTo(p.Einstell));
+    control<RadioGroup>(p.Einstell, "SpielArt")->item(3)->click();
+    control<QRadioButton>(p.Einstell, "ClientButton")->click();
+    QVERIFY(control<QListWidget>(p.Einstell, "SpieleListe")->isVisibleTo(p.Einstell));
     QCOMPARE(p.Einstell->height(), TEinstell::kHoeheMitSpielen);
     const QList<QWidget*> fenster = {p.Titelbild, p.Einstell,    p.Spielfeld,
                                      p.Lernstand, p.Spielregeln, p.Korrektur};

@@ -25,6 +25,7 @@
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/uebersetzung.h"
+#include "tests/windows/steuerelement.h"
 #include "windows/einstellungen.h"
 #include "windows/korrektur.h"
 #include "windows/lernstand.h"
@@ -33,6 +34,8 @@
 #include "windows/titelbild.h"
 
 namespace zw {
+
+using testhilfe::control;
 
 namespace {
 
@@ -106,16 +109,18 @@ class EnglischTest : public QObject {
     zeile("Anzeige leer", f.Anzeige, "Display", "The task and your answer");
     zeile("BrettFlaeche", f.BrettFlaeche, "Game board", nullptr);
     zeile("BEnde", f.BEnde, "Quit", "Stops the game and closes the window");
-    zeile("SpielArt 2", e.SpielArt->item(2), "Computer against human",
+    zeile("SpielArt 2", control<RadioGroup>(e, "SpielArt")->item(2), "Computer against human",
           "The computer plays yellow and starts, you play pink");
-    zeile("Name1Feld", e.Name1Feld, "Name of player 1", "Yellow, connects top and bottom");
-    zeile("TempoBox", e.TempoBox, "Tempo game", nullptr);
-    zeile("ZahlenbereichWahl", e.ZahlenbereichWahl, "Number range", nullptr);
-    zeile("ZahlenbereichWahl 1", e.ZahlenbereichWahl->item(1), "positive and negative integers",
-          "for example -2, -1, 0, 1, 2");
-    zeile("StaerkeBox 1", e.StaerkeBox->item(1), "medium",
+    zeile("Name1Feld", control<QLineEdit>(e, "Name1Feld"), "Name of player 1",
+          "Yellow, connects top and bottom");
+    zeile("TempoBox", control<QCheckBox>(e, "TempoBox"), "Tempo game", nullptr);
+    zeile("ZahlenbereichWahl", control<RadioGroup>(e, "ZahlenbereichWahl"), "Number range",
+          nullptr);
+    zeile("ZahlenbereichWahl 1", control<RadioGroup>(e, "ZahlenbereichWahl")->item(1),
+          "positive and negative integers", "for example -2, -1, 0, 1, 2");
+    zeile("StaerkeBox 1", control<RadioGroup>(e, "StaerkeBox")->item(1), "medium",
           "The computer sometimes takes another cell and sometimes gets a task wrong");
-    zeile("EscButton", e.EscButton, "Cancel", nullptr);
+    zeile("EscButton", control<QPushButton>(e, "EscButton"), "Cancel", nullptr);
     zeile("Lernstand Tabelle", p.Lernstand->Tabelle, "Tasks per task kind", nullptr);
   }
   void namenUndBeschreibungen() {
@@ -163,10 +168,10 @@ class EnglischTest : public QObject {
     QCOMPARE(zugaenglich(f.Anzeige, QAccessible::Name), QStringLiteral("Display: 2+3=5"));
     f.UserInput('\b');
     p.partie.Aufgabe.AufgabeText.clear();
-    p.Einstell->IP_Label->setText(QStringLiteral("10.0.0.7"));
-    QCOMPARE(zugaenglich(p.Einstell->IP_Label, QAccessible::Name),
+    control<QLabel>(p.Einstell, "IP_Label")->setText(QStringLiteral("10.0.0.7"));
+    QCOMPARE(zugaenglich(control<QLabel>(p.Einstell, "IP_Label"), QAccessible::Name),
              QStringLiteral("Own IP address: 10.0.0.7"));
-    p.Einstell->IP_Label->clear();
+    control<QLabel>(p.Einstell, "IP_Label")->clear();
   }
 
   // The network session's boxes, as the connection's reports and the

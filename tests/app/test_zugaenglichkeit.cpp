@@ -15,6 +15,7 @@
 #include "app/start.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
+#include "tests/windows/steuerelement.h"
 #include "windows/einstellungen.h"
 #include "windows/korrektur.h"
 #include "windows/lernstand.h"
@@ -23,6 +24,8 @@
 #include "windows/titelbild.h"
 
 namespace zw {
+
+using testhilfe::control;
 
 namespace {
 
@@ -69,26 +72,31 @@ class ZugaenglichkeitTest : public QObject {
     zeile("BNeu", f.BNeu, "Neu", "Beginnt ein neues Spiel");
     zeile("BrettFlaeche", f.BrettFlaeche, "Spielbrett", nullptr);
 
-    zeile("SpielArt", e.SpielArt, "Spielart", nullptr);
-    zeile("SpielArt 0", e.SpielArt->item(0), "Mensch gegen Computer", nullptr);
-    zeile("SpielArt 3", e.SpielArt->item(3), "Netzwerkspiel", nullptr);
-    zeile("Name1Feld", e.Name1Feld, "Name des 1. Spielers", "Gelb, verbindet oben und unten");
-    zeile("Name2Feld", e.Name2Feld, "Name des 2. Spielers", "Pink, verbindet links und rechts");
-    zeile("ServerButton", e.ServerButton, "1. Spieler (Server)", nullptr);
-    zeile("ClientButton", e.ClientButton, "2. Spieler (Client)", nullptr);
-    zeile("TempoBox", e.TempoBox, "Tempo-Spiel", nullptr);
-    zeile("IPEdit", e.IPEdit, "IP-Adresse des Servers", nullptr);
-    zeile("IP_Label leer", e.IP_Label, "Eigene IP-Adresse", nullptr);
-    zeile("ConnectButton", e.ConnectButton, "Verbinden", nullptr);
-    zeile("IPStatus", e.IPStatus, "Status:", nullptr);
-    zeile("ZahlenbereichWahl", e.ZahlenbereichWahl, "Zahlenbereich", nullptr);
-    zeile("ZahlenbereichWahl 0", e.ZahlenbereichWahl->item(0), "natürliche Zahlen",
-          "1, 2, 3, 4 und so weiter");
-    zeile("ZahlenbereichWahl 3", e.ZahlenbereichWahl->item(3),
+    zeile("SpielArt", control<RadioGroup>(e, "SpielArt"), "Spielart", nullptr);
+    zeile("SpielArt 0", control<RadioGroup>(e, "SpielArt")->item(0), "Mensch gegen Computer",
+          nullptr);
+    zeile("SpielArt 3", control<RadioGroup>(e, "SpielArt")->item(3), "Netzwerkspiel", nullptr);
+    zeile("Name1Feld", control<QLineEdit>(e, "Name1Feld"), "Name des 1. Spielers",
+          "Gelb, verbindet oben und unten");
+    zeile("Name2Feld", control<QLineEdit>(e, "Name2Feld"), "Name des 2. Spielers",
+          "Pink, verbindet links und rechts");
+    zeile("ServerButton", control<QRadioButton>(e, "ServerButton"), "1. Spieler (Server)", nullptr);
+    zeile("ClientButton", control<QRadioButton>(e, "ClientButton"), "2. Spieler (Client)", nullptr);
+    zeile("TempoBox", control<QCheckBox>(e, "TempoBox"), "Tempo-Spiel", nullptr);
+    zeile("IPEdit", control<QLineEdit>(e, "IPEdit"), "IP-Adresse des Servers", nullptr);
+    zeile("IP_Label leer", control<QLabel>(e, "IP_Label"), "Eigene IP-Adresse", nullptr);
+    zeile("ConnectButton", control<QPushButton>(e, "ConnectButton"), "Verbinden", nullptr);
+    zeile("IPStatus", control<QLabel>(e, "IPStatus"), "Status:", nullptr);
+    zeile("ZahlenbereichWahl", control<RadioGroup>(e, "ZahlenbereichWahl"), "Zahlenbereich",
+          nullptr);
+    zeile("ZahlenbereichWahl 0", control<RadioGroup>(e, "ZahlenbereichWahl")->item(0),
+          "natürliche Zahlen", "1, 2, 3, 4 und so weiter");
+    zeile("ZahlenbereichWahl 3", control<RadioGroup>(e, "ZahlenbereichWahl")->item(3),
           "positive und negative Dezimalzahlen", nullptr);
-    zeile("ZeigerRegler", e.ZeigerRegler, "Cursorgeschwindigkeit", nullptr);
-    zeile("EscButton", e.EscButton, "Abbruch", nullptr);
-    zeile("OkButton", e.OkButton, "Ok", "Übernimmt die Namen und das Tempo");
+    zeile("ZeigerRegler", control<QSlider>(e, "ZeigerRegler"), "Cursorgeschwindigkeit", nullptr);
+    zeile("EscButton", control<QPushButton>(e, "EscButton"), "Abbruch", nullptr);
+    zeile("OkButton", control<QPushButton>(e, "OkButton"), "Ok",
+          "Übernimmt die Namen und das Tempo");
   }
   void namenUndBeschreibungen() {
     QFETCH(QWidget*, steuerelement);
@@ -120,10 +128,10 @@ class ZugaenglichkeitTest : public QObject {
     p.partie.Aufgabe.AufgabeText = "2+3=";
     f.UserInput('5');
     QCOMPARE(zugaenglich(f.Anzeige, QAccessible::Name), QStringLiteral("Anzeige: 2+3=5"));
-    p.Einstell->IP_Label->setText(QStringLiteral("10.0.0.7"));
-    QCOMPARE(zugaenglich(p.Einstell->IP_Label, QAccessible::Name),
+    control<QLabel>(p.Einstell, "IP_Label")->setText(QStringLiteral("10.0.0.7"));
+    QCOMPARE(zugaenglich(control<QLabel>(p.Einstell, "IP_Label"), QAccessible::Name),
              QStringLiteral("Eigene IP-Adresse: 10.0.0.7"));
-    p.Einstell->IP_Label->clear();
+    control<QLabel>(p.Einstell, "IP_Label")->clear();
     f.UserInput('\b');
     p.partie.Aufgabe.AufgabeText.clear();
   }
@@ -177,12 +185,19 @@ class ZugaenglichkeitTest : public QObject {
   void fokusFolgeDerEinstellungen() {
     TEinstell& e = *p.Einstell;
     QList<QWidget*> erwartet;
-    for (int i = 0; i < e.SpielArt->count(); ++i) erwartet << e.SpielArt->item(i);
-    erwartet << e.ServerButton << e.TempoBox << e.ClientButton << e.IPEdit << e.ConnectButton;
-    for (int i = 0; i < e.StaerkeBox->count(); ++i) erwartet << e.StaerkeBox->item(i);
-    erwartet << e.FehlerBox << e.Name1Feld << e.Name2Feld;
-    for (int i = 0; i < e.ZahlenbereichWahl->count(); ++i) erwartet << e.ZahlenbereichWahl->item(i);
-    erwartet << e.ZeigerRegler << e.GrossBox << e.EscButton << e.OkButton;
+    for (int i = 0; i < control<RadioGroup>(e, "SpielArt")->count(); ++i)
+      erwartet << control<RadioGroup>(e, "SpielArt")->item(i);
+    erwartet << control<QRadioButton>(e, "ServerButton") << control<QCheckBox>(e, "TempoBox")
+             << control<QRadioButton>(e, "ClientButton") << control<QLineEdit>(e, "IPEdit")
+             << control<QPushButton>(e, "ConnectButton");
+    for (int i = 0; i < control<RadioGroup>(e, "StaerkeBox")->count(); ++i)
+      erwartet << control<RadioGroup>(e, "StaerkeBox")->item(i);
+    erwartet << control<QCheckBox>(e, "FehlerBox") << control<QLineEdit>(e, "Name1Feld")
+             << control<QLineEdit>(e, "Name2Feld");
+    for (int i = 0; i < control<RadioGroup>(e, "ZahlenbereichWahl")->count(); ++i)
+      erwartet << control<RadioGroup>(e, "ZahlenbereichWahl")->item(i);
+    erwartet << control<QSlider>(e, "ZeigerRegler") << control<QCheckBox>(e, "GrossBox")
+             << control<QPushButton>(e, "EscButton") << control<QPushButton>(e, "OkButton");
 
     // Every control that takes the focus by Tab is in the list.
     for (QWidget* w : e.findChildren<QWidget*>())

@@ -21,9 +21,12 @@
 #include "platform/modal.h"
 #include "platform/steuerelemente.h"
 #include "tests/connection/zwei_programme.h"
+#include "tests/windows/steuerelement.h"
 #include "windows/titelbild.h"
 
 namespace zw {
+
+using testhilfe::control;
 
 using testhilfe::freierPort;
 using testhilfe::Kopie;
@@ -225,10 +228,10 @@ class NetzfehlerTest : public QObject {
     r.notaus = [&] { client->allesSchliessen(); };
     r.sofort("Client", [&] {
       TEinstell* e = client->p->Einstell;
-      e->SpielArt->item(3)->click();
-      e->ClientButton->click();
-      e->IPEdit->setText(QStringLiteral("127.0.0.1"));
-      e->ConnectButton->click();
+      control<RadioGroup>(e, "SpielArt")->item(3)->click();
+      control<QRadioButton>(e, "ClientButton")->click();
+      control<QLineEdit>(e, "IPEdit")->setText(QStringLiteral("127.0.0.1"));
+      control<QPushButton>(e, "ConnectButton")->click();
     });
     r.dann(
         "verbunden", [&] { return peer && peer->bytesAvailable() > 0; },
@@ -267,8 +270,8 @@ class NetzfehlerTest : public QObject {
   void clientOhneVerbindungSpieltAllein() {
     client = std::make_unique<Kopie>(QStringList{}, QStringLiteral("Jürgen"), freierPort());
     TEinstell* e = client->p->Einstell;
-    e->SpielArt->item(3)->click();
-    e->ClientButton->click();
+    control<RadioGroup>(e, "SpielArt")->item(3)->click();
+    control<QRadioButton>(e, "ClientButton")->click();
     QCOMPARE(client->p->einstellungen.spielart, TSpielart::NetzClient);
     client->p->Titelbild->StartIt(QStringLiteral("Allein"), 100);
     QVERIFY(client->spielOffen());
@@ -348,18 +351,18 @@ class NetzfehlerTest : public QObject {
         "Server", [] { return true; },
         [&] {
           TEinstell* e = s.p->Einstell;
-          e->SpielArt->item(3)->click();
-          e->ServerButton->click();
-          if (tempo) e->TempoBox->click();
+          control<RadioGroup>(e, "SpielArt")->item(3)->click();
+          control<QRadioButton>(e, "ServerButton")->click();
+          if (tempo) control<QCheckBox>(e, "TempoBox")->click();
         });
     schritt(
         "Client", [] { return true; },
         [&] {
           TEinstell* e = c.p->Einstell;
-          e->SpielArt->item(3)->click();
-          e->ClientButton->click();
-          e->IPEdit->setText(QStringLiteral("127.0.0.1"));
-          e->ConnectButton->click();
+          control<RadioGroup>(e, "SpielArt")->item(3)->click();
+          control<QRadioButton>(e, "ClientButton")->click();
+          control<QLineEdit>(e, "IPEdit")->setText(QStringLiteral("127.0.0.1"));
+          control<QPushButton>(e, "ConnectButton")->click();
         });
     schritt(
         "Namen",
@@ -488,7 +491,7 @@ class NetzfehlerTest : public QObject {
           "neues Spiel", [] { return true; },
           [&, k] {
             if (!weg()) return;
-            k->p->Einstell->SpielArt->item(1)->click();
+            control<RadioGroup>(k->p->Einstell, "SpielArt")->item(1)->click();
             k->p->einstellungen.spieler2Name = "Ben";
             k->p->Titelbild->StartIt(QStringLiteral("Allein"), 100);
           });

@@ -34,12 +34,15 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 
+#include "tests/windows/steuerelement.h"
 #include "windows/einstellungen.h"
 #include "windows/korrektur.h"
 #include "windows/spielfeld.h"
 #include "windows/titelbild.h"
 
 namespace zw {
+
+using testhilfe::control;
 
 using testhilfe::Regie;
 
@@ -57,17 +60,17 @@ struct Seite : testhilfe::Kopie {
   Seite(const QString& name, uint16_t port) : Kopie({}, name, port) {}
 
   void serverWaehlen(bool tempo = false) {
-    p->Einstell->SpielArt->setItemIndex(3);
+    control<RadioGroup>(p->Einstell, "SpielArt")->setItemIndex(3);
     p->Einstell->SpielArtClick(3);
-    QTest::mouseClick(p->Einstell->ServerButton, Qt::LeftButton);
-    if (tempo) p->Einstell->TempoBox->setChecked(true);
+    QTest::mouseClick(control<QRadioButton>(p->Einstell, "ServerButton"), Qt::LeftButton);
+    if (tempo) control<QCheckBox>(p->Einstell, "TempoBox")->setChecked(true);
   }
   void clientWaehlen(const QString& adresse = QStringLiteral("127.0.0.1")) {
-    p->Einstell->SpielArt->setItemIndex(3);
+    control<RadioGroup>(p->Einstell, "SpielArt")->setItemIndex(3);
     p->Einstell->SpielArtClick(3);
-    QTest::mouseClick(p->Einstell->ClientButton, Qt::LeftButton);
-    p->Einstell->IPEdit->setText(adresse);
-    QTest::mouseClick(p->Einstell->ConnectButton, Qt::LeftButton);
+    QTest::mouseClick(control<QRadioButton>(p->Einstell, "ClientButton"), Qt::LeftButton);
+    control<QLineEdit>(p->Einstell, "IPEdit")->setText(adresse);
+    QTest::mouseClick(control<QPushButton>(p->Einstell, "ConnectButton"), Qt::LeftButton);
   }
   // Starts a game from the title menu (the server); returns when it closes.
   void spielStarten(int32_t art) { p->Titelbild->StartIt(QStringLiteral("Testspiel"), art); }
@@ -183,22 +186,25 @@ class NetzspielTest : public QObject {
       TEinstell* e = server->p->Einstell;
       r.pruefe(server->p->Netz->hoert(), "hört");
       r.pruefe(server->p->einstellungen.spielart == TSpielart::NetzServer, "Spielart 3");
-      r.pruefe(e->IP_Label->isVisible() || !e->isVisible(), "Adresse sichtbar");
-      r.pruefe(e->IP_Label->text() == QLatin1String("127.0.0.1"), "Adresse");
-      r.pruefe(e->IPStatus->text() == QLatin1String("Status: Warte auf Verbindung"), "Status");
+      r.pruefe(control<QLabel>(e, "IP_Label")->isVisible() || !e->isVisible(), "Adresse sichtbar");
+      r.pruefe(control<QLabel>(e, "IP_Label")->text() == QLatin1String("127.0.0.1"), "Adresse");
+      r.pruefe(
+          control<QLabel>(e, "IPStatus")->text() == QLatin1String("Status: Warte auf Verbindung"),
+          "Status");
     });
     r.sofort("Client", [&] {
-      client->p->Einstell->SpielArt->setItemIndex(3);
+      control<RadioGroup>(client->p->Einstell, "SpielArt")->setItemIndex(3);
       client->p->Einstell->SpielArtClick(3);
-      QTest::mouseClick(client->p->Einstell->ClientButton, Qt::LeftButton);
+      QTest::mouseClick(control<QRadioButton>(client->p->Einstell, "ClientButton"), Qt::LeftButton);
       TEinstell* e = client->p->Einstell;
-      r.pruefe(e->IPEdit->text() == QLatin1String("127.0.0."), "Präfix der eigenen Adresse");
-      r.pruefe(e->IPEdit->cursorPosition() == 8, "Schreibmarke am Ende");
+      r.pruefe(control<QLineEdit>(e, "IPEdit")->text() == QLatin1String("127.0.0."),
+               "Präfix der eigenen Adresse");
+      r.pruefe(control<QLineEdit>(e, "IPEdit")->cursorPosition() == 8, "Schreibmarke am Ende");
       r.pruefe(client->p->einstellungen.spieler2Name == "Jürgen", "eigener Name als 2. Spieler");
       // The search runs; no box before it has found nothing.
       r.pruefe(client->meldungen.isEmpty(), "kein Hinweis vor dem Ende der Suche");
-      e->IPEdit->setText(QStringLiteral("127.0.0.1"));
-      QTest::mouseClick(e->ConnectButton, Qt::LeftButton);
+      control<QLineEdit>(e, "IPEdit")->setText(QStringLiteral("127.0.0.1"));
+      QTest::mouseClick(control<QPushButton>(e, "ConnectButton"), Qt::LeftButton);
     });
     r.dann(
         "Namen", [&] { return verbunden(*server, *client); },
@@ -212,9 +218,11 @@ class NetzspielTest : public QObject {
                    "Spielstart beim Client gesperrt");
           r.pruefe(server->p->Titelbild->SpielstartMenue->menuAction()->isEnabled(),
                    "Spielstart beim Server frei");
-          r.pruefe(!e->OkButton->isEnabled() && !e->EscButton->isEnabled(),
+          r.pruefe(!control<QPushButton>(e, "OkButton")->isEnabled() &&
+                       !control<QPushButton>(e, "EscButton")->isEnabled(),
                    "Ok und Abbruch gesperrt");
-          r.pruefe(e->IPStatus->text().startsWith("Verbindung hergestellt!"), "Status des Clients");
+          r.pruefe(control<QLabel>(e, "IPStatus")->text().startsWith("Verbindung hergestellt!"),
+                   "Status des Clients");
         });
     QVERIFY2(r.laufen(), qPrintable(r.haengtBei));
     QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler.join('\n')));
@@ -435,12 +443,14 @@ class NetzspielTest : public QObject {
         {"aus", [] {}, false, false, false, true, false, false, true, grund, false},
         {"an_ohne_Rolle", [&] { e->SpielArtClick(3); }, true, false, true, true, false, true, false,
          QColor(255, 255, 0), false},
-        {"Server", [&] { QTest::mouseClick(e->ServerButton, Qt::LeftButton); }, true, true, false,
-         false, true, false, false, QColor(255, 255, 0), true},
+        {"Server",
+         [&] { QTest::mouseClick(control<QRadioButton>(e, "ServerButton"), Qt::LeftButton); }, true,
+         true, false, false, true, false, false, QColor(255, 255, 0), true},
         {"Server_zweimal", [&] { e->ServerButtonClick(); }, true, true, false, false, true, false,
          false, QColor(255, 255, 0), true},
-        {"Client", [&] { QTest::mouseClick(e->ClientButton, Qt::LeftButton); }, true, false, true,
-         true, false, true, false, QColor(255, 255, 0), false},
+        {"Client",
+         [&] { QTest::mouseClick(control<QRadioButton>(e, "ClientButton"), Qt::LeftButton); }, true,
+         false, true, true, false, true, false, QColor(255, 255, 0), false},
         {"wieder_aus", [&] { e->SpielArtClick(0); }, false, false, false, true, false, false, true,
          grund, false},
         {"wieder_an", [&] { e->SpielArtClick(3); }, true, false, true, true, false, true, false,
@@ -449,35 +459,35 @@ class NetzspielTest : public QObject {
     for (const Zustand& z : zustaende) {
       z.schritt();
       const QString w = QString::fromLatin1(z.name);
-      QVERIFY2(e->ServerButton->isEnabled() == z.rollen, qPrintable(w));
-      QVERIFY2(e->ClientButton->isEnabled() == z.rollen, qPrintable(w));
-      QVERIFY2(e->TempoBox->isEnabled() == z.tempo, qPrintable(w));
-      QVERIFY2(e->IPEdit->isEnabled() == z.adresse, qPrintable(w));
-      QVERIFY2(!e->IPEdit->isHidden() == z.adresseSichtbar, qPrintable(w));
-      QVERIFY2(!e->IP_Label->isHidden() == z.eigeneAdresse, qPrintable(w));
-      QVERIFY2(e->ConnectButton->isEnabled() == z.verbinden, qPrintable(w));
-      QVERIFY2(e->OkButton->isEnabled() == z.ok, qPrintable(w));
-      QVERIFY2(e->GelbMarke->fuellung() == z.marke, qPrintable(w));
+      QVERIFY2(control<QRadioButton>(e, "ServerButton")->isEnabled() == z.rollen, qPrintable(w));
+      QVERIFY2(control<QRadioButton>(e, "ClientButton")->isEnabled() == z.rollen, qPrintable(w));
+      QVERIFY2(control<QCheckBox>(e, "TempoBox")->isEnabled() == z.tempo, qPrintable(w));
+      QVERIFY2(control<QLineEdit>(e, "IPEdit")->isEnabled() == z.adresse, qPrintable(w));
+      QVERIFY2(!control<QLineEdit>(e, "IPEdit")->isHidden() == z.adresseSichtbar, qPrintable(w));
+      QVERIFY2(!control<QLabel>(e, "IP_Label")->isHidden() == z.eigeneAdresse, qPrintable(w));
+      QVERIFY2(control<QPushButton>(e, "ConnectButton")->isEnabled() == z.verbinden, qPrintable(w));
+      QVERIFY2(control<QPushButton>(e, "OkButton")->isEnabled() == z.ok, qPrintable(w));
+      QVERIFY2(control<Shape>(e, "GelbMarke")->fuellung() == z.marke, qPrintable(w));
       QVERIFY2(n->hoert() == z.hoert, qPrintable(w));
-      QVERIFY2(!e->TempoBox->isChecked() || z.tempo, qPrintable(w));
+      QVERIFY2(!control<QCheckBox>(e, "TempoBox")->isChecked() || z.tempo, qPrintable(w));
     }
     // "Ok" is no longer the default button once the group was on.
-    QVERIFY(!e->OkButton->isDefault());
+    QVERIFY(!control<QPushButton>(e, "OkButton")->isDefault());
     // The box about the address's last part waits for the search to find
     // nothing; the role was left before.
     QVERIFY(server->meldungen.filter("letzte Stelle").isEmpty());
-    QCOMPARE(e->IPEdit->text(), QStringLiteral("127.0.0."));
+    QCOMPARE(control<QLineEdit>(e, "IPEdit")->text(), QStringLiteral("127.0.0."));
 
     // The tempo switch acts at once; the client role and switching the group
     // off untick it.
-    QTest::mouseClick(e->ServerButton, Qt::LeftButton);
-    QTest::mouseClick(e->TempoBox, Qt::LeftButton);
+    QTest::mouseClick(control<QRadioButton>(e, "ServerButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QCheckBox>(e, "TempoBox"), Qt::LeftButton);
     QVERIFY(server->f()->partie().TempoSpiel);
-    QTest::mouseClick(e->TempoBox, Qt::LeftButton);
+    QTest::mouseClick(control<QCheckBox>(e, "TempoBox"), Qt::LeftButton);
     QVERIFY(!server->f()->partie().TempoSpiel);
-    e->TempoBox->setChecked(true);
-    QTest::mouseClick(e->ClientButton, Qt::LeftButton);
-    QVERIFY(!server->f()->partie().TempoSpiel && !e->TempoBox->isChecked());
+    control<QCheckBox>(e, "TempoBox")->setChecked(true);
+    QTest::mouseClick(control<QRadioButton>(e, "ClientButton"), Qt::LeftButton);
+    QVERIFY(!server->f()->partie().TempoSpiel && !control<QCheckBox>(e, "TempoBox")->isChecked());
     server->f()->partie().TempoSpiel = true;  // as a client's "T" leaves it
     e->SpielArtClick(1);
     QVERIFY(!server->f()->partie().TempoSpiel);
@@ -487,27 +497,27 @@ class NetzspielTest : public QObject {
     // second address while an attempt runs.
     e->SpielArtClick(3);
     server->meldungen.clear();
-    QTest::mouseClick(e->ConnectButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(e, "ConnectButton"), Qt::LeftButton);
     QVERIFY(!n->clientAktiv());
-    QTest::mouseClick(e->ClientButton, Qt::LeftButton);
-    e->IPEdit->clear();
-    QTest::mouseClick(e->ConnectButton, Qt::LeftButton);
+    QTest::mouseClick(control<QRadioButton>(e, "ClientButton"), Qt::LeftButton);
+    control<QLineEdit>(e, "IPEdit")->clear();
+    QTest::mouseClick(control<QPushButton>(e, "ConnectButton"), Qt::LeftButton);
     QVERIFY(!n->clientAktiv());
     QCOMPARE(server->meldungen.size(), 2);  // the two refusals; no box while the search runs
     QTcpServer lauscher;                    // answers nothing, so the attempt stands
     QVERIFY(lauscher.listen(QHostAddress::LocalHost, port));
-    e->IPEdit->setText(QStringLiteral("127.0.0.1"));
-    QTest::mouseClick(e->ConnectButton, Qt::LeftButton);
+    control<QLineEdit>(e, "IPEdit")->setText(QStringLiteral("127.0.0.1"));
+    QTest::mouseClick(control<QPushButton>(e, "ConnectButton"), Qt::LeftButton);
     QVERIFY(n->clientAktiv());
-    QTest::mouseClick(e->ConnectButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(e, "ConnectButton"), Qt::LeftButton);
     QCOMPARE(server->meldungen.size(), 2);  // same address: nothing happens
-    e->IPEdit->setText(QStringLiteral("127.0.0.2"));
-    QTest::mouseClick(e->ConnectButton, Qt::LeftButton);
+    control<QLineEdit>(e, "IPEdit")->setText(QStringLiteral("127.0.0.2"));
+    QTest::mouseClick(control<QPushButton>(e, "ConnectButton"), Qt::LeftButton);
     QCOMPARE(server->meldungen.size(), 3);
     QVERIFY(n->clientAktiv());
     QCOMPARE(n->clientAdresse(), QStringLiteral("127.0.0.1"));
     // Choosing the server role closes the client's socket.
-    QTest::mouseClick(e->ServerButton, Qt::LeftButton);
+    QTest::mouseClick(control<QRadioButton>(e, "ServerButton"), Qt::LeftButton);
     QVERIFY(!n->clientAktiv());
   }
 
@@ -521,7 +531,7 @@ class NetzspielTest : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return client->meldungen.contains(kFehlerBox); }, 3000));
     QVERIFY(!client->p->Netz->clientAktiv());
     QCOMPARE(client->p->einstellungen.spielart, TSpielart::MenschGegenComputer);
-    QVERIFY(!client->p->Einstell->NetzBox->isEnabled());
+    QVERIFY(!control<QGroupBox>(client->p->Einstell, "NetzBox")->isEnabled());
 
     server = std::make_unique<Seite>(QStringLiteral("Anna"), port);
     server->serverWaehlen();
@@ -810,7 +820,7 @@ class NetzspielTest : public QObject {
   // child is to move, and at the end.
   void computerUeberDasNetz() {
     beide();
-    server->p->Einstell->Name1Feld->setText(QStringLiteral("PC"));
+    control<QLineEdit>(server->p->Einstell, "Name1Feld")->setText(QStringLiteral("PC"));
     Regie r;
     r.notaus = [&] {
       server->allesSchliessen();
@@ -1159,7 +1169,7 @@ class NetzspielTest : public QObject {
     beide();
     const std::string mensch = TEinstell::platzhalterName();
     server->p->einstellungen.spieler1Name = mensch;
-    server->p->Einstell->Name1Feld->setText(QString::fromStdString(mensch));
+    control<QLineEdit>(server->p->Einstell, "Name1Feld")->setText(QString::fromStdString(mensch));
     Seite dritte(QStringLiteral("Ben"), freierPort());
     Regie r;
     r.notaus = [&] {
@@ -1181,7 +1191,9 @@ class NetzspielTest : public QObject {
         [&] { dritte.spielStarten(100); });
     r.dann(
         "anderes Spiel", [&] { return dritte.spielOffen(); },
-        [&] { QTest::mouseClick(server->p->Einstell->EscButton, Qt::LeftButton); });
+        [&] {
+          QTest::mouseClick(control<QPushButton>(server->p->Einstell, "EscButton"), Qt::LeftButton);
+        });
     r.dann(
         "Spiel des Servers", [&] { return server->spielOffen() && client->spielOffen(); },
         [&] {
@@ -1212,7 +1224,7 @@ class NetzspielTest : public QObject {
     beide();
     const std::string mensch = TEinstell::platzhalterName();
     client->p->einstellungen.spieler1Name = mensch;
-    client->p->Einstell->Name1Feld->setText(QString::fromStdString(mensch));
+    control<QLineEdit>(client->p->Einstell, "Name1Feld")->setText(QString::fromStdString(mensch));
     Regie r;
     r.notaus = [&] {
       server->allesSchliessen();
@@ -1223,7 +1235,7 @@ class NetzspielTest : public QObject {
     r.dann(
         "Namensdialog", [&] { return client->p->Einstell->isVisible(); },
         [&] {
-          client->p->Einstell->Name1Feld->setText(QStringLiteral("Jürgen"));
+          control<QLineEdit>(client->p->Einstell, "Name1Feld")->setText(QStringLiteral("Jürgen"));
           client->clientWaehlen();
         });
     int ticks = 0;
@@ -1340,14 +1352,16 @@ class NetzspielTest : public QObject {
           r.pruefe(p.einstellungen.spieler1Name == (serverMerkt ? "Anna" : "Jürgen"),
                    "eigener Name");
           r.pruefe(p.einstellungen.spieler2Name == "PC", "PC als Gegner");
-          r.pruefe(!p.Einstell->NetzBox->isEnabled(), "Netzwerkgruppe aus");
-          r.pruefe(p.Einstell->OkButton->isEnabled() && p.Einstell->EscButton->isEnabled(),
+          r.pruefe(!control<QGroupBox>(p.Einstell, "NetzBox")->isEnabled(), "Netzwerkgruppe aus");
+          r.pruefe(control<QPushButton>(p.Einstell, "OkButton")->isEnabled() &&
+                       control<QPushButton>(p.Einstell, "EscButton")->isEnabled(),
                    "Ok und Abbruch frei");
-          r.pruefe(p.Einstell->SpielArt->itemIndex() == 0, "Spielart im Dialog");
+          r.pruefe(control<RadioGroup>(p.Einstell, "SpielArt")->itemIndex() == 0,
+                   "Spielart im Dialog");
           r.pruefe(p.Titelbild->SpielstartMenue->menuAction()->isEnabled(), "Spielstart frei");
           r.pruefe(!p.Netz->hoert() && !p.Netz->clientAktiv(), "Sockets aus");
           // A new game on this machine, two children at one screen.
-          p.Einstell->SpielArt->setItemIndex(1);
+          control<RadioGroup>(p.Einstell, "SpielArt")->setItemIndex(1);
           p.Einstell->SpielArtClick(1);
           p.einstellungen.spieler2Name = "Ben";
           merkt.spielStarten(100);

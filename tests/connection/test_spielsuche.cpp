@@ -24,9 +24,12 @@
 #include "platform/modal.h"
 #include "platform/steuerelemente.h"
 #include "tests/connection/zwei_programme.h"
+#include "tests/windows/steuerelement.h"
 #include "windows/einstellungen.h"
 
 namespace zw {
+
+using testhilfe::control;
 
 namespace {
 
@@ -74,34 +77,38 @@ struct Seite : Kopie {
     e()->show();
   }
   TEinstell* e() const { return p->Einstell; }
-  void netzwerk() { e()->SpielArt->item(3)->click(); }
+  void netzwerk() { control<RadioGroup>(e(), "SpielArt")->item(3)->click(); }
   void server() {
     netzwerk();
-    QTest::mouseClick(e()->ServerButton, Qt::LeftButton);
+    QTest::mouseClick(control<QRadioButton>(e(), "ServerButton"), Qt::LeftButton);
   }
   void client() {
     netzwerk();
-    QTest::mouseClick(e()->ClientButton, Qt::LeftButton);
+    QTest::mouseClick(control<QRadioButton>(e(), "ClientButton"), Qt::LeftButton);
   }
   QStringList eintraege() const {
     QStringList t;
-    for (int i = 0; i < e()->SpieleListe->count(); ++i) t << e()->SpieleListe->item(i)->text();
+    for (int i = 0; i < control<QListWidget>(e(), "SpieleListe")->count(); ++i)
+      t << control<QListWidget>(e(), "SpieleListe")->item(i)->text();
     return t;
   }
   QListWidgetItem* eintrag(const QString& anfang) const {
-    for (int i = 0; i < e()->SpieleListe->count(); ++i)
-      if (e()->SpieleListe->item(i)->text().startsWith(anfang)) return e()->SpieleListe->item(i);
+    for (int i = 0; i < control<QListWidget>(e(), "SpieleListe")->count(); ++i)
+      if (control<QListWidget>(e(), "SpieleListe")->item(i)->text().startsWith(anfang))
+        return control<QListWidget>(e(), "SpieleListe")->item(i);
     return nullptr;
   }
   // A double click as the mouse makes it: a click, then the double click.
   void doppelklick(QListWidgetItem* i) const {
-    QTest::mouseClick(e()->SpieleListe->viewport(), Qt::LeftButton, {}, mitte(i));
-    QTest::mouseDClick(e()->SpieleListe->viewport(), Qt::LeftButton, {}, mitte(i));
+    QTest::mouseClick(control<QListWidget>(e(), "SpieleListe")->viewport(), Qt::LeftButton, {},
+                      mitte(i));
+    QTest::mouseDClick(control<QListWidget>(e(), "SpieleListe")->viewport(), Qt::LeftButton, {},
+                       mitte(i));
   }
   QPoint mitte(QListWidgetItem* i) const {
     // The list lays out its entries in a queued step.
     QCoreApplication::processEvents();
-    return e()->SpieleListe->visualItemRect(i).center();
+    return control<QListWidget>(e(), "SpieleListe")->visualItemRect(i).center();
   }
 };
 
@@ -133,17 +140,17 @@ class SpielsucheTest : public QObject {
     QTRY_VERIFY(c.eintrag("Jörg") != nullptr);
     QCOMPARE(c.eintraege(), QStringList{"Jörg – 127.0.0.1, Tempo-Spiel"});
     QCOMPARE(meldungen, QStringList());
-    QCOMPARE(c.e()->IPEdit->text(), QStringLiteral("127.0.0."));
+    QCOMPARE(control<QLineEdit>(c.e(), "IPEdit")->text(), QStringLiteral("127.0.0."));
 
-    QTest::mouseClick(c.e()->SpieleListe->viewport(), Qt::LeftButton, {},
+    QTest::mouseClick(control<QListWidget>(c.e(), "SpieleListe")->viewport(), Qt::LeftButton, {},
                       c.mitte(c.eintrag("Jörg")));
-    QCOMPARE(c.e()->IPEdit->text(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(control<QLineEdit>(c.e(), "IPEdit")->text(), QStringLiteral("127.0.0.1"));
     QVERIFY(!c.p->Netz->clientAktiv());
 
     falsch.angebot.name = "Ben";
     falsch.angebot.tempo = false;
     falsch.angebot.besetzt = true;
-    QTest::mouseClick(c.e()->SuchenButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(c.e(), "SuchenButton"), Qt::LeftButton);
     QCOMPARE(c.eintraege(), QStringList{kSucheLaeuft});
     QTRY_COMPARE(c.eintraege(), QStringList{"Ben – 127.0.0.1, besetzt"});
     QCOMPARE(falsch.nummern.size(), size_t(2));
@@ -162,13 +169,13 @@ class SpielsucheTest : public QObject {
     c.client();
     QTRY_COMPARE(c.eintraege(), QStringList{"Anna – 127.0.0.1"});
 
-    c.e()->IPEdit->clear();
+    control<QLineEdit>(c.e(), "IPEdit")->clear();
     c.doppelklick(c.eintrag("Anna"));
-    QCOMPARE(c.e()->IPEdit->text(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(control<QLineEdit>(c.e(), "IPEdit")->text(), QStringLiteral("127.0.0.1"));
     QTRY_VERIFY(s.p->einstellungen.spieler2Name == "Jürgen" &&
                 c.p->einstellungen.spieler1Name == "Anna");
 
-    QTest::mouseClick(c.e()->SuchenButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(c.e(), "SuchenButton"), Qt::LeftButton);
     QTRY_COMPARE(c.eintraege(), QStringList{"Anna – 127.0.0.1, besetzt"});
     meldungen.clear();
     c.doppelklick(c.eintrag("Anna"));
@@ -195,8 +202,8 @@ class SpielsucheTest : public QObject {
                              "Firewall lässt UDP- und TCP-Port 49153 durch"})
       QVERIFY2(hinweis.contains(QString::fromUtf8(teil)), teil);
     // The hint is no game: a click and a double click do nothing.
-    c.doppelklick(c.e()->SpieleListe->item(0));
-    QCOMPARE(c.e()->IPEdit->text(), QStringLiteral("127.0.0."));
+    c.doppelklick(control<QListWidget>(c.e(), "SpieleListe")->item(0));
+    QCOMPARE(control<QLineEdit>(c.e(), "IPEdit")->text(), QStringLiteral("127.0.0."));
     QVERIFY(!c.p->Netz->clientAktiv());
     QVERIFY(stumm.hasPendingDatagrams());
   }
@@ -209,7 +216,7 @@ class SpielsucheTest : public QObject {
     Seite s(QStringLiteral("Anna"), tcp, {falsch.port()});
     s.netzwerk();
     s.server();
-    s.e()->SpielArt->item(1)->click();
+    control<RadioGroup>(s.e(), "SpielArt")->item(1)->click();
     QTest::qWait(100);
     QVERIFY(falsch.nummern.empty());
     QVERIFY(!s.p->Antwort->antwortet());
@@ -222,13 +229,13 @@ class SpielsucheTest : public QObject {
     c.client();
     QTRY_COMPARE(c.eintraege(), QStringList{"Anna – 127.0.0.1"});
     // The server child picks the client role: the server stops waiting.
-    QTest::mouseClick(s.e()->ClientButton, Qt::LeftButton);
+    QTest::mouseClick(control<QRadioButton>(s.e(), "ClientButton"), Qt::LeftButton);
     QVERIFY(!s.p->Antwort->antwortet());
-    QTest::mouseClick(c.e()->SuchenButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(c.e(), "SuchenButton"), Qt::LeftButton);
     QTRY_VERIFY(c.eintraege().first().startsWith("Kein Spiel gefunden"));
     // Back in the server role it is found again.
-    QTest::mouseClick(s.e()->ServerButton, Qt::LeftButton);
-    QTest::mouseClick(c.e()->SuchenButton, Qt::LeftButton);
+    QTest::mouseClick(control<QRadioButton>(s.e(), "ServerButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(c.e(), "SuchenButton"), Qt::LeftButton);
     QTRY_COMPARE(c.eintraege(), QStringList{"Anna – 127.0.0.1"});
   }
 
@@ -241,21 +248,23 @@ class SpielsucheTest : public QObject {
     const auto orte = [e] {
       QList<QRect> r;
       for (QWidget* w : e->findChildren<QWidget*>())
-        if (!e->SpieleBox->isAncestorOf(w) && w != e->SpieleBox) r << w->geometry();
+        if (!control<QGroupBox>(e, "SpieleBox")->isAncestorOf(w) &&
+            w != control<QGroupBox>(e, "SpieleBox"))
+          r << w->geometry();
       return r;
     };
     const QList<QRect> vorher = orte();
     QCOMPARE(e->size(), QSize(532, 412));
-    QVERIFY(e->SpieleBox->isHidden());
+    QVERIFY(control<QGroupBox>(e, "SpieleBox")->isHidden());
     c.client();
     QCOMPARE(e->size(), QSize(532, 543));
-    QVERIFY(e->SpieleBox->isVisible());
+    QVERIFY(control<QGroupBox>(e, "SpieleBox")->isVisible());
     QCOMPARE(orte(), vorher);
-    const QRect netz = e->NetzBox->geometry();
-    const QRect liste = e->SpieleBox->geometry();
+    const QRect netz = control<QGroupBox>(e, "NetzBox")->geometry();
+    const QRect liste = control<QGroupBox>(e, "SpieleBox")->geometry();
     QVERIFY(liste.top() > netz.bottom() && liste.bottom() < e->height());
-    QVERIFY(!liste.intersects(e->EscButton->geometry()) &&
-            !liste.intersects(e->OkButton->geometry()));
+    QVERIFY(!liste.intersects(control<QPushButton>(e, "EscButton")->geometry()) &&
+            !liste.intersects(control<QPushButton>(e, "OkButton")->geometry()));
 
     // Tab goes from "Verbinden" to the list and "Suchen", then on as before
     // (the computer's strength comes next).
@@ -264,9 +273,12 @@ class SpielsucheTest : public QObject {
       while (w->focusPolicy() == Qt::NoFocus);
       return w;
     };
-    QCOMPARE(naechster(e->ConnectButton), static_cast<QWidget*>(e->SpieleListe));
-    QCOMPARE(naechster(e->SpieleListe), static_cast<QWidget*>(e->SuchenButton));
-    QCOMPARE(naechster(e->SuchenButton), static_cast<QWidget*>(e->StaerkeBox->item(0)));
+    QCOMPARE(naechster(control<QPushButton>(e, "ConnectButton")),
+             static_cast<QWidget*>(control<QListWidget>(e, "SpieleListe")));
+    QCOMPARE(naechster(control<QListWidget>(e, "SpieleListe")),
+             static_cast<QWidget*>(control<QPushButton>(e, "SuchenButton")));
+    QCOMPARE(naechster(control<QPushButton>(e, "SuchenButton")),
+             static_cast<QWidget*>(control<RadioGroup>(e, "StaerkeBox")->item(0)));
 
     // Each new accelerator is used once in the dialog.
     QString buchstaben;
@@ -278,14 +290,14 @@ class SpielsucheTest : public QObject {
     for (QGroupBox* g : e->findChildren<QGroupBox*>()) merken(g->title());
     for (QLabel* l : e->findChildren<QLabel*>()) merken(l->text());
     QCOMPARE(buchstaben.count(QLatin1Char('f')), 1);
-    QCOMPARE(e->SuchenButton->text(), QStringLiteral("&Suchen"));
+    QCOMPARE(control<QPushButton>(e, "SuchenButton")->text(), QStringLiteral("&Suchen"));
 
     // Back to a game on this machine: as before, the list empty.
-    e->SpielArt->item(0)->click();
+    control<RadioGroup>(e, "SpielArt")->item(0)->click();
     QCOMPARE(e->size(), QSize(532, 412));
-    QVERIFY(e->SpieleBox->isHidden());
-    QCOMPARE(e->SpieleListe->count(), 0);
-    QCOMPARE(e->SpieleListe->focusPolicy(), Qt::NoFocus);
+    QVERIFY(control<QGroupBox>(e, "SpieleBox")->isHidden());
+    QCOMPARE(control<QListWidget>(e, "SpieleListe")->count(), 0);
+    QCOMPARE(control<QListWidget>(e, "SpieleListe")->focusPolicy(), Qt::NoFocus);
     QCOMPARE(orte(), vorher);
   }
 

@@ -17,9 +17,12 @@
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "tests/connection/zwei_programme.h"
+#include "tests/windows/steuerelement.h"
 #include "windows/werspielt.h"
 
 namespace zw {
+
+using testhilfe::control;
 
 namespace {
 
@@ -130,7 +133,7 @@ class WerSpieltTest : public QObject {
     QTRY_COMPARE(seite->spiele, 1);
     QCOMPARE(seite->name1, std::string("Lars"));
     QCOMPARE(seite->name2, std::string("PC"));
-    QCOMPARE(seite->p->Einstell->Name1Feld->text(), QStringLiteral("Lars"));
+    QCOMPARE(control<QLineEdit>(seite->p->Einstell, "Name1Feld")->text(), QStringLiteral("Lars"));
   }
 
   // Two children: each picks its own, the second cannot take the first
@@ -204,34 +207,34 @@ class WerSpieltTest : public QObject {
     auto client =
         neu(QStringLiteral("k"), TSpielart::MenschGegenComputer, "Mensch", "PC", true, {}, port);
     TEinstell* es = server->p->Einstell;
-    es->SpielArt->setItemIndex(3);
+    control<RadioGroup>(es, "SpielArt")->setItemIndex(3);
     es->SpielArtClick(3);
-    QTest::mouseClick(es->ServerButton, Qt::LeftButton);
+    QTest::mouseClick(control<QRadioButton>(es, "ServerButton"), Qt::LeftButton);
     QVERIFY(server->wer()->isVisible());
     QVERIFY(!server->p->Netz->hoert());
     QTest::mouseClick(server->wer()->knopf(QStringLiteral("Lena")), Qt::LeftButton);
     QVERIFY(server->p->Netz->hoert());
-    QCOMPARE(es->Name1Feld->text(), QStringLiteral("Lena"));
+    QCOMPARE(control<QLineEdit>(es, "Name1Feld")->text(), QStringLiteral("Lena"));
 
     TEinstell* ec = client->p->Einstell;
-    ec->SpielArt->setItemIndex(3);
+    control<RadioGroup>(ec, "SpielArt")->setItemIndex(3);
     ec->SpielArtClick(3);
     // Escape: the client's role is given up.
-    QTest::mouseClick(ec->ClientButton, Qt::LeftButton);
+    QTest::mouseClick(control<QRadioButton>(ec, "ClientButton"), Qt::LeftButton);
     QTest::keyClick(client->wer()->focusWidget(), Qt::Key_Escape);
     QCOMPARE(client->p->einstellungen.spielart, TSpielart::MenschGegenComputer);
-    QCOMPARE(ec->SpielArt->itemIndex(), 0);
-    ec->SpielArt->setItemIndex(3);
+    QCOMPARE(control<RadioGroup>(ec, "SpielArt")->itemIndex(), 0);
+    control<RadioGroup>(ec, "SpielArt")->setItemIndex(3);
     ec->SpielArtClick(3);
-    QTest::mouseClick(ec->ClientButton, Qt::LeftButton);
+    QTest::mouseClick(control<QRadioButton>(ec, "ClientButton"), Qt::LeftButton);
     // "ö" as a German keyboard types it (QTest types ASCII only).
     QKeyEvent oe(QEvent::KeyPress, Qt::Key_Odiaeresis, Qt::NoModifier, QStringLiteral("ö"));
     QApplication::sendEvent(client->wer()->focusWidget(), &oe);
     QCOMPARE(client->wer()->focusWidget(), client->wer()->knopf(QStringLiteral("Özgür")));
     QTest::keyClick(client->wer()->focusWidget(), Qt::Key_Space);
     QCOMPARE(client->p->einstellungen.spieler2Name, std::string("Özgür"));
-    ec->IPEdit->setText(QStringLiteral("127.0.0.1"));
-    QTest::mouseClick(ec->ConnectButton, Qt::LeftButton);
+    control<QLineEdit>(ec, "IPEdit")->setText(QStringLiteral("127.0.0.1"));
+    QTest::mouseClick(control<QPushButton>(ec, "ConnectButton"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(server->p->einstellungen.spieler2Name == "Özgür" &&
                                  client->p->einstellungen.spieler1Name == "Lena",
                              20000);

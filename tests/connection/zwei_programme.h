@@ -20,6 +20,7 @@
 #include "app/programm.h"
 #include "app/start.h"
 #include "connection/netzspiel.h"
+#include "tests/windows/steuerelement.h"
 #include "windows/computerzug.h"
 #include "windows/einstellungen.h"
 #include "windows/korrektur.h"
@@ -49,7 +50,7 @@ struct Kopie {
       return true;
     };
     if (!p->partie.Testmodus) {
-      p->Einstell->Name1Feld->setText(name);
+      control<QLineEdit>(p->Einstell, "Name1Feld")->setText(name);
       p->einstellungen.spieler1Name = name.toStdString();
     }
     Spielfenster* f = p->Spielfeld;

@@ -35,9 +35,12 @@
 #include "platform/modal.h"
 #include "platform/steuerelemente.h"
 #include "tests/connection/zwei_programme.h"
+#include "tests/windows/steuerelement.h"
 #include "windows/titelbild.h"
 
 namespace zw {
+
+using testhilfe::control;
 
 using testhilfe::freierPort;
 using testhilfe::Kopie;
@@ -267,7 +270,9 @@ class Affe : public QObject {
           .arg(int(p.einstellungen.spielart));
     }
     if (p.Einstell->isVisible()) {
-      if (p.Einstell->OkButton->isEnabled() || p.Einstell->EscButton->isEnabled()) return {};
+      if (control<QPushButton>(p.Einstell, "OkButton")->isEnabled() ||
+          control<QPushButton>(p.Einstell, "EscButton")->isEnabled())
+        return {};
       if (p.Netz->clientAktiv()) return {};  // the server's name closes it
       return QStringLiteral("Einstellungen ohne Ok und Abbruch");
     }
@@ -401,20 +406,20 @@ class Affe : public QObject {
     } else if (!p.Einstell->isVisible()) {
       log("Menü Einstellungen (Netz)");
       p.Titelbild->Einstell->trigger();
-    } else if (TEinstell* e = p.Einstell; !e->NetzBox->isEnabled()) {
+    } else if (TEinstell* e = p.Einstell; !control<QGroupBox>(e, "NetzBox")->isEnabled()) {
       log("Spielart 3 (Netz)");
-      e->SpielArt->item(3)->click();
+      control<RadioGroup>(e, "SpielArt")->item(3)->click();
     } else if (server) {
       log("Server (Netz)");
-      e->ServerButton->click();
-      if (muenze(3)) e->TempoBox->click();
-    } else if (!e->ClientButton->isChecked()) {
+      control<QRadioButton>(e, "ServerButton")->click();
+      if (muenze(3)) control<QCheckBox>(e, "TempoBox")->click();
+    } else if (!control<QRadioButton>(e, "ClientButton")->isChecked()) {
       log("Client (Netz)");
-      e->ClientButton->click();
+      control<QRadioButton>(e, "ClientButton")->click();
     } else {
       log("Verbinden 127.0.0.1 (Netz)");
-      e->IPEdit->setText(QStringLiteral("127.0.0.1"));
-      e->ConnectButton->click();
+      control<QLineEdit>(e, "IPEdit")->setText(QStringLiteral("127.0.0.1"));
+      control<QPushButton>(e, "ConnectButton")->click();
     }
     return true;
   }
@@ -478,13 +483,14 @@ class Affe : public QObject {
       uint32_t i = zahl(4);
       if (i == 3 && art_ != Art::Netz && !muenze(4)) i = zahl(3);
       log(QStringLiteral("Spielart %1").arg(i));
-      e->SpielArt->item(int(i))->click();
+      control<RadioGroup>(e, "SpielArt")->item(int(i))->click();
     } else if (w < 5) {
       const int i = int(zahl(4));
       log(QStringLiteral("Zahlenbereich %1").arg(i));
-      e->ZahlenbereichWahl->item(i)->click();
+      control<RadioGroup>(e, "ZahlenbereichWahl")->item(i)->click();
     } else if (w < 7) {
-      QLineEdit* feld = muenze(2) ? e->Name1Feld : e->Name2Feld;
+      QLineEdit* feld =
+          muenze(2) ? control<QLineEdit>(e, "Name1Feld") : control<QLineEdit>(e, "Name2Feld");
       if (!feld->isEnabled()) return log("Namensfeld gesperrt");
       const QString name = QString::fromUtf8(namen[zahl(8)]);
       log("Name " + name);
@@ -498,35 +504,39 @@ class Affe : public QObject {
     } else if (w < 8) {
       const int v = 1 + int(zahl(7));
       log(QStringLiteral("Tempo %1").arg(v));
-      e->ZeigerRegler->setValue(v);
+      control<QSlider>(e, "ZeigerRegler")->setValue(v);
     } else if (w < 11) {
       log("Ok");
-      e->OkButton->click();
+      control<QPushButton>(e, "OkButton")->click();
     } else if (w < 12) {
       log("Abbruch");
-      e->EscButton->click();
+      control<QPushButton>(e, "EscButton")->click();
     } else if (w < 13) {
       log("Schließfeld der Einstellungen");
-      if (e->OkButton->isEnabled() || e->EscButton->isEnabled()) e->close();
+      if (control<QPushButton>(e, "OkButton")->isEnabled() ||
+          control<QPushButton>(e, "EscButton")->isEnabled())
+        e->close();
     } else if (w < 15) {
       if (art_ != Art::Netz && !muenze(3)) return;
       log("Server");
-      e->ServerButton->click();
+      control<QRadioButton>(e, "ServerButton")->click();
     } else if (w < 17) {
       if (art_ != Art::Netz && !muenze(3)) return;
       log("Client");
-      e->ClientButton->click();
+      control<QRadioButton>(e, "ClientButton")->click();
     } else if (w < 18) {
       log("Tempo-Spiel");
-      e->TempoBox->click();
+      control<QCheckBox>(e, "TempoBox")->click();
     } else {
       // Only the loopback address, or texts that are no address at all.
       static const char* adressen[] = {"127.0.0.1", "127.0.0.1", "127.0.0.1",
                                        "",          "schule-pc", "127.0.0."};
       const QString a = QString::fromLatin1(adressen[zahl(6)]);
-      if (e->IPEdit->isEnabled() && !e->IPEdit->isHidden()) e->IPEdit->setText(a);
-      log("Verbinden " + e->IPEdit->text());
-      e->ConnectButton->click();
+      if (control<QLineEdit>(e, "IPEdit")->isEnabled() &&
+          !control<QLineEdit>(e, "IPEdit")->isHidden())
+        control<QLineEdit>(e, "IPEdit")->setText(a);
+      log("Verbinden " + control<QLineEdit>(e, "IPEdit")->text());
+      control<QPushButton>(e, "ConnectButton")->click();
     }
   }
 
@@ -640,10 +650,10 @@ class Affe : public QObject {
         if (p.Spielfeld->BEnde->isVisible()) p.Spielfeld->BEnde->click();
       } else if (p.Einstell->isVisible()) {
         offen = true;
-        if (p.Einstell->EscButton->isEnabled())
-          p.Einstell->EscButton->click();
+        if (control<QPushButton>(p.Einstell, "EscButton")->isEnabled())
+          control<QPushButton>(p.Einstell, "EscButton")->click();
         else
-          p.Einstell->SpielArt->item(0)->click();  // leaves the network game
+          control<RadioGroup>(p.Einstell, "SpielArt")->item(0)->click();  // leaves the network game
       }
     }
     if (!offen) fertig_ = true;

@@ -16,11 +16,14 @@
 #include "app/start.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
+#include "tests/windows/steuerelement.h"
 #include "windows/einstellungen.h"
 #include "windows/spielfeld.h"
 #include "windows/titelbild.h"
 
 namespace zw {
+
+using testhilfe::control;
 
 class EinstellungenTest : public QObject {
   Q_OBJECT
@@ -97,10 +100,10 @@ class EinstellungenTest : public QObject {
     schreibe("users.txt", zeile.toStdString());
     Aufbau a;
     QCOMPARE(QString::fromStdString(a.p.einstellungen.spieler1Name), name);
-    QCOMPARE(a.e->Name1Feld->text(), name);
+    QCOMPARE(control<QLineEdit>(a.e, "Name1Feld")->text(), name);
     QCOMPARE(a.p.einstellungen.spieler2Name, std::string("PC"));
-    QCOMPARE(a.e->Name2Feld->text(), QStringLiteral("PC"));
-    QVERIFY(!a.e->Name2Feld->isEnabled());
+    QCOMPARE(control<QLineEdit>(a.e, "Name2Feld")->text(), QStringLiteral("PC"));
+    QVERIFY(!control<QLineEdit>(a.e, "Name2Feld")->isEnabled());
     QCOMPARE(a.p.Loginname, login.toStdString());
     // The hint comes each time the dialog opens while a player is "Mensch".
     a.e->aktivieren();
@@ -131,46 +134,46 @@ class EinstellungenTest : public QObject {
         {0, "Anna", true, "PC", false, TSpielart::MenschGegenComputer},
     };
     for (const Fall& f : faelle) {
-      a.e->Name1Feld->setText("ungespeichert");
-      a.e->SpielArt->item(f.item)->click();
-      QCOMPARE(a.e->Name1Feld->text(), QString::fromUtf8(f.edit1));
-      QCOMPARE(a.e->Name1Feld->isEnabled(), f.aktiv1);
-      QCOMPARE(a.e->Name2Feld->text(), QString::fromUtf8(f.edit2));
-      QCOMPARE(a.e->Name2Feld->isEnabled(), f.aktiv2);
+      control<QLineEdit>(a.e, "Name1Feld")->setText("ungespeichert");
+      control<RadioGroup>(a.e, "SpielArt")->item(f.item)->click();
+      QCOMPARE(control<QLineEdit>(a.e, "Name1Feld")->text(), QString::fromUtf8(f.edit1));
+      QCOMPARE(control<QLineEdit>(a.e, "Name1Feld")->isEnabled(), f.aktiv1);
+      QCOMPARE(control<QLineEdit>(a.e, "Name2Feld")->text(), QString::fromUtf8(f.edit2));
+      QCOMPARE(control<QLineEdit>(a.e, "Name2Feld")->isEnabled(), f.aktiv2);
       QCOMPARE(a.p.einstellungen.spielart, f.spielart);
     }
     // "Mensch gegen Computer" with player 1 stored as "PC".
     a.p.einstellungen.spieler1Name = "PC";
-    a.e->SpielArt->item(0)->click();
-    QCOMPARE(a.e->Name1Feld->text(), QStringLiteral("Mensch"));
+    control<RadioGroup>(a.e, "SpielArt")->item(0)->click();
+    QCOMPARE(control<QLineEdit>(a.e, "Name1Feld")->text(), QStringLiteral("Mensch"));
     // With two stored humans, "Computer gegen Mensch" keeps the second name.
     a.p.einstellungen.spieler1Name = "Anna";
     a.p.einstellungen.spieler2Name = "Ben";
-    a.e->SpielArt->item(2)->click();
-    QCOMPARE(a.e->Name2Feld->text(), QStringLiteral("Ben"));
+    control<RadioGroup>(a.e, "SpielArt")->item(2)->click();
+    QCOMPARE(control<QLineEdit>(a.e, "Name2Feld")->text(), QStringLiteral("Ben"));
     // Network play leaves everything as it was.
-    a.e->SpielArt->item(3)->click();
+    control<RadioGroup>(a.e, "SpielArt")->item(3)->click();
     QCOMPARE(a.p.einstellungen.spielart, TSpielart::ComputerGegenMensch);
-    QCOMPARE(a.e->Name1Feld->text(), QStringLiteral("PC"));
+    QCOMPARE(control<QLineEdit>(a.e, "Name1Feld")->text(), QStringLiteral("PC"));
   }
 
   void okUndAbbruch() {
     Aufbau a;
     QCOMPARE(a.p.einstellungen.zeigertempo, 1);
-    QCOMPARE(a.e->ZeigerRegler->value(), 3);
+    QCOMPARE(control<QSlider>(a.e, "ZeigerRegler")->value(), 3);
     a.e->show();
     // "PC" against "PC" is refused outside the test mode.
-    a.e->SpielArt->item(1)->click();
-    a.e->Name1Feld->setText("PC");
-    a.e->Name2Feld->setText("PC");
-    QTest::mouseClick(a.e->OkButton, Qt::LeftButton);
+    control<RadioGroup>(a.e, "SpielArt")->item(1)->click();
+    control<QLineEdit>(a.e, "Name1Feld")->setText("PC");
+    control<QLineEdit>(a.e, "Name2Feld")->setText("PC");
+    QTest::mouseClick(control<QPushButton>(a.e, "OkButton"), Qt::LeftButton);
     QVERIFY(a.e->isVisible());
     QCOMPARE(a.p.einstellungen.spieler1Name, std::string("Mensch"));
     // A name typed "pc" is a human's name.
-    a.e->Name1Feld->setText("Anna");
-    a.e->Name2Feld->setText("pc");
-    a.e->ZeigerRegler->setValue(6);
-    QTest::mouseClick(a.e->OkButton, Qt::LeftButton);
+    control<QLineEdit>(a.e, "Name1Feld")->setText("Anna");
+    control<QLineEdit>(a.e, "Name2Feld")->setText("pc");
+    control<QSlider>(a.e, "ZeigerRegler")->setValue(6);
+    QTest::mouseClick(control<QPushButton>(a.e, "OkButton"), Qt::LeftButton);
     QVERIFY(!a.e->isVisible());
     QCOMPARE(a.p.einstellungen.spieler1Name, std::string("Anna"));
     QCOMPARE(a.p.einstellungen.spieler2Name, std::string("pc"));
@@ -178,11 +181,11 @@ class EinstellungenTest : public QObject {
     QVERIFY(IstMensch(kPink, a.p.einstellungen.spieler1Name, a.p.einstellungen.spieler2Name));
     // "Abbruch" stores neither names nor speed, but keeps mode and range.
     a.e->show();
-    a.e->SpielArt->item(0)->click();
-    a.e->ZahlenbereichWahl->item(2)->click();
-    a.e->Name1Feld->setText("Carla");
-    a.e->ZeigerRegler->setValue(2);
-    QTest::mouseClick(a.e->EscButton, Qt::LeftButton);
+    control<RadioGroup>(a.e, "SpielArt")->item(0)->click();
+    control<RadioGroup>(a.e, "ZahlenbereichWahl")->item(2)->click();
+    control<QLineEdit>(a.e, "Name1Feld")->setText("Carla");
+    control<QSlider>(a.e, "ZeigerRegler")->setValue(2);
+    QTest::mouseClick(control<QPushButton>(a.e, "EscButton"), Qt::LeftButton);
     QVERIFY(!a.e->isVisible());
     QCOMPARE(a.p.einstellungen.spieler1Name, std::string("Anna"));
     QCOMPARE(a.p.einstellungen.zeigertempo, 6);
@@ -200,23 +203,26 @@ class EinstellungenTest : public QObject {
     schreibe("users.txt", "anna\tAnna\n");
     Aufbau a;
     a.e->show();
-    a.e->SpielArt->item(1)->click();
-    QCOMPARE(a.e->Name2Feld->text(), QString());
+    control<RadioGroup>(a.e, "SpielArt")->item(1)->click();
+    QCOMPARE(control<QLineEdit>(a.e, "Name2Feld")->text(), QString());
     struct Fall {
       const char* name1;
       const char* name2;
       QLineEdit* fokus;  // the field to fill, or none when "Ok" closes
     };
     const Fall faelle[] = {
-        {"Anna", "", a.e->Name2Feld},       {"Anna", "PC", a.e->Name2Feld},
-        {"Anna", "Mensch", a.e->Name2Feld}, {"PC", "Ben", a.e->Name1Feld},
-        {" ", "Ben", a.e->Name1Feld},       {"Anna", "Ben", nullptr},
+        {"Anna", "", control<QLineEdit>(a.e, "Name2Feld")},
+        {"Anna", "PC", control<QLineEdit>(a.e, "Name2Feld")},
+        {"Anna", "Mensch", control<QLineEdit>(a.e, "Name2Feld")},
+        {"PC", "Ben", control<QLineEdit>(a.e, "Name1Feld")},
+        {" ", "Ben", control<QLineEdit>(a.e, "Name1Feld")},
+        {"Anna", "Ben", nullptr},
     };
     for (const Fall& f : faelle) {
       meldungen.clear();
-      a.e->Name1Feld->setText(QString::fromUtf8(f.name1));
-      a.e->Name2Feld->setText(QString::fromUtf8(f.name2));
-      QTest::mouseClick(a.e->OkButton, Qt::LeftButton);
+      control<QLineEdit>(a.e, "Name1Feld")->setText(QString::fromUtf8(f.name1));
+      control<QLineEdit>(a.e, "Name2Feld")->setText(QString::fromUtf8(f.name2));
+      QTest::mouseClick(control<QPushButton>(a.e, "OkButton"), Qt::LeftButton);
       QCOMPARE(a.e->isVisible(), f.fokus != nullptr);
       if (f.fokus) {
         QCOMPARE(meldungen,
@@ -240,10 +246,10 @@ class EinstellungenTest : public QObject {
     Aufbau a(true);
     QCOMPARE(a.p.einstellungen.zeigertempo, 5);
     a.e->show();
-    a.e->SpielArt->item(1)->click();
-    a.e->Name1Feld->setText("PC");
-    a.e->Name2Feld->setText("PC");
-    QTest::mouseClick(a.e->OkButton, Qt::LeftButton);
+    control<RadioGroup>(a.e, "SpielArt")->item(1)->click();
+    control<QLineEdit>(a.e, "Name1Feld")->setText("PC");
+    control<QLineEdit>(a.e, "Name2Feld")->setText("PC");
+    QTest::mouseClick(control<QPushButton>(a.e, "OkButton"), Qt::LeftButton);
     QVERIFY(!a.e->isVisible());
   }
 
@@ -264,7 +270,7 @@ class EinstellungenTest : public QObject {
       bool ganz;
     };
     for (const Fall f : {Fall{2, false}, Fall{0, true}, Fall{3, false}, Fall{1, true}}) {
-      a.e->ZahlenbereichWahl->item(f.index)->click();
+      control<RadioGroup>(a.e, "ZahlenbereichWahl")->item(f.index)->click();
       for (const auto& [code, eintrag] : eintraege)
         QCOMPARE(eintrag->isEnabled(), f.ganz || !nurGanz.count(code));
       QCOMPARE(a.spiel->Taste_Komma->isEnabledTo(a.spiel->Tastenfeld), !f.ganz);
@@ -282,7 +288,7 @@ class EinstellungenTest : public QObject {
     modal::setWindowHook([&](QWidget* w) {
       gezeigt << w->windowTitle();
       if (w == a.e.get())
-        QTest::mouseClick(a.e->EscButton, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(a.e, "EscButton"), Qt::LeftButton);
       else
         w->close();
     });

@@ -28,6 +28,7 @@
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/uebersetzung.h"
+#include "tests/windows/steuerelement.h"
 #include "windows/einstellungen.h"
 #include "windows/hintergrund.h"
 #include "windows/korrektur.h"
@@ -37,6 +38,8 @@
 #include "windows/titelbild.h"
 
 namespace zw {
+
+using testhilfe::control;
 
 namespace {
 
@@ -193,10 +196,10 @@ class Aufnahme {
     aufnehmen(QStringLiteral("Einstellungen Client"), &e);
     e.nichtsGefunden();
     aufnehmen(QStringLiteral("Einstellungen nichts gefunden"), &e);
-    e.IPEdit->clear();
+    control<QLineEdit>(e, "IPEdit")->clear();
     e.ConnectButtonClick();
     e.spielGefunden(QStringLiteral("Anna"), QStringLiteral("192.168.1.7"), true, true);
-    e.SpieleListeDoppelklick(e.SpieleListe->item(0));
+    e.SpieleListeDoppelklick(control<QListWidget>(e, "SpieleListe")->item(0));
     aufnehmen(QStringLiteral("Einstellungen gefunden"), &e);
     e.clientVerbunden();
     aufnehmen(QStringLiteral("Einstellungen verbunden"), &e);
@@ -402,7 +405,7 @@ class EnglischTest : public QObject {
     Programm p;
     anmelden(p);
     TEinstell e(p);
-    QCOMPARE(e.Name1Feld->text(), QStringLiteral("Human"));
+    QCOMPARE(control<QLineEdit>(e, "Name1Feld")->text(), QStringLiteral("Human"));
     QCOMPARE(p.einstellungen.spieler1Name, std::string("Human"));
     e.aktivieren();
     QCOMPARE(meldungen, QStringList{QStringLiteral(

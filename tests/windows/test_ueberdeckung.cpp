@@ -10,12 +10,15 @@
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/steuerelemente.h"
+#include "tests/windows/steuerelement.h"
 #include "windows/einstellungen.h"
 #include "windows/korrektur.h"
 #include "windows/spielfeld.h"
 #include "windows/titelbild.h"
 
 namespace zw {
+
+using testhilfe::control;
 
 class UeberdeckungTest : public QObject {
   Q_OBJECT
@@ -73,9 +76,10 @@ class UeberdeckungTest : public QObject {
     e->show();
     e->NetGame(true);
     e->ServerButtonClick();
-    QVERIFY(e->TempoBox->isEnabled());
+    QVERIFY(control<QCheckBox>(e, "TempoBox")->isEnabled());
     const QImage bild = e->grab().toImage();
-    const QRect box(e->TempoBox->mapTo(e, QPoint(0, 0)), e->TempoBox->size());
+    const QRect box(control<QCheckBox>(e, "TempoBox")->mapTo(e, QPoint(0, 0)),
+                    control<QCheckBox>(e, "TempoBox")->size());
     const qreal dpr = bild.devicePixelRatio();
     int gelb = 0;
     for (int y = box.top(); y <= box.bottom(); ++y)
@@ -83,7 +87,7 @@ class UeberdeckungTest : public QObject {
         gelb += bild.pixelColor(int(x * dpr), int(y * dpr)) == QColor(255, 255, 0);
     QCOMPARE(gelb, 0);
     // The mark is still there beside the check box's caption area.
-    QVERIFY(e->GelbMarke->isVisible());
+    QVERIFY(control<Shape>(e, "GelbMarke")->isVisible());
     e->NetGame(false);
     e->hide();
   }
