@@ -42,7 +42,7 @@ void BenutzerwahlSchreiben(const Benutzerwahl& wahl) {
 }
 
 void BenutzerwahlUebernehmen(Programm& p, const Benutzerwahl& wahl) {
-  p.partie.staerke = wahl.staerke;
+  p.partie.staerkeSetzen(wahl.staerke);
   p.GrosseDarstellung = wahl.grosseDarstellung;
   if (p.FehlerWiederholen != wahl.fehlerWiederholen && p.fehlerwiederholung)
     p.fehlerwiederholung->vergessen();

@@ -50,7 +50,7 @@ void spielOeffnen(Programm& p, const QString& caption, int32_t code) {
   // the client's own open and be refused.
   if (p.Spielart == TSpielart::NetzClient && p.Netz && p.Netz->clientAktiv()) return;
   if (p.Spielfeld && p.Spielfeld->isVisible()) return;
-  p.partie.Aufgabe.Aufgabenart = code;
+  p.partie.aufgabenartSetzen(code);
   if (!p.Spielfeld) return;
   p.Spielfeld->setWindowTitle(caption);
   p.Spielfeld->SpielZeigen();
@@ -98,7 +98,7 @@ void spielStarten(Programm& p, const QString& caption, int32_t code) {
 }
 
 void fensterErzeugen(Programm& p) {
-  p.partie.Testmodus = istTestmodus(p.argumente);
+  p.partie.testmodusSetzen(istTestmodus(p.argumente));
   if (mitHintergrund(p.argumente)) p.BackGr = p.besitzen(std::make_unique<TBackGr>());
   p.Titelbild = p.besitzen(std::make_unique<TTitelbild>(p));
   p.Einstell = p.besitzen(std::make_unique<TEinstell>(p));
@@ -128,7 +128,7 @@ void fensterVerbinden(Programm& p) {
     if (p.Netz) f->clientVerbindungSteht = [n = p.Netz] { return n->clientAktiv(); };
   }
   if (p.Netz) {
-    p.partie.senden = [n = p.Netz](const std::string& nachricht) { n->senden(nachricht); };
+    p.partie.sendenUeber([n = p.Netz](const std::string& nachricht) { n->senden(nachricht); });
     if (p.Einstell && p.Spielfeld && p.Korrektur && p.Titelbild)
       p.Sitzung = p.besitzen(std::make_unique<Netzsitzung>(p));
     spielsucheVerbinden(p);
@@ -152,12 +152,12 @@ void fensterVerbinden(Programm& p) {
       if (p.Spielfeld) p.Spielfeld->Taste_Komma->setEnabled(!ganz);
     });
     QObject::connect(e, &TEinstell::tempoGewaehlt, e,
-                     [&p](bool tempo) { p.partie.TempoSpiel = tempo; });
+                     [&p](bool tempo) { p.partie.tempoSetzen(tempo); });
     // Stored only when changed: with nothing chosen nothing is written.
     QObject::connect(
         e, &TEinstell::benutzerwahlGewaehlt, e, [&p](Staerke staerke, bool gross, bool fehler) {
           const Benutzerwahl neu{staerke, gross, fehler};
-          if (neu == Benutzerwahl{p.partie.staerke, p.GrosseDarstellung, p.FehlerWiederholen})
+          if (neu == Benutzerwahl{p.partie.staerke(), p.GrosseDarstellung, p.FehlerWiederholen})
             return;
           BenutzerwahlUebernehmen(p, neu);
           BenutzerwahlSchreiben(neu);

@@ -310,7 +310,7 @@ void TEinstell::aufbauen() {
 
 void TEinstell::Zeigen() {
   // A choice left with "Abbruch" is not kept.
-  staerkeZeigen(p_.partie.staerke);
+  staerkeZeigen(p_.partie.staerke());
   grosseDarstellungZeigen(p_.GrosseDarstellung);
   fehlerWiederholenZeigen(p_.FehlerWiederholen);
   modal::show(this);
@@ -514,13 +514,13 @@ void TEinstell::zahlenbereichGeklickt(int index) {
 }
 
 void TEinstell::OkButtonClick() {
-  if (!p_.partie.Testmodus && Name1Feld->text() == QLatin1String("PC") &&
+  if (!p_.partie.testmodus() && Name1Feld->text() == QLatin1String("PC") &&
       Name2Feld->text() == QLatin1String("PC")) {
     Name1Feld->setFocus();
     return;
   }
   // Two children at this screen: each field needs a child's name.
-  if (!p_.partie.Testmodus && p_.Spielart == TSpielart::MenschGegenMensch) {
+  if (!p_.partie.testmodus() && p_.Spielart == TSpielart::MenschGegenMensch) {
     for (QLineEdit* feld : {Name1Feld, Name2Feld}) {
       const QString name = feld->text().trimmed();
       if (!name.isEmpty() && name != QLatin1String("PC") &&

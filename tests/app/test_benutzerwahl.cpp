@@ -53,7 +53,7 @@ class BenutzerwahlTest : public QObject {
   // Nothing stored: "stark", the normal size, and "Ok" writes nothing.
   void ohneGespeicherteWahlWieBisher() {
     auto p = starten();
-    QCOMPARE(p->partie.staerke, Staerke::Stark);
+    QCOMPARE(p->partie.staerke(), Staerke::Stark);
     QVERIFY(!p->GrosseDarstellung);
     QVERIFY(!p->FehlerWiederholen);
     QCOMPARE(p->Einstell->staerke(), Staerke::Stark);
@@ -75,7 +75,7 @@ class BenutzerwahlTest : public QObject {
     e.GrossBox->setChecked(true);
     e.FehlerBox->setChecked(true);
     e.OkButtonClick();
-    QCOMPARE(p->partie.staerke, Staerke::Leicht);
+    QCOMPARE(p->partie.staerke(), Staerke::Leicht);
     QVERIFY(p->GrosseDarstellung);
     QVERIFY(p->FehlerWiederholen);
     QVERIFY(gespeichert());
@@ -88,12 +88,12 @@ class BenutzerwahlTest : public QObject {
       }
     });
     e.Zeigen();
-    QCOMPARE(p->partie.staerke, Staerke::Leicht);
+    QCOMPARE(p->partie.staerke(), Staerke::Leicht);
     QVERIFY(p->FehlerWiederholen);
     fensterFreigeben(*p);
 
     auto neu = starten();
-    QCOMPARE(neu->partie.staerke, Staerke::Leicht);
+    QCOMPARE(neu->partie.staerke(), Staerke::Leicht);
     QVERIFY(neu->GrosseDarstellung);
     QCOMPARE(neu->Einstell->staerke(), Staerke::Leicht);
     QVERIFY(neu->Einstell->grosseDarstellung());

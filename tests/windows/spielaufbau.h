@@ -36,7 +36,7 @@ struct Spielaufbau {
     p->Spieler1Name = wahl.name1;
     p->Spieler2Name = wahl.name2;
     p->Spielart = wahl.spielart;
-    p->partie.Aufgabe.Aufgabenart = wahl.aufgabenart;
+    p->partie.aufgabenartSetzen(wahl.aufgabenart);
     if (vorher) vorher(*p);
     f = std::make_unique<Spielfenster>(*p, QSize(1280, wahl.bildschirmHoehe));
     korrektur = std::make_unique<Korrekturfenster>();

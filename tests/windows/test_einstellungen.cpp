@@ -45,7 +45,7 @@ class EinstellungenTest : public QObject {
     std::unique_ptr<Spielfenster> spiel;
     explicit Aufbau(bool testmodus = false) {
       if (testmodus) p.argumente = QStringList{"test"};
-      p.partie.Testmodus = istTestmodus(p.argumente);
+      p.partie.testmodusSetzen(istTestmodus(p.argumente));
       titel = std::make_unique<TTitelbild>(p);
       p.Titelbild = titel.get();
       e = std::make_unique<TEinstell>(p);
@@ -270,7 +270,7 @@ class EinstellungenTest : public QObject {
       // The next game reads the range when it opens.
       a.spiel->show();
       a.spiel->aktivieren();
-      QCOMPARE(a.spiel->partie().Zahlenbereich, f.index);
+      QCOMPARE(a.spiel->partie().zahlenbereich(), f.index);
       a.spiel->hide();
     }
   }
@@ -288,7 +288,7 @@ class EinstellungenTest : public QObject {
     a.titel->StartIt("Zahlenwabe V0.1 - Kleines 1x1", 300);
     QTRY_COMPARE(gezeigt.size(), 2);
     QCOMPARE(gezeigt, (QStringList{"Einstellungen", "Zahlenwabe V0.1 - Kleines 1x1"}));
-    QCOMPARE(a.p.partie.Aufgabe.Aufgabenart, 300);
+    QCOMPARE(a.p.partie.aufgabe().Aufgabenart, 300);
     QCOMPARE(meldungen,
              QStringList{"Bitte gib deinen Namen ein!\nOhne Namen wird nichts aufgezeichnet."});
     // With real names the game opens at once.
