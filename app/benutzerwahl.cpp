@@ -52,7 +52,7 @@ void setzen(Programm& p, const Einstellungen& neu) {
   if (p.einstellungen.fehlerWiederholen != neu.fehlerWiederholen && p.fehlerwiederholung)
     p.fehlerwiederholung->vergessen();
   p.einstellungen = neu;
-  p.partie.staerke = neu.staerke;
+  p.partie.staerkeSetzen(neu.staerke);
 }
 
 }  // namespace

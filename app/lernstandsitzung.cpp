@@ -246,7 +246,7 @@ std::vector<std::string> klassenlisteNamen(const Programm& p) {
 bool werSpieltFragen(Programm& p, const QStringList& plaetze,
                      std::function<void(const QStringList&)> weiter,
                      std::function<void()> abbruch) {
-  if (!p.WerSpielt || p.partie.Testmodus || plaetze.isEmpty()) return false;
+  if (!p.WerSpielt || p.partie.testmodus() || plaetze.isEmpty()) return false;
   const std::vector<std::string> namen = klassenlisteNamen(p);
   // Two children need two names.
   if (namen.size() < static_cast<size_t>(plaetze.size())) return false;
@@ -305,12 +305,12 @@ lernstand::Zugang schulserverZugang() {
 }
 
 void lernstandVerbinden(Programm& p) {
-  p.partie.uhrMs = [] {
+  p.partie.uhrSetzen([] {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
-  };
-  p.partie.aufgabeBeantwortet = [&p](const BeantworteteAufgabe& b) {
+  });
+  p.partie.beantwortetMeldenAn([&p](const BeantworteteAufgabe& b) {
     if (!p.aufzeichnung) return;
     // The id is made here, so that the mistakes followed in the game know the
     // answer when the record's read finds it too.
@@ -331,24 +331,24 @@ void lernstandVerbinden(Programm& p) {
     } catch (...) {
     }
     aufzeichnungZeigen(p);
-  };
+  });
   // With the tick on, a mistake of an earlier game may come back for a child
   // at this screen; otherwise, and whenever the record cannot tell, the
   // generator draws as always.
-  p.partie.aufgabeWiederholen =
+  p.partie.wiederholungSetzen(
       [&p](const Wiederholungsfrage& frage) -> std::optional<WiederholteAufgabe> {
-    if (!p.einstellungen.fehlerWiederholen || !p.fehlerwiederholung || !p.aufzeichnung ||
-        !p.aufzeichnung->ein)
-      return std::nullopt;
-    try {
-      const auto f = p.fehlerwiederholung->ziehen(frage.name, frage.art, frage.bereich,
-                                                  p.fehlerwiederholung->partie(frage.partie),
-                                                  frage.feldgroesse, frage.breite);
-      if (f) return WiederholteAufgabe{f->aufgabe, f->loesung};
-    } catch (...) {
-    }
-    return std::nullopt;
-  };
+        if (!p.einstellungen.fehlerWiederholen || !p.fehlerwiederholung || !p.aufzeichnung ||
+            !p.aufzeichnung->ein)
+          return std::nullopt;
+        try {
+          const auto f = p.fehlerwiederholung->ziehen(frage.name, frage.art, frage.bereich,
+                                                      p.fehlerwiederholung->partie(frage.partie),
+                                                      frage.feldgroesse, frage.breite);
+          if (f) return WiederholteAufgabe{f->aufgabe, f->loesung};
+        } catch (...) {
+        }
+        return std::nullopt;
+      });
   if (QObject* eltern = p.Spielfeld ? static_cast<QObject*>(p.Spielfeld) : p.Lernstand) {
     auto* timer = new QTimer(eltern);
     timer->setObjectName(QString::fromLatin1(kNachholTimer));

@@ -153,8 +153,8 @@ void Netzsitzung::anwenden(netz::Rolle rolle, const netz::Nachricht& n) {
     case 'S':
     case 'T':
       if (rolle != netz::Rolle::Client) break;
-      p_.partie.Aufgabe.Aufgabenart = n.art;
-      p_.partie.TempoSpiel = n.tag == 'T';
+      p_.partie.aufgabenartSetzen(n.art);
+      p_.partie.tempoSetzen(n.tag == 'T');
       p_.Spielfeld->setWindowTitle(QCoreApplication::translate("Netzsitzung", "Spieler: %1")
                                        .arg(QString::fromStdString(p_.einstellungen.spieler2Name)));
       // The board is set up before the next message is taken.

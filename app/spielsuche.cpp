@@ -23,7 +23,7 @@ void spielsucheVerbinden(Programm& p) {
     netz::Angebot a;
     a.name = p.einstellungen.spieler1Name;
     a.besetzt = p.Netz->peerVerbunden();
-    a.tempo = p.partie.TempoSpiel;
+    a.tempo = p.partie.tempoSpiel();
     return a;
   };
   // The dialog's choices, after the connection has acted on them (the

@@ -45,8 +45,8 @@ void anmelden(Programm& p) {
 }
 
 void testmodusEinrichten(Programm& p) {
-  p.partie.Testmodus = istTestmodus(p.argumente);
-  if (!p.partie.Testmodus) return;
+  p.partie.testmodusSetzen(istTestmodus(p.argumente));
+  if (!p.partie.testmodus()) return;
   p.einstellungen.spieler1Name = "PC";
   p.einstellungen.spieler2Name = "PC";
   p.einstellungen.zeigertempo = 5;
@@ -64,7 +64,7 @@ void spielOeffnen(Programm& p, const QString& caption, int32_t code) {
   // the client's own open and be refused.
   if (p.einstellungen.spielart == TSpielart::NetzClient && p.Netz && p.Netz->clientAktiv()) return;
   if (p.Spielfeld && p.Spielfeld->isVisible()) return;
-  p.partie.Aufgabe.Aufgabenart = code;
+  p.partie.aufgabenartSetzen(code);
   if (!p.Spielfeld) return;
   p.Spielfeld->setWindowTitle(caption);
   p.Spielfeld->SpielZeigen();
@@ -144,7 +144,7 @@ void fensterVerbinden(Programm& p) {
     if (p.Netz) f->clientVerbindungSteht = [n = p.Netz] { return n->clientAktiv(); };
   }
   if (p.Netz) {
-    p.partie.senden = [n = p.Netz](const std::string& nachricht) { n->senden(nachricht); };
+    p.partie.sendenUeber([n = p.Netz](const std::string& nachricht) { n->senden(nachricht); });
     if (p.Einstell && p.Spielfeld && p.Korrektur && p.Titelbild)
       p.Sitzung = p.besitzen(std::make_unique<Netzsitzung>(p));
     spielsucheVerbinden(p);
@@ -168,7 +168,7 @@ void fensterVerbinden(Programm& p) {
       if (p.Spielfeld) p.Spielfeld->Taste_Komma->setEnabled(!ganz);
     });
     QObject::connect(e, &TEinstell::tempoGewaehlt, e,
-                     [&p](bool tempo) { p.partie.TempoSpiel = tempo; });
+                     [&p](bool tempo) { p.partie.tempoSetzen(tempo); });
     QObject::connect(e, &TEinstell::einstellungenGeaendert, e,
                      [&p](const Einstellungen& neu) { EinstellungenUebernehmen(p, neu); });
   }

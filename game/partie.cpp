@@ -29,28 +29,43 @@ Partie::Partie(Zufall& zufall, const std::string& spieler1Name, const std::strin
 
 void Partie::starten(TSpielart art) {
   ++partieNummer_;
-  Spielart = art;
-  BrettAufbauen(Brett);
-  computer.ZieleLoeschen();
-  computer.ZugNummernLoeschen();
-  Aufgabe.AufgabeText.clear();
+  spielart_ = art;
+  BrettAufbauen(brett_);
+  computer_.ZieleLoeschen();
+  computer_.ZugNummernLoeschen();
+  aufgabe_.AufgabeText.clear();
   sieger_ = 0;
   siegKette_.clear();
   siegGezaehlt_ = false;
-  offenerPeerZug.reset();
-  peerAufgabe.clear();
-  SpielEnde = false;
-  AktSpieler = kGelb;
+  offenerPeerZug_.reset();
+  peerAufgabe_.clear();
+  spielEnde_ = false;
+  aktSpieler_ = kGelb;
   phase_ = Phase::Wartet;
 }
 
+void Partie::brettEinrichten(int32_t feldgroesse, int32_t ursprungX, int32_t ursprungY) {
+  brett_.Feldgroesse = feldgroesse;
+  brett_.UrsprungX = ursprungX;
+  brett_.UrsprungY = ursprungY;
+  BrettAufbauen(brett_);
+  computer_.ZieleLoeschen();
+  aktSpieler_ = kGelb;
+  spielEnde_ = false;
+}
+
+void Partie::siegeZuruecksetzen() {
+  siegeGelb_ = 0;
+  siegePink_ = 0;
+}
+
 void Partie::startMelden() {
-  if (Spielart == TSpielart::NetzServer)
-    nachricht(netz::StartNachricht(TempoSpiel, Aufgabe.Aufgabenart));
+  if (spielart_ == TSpielart::NetzServer)
+    nachricht(netz::StartNachricht(tempoSpiel_, aufgabe_.Aufgabenart));
 }
 
 void Partie::schliessen() {
-  if (Spielart != TSpielart::NetzServer) return;
+  if (spielart_ != TSpielart::NetzServer) return;
   nachricht(netz::EndeNachricht());
   endeGesendet_ = true;
 }
@@ -60,16 +75,16 @@ void Partie::spielerSetzen(TSpielerArt art, Spieler* spieler) {
 }
 
 void Partie::weiter() {
-  if (SpielEnde || phase_ != Phase::Wartet) return;
-  if (Spieler* s = spieler_[static_cast<int>(spielerArt(AktSpieler))]) s->amZug();
+  if (spielEnde_ || phase_ != Phase::Wartet) return;
+  if (Spieler* s = spieler_[static_cast<int>(spielerArt(aktSpieler_))]) s->amZug();
 }
 
 TSpielerArt Partie::spielerArt(uint32_t code) const {
   // The other machine plays its colour itself, whatever its name.
-  if (IstNetzspiel(Spielart) && code != EigeneFarbe(Spielart)) return TSpielerArt::Peer;
+  if (IstNetzspiel(spielart_) && code != EigeneFarbe(spielart_)) return TSpielerArt::Peer;
   // Two children at this screen: a child may be called "PC" and still moves
   // itself. Only the test mode lets the computer play here.
-  if (Spielart == TSpielart::MenschGegenMensch && !Testmodus) return TSpielerArt::Kind;
+  if (spielart_ == TSpielart::MenschGegenMensch && !testmodus_) return TSpielerArt::Kind;
   if (!IstMensch(static_cast<int32_t>(code), spieler1Name_, spieler2Name_))
     return TSpielerArt::Computer;
   return TSpielerArt::Kind;
@@ -80,29 +95,29 @@ const std::string& Partie::spielerName(uint32_t code) const {
 }
 
 bool Partie::peerAmZug() const {
-  return !TempoSpiel && IstNetzspiel(Spielart) && AktSpieler != EigeneFarbe(Spielart);
+  return !tempoSpiel_ && IstNetzspiel(spielart_) && aktSpieler_ != EigeneFarbe(spielart_);
 }
 
 void Partie::SpielerWechsel() {
-  AktSpieler = AktSpieler == kGelb ? kPink : kGelb;
-  if (TempoSpiel && IstNetzspiel(Spielart)) AktSpieler = EigeneFarbe(Spielart);
+  aktSpieler_ = aktSpieler_ == kGelb ? kPink : kGelb;
+  if (tempoSpiel_ && IstNetzspiel(spielart_)) aktSpieler_ = EigeneFarbe(spielart_);
 }
 
 void Partie::zelleSetzen(int zeile, int spalte, uint8_t zustand) {
-  Brett.Zellen[zeile][spalte].Zustand = zustand;
-  if (anzeige) anzeige->zelleGeaendert(zeile, spalte);
+  brett_.Zellen[zeile][spalte].Zustand = zustand;
+  if (anzeige_) anzeige_->zelleGeaendert(zeile, spalte);
 }
 
 void Partie::nachricht(const std::string& bytes) {
-  if (senden) senden(bytes);
+  if (senden_) senden_(bytes);
 }
 
 void Partie::siegPruefen() {
   // In a tempo game the loser's last answer may arrive after the win.
-  if (SpielEnde) return;
-  SpielEnde = Gewonnen(Brett, Suchfeld, static_cast<int32_t>(AktSpieler));
-  if (SpielEnde && sieger_ == 0) sieger_ = AktSpieler;
-  if (SpielEnde) siegKette_ = SiegKette(FeldVon(Brett), static_cast<int32_t>(sieger_));
+  if (spielEnde_) return;
+  spielEnde_ = Gewonnen(brett_, suchfeld_, static_cast<int32_t>(aktSpieler_));
+  if (spielEnde_ && sieger_ == 0) sieger_ = aktSpieler_;
+  if (spielEnde_) siegKette_ = SiegKette(FeldVon(brett_), static_cast<int32_t>(sieger_));
 }
 
 netz::Zellcode Partie::zellCode() const {
@@ -113,20 +128,20 @@ netz::Zellcode Partie::zellCode() const {
 // --- The child's move -------------------------------------------------------
 
 bool Partie::klickAnnehmen() {
-  if (SpielEnde) return false;
+  if (spielEnde_) return false;
   // While a task is open or the computer moves its pointer the board is
   // theirs, whatever the game mode: a child's task now would be a second
   // one, or one for the computer's colour.
   if (phase_ != Phase::Wartet) return false;
   if (peerAmZug()) return false;
-  switch (Spielart) {
+  switch (spielart_) {
     case TSpielart::MenschGegenComputer:
-      return AktSpieler != kPink;
+      return aktSpieler_ != kPink;
     case TSpielart::ComputerGegenMensch:
-      return AktSpieler != kGelb;
+      return aktSpieler_ != kGelb;
     case TSpielart::NetzServer:
     case TSpielart::NetzClient:
-      AktSpieler = EigeneFarbe(Spielart);
+      aktSpieler_ = EigeneFarbe(spielart_);
       return true;
     default:
       return true;
@@ -135,66 +150,67 @@ bool Partie::klickAnnehmen() {
 
 bool Partie::zelleWaehlen(int zeile, int spalte) {
   if (phase_ != Phase::Wartet || !aufBrett(zeile, spalte) ||
-      Brett.Zellen[zeile][spalte].Zustand != kFrei)
+      brett_.Zellen[zeile][spalte].Zustand != kFrei)
     return false;
   // The cell code is made with the player of this moment.
   zeile_ = zeile;
   spalte_ = spalte;
-  ziehender_ = AktSpieler;
+  ziehender_ = aktSpieler_;
   zelleSetzen(zeile, spalte, kGewaehlt);
   phase_ = Phase::AufgabeOffen;
-  Aufgabe.AufgabeText.clear();
+  aufgabe_.AufgabeText.clear();
   return true;
 }
 
 bool Partie::wiederholteAufgabeStellen() {
-  if (!aufgabeWiederholen || Testmodus || spielerArt(ziehender_) != TSpielerArt::Kind) return false;
+  if (!aufgabeWiederholen_ || testmodus_ || spielerArt(ziehender_) != TSpielerArt::Kind)
+    return false;
   const std::optional<WiederholteAufgabe> w =
-      aufgabeWiederholen({spielerName(ziehender_), Aufgabe.Aufgabenart, Zahlenbereich,
-                          Brett.Feldgroesse, textBreite, partieNummer_});
+      aufgabeWiederholen_({spielerName(ziehender_), aufgabe_.Aufgabenart, zahlenbereich_,
+                           brett_.Feldgroesse, textBreite_, partieNummer_});
   if (!w) return false;
-  Aufgabe.Rechenzeichen = RechenzeichenVon(Aufgabe.Aufgabenart);
-  Aufgabe.AufgabeText = w->aufgabe;
-  Aufgabe.LoesungText = w->loesung;
+  aufgabe_.Rechenzeichen = RechenzeichenVon(aufgabe_.Aufgabenart);
+  aufgabe_.AufgabeText = w->aufgabe;
+  aufgabe_.LoesungText = w->loesung;
   return true;
 }
 
 bool Partie::aufgabeStellen() {
-  if (phase_ != Phase::AufgabeOffen || !Aufgabe.AufgabeText.empty()) return false;
+  if (phase_ != Phase::AufgabeOffen || !aufgabe_.AufgabeText.empty()) return false;
   if (!wiederholteAufgabeStellen())
-    NeueAufgabe(Aufgabe, Zahlenbereich, Brett.Feldgroesse, textBreite, zufall_);
-  if (anzeige) anzeige->aufgabeGeoeffnet(zeile_, spalte_);
-  gestelltMs_ = uhrMs ? uhrMs() : 0;
-  if (IstNetzspiel(Spielart)) nachricht(netz::WahlNachricht(zellCode(), Aufgabe.AufgabeText));
+    NeueAufgabe(aufgabe_, zahlenbereich_, brett_.Feldgroesse, textBreite_, zufall_);
+  if (anzeige_) anzeige_->aufgabeGeoeffnet(zeile_, spalte_);
+  gestelltMs_ = uhrMs_ ? uhrMs_() : 0;
+  if (IstNetzspiel(spielart_)) nachricht(netz::WahlNachricht(zellCode(), aufgabe_.AufgabeText));
   return true;
 }
 
 bool Partie::antwortPruefen(const std::string& eingabe) {
-  if (phase_ != Phase::AufgabeOffen || Aufgabe.AufgabeText.empty()) return false;
+  if (phase_ != Phase::AufgabeOffen || aufgabe_.AufgabeText.empty()) return false;
   eingabe_ = eingabe;
-  beantwortetMs_ = uhrMs ? uhrMs() : 0;
-  Aufgabe.Richtig =
-      !eingabe.empty() && NormalizeNumber(eingabe) == NormalizeNumber(Aufgabe.LoesungText);
-  return Aufgabe.Richtig;
+  beantwortetMs_ = uhrMs_ ? uhrMs_() : 0;
+  aufgabe_.Richtig =
+      !eingabe.empty() && NormalizeNumber(eingabe) == NormalizeNumber(aufgabe_.LoesungText);
+  return aufgabe_.Richtig;
 }
 
 bool Partie::antwortAuswerten() {
-  if (phase_ != Phase::AufgabeOffen || Aufgabe.AufgabeText.empty()) return false;
+  if (phase_ != Phase::AufgabeOffen || aufgabe_.AufgabeText.empty()) return false;
   // A peer's move during the wait changed the player to move.
-  if (IstNetzspiel(Spielart)) AktSpieler = EigeneFarbe(Spielart);
+  if (IstNetzspiel(spielart_)) aktSpieler_ = EigeneFarbe(spielart_);
   const netz::Zellcode code = zellCode();
-  ziehender_ = AktSpieler;
-  richtig_ = Aufgabe.Richtig;
+  ziehender_ = aktSpieler_;
+  richtig_ = aufgabe_.Richtig;
   if (richtig_) {
-    Brett.Zellen[zeile_][spalte_].Zustand = static_cast<uint8_t>(AktSpieler);
-    if (IstNetzspiel(Spielart)) nachricht(netz::LoesungNachricht(code));
-  } else if (IstNetzspiel(Spielart)) {
+    brett_.Zellen[zeile_][spalte_].Zustand = static_cast<uint8_t>(aktSpieler_);
+    if (IstNetzspiel(spielart_)) nachricht(netz::LoesungNachricht(code));
+  } else if (IstNetzspiel(spielart_)) {
     nachricht(netz::FehlerNachricht(code));
   }
   // After the message: the record never delays the peer.
   beantwortetMelden();
   // The peer, told of the answer, may move now.
-  if (IstNetzspiel(Spielart)) zugWeitergeben();
+  if (IstNetzspiel(spielart_)) zugWeitergeben();
   if (richtig_)
     zugAbschliessen();
   else
@@ -203,121 +219,121 @@ bool Partie::antwortAuswerten() {
 }
 
 void Partie::beantwortetMelden() {
-  if (!aufgabeBeantwortet || Testmodus || spielerArt(AktSpieler) != TSpielerArt::Kind) return;
+  if (!aufgabeBeantwortet_ || testmodus_ || spielerArt(aktSpieler_) != TSpielerArt::Kind) return;
   BeantworteteAufgabe b;
-  b.name = spielerName(AktSpieler);
-  b.art = Aufgabe.Aufgabenart;
-  b.bereich = Zahlenbereich;
-  b.aufgabe = Aufgabe.AufgabeText;
-  b.loesung = Aufgabe.LoesungText;
+  b.name = spielerName(aktSpieler_);
+  b.art = aufgabe_.Aufgabenart;
+  b.bereich = zahlenbereich_;
+  b.aufgabe = aufgabe_.AufgabeText;
+  b.loesung = aufgabe_.LoesungText;
   b.antwort = eingabe_;
   b.richtig = richtig_;
   b.millisekunden = std::max<int64_t>(0, beantwortetMs_ - gestelltMs_);
-  aufgabeBeantwortet(b);
+  aufgabeBeantwortet_(b);
 }
 
 bool Partie::zugBeenden() {
   if (phase_ != Phase::Korrektur) return false;
-  TZelle& zelle = Brett.Zellen[zeile_][spalte_];
+  TZelle& zelle = brett_.Zellen[zeile_][spalte_];
   const bool peerZelle =
-      offenerPeerZug && offenerPeerZug->zeile == zeile_ && offenerPeerZug->spalte == spalte_;
+      offenerPeerZug_ && offenerPeerZug_->zeile == zeile_ && offenerPeerZug_->spalte == spalte_;
   // The peer, told of the wrong answer, may already have chosen a cell (this
   // very one, too) while the correction window was open: its move stands.
   if (zelle.Zustand == kGewaehlt && !peerZelle) zelle.Zustand = kFrei;
-  if (anzeige) anzeige->zelleGeaendert(zeile_, spalte_);
+  if (anzeige_) anzeige_->zelleGeaendert(zeile_, spalte_);
   zugAbschliessen();
   return true;
 }
 
 void Partie::zugAbschliessen() {
-  Aufgabe.AufgabeText.clear();
+  aufgabe_.AufgabeText.clear();
   phase_ = Phase::Wartet;
   // In a network game the turn passed when the answer went out.
-  if (!IstNetzspiel(Spielart)) zugWeitergeben();
+  if (!IstNetzspiel(spielart_)) zugWeitergeben();
 }
 
 void Partie::zugWeitergeben() {
-  AktSpieler = ziehender_;
+  aktSpieler_ = ziehender_;
   siegPruefen();
   SpielerWechsel();
 }
 
 bool Partie::computerAmZug() const {
-  return phase_ == Phase::Wartet && !SpielEnde && spielerArt(AktSpieler) == TSpielerArt::Computer;
+  return phase_ == Phase::Wartet && !spielEnde_ && spielerArt(aktSpieler_) == TSpielerArt::Computer;
 }
 
 bool Partie::computerZiehtWeiter() const {
   // In the test mode the computer answers its own moves; in a tempo game its
   // side moves at will, one move after the other.
-  return (Testmodus || (TempoSpiel && IstNetzspiel(Spielart))) && computerAmZug();
+  return (testmodus_ || (tempoSpiel_ && IstNetzspiel(spielart_))) && computerAmZug();
 }
 
 bool Partie::siegMelden() {
   SpielerWechsel();
-  if (sieger_ != 0) AktSpieler = sieger_;
-  const uint32_t eigene = EigeneFarbe(Spielart);
+  if (sieger_ != 0) aktSpieler_ = sieger_;
+  const uint32_t eigene = EigeneFarbe(spielart_);
   return eigene == 0 || eigene == sieger_;
 }
 
 void Partie::siegGezeigt() {
-  if (!SpielEnde || siegGezaehlt_ || sieger_ == 0) return;
+  if (!spielEnde_ || siegGezaehlt_ || sieger_ == 0) return;
   siegGezaehlt_ = true;
   if (sieger_ == kGelb)
-    ++SiegeGelb;
+    ++siegeGelb_;
   else
-    ++SiegePink;
+    ++siegePink_;
 }
 
 // --- The computer's move ------------------------------------------------------
 
 bool Partie::computerBeginnen() {
-  if (SpielEnde || phase_ != Phase::Wartet) return false;
+  if (spielEnde_ || phase_ != Phase::Wartet) return false;
   phase_ = Phase::ComputerZug;
-  Aufgabe.AufgabeText.clear();
+  aufgabe_.AufgabeText.clear();
   return true;
 }
 
 bool Partie::computerWaehlen(const TTestAnzeige& testAnzeige) {
-  if (phase_ != Phase::ComputerZug || !Aufgabe.AufgabeText.empty()) return false;
-  TFeld feld = FeldVon(Brett);
+  if (phase_ != Phase::ComputerZug || !aufgabe_.AufgabeText.empty()) return false;
+  TFeld feld = FeldVon(brett_);
   uint16_t zeile = 0;
   uint16_t spalte = 0;
   // The chooser gives a free cell whenever there is one; no cell means a
   // full board.
-  FeldWaehlen(computer, feld, Suchfeld, static_cast<int32_t>(AktSpieler), zufall_, zeile, spalte,
+  FeldWaehlen(computer_, feld, suchfeld_, static_cast<int32_t>(aktSpieler_), zufall_, zeile, spalte,
               testAnzeige);
-  ZelleSchwaechen(staerke, feld, zufall_, zeile, spalte);
-  if (!aufBrett(zeile, spalte) || Brett.Zellen[zeile][spalte].Zustand != kFrei) {
+  ZelleSchwaechen(staerke_, feld, zufall_, zeile, spalte);
+  if (!aufBrett(zeile, spalte) || brett_.Zellen[zeile][spalte].Zustand != kFrei) {
     phase_ = Phase::Wartet;
     return false;
   }
-  NeueAufgabe(Aufgabe, Zahlenbereich, Brett.Feldgroesse, textBreite, zufall_);
-  computerEingabe_ = ComputerAntwort(staerke, Aufgabe.LoesungText, zufall_);
+  NeueAufgabe(aufgabe_, zahlenbereich_, brett_.Feldgroesse, textBreite_, zufall_);
+  computerEingabe_ = ComputerAntwort(staerke_, aufgabe_.LoesungText, zufall_);
   zeile_ = zeile;
   spalte_ = spalte;
-  ziehender_ = AktSpieler;
+  ziehender_ = aktSpieler_;
   return true;
 }
 
 bool Partie::computerZelleZeigen() {
-  if (phase_ != Phase::ComputerZug || Aufgabe.AufgabeText.empty()) return false;
+  if (phase_ != Phase::ComputerZug || aufgabe_.AufgabeText.empty()) return false;
   zelleSetzen(zeile_, spalte_, kGewaehlt);
-  if (anzeige) anzeige->aufgabeGeoeffnet(zeile_, spalte_);
+  if (anzeige_) anzeige_->aufgabeGeoeffnet(zeile_, spalte_);
   // The peer sees the computer's move as a child's.
-  if (IstNetzspiel(Spielart)) nachricht(netz::WahlNachricht(zellCode(), Aufgabe.AufgabeText));
+  if (IstNetzspiel(spielart_)) nachricht(netz::WahlNachricht(zellCode(), aufgabe_.AufgabeText));
   return true;
 }
 
 bool Partie::computerAntworten() {
-  if (phase_ != Phase::ComputerZug || Aufgabe.AufgabeText.empty()) return false;
+  if (phase_ != Phase::ComputerZug || aufgabe_.AufgabeText.empty()) return false;
   if (computerVerrechnet()) {
     computerFalschBeenden();
     return true;
   }
-  zelleSetzen(zeile_, spalte_, static_cast<uint8_t>(AktSpieler));
-  if (IstNetzspiel(Spielart)) nachricht(netz::LoesungNachricht(zellCode()));
+  zelleSetzen(zeile_, spalte_, static_cast<uint8_t>(aktSpieler_));
+  if (IstNetzspiel(spielart_)) nachricht(netz::LoesungNachricht(zellCode()));
   siegPruefen();
-  if (!(Testmodus && SpielEnde)) SpielerWechsel();
+  if (!(testmodus_ && spielEnde_)) SpielerWechsel();
   phase_ = Phase::Wartet;
   return true;
 }
@@ -325,8 +341,8 @@ bool Partie::computerAntworten() {
 void Partie::computerFalschBeenden() {
   // As after a child's wrong answer: the cell is free again ("F" to the
   // peer), the turn passes.
-  Aufgabe.Richtig = false;
-  if (IstNetzspiel(Spielart)) nachricht(netz::FehlerNachricht(zellCode()));
+  aufgabe_.Richtig = false;
+  if (IstNetzspiel(spielart_)) nachricht(netz::FehlerNachricht(zellCode()));
   zelleSetzen(zeile_, spalte_, kFrei);
   SpielerWechsel();
   phase_ = Phase::Wartet;
@@ -339,13 +355,14 @@ std::optional<std::string> Partie::pruefen(const netz::Nachricht& n, netz::Rolle
   netz::Lage l;
   l.rolle = rolle;
   for (int r = 1; r <= 10; ++r)
-    for (int c = 1; c <= 10; ++c) l.zustand[r][c] = Brett.Zellen[r][c].Zustand;
-  l.offenerPeerZug = offenerPeerZug;
+    for (int c = 1; c <= 10; ++c) l.zustand[r][c] = brett_.Zellen[r][c].Zustand;
+  l.offenerPeerZug = offenerPeerZug_;
   l.spielfensterOffen = spielfensterOffen;
   if (auto grund = netz::pruefen(n, l)) return grund;
   // Turn by turn the peer chooses when it is to move: after this side's
   // answer has gone out, even while the correction window is still open.
-  if (n.tag == 'W' && !TempoSpiel && IstNetzspiel(Spielart) && AktSpieler == EigeneFarbe(Spielart))
+  if (n.tag == 'W' && !tempoSpiel_ && IstNetzspiel(spielart_) &&
+      aktSpieler_ == EigeneFarbe(spielart_))
     return formatText(translate("Partie", "Der andere Rechner ist nicht am Zug (%1, %2)."),
                       {std::to_string(n.zelle.zeile), std::to_string(n.zelle.spalte)});
   return std::nullopt;
@@ -353,45 +370,46 @@ std::optional<std::string> Partie::pruefen(const netz::Nachricht& n, netz::Rolle
 
 void Partie::peerWahl(const netz::Zellcode& z, const std::string& aufgabe) {
   endeGesendet_ = false;
-  if (const auto frueher = offenerPeerZug) {
-    offenerPeerZug.reset();
-    peerAufgabe.clear();
+  if (const auto frueher = offenerPeerZug_) {
+    offenerPeerZug_.reset();
+    peerAufgabe_.clear();
     // Unless this side's own open task sits in that cell (a tempo game).
     const bool eigene =
         phase_ != Phase::Wartet && frueher->zeile == zeile_ && frueher->spalte == spalte_;
-    if (!eigene && Brett.Zellen[frueher->zeile][frueher->spalte].Zustand == kGewaehlt)
+    if (!eigene && brett_.Zellen[frueher->zeile][frueher->spalte].Zustand == kGewaehlt)
       zelleSetzen(frueher->zeile, frueher->spalte, kFrei);
   }
-  AktSpieler = z.spieler;
-  offenerPeerZug = z;
-  peerAufgabe = aufgabe;
+  aktSpieler_ = z.spieler;
+  offenerPeerZug_ = z;
+  peerAufgabe_ = aufgabe;
   zelleSetzen(z.zeile, z.spalte, kGewaehlt);
 }
 
 void Partie::peerErgebnis(const netz::Zellcode& z, bool richtig) {
   endeGesendet_ = false;
-  offenerPeerZug.reset();
-  peerAufgabe.clear();
-  AktSpieler = z.spieler;
+  offenerPeerZug_.reset();
+  peerAufgabe_.clear();
+  aktSpieler_ = z.spieler;
   zelleSetzen(z.zeile, z.spalte, richtig ? z.spieler : kFrei);
   if (richtig) siegPruefen();
-  if (!SpielEnde)
+  if (!spielEnde_)
     SpielerWechsel();
   else if (sieger_ != 0)
-    AktSpieler = sieger_;
+    aktSpieler_ = sieger_;
 }
 
 int Partie::gewaehlteZellen() const {
   int n = 0;
   for (int r = 1; r <= 10; ++r)
-    for (int c = 1; c <= 10; ++c) n += Brett.Zellen[r][c].Zustand == kGewaehlt;
+    for (int c = 1; c <= 10; ++c) n += brett_.Zellen[r][c].Zustand == kGewaehlt;
   return n;
 }
 
 std::optional<std::string> Partie::zustandFehler() const {
-  if (AktSpieler != kGelb && AktSpieler != kPink) return "AktSpieler " + std::to_string(AktSpieler);
+  if (aktSpieler_ != kGelb && aktSpieler_ != kPink)
+    return "aktSpieler_ " + std::to_string(aktSpieler_);
   const int gewaehlt = gewaehlteZellen();
-  const int erlaubt = int(phase_ != Phase::Wartet) + int(offenerPeerZug.has_value());
+  const int erlaubt = int(phase_ != Phase::Wartet) + int(offenerPeerZug_.has_value());
   if (gewaehlt > erlaubt)
     return std::to_string(gewaehlt) + " gewählte Felder, erlaubt " + std::to_string(erlaubt);
   return std::nullopt;

@@ -56,7 +56,7 @@ class PartieAnzeige {
   virtual void aufgabeGeoeffnet(int zeile, int spalte) = 0;
 };
 
-// Where the own turn of this side stands. The game is won besides (SpielEnde):
+// Where the own turn of this side stands. The game is won besides (spielEnde()):
 // in a tempo game the peer may win while a task of this side is open.
 enum class Phase : uint8_t {
   Wartet,        // no own move open: a cell may be picked, the computer may begin
@@ -87,48 +87,71 @@ class Partie {
   // so a name the peer sends during a game counts at once.
   Partie(Zufall& zufall, const std::string& spieler1Name, const std::string& spieler2Name);
 
+  // --- What the windows read ----------------------------------------------
   // The board and the search grid, the current task and the computer's
-  // state; the game window sets the board's cell size and origin.
-  TBrett Brett;
-  TSuchfeld Suchfeld;
-  TAufgabe Aufgabe;
-  Computerspieler computer;
+  // state.
+  const TBrett& brett() const { return brett_; }
+  const TSuchfeld& suchfeld() const { return suchfeld_; }
+  const TAufgabe& aufgabe() const { return aufgabe_; }
+  const Computerspieler& computer() const { return computer_; }
   // Games won since the program started.
-  int32_t SiegeGelb = 0;
-  int32_t SiegePink = 0;
-
-  // The state of the game, as the windows show it.
-  TSpielart Spielart = TSpielart::MenschGegenComputer;
-  int32_t Zahlenbereich = 0;  // 0..3, read by the task generator and the keyboard
-  uint32_t AktSpieler = kGelb;
-  bool SpielEnde = false;
-  bool TempoSpiel = false;  // both sides of a network game move at will
-  bool Testmodus = false;   // the computer plays both sides
+  int32_t siegeGelb() const { return siegeGelb_; }
+  int32_t siegePink() const { return siegePink_; }
+  TSpielart spielart() const { return spielart_; }
+  int32_t zahlenbereich() const { return zahlenbereich_; }  // 0..3
+  uint32_t aktSpieler() const { return aktSpieler_; }
+  bool spielEnde() const { return spielEnde_; }
+  // Both sides of a network game move at will.
+  bool tempoSpiel() const { return tempoSpiel_; }
+  // The computer plays both sides.
+  bool testmodus() const { return testmodus_; }
+  // How strong the computer plays; "stark" unless the settings say otherwise.
+  Staerke staerke() const { return staerke_; }
   Phase phase() const { return phase_; }
   // The child's task is open, or its correction shows: no further cell can
   // be picked.
   bool aufgabeOffen() const { return phase_ == Phase::AufgabeOffen || phase_ == Phase::Korrektur; }
   bool computerZieht() const { return phase_ == Phase::ComputerZug; }
   // The peer's chosen cell whose answer has not come yet, and its task.
-  std::optional<netz::Zellcode> offenerPeerZug;
-  std::string peerAufgabe;
+  const std::optional<netz::Zellcode>& offenerPeerZug() const { return offenerPeerZug_; }
+  const std::string& peerAufgabe() const { return peerAufgabe_; }
 
-  // Wiring: who shows the game, the messages to the peer, the width of a task
-  // text in the board font.
-  PartieAnzeige* anzeige = nullptr;
-  std::function<void(const std::string&)> senden;
-  TextBreite textBreite;
+  // --- What the program and the game window set ------------------------------
+  // The board's cell size and origin in the game window: a fresh board,
+  // every cell free, no target of the computer, yellow to move, not won.
+  void brettEinrichten(int32_t feldgroesse, int32_t ursprungX, int32_t ursprungY);
+  // The win counts start again from 0.
+  void siegeZuruecksetzen();
+  // The task kind (100 ... 410) of the games from now on.
+  void aufgabenartSetzen(int32_t art) { aufgabe_.Aufgabenart = art; }
+  // The number range 0..3 of the tasks from now on.
+  void zahlenbereichSetzen(int32_t bereich) { zahlenbereich_ = bereich; }
+  void tempoSetzen(bool tempo) { tempoSpiel_ = tempo; }
+  void testmodusSetzen(bool an) { testmodus_ = an; }
+  void staerkeSetzen(Staerke s) { staerke_ = s; }
+
+  // Wiring, each optional: who shows the game; the messages to the peer; the
+  // width of a task text in the board font.
+  void anzeigeSetzen(PartieAnzeige* anzeige) { anzeige_ = anzeige; }
+  void sendenUeber(std::function<void(const std::string&)> senden) { senden_ = std::move(senden); }
+  // The way the messages go to the peer, as wired.
+  const std::function<void(const std::string&)>& sendeweg() const { return senden_; }
+  void textBreiteSetzen(TextBreite breite) { textBreite_ = std::move(breite); }
   // A child's answer at this screen has been judged (called from
-  // antwortAuswerten); the millisecond clock that times it. Both optional.
-  // The computer's answers, the peer's and those of the test mode are not
-  // reported.
-  std::function<void(const BeantworteteAufgabe&)> aufgabeBeantwortet;
-  std::function<int64_t()> uhrMs;
-  // Optional: a task to ask a child at this screen again instead of a new
-  // one; asked in aufgabeStellen for the child's own draws only, never for
-  // the computer's, the peer's or the test mode's. Nothing (or unset): the
+  // antwortAuswerten); the millisecond clock that times it. The computer's
+  // answers, the peer's and those of the test mode are not reported.
+  void beantwortetMeldenAn(std::function<void(const BeantworteteAufgabe&)> melden) {
+    aufgabeBeantwortet_ = std::move(melden);
+  }
+  void uhrSetzen(std::function<int64_t()> uhrMs) { uhrMs_ = std::move(uhrMs); }
+  // A task to ask a child at this screen again instead of a new one; asked
+  // in aufgabeStellen for the child's own draws only, never for the
+  // computer's, the peer's or the test mode's. Nothing (or unset): the
   // generator draws as always.
-  std::function<std::optional<WiederholteAufgabe>(const Wiederholungsfrage&)> aufgabeWiederholen;
+  void wiederholungSetzen(
+      std::function<std::optional<WiederholteAufgabe>(const Wiederholungsfrage&)> wiederholen) {
+    aufgabeWiederholen_ = std::move(wiederholen);
+  }
   // Counts the games since the program started; the first is 1.
   uint64_t partieNummer() const { return partieNummer_; }
 
@@ -159,7 +182,7 @@ class Partie {
   // Not a tempo game and the peer is to move: this side waits.
   bool peerAmZug() const;
   // The comma belongs to answers in the decimal number ranges.
-  bool kommaErlaubt() const { return Zahlenbereich == 2 || Zahlenbereich == 3; }
+  bool kommaErlaubt() const { return zahlenbereich_ == 2 || zahlenbereich_ == 3; }
   // The turn passes to the other colour; in a tempo game each side keeps its own.
   void SpielerWechsel();
   // The winner of this game, 0 while nobody has won.
@@ -175,7 +198,7 @@ class Partie {
   // The task for the picked cell: made, shown and told to the peer ("W").
   bool aufgabeStellen();
   // The typed answer is right when its number equals the solution's; sets
-  // Aufgabe.Richtig. False as well when no task is open.
+  // aufgabe().Richtig. False as well when no task is open.
   bool antwortPruefen(const std::string& eingabe);
   // After the answer: a right one takes the cell ("L") and ends the move; a
   // wrong one is told ("F") and leaves the cell chosen while the correction
@@ -206,13 +229,11 @@ class Partie {
   // The pointer has pressed enter: the cell is taken, the win checked, the
   // turn passed on (not after a win in the test mode).
   bool computerAntworten();
-  // How strong the computer plays; "stark" unless the settings say otherwise.
-  Staerke staerke = Staerke::Stark;
   // What the computer types for its task: the solution, or at "mittel" and
   // "leicht" sometimes a wrong answer, which frees its cell again.
   const std::string& computerEingabe() const { return computerEingabe_; }
   // What the computer types is not the solution: it miscalculated.
-  bool computerVerrechnet() const { return computerEingabe_ != Aufgabe.LoesungText; }
+  bool computerVerrechnet() const { return computerEingabe_ != aufgabe_.LoesungText; }
   // The cell of the own move, the child's or the computer's.
   int zugZeile() const { return zeile_; }
   int zugSpalte() const { return spalte_; }
@@ -241,7 +262,7 @@ class Partie {
  private:
   void zelleSetzen(int zeile, int spalte, uint8_t zustand);
   void nachricht(const std::string& bytes);
-  // SpielEnde := the mover has joined its edges; a game once won stays won.
+  // The game is won when the mover has joined its edges; a game once won stays won.
   void siegPruefen();
   // The computer answered wrong.
   void computerFalschBeenden();
@@ -252,6 +273,31 @@ class Partie {
   // passes on.
   void zugWeitergeben();
   netz::Zellcode zellCode() const;
+
+  // Tests place positions through it.
+  friend struct PartieStellung;
+
+  TBrett brett_;
+  TSuchfeld suchfeld_;
+  TAufgabe aufgabe_;
+  Computerspieler computer_;
+  int32_t siegeGelb_ = 0;
+  int32_t siegePink_ = 0;
+  TSpielart spielart_ = TSpielart::MenschGegenComputer;
+  int32_t zahlenbereich_ = 0;
+  uint32_t aktSpieler_ = kGelb;
+  bool spielEnde_ = false;
+  bool tempoSpiel_ = false;
+  bool testmodus_ = false;
+  Staerke staerke_ = Staerke::Stark;
+  std::optional<netz::Zellcode> offenerPeerZug_;
+  std::string peerAufgabe_;
+  PartieAnzeige* anzeige_ = nullptr;
+  std::function<void(const std::string&)> senden_;
+  TextBreite textBreite_;
+  std::function<void(const BeantworteteAufgabe&)> aufgabeBeantwortet_;
+  std::function<int64_t()> uhrMs_;
+  std::function<std::optional<WiederholteAufgabe>(const Wiederholungsfrage&)> aufgabeWiederholen_;
 
   Zufall& zufall_;
   const std::string& spieler1Name_;

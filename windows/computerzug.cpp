@@ -13,7 +13,7 @@ namespace zw {
 // --- The game window's side of the computer's turn ----------------------------
 
 QPoint Spielfenster::zellZiel(int zeile, int spalte) const {
-  const TPunkt m = ZellMitte(p_.partie.Brett.Zellen[zeile][spalte]);
+  const TPunkt m = ZellMitte(p_.partie.brett().Zellen[zeile][spalte]);
   return BrettFlaeche->mapToGlobal(QPoint(m.x, m.y));
 }
 
@@ -75,7 +75,7 @@ void ZeigerComputer::amZug() {
   const mauszeiger::Form vorher = mauszeiger::form();
   mauszeiger::setzeForm(Qt::WaitCursor);
   TTestAnzeige anzeige;
-  if (spiel.Testmodus) anzeige = [this](const std::string& t) { f_.TestAnzeige(t); };
+  if (spiel.testmodus()) anzeige = [this](const std::string& t) { f_.TestAnzeige(t); };
   if (!spiel.computerWaehlen(anzeige)) {
     mauszeiger::setzeForm(std::nullopt);
     f_.BNeu->setEnabled(true);
@@ -102,7 +102,7 @@ void ZeigerComputer::amZug() {
   wegSchritt_ = 0;
 
   // A weaker computer thinks a little longer.
-  if (const uint32_t pause = WerteFuer(spiel.staerke).pauseMs; pause > 0) {
+  if (const uint32_t pause = WerteFuer(spiel.staerke()).pauseMs; pause > 0) {
     schritt_ = Schritt::Denkpause;
     warte(pause);
     return;
@@ -157,7 +157,7 @@ void ZeigerComputer::angekommen(const Ziel& ziel) {
   Partie& spiel = f_.partie();
   if (!ziel.taste) {
     spiel.computerZelleZeigen();
-    angezeigt_ = QString::fromStdString(spiel.Aufgabe.AufgabeText);
+    angezeigt_ = QString::fromStdString(spiel.aufgabe().AufgabeText);
   } else if (ziel.zeichen != '\r') {
     angezeigt_ += QLatin1Char(ziel.zeichen);
     f_.anzeigeSetzen(angezeigt_);
@@ -167,7 +167,7 @@ void ZeigerComputer::angekommen(const Ziel& ziel) {
     // A wrong answer stays readable for a moment, marked, and the status
     // line says what happened; the child's turn then begins with an empty
     // display.
-    if (verrechnet && !spiel.Testmodus) {
+    if (verrechnet && !spiel.testmodus()) {
       f_.verrechnetZeigen(angezeigt_);
       schritt_ = Schritt::Verrechnet;
       warte(Spielfenster::kVerrechnetMs);
@@ -187,7 +187,8 @@ void ZeigerComputer::beenden(bool genommen) {
   mauszeiger::setzeForm(std::nullopt);
   f_.BNeu->setEnabled(true);
   const Partie& spiel = f_.partie();
-  if (spiel.SpielEnde && spiel.Testmodus && !f_.NeustartUhr->isActive()) f_.NeustartUhr->start();
+  if (spiel.spielEnde() && spiel.testmodus() && !f_.NeustartUhr->isActive())
+    f_.NeustartUhr->start();
   emit zugFertig(genommen);
 }
 

@@ -559,13 +559,13 @@ void TEinstell::zahlenbereichGeklickt(int index) {
 }
 
 void TEinstell::OkButtonClick() {
-  if (!p_.partie.Testmodus && Name1Feld->text() == QLatin1String("PC") &&
+  if (!p_.partie.testmodus() && Name1Feld->text() == QLatin1String("PC") &&
       Name2Feld->text() == QLatin1String("PC")) {
     Name1Feld->setFocus();
     return;
   }
   // Two children at this screen: each field needs a child's name.
-  if (!p_.partie.Testmodus && p_.einstellungen.spielart == TSpielart::MenschGegenMensch) {
+  if (!p_.partie.testmodus() && p_.einstellungen.spielart == TSpielart::MenschGegenMensch) {
     for (QLineEdit* feld : {Name1Feld, Name2Feld}) {
       const QString name = feld->text().trimmed();
       if (!name.isEmpty() && name != QLatin1String("PC") &&

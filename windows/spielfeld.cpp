@@ -52,7 +52,7 @@ Spielfenster::Spielfenster(Programmdaten& programm, QSize bildschirm, QWidget* p
 Spielfenster::~Spielfenster() {
   partie().spielerSetzen(TSpielerArt::Computer, nullptr);
   partie().spielerSetzen(TSpielerArt::Kind, nullptr);
-  partie().anzeige = nullptr;
+  partie().anzeigeSetzen(nullptr);
 }
 
 void Spielfenster::aufbauen(QSize bildschirm) {
@@ -62,16 +62,12 @@ void Spielfenster::aufbauen(QSize bildschirm) {
           [this](bool genommen) { computerFertig(genommen); });
   partie().spielerSetzen(TSpielerArt::Computer, computer_);
   partie().spielerSetzen(TSpielerArt::Kind, &kind_);
-  partie().anzeige = this;
-  partie().textBreite = BrettTextBreite();
-  partie().TempoSpiel = false;
-  p_.partie.SiegeGelb = 0;
-  p_.partie.SiegePink = 0;
-  p_.partie.Brett.Feldgroesse = layout_.Feldgroesse;
-  p_.partie.Brett.UrsprungX = layout_.UrsprungX;
-  p_.partie.Brett.UrsprungY = layout_.UrsprungY;
-  BrettAufbauen(p_.partie.Brett);
-  p_.partie.computer.ZieleLoeschen();
+  partie().anzeigeSetzen(this);
+  partie().textBreiteSetzen(BrettTextBreite());
+  partie().tempoSetzen(false);
+  partie().siegeZuruecksetzen();
+  // A fresh board at this window's size, yellow to move.
+  partie().brettEinrichten(layout_.Feldgroesse, layout_.UrsprungX, layout_.UrsprungY);
 
   const int clientBreite = layout_.breite - kRahmenBreite;
   const int clientHoehe = layout_.hoehe - kRahmenHoehe;
@@ -105,8 +101,6 @@ void Spielfenster::aufbauen(QSize bildschirm) {
   NeustartUhr->setInterval(9000);
   connect(NeustartUhr, &QTimer::timeout, this, [this] { neustartUhrAbgelaufen(); });
 
-  partie().AktSpieler = kGelb;
-  partie().SpielEnde = false;
   BrettBild = BrettFlaeche->image().copy();
 
   tastaturEinrichten();
@@ -193,19 +187,19 @@ void Spielfenster::neuesSpielVorbereiten() {
 }
 
 void Spielfenster::aktivieren() {
-  partie().Zahlenbereich = zahlenbereichLesen ? zahlenbereichLesen() : 0;
+  partie().zahlenbereichSetzen(zahlenbereichLesen ? zahlenbereichLesen() : 0);
   neuesSpielVorbereiten();
   BEnde->setVisible(true);
   BNeu->setVisible(true);
   BrettFlaeche->clear();
-  BrettZeichnen(p_.partie.Brett, canvas());
+  BrettZeichnen(p_.partie.brett(), canvas());
   BrettBild = BrettFlaeche->image().copy();
   // A network client's window has no close box: the server ends its games.
   // Only while the connection to the server stands: a game started from the
   // menu in the client role without one could never be closed. The frame is
   // set before any move, so the window is not shown anew after the
   // computer's first move (nor again when that move ended with it closed).
-  const bool client = partie().Spielart == TSpielart::NetzClient &&
+  const bool client = partie().spielart() == TSpielart::NetzClient &&
                       (!clientVerbindungSteht || clientVerbindungSteht());
   const Qt::WindowFlags rahmen = client ? kClientRahmen : kFensterRahmen;
   if (windowFlags() != rahmen) {
@@ -216,7 +210,7 @@ void Spielfenster::aktivieren() {
     rahmenWechsel_ = false;
   }
   // A server tells the client the game's start before any move of it.
-  if (partie().Spielart == TSpielart::NetzServer) partie().startMelden();
+  if (partie().spielart() == TSpielart::NetzServer) partie().startMelden();
   // Yellow begins; the computer as yellow moves at once.
   partie().weiter();
   Canvas& c = canvas();
@@ -233,45 +227,45 @@ void Spielfenster::aktivieren() {
     c.textOut(10, h - 70, name1);
     c.textOut(10, h - 50, name2);
   }
-  if (partie().Spielart == TSpielart::NetzServer) {
+  if (partie().spielart() == TSpielart::NetzServer) {
     BNeu->setVisible(false);
     c.textOut(10, h - 110, name1);
     c.textOut(10, h - 90, name2);
   }
-  if (partie().TempoSpiel) c.textOut(10, h - 150, tr("Tempo-Spiel !"));
+  if (partie().tempoSpiel()) c.textOut(10, h - 150, tr("Tempo-Spiel !"));
   // The freshly opened window is painted next, status line included.
   malen_.schedule(this);
 }
 
 void Spielfenster::neuMalen() {
   if (!isVisible()) return;
-  BrettZeichnen(p_.partie.Brett, canvas());
+  BrettZeichnen(p_.partie.brett(), canvas());
   // The peer's open task stays readable in its cell.
-  if (const auto& z = partie().offenerPeerZug)
-    AufgabeInZelle(p_.partie.Brett.Zellen[z->zeile][z->spalte],
-                   QString::fromStdString(partie().peerAufgabe), canvas());
+  if (const auto& z = partie().offenerPeerZug())
+    AufgabeInZelle(p_.partie.brett().Zellen[z->zeile][z->spalte],
+                   QString::fromStdString(partie().peerAufgabe()), canvas());
   statusZeichnen();
   markenZeichnen();
 }
 
 void Spielfenster::zelleZeichnen(int zeile, int spalte) {
-  TZelle& z = p_.partie.Brett.Zellen[zeile][spalte];
-  ZelleZeichnen(z, z.Ecke[0].x, z.Ecke[0].y, canvas(), p_.partie.Brett.Feldgroesse);
+  const TZelle& z = p_.partie.brett().Zellen[zeile][spalte];
+  ZelleZeichnen(z, z.Ecke[0].x, z.Ecke[0].y, canvas(), p_.partie.brett().Feldgroesse);
 }
 
 void Spielfenster::zelleGeaendert(int zeile, int spalte) {
   zelleZeichnen(zeile, spalte);
   // The peer's open task stays written in its cell.
-  const auto& offen = partie().offenerPeerZug;
+  const auto& offen = partie().offenerPeerZug();
   if (offen && offen->zeile == zeile && offen->spalte == spalte)
-    AufgabeInZelle(p_.partie.Brett.Zellen[zeile][spalte],
-                   QString::fromStdString(partie().peerAufgabe), canvas());
+    AufgabeInZelle(p_.partie.brett().Zellen[zeile][spalte],
+                   QString::fromStdString(partie().peerAufgabe()), canvas());
   markenAufZelle(zeile, spalte);
 }
 
 void Spielfenster::aufgabeGeoeffnet(int zeile, int spalte) {
-  const QString aufgabe = QString::fromStdString(p_.partie.Aufgabe.AufgabeText);
-  AufgabeInZelle(p_.partie.Brett.Zellen[zeile][spalte], aufgabe, canvas());
+  const QString aufgabe = QString::fromStdString(p_.partie.aufgabe().AufgabeText);
+  AufgabeInZelle(p_.partie.brett().Zellen[zeile][spalte], aufgabe, canvas());
   anzeigeSetzen(aufgabe);
 }
 
@@ -302,7 +296,7 @@ void Spielfenster::brettGeklickt(int x, int y) {
   bool gewaehlt = false;
   for (int i = 1; i <= 10 && !gewaehlt; ++i)
     for (int j = 1; j <= 10 && !gewaehlt; ++j)
-      if (PunktInZelle(p_.partie.Brett.Zellen[i][j], p_.partie.Brett.Feldgroesse, x, y))
+      if (PunktInZelle(p_.partie.brett().Zellen[i][j], p_.partie.brett().Feldgroesse, x, y))
         gewaehlt = spiel.zelleWaehlen(i, j);
   if (!gewaehlt) {
     nachDemKind();
@@ -341,11 +335,11 @@ void Spielfenster::computerFertig(bool genommen) {
 
 void Spielfenster::siegZeigen() {
   Partie& spiel = partie();
-  if (!spiel.SpielEnde) return;
+  if (!spiel.spielEnde()) return;
   const bool gratulieren = spiel.siegMelden();
   StatusZeigen();
   if (gratulieren)
-    modal::message(this, tr("Gratulation!\n%1 hat gewonnen!").arg(spielerName(spiel.AktSpieler)));
+    modal::message(this, tr("Gratulation!\n%1 hat gewonnen!").arg(spielerName(spiel.aktSpieler())));
 }
 
 void Spielfenster::korrekturZeigen(int zeile, const std::string& aufgabe) {
@@ -353,7 +347,7 @@ void Spielfenster::korrekturZeigen(int zeile, const std::string& aufgabe) {
     korrekturGeschlossen();
     return;
   }
-  Korrektur->setzeText(QString::fromStdString(aufgabe + " " + p_.partie.Aufgabe.LoesungText));
+  Korrektur->setzeText(QString::fromStdString(aufgabe + " " + p_.partie.aufgabe().LoesungText));
   const QRect rahmen = frameGeometry();
   const TPunkt pos = KorrekturPosition({rahmen.x(), rahmen.y()}, layout_.breite, layout_.hoehe,
                                        Korrektur->width(), zeile);
@@ -380,10 +374,10 @@ void Spielfenster::StatusZeigen() {
 
 void Spielfenster::statusZeichnen() {
   const Partie& spiel = partie();
-  QString name = spielerName(spiel.AktSpieler);
+  QString name = spielerName(spiel.aktSpieler());
   Canvas& c = canvas();
-  if (spiel.Testmodus) {
-    name = spiel.AktSpieler == kGelb ? tr("Gelb") : tr("Pink");
+  if (spiel.testmodus()) {
+    name = spiel.aktSpieler() == kGelb ? tr("Gelb") : tr("Pink");
     // The counts are written on the window itself, left of the board; the
     // paint box starts one pixel into the client area.
     const QFont alt = c.font;
@@ -391,18 +385,18 @@ void Spielfenster::statusZeichnen() {
     c.brushColor = farbe::kGrund;
     c.fontColor = Qt::black;
     c.textOut(15 - BrettFlaeche->x(), 250 - BrettFlaeche->y(),
-              tr("Gelb : %1").arg(QString::fromStdString(GroupDigits(spiel.SiegeGelb))));
+              tr("Gelb : %1").arg(QString::fromStdString(GroupDigits(spiel.siegeGelb()))));
     c.textOut(15 - BrettFlaeche->x(), 225 - BrettFlaeche->y(),
-              tr("Pink : %1").arg(QString::fromStdString(GroupDigits(spiel.SiegePink))));
+              tr("Pink : %1").arg(QString::fromStdString(GroupDigits(spiel.siegePink()))));
     c.font = alt;
   }
   // The computer is named in a sentence of its own.
   if (!hinweis_.isEmpty())
     name = hinweis_;
   else if (name == QLatin1String("PC"))
-    name = spiel.SpielEnde ? tr("Der PC hat gewonnen!") : tr("Der PC ist am Zug!");
+    name = spiel.spielEnde() ? tr("Der PC hat gewonnen!") : tr("Der PC ist am Zug!");
   else
-    name = spiel.SpielEnde ? tr("%1 hat gewonnen!").arg(name) : tr("%1 ist am Zug!").arg(name);
+    name = spiel.spielEnde() ? tr("%1 hat gewonnen!").arg(name) : tr("%1 ist am Zug!").arg(name);
   const QString text = QString(20, ' ') + name + QString(20, ' ');
   statusText_ = name;
   BrettFlaeche->setAccessibleDescription(name);
@@ -442,11 +436,11 @@ bool Spielfenster::schliessenErlaubt() {
   if (std::exchange(abbruchBestaetigt_, false)) return true;
   // A client's network game ends by the server's "X" or a broken connection,
   // not by the window manager (the window has no close box then).
-  if (partie().Spielart == TSpielart::NetzClient && !serverSchliesst_ &&
+  if (partie().spielart() == TSpielart::NetzClient && !serverSchliesst_ &&
       (!clientVerbindungSteht || clientVerbindungSteht()))
     return false;
-  if (partie().Spielart != TSpielart::NetzServer || partie().AktSpieler != kPink ||
-      partie().SpielEnde)
+  if (partie().spielart() != TSpielart::NetzServer || partie().aktSpieler() != kPink ||
+      partie().spielEnde())
     return true;
   // The peer is to move: asked first; "Ja" closes the window then.
   if (!abbruchFrage_) {
@@ -506,10 +500,10 @@ void Spielfenster::UserInput(char key) {
     QFont f = font();
     f.setPixelSize(punktZuPixel(10));
     const int breite = QFontMetrics(f).horizontalAdvance(
-        QString::fromStdString(p_.partie.Aufgabe.AufgabeText + eingabe_));
+        QString::fromStdString(p_.partie.aufgabe().AufgabeText + eingabe_));
     if (breite < Anzeige->width() - 10) eingabe_ += key;
   }
-  anzeigeSetzen(QString::fromStdString(p_.partie.Aufgabe.AufgabeText + eingabe_));
+  anzeigeSetzen(QString::fromStdString(p_.partie.aufgabe().AufgabeText + eingabe_));
   if (Tastenfeld->isEnabled()) Taste_Enter->setFocus();
 }
 
@@ -519,7 +513,7 @@ void Spielfenster::Taste_EnterClick() {
   spiel.antwortPruefen(eingabe_);
   eingabe_.clear();
   Tastenfeld->setEnabled(false);
-  const std::string aufgabe = p_.partie.Aufgabe.AufgabeText;
+  const std::string aufgabe = p_.partie.aufgabe().AufgabeText;
   if (spiel.antwortAuswerten())
     kindZugBeendet();
   else

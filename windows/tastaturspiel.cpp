@@ -16,7 +16,7 @@ void Spielfenster::tastaturEinrichten() {
 }
 
 void Spielfenster::fokusBeschreiben() {
-  const TZelle& zelle = p_.partie.Brett.Zellen[fokus_.Zeile][fokus_.Spalte];
+  const TZelle& zelle = p_.partie.brett().Zellen[fokus_.Zeile][fokus_.Spalte];
   BrettFlaeche->setAccessibleDescription(
       QString::fromStdString(ZellBeschreibung(fokus_, zelle.Zustand)) + QStringLiteral(". ") +
       statusText_);
@@ -57,7 +57,7 @@ bool Spielfenster::brettTaste(const QKeyEvent* k) {
     return true;
   }
   // Exactly as a click in the middle of the focused cell.
-  const TPunkt m = ZellMitte(p_.partie.Brett.Zellen[fokus_.Zeile][fokus_.Spalte]);
+  const TPunkt m = ZellMitte(p_.partie.brett().Zellen[fokus_.Zeile][fokus_.Spalte]);
   brettGeklickt(m.x, m.y);
   return true;
 }
@@ -74,22 +74,22 @@ void Spielfenster::fokusSetzen(TZellort zelle) {
 void Spielfenster::zelleNeuZeichnen(int zeile, int spalte) {
   zelleZeichnen(zeile, spalte);
   const Partie& spiel = partie();
-  const TZelle& zelle = p_.partie.Brett.Zellen[zeile][spalte];
-  const auto& peer = spiel.offenerPeerZug;
+  const TZelle& zelle = p_.partie.brett().Zellen[zeile][spalte];
+  const auto& peer = spiel.offenerPeerZug();
   if (peer && peer->zeile == zeile && peer->spalte == spalte)
-    AufgabeInZelle(zelle, QString::fromStdString(spiel.peerAufgabe), canvas());
+    AufgabeInZelle(zelle, QString::fromStdString(spiel.peerAufgabe()), canvas());
   const bool eigene = (spiel.aufgabeOffen() || spiel.computerZieht()) &&
                       spiel.zugZeile() == zeile && spiel.zugSpalte() == spalte &&
                       zelle.Zustand == kGewaehlt;
   if (eigene)
-    AufgabeInZelle(zelle, QString::fromStdString(p_.partie.Aufgabe.AufgabeText), canvas());
+    AufgabeInZelle(zelle, QString::fromStdString(p_.partie.aufgabe().AufgabeText), canvas());
   markenAufZelle(zeile, spalte);
 }
 
 void Spielfenster::markenAufZelle(int zeile, int spalte) {
-  const TZelle& zelle = p_.partie.Brett.Zellen[zeile][spalte];
+  const TZelle& zelle = p_.partie.brett().Zellen[zeile][spalte];
   for (const TZellort& z : partie().siegKette())
-    if (z.Zeile == zeile && z.Spalte == spalte) SiegKetteUmranden(p_.partie.Brett, {z}, canvas());
+    if (z.Zeile == zeile && z.Spalte == spalte) SiegKetteUmranden(p_.partie.brett(), {z}, canvas());
   if (fokusSichtbar_ && fokus_.Zeile == zeile && fokus_.Spalte == spalte) {
     FokusRingZeichnen(zelle, canvas());
     fokusBeschreiben();
@@ -97,9 +97,9 @@ void Spielfenster::markenAufZelle(int zeile, int spalte) {
 }
 
 void Spielfenster::markenZeichnen() {
-  SiegKetteUmranden(p_.partie.Brett, partie().siegKette(), canvas());
+  SiegKetteUmranden(p_.partie.brett(), partie().siegKette(), canvas());
   if (!fokusSichtbar_) return;
-  FokusRingZeichnen(p_.partie.Brett.Zellen[fokus_.Zeile][fokus_.Spalte], canvas());
+  FokusRingZeichnen(p_.partie.brett().Zellen[fokus_.Zeile][fokus_.Spalte], canvas());
   fokusBeschreiben();
 }
 

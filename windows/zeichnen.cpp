@@ -14,9 +14,8 @@ QPoint punkt(TPunkt p) {
 }
 }  // namespace
 
-void ZelleZeichnen(TZelle& zelle, int32_t x, int32_t y, Canvas& canvas, int32_t size) {
-  zelle.Ecke = Ecken({x, y}, size);
-  const auto& e = zelle.Ecke;
+void ZelleZeichnen(const TZelle& zelle, int32_t x, int32_t y, Canvas& canvas, int32_t size) {
+  const std::array<TPunkt, 6> e = Ecken({x, y}, size);
   switch (zelle.Zustand) {
     case 1:
       canvas.brushColor = farbe::kFrei;
@@ -59,7 +58,7 @@ void AufgabeInZelle(const TZelle& zelle, const QString& text, Canvas& canvas) {
   canvas.textOut(m.x - w / 2, m.y - h / 2, text);
 }
 
-void BrettZeichnen(TBrett& brett, Canvas& canvas) {
+void BrettZeichnen(const TBrett& brett, Canvas& canvas) {
   auto dreieck = [&canvas](TPunkt a, TPunkt b, TPunkt c) {
     const std::array<QPoint, 3> p{punkt(a), punkt(b), punkt(c)};
     canvas.polygon(p);

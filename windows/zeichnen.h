@@ -10,9 +10,9 @@
 
 namespace zw {
 
-// Recomputes the cell's corners from (x, y) and size and paints it by its
-// state. Leaves the canvas's brush in the cell's fill colour.
-void ZelleZeichnen(TZelle& zelle, int32_t x, int32_t y, Canvas& canvas, int32_t size);
+// Paints the cell by its state with the corners of a cell of this size at
+// (x, y). Leaves the canvas's brush in the cell's fill colour.
+void ZelleZeichnen(const TZelle& zelle, int32_t x, int32_t y, Canvas& canvas, int32_t size);
 // Writes a task text centred in the cell in the 8-point board font, on the
 // canvas's current fill colour.
 void AufgabeInZelle(const TZelle& zelle, const QString& text, Canvas& canvas);
@@ -25,6 +25,6 @@ void SiegKetteUmranden(const TBrett& brett, const std::vector<TZellort>& kette, 
 // The keyboard's focus ring in a cell.
 void FokusRingZeichnen(const TZelle& zelle, Canvas& canvas);
 // The yellow and pink edge strips, then every cell.
-void BrettZeichnen(TBrett& brett, Canvas& canvas);
+void BrettZeichnen(const TBrett& brett, Canvas& canvas);
 
 }  // namespace zw

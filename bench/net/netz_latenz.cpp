@@ -57,11 +57,12 @@ int main(int argc, char** argv) {
     t.start();
     peer->write(bytes.data(), static_cast<qint64>(bytes.size()));
     peer->flush();
-    while (p->partie.Brett.Zellen[r][c].Zustand != ziel) app.processEvents();
+    while (p->partie.brett().Zellen[r][c].Zustand != ziel) app.processEvents();
     return static_cast<double>(t.nsecsElapsed()) / 1000.0;
   };
   for (int runde = 0; runde < runden; ++runde) {
-    zw::BrettAufbauen(p->partie.Brett);
+    const zw::TBrett& b = p->partie.brett();
+    p->partie.brettEinrichten(b.Feldgroesse, b.UrsprungX, b.UrsprungY);
     for (int r = 1; r <= 10; ++r)
       for (int c = 1; c <= 10; ++c) {
         const zw::netz::Zellcode z{static_cast<uint8_t>(r), static_cast<uint8_t>(c), 3};

@@ -56,7 +56,7 @@ class BenutzerwahlTest : public QObject {
   // Nothing stored: "stark", the normal size, and "Ok" writes nothing.
   void ohneGespeicherteWahlWieBisher() {
     auto p = starten();
-    QCOMPARE(p->partie.staerke, Staerke::Stark);
+    QCOMPARE(p->partie.staerke(), Staerke::Stark);
     QVERIFY(!p->einstellungen.grosseDarstellung);
     QVERIFY(!p->einstellungen.fehlerWiederholen);
     QCOMPARE(p->Einstell->staerke(), Staerke::Stark);
@@ -78,7 +78,7 @@ class BenutzerwahlTest : public QObject {
     control<QCheckBox>(e, "GrossBox")->setChecked(true);
     control<QCheckBox>(e, "FehlerBox")->setChecked(true);
     e.OkButtonClick();
-    QCOMPARE(p->partie.staerke, Staerke::Leicht);
+    QCOMPARE(p->partie.staerke(), Staerke::Leicht);
     QVERIFY(p->einstellungen.grosseDarstellung);
     QVERIFY(p->einstellungen.fehlerWiederholen);
     QVERIFY(gespeichert());
@@ -91,12 +91,12 @@ class BenutzerwahlTest : public QObject {
       }
     });
     e.Zeigen();
-    QCOMPARE(p->partie.staerke, Staerke::Leicht);
+    QCOMPARE(p->partie.staerke(), Staerke::Leicht);
     QVERIFY(p->einstellungen.fehlerWiederholen);
     fensterFreigeben(*p);
 
     auto neu = starten();
-    QCOMPARE(neu->partie.staerke, Staerke::Leicht);
+    QCOMPARE(neu->partie.staerke(), Staerke::Leicht);
     QVERIFY(neu->einstellungen.grosseDarstellung);
     QCOMPARE(neu->Einstell->staerke(), Staerke::Leicht);
     QVERIFY(neu->Einstell->grosseDarstellung());

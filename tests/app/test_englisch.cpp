@@ -25,6 +25,7 @@
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/uebersetzung.h"
+#include "tests/game/partiestellung.h"
 #include "tests/windows/steuerelement.h"
 #include "windows/einstellungen.h"
 #include "windows/korrektur.h"
@@ -163,11 +164,11 @@ class EnglischTest : public QObject {
   // The labels whose text changes: the word first, then what they show.
   void anzeigenNennenIhrenInhalt() {
     Spielfenster& f = *p.Spielfeld;
-    p.partie.Aufgabe.AufgabeText = "2+3=";
+    PartieStellung::aufgabe(p.partie).AufgabeText = "2+3=";
     f.UserInput('5');
     QCOMPARE(zugaenglich(f.Anzeige, QAccessible::Name), QStringLiteral("Display: 2+3=5"));
     f.UserInput('\b');
-    p.partie.Aufgabe.AufgabeText.clear();
+    PartieStellung::aufgabe(p.partie).AufgabeText.clear();
     control<QLabel>(p.Einstell, "IP_Label")->setText(QStringLiteral("10.0.0.7"));
     QCOMPARE(zugaenglich(control<QLabel>(p.Einstell, "IP_Label"), QAccessible::Name),
              QStringLiteral("Own IP address: 10.0.0.7"));

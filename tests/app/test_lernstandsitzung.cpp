@@ -83,10 +83,10 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
   }
   // A child's move on the cell with the answer typed on the keypad.
   void zug(int r, int c, const std::string& eingabe) {
-    const TPunkt m = ZellMitte(p->partie.Brett.Zellen[r][c]);
+    const TPunkt m = ZellMitte(p->partie.brett().Zellen[r][c]);
     QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
     if (!p->partie.aufgabeOffen()) return;
-    tippen(eingabe.empty() ? p->partie.Aufgabe.LoesungText : eingabe);
+    tippen(eingabe.empty() ? p->partie.aufgabe().LoesungText : eingabe);
     // A correction shown closes before the next move.
     QTRY_VERIFY(p->partie.phase() != Phase::Korrektur);
   }
@@ -202,9 +202,9 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
     zug(1, 1, "");
     zug(2, 2, "1");
     zug(3, 3, "");
-    QCOMPARE(p->partie.Brett.Zellen[1][1].Zustand, uint8_t(kGelb));
-    QCOMPARE(p->partie.Brett.Zellen[2][2].Zustand, uint8_t(kFrei));
-    QCOMPARE(p->partie.Brett.Zellen[3][3].Zustand, uint8_t(kGelb));
+    QCOMPARE(p->partie.brett().Zellen[1][1].Zustand, uint8_t(kGelb));
+    QCOMPARE(p->partie.brett().Zellen[2][2].Zustand, uint8_t(kFrei));
+    QCOMPARE(p->partie.brett().Zellen[3][3].Zustand, uint8_t(kGelb));
     QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join('\n')));
     // The game window's quiet mark: the reason as tooltip and for screen
     // readers, nothing to click.
@@ -228,9 +228,9 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
   QStringList zweiSpieleFalsch(const std::function<void()>& dazwischen = {}) {
     QStringList texte;
     auto falsch = [&](int r, int c) {
-      const TPunkt m = ZellMitte(p->partie.Brett.Zellen[r][c]);
+      const TPunkt m = ZellMitte(p->partie.brett().Zellen[r][c]);
       QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
-      texte << QString::fromStdString(p->partie.Aufgabe.AufgabeText);
+      texte << QString::fromStdString(p->partie.aufgabe().AufgabeText);
       tippen("0");
       // The correction closes before the next move.
       QTRY_VERIFY(p->partie.phase() != Phase::Korrektur);
@@ -330,7 +330,7 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
   // recorded, and the next game records again.
   void fensterZuWaehrendDerAufgabe() {
     neu(ordner->path());
-    const TPunkt m = ZellMitte(p->partie.Brett.Zellen[1][1]);
+    const TPunkt m = ZellMitte(p->partie.brett().Zellen[1][1]);
     QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
     QVERIFY(p->partie.aufgabeOffen());
     f->close();

@@ -15,6 +15,7 @@
 #include "app/start.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
+#include "tests/game/partiestellung.h"
 #include "tests/windows/steuerelement.h"
 #include "windows/einstellungen.h"
 #include "windows/korrektur.h"
@@ -125,7 +126,7 @@ class ZugaenglichkeitTest : public QObject {
   // The labels whose text changes say what they are and what they show.
   void anzeigenNennenIhrenInhalt() {
     Spielfenster& f = *p.Spielfeld;
-    p.partie.Aufgabe.AufgabeText = "2+3=";
+    PartieStellung::aufgabe(p.partie).AufgabeText = "2+3=";
     f.UserInput('5');
     QCOMPARE(zugaenglich(f.Anzeige, QAccessible::Name), QStringLiteral("Anzeige: 2+3=5"));
     control<QLabel>(p.Einstell, "IP_Label")->setText(QStringLiteral("10.0.0.7"));
@@ -133,7 +134,7 @@ class ZugaenglichkeitTest : public QObject {
              QStringLiteral("Eigene IP-Adresse: 10.0.0.7"));
     control<QLabel>(p.Einstell, "IP_Label")->clear();
     f.UserInput('\b');
-    p.partie.Aufgabe.AufgabeText.clear();
+    PartieStellung::aufgabe(p.partie).AufgabeText.clear();
   }
 
   // Every window is announced as a window (not as a filler) with its title,
@@ -171,11 +172,11 @@ class ZugaenglichkeitTest : public QObject {
     f.StatusZeigen();
     QCOMPARE(zugaenglich(f.BrettFlaeche, QAccessible::Description),
              QStringLiteral("Der PC ist am Zug!"));
-    f.partie().SpielEnde = true;
+    PartieStellung::spielEnde(f.partie()) = true;
     f.StatusZeigen();
     QCOMPARE(zugaenglich(f.BrettFlaeche, QAccessible::Description),
              QStringLiteral("Der PC hat gewonnen!"));
-    f.partie().SpielEnde = false;
+    PartieStellung::spielEnde(f.partie()) = false;
   }
 
   // Tab goes down the left column (game mode, network group, strength,

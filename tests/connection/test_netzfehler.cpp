@@ -194,11 +194,11 @@ class NetzfehlerTest : public QObject {
   QStringList clientMeldungen;
 
   void klick(Kopie& k, int r, int c) {
-    const TPunkt m = ZellMitte(k.p->partie.Brett.Zellen[r][c]);
+    const TPunkt m = ZellMitte(k.p->partie.brett().Zellen[r][c]);
     QTest::mouseClick(k.f()->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
   }
   void antworten(Kopie& k, bool richtig) {
-    const std::string text = k.p->partie.Aufgabe.LoesungText + (richtig ? "" : "1");
+    const std::string text = k.p->partie.aufgabe().LoesungText + (richtig ? "" : "1");
     for (char ch : text) k.tasteFuer(ch)->click();
     k.f()->Taste_Enter->click();
   }
@@ -247,13 +247,13 @@ class NetzfehlerTest : public QObject {
         "Spiel mit dem Zug",
         [&] { return client->spielOffen() && client->zelle(1, 1) == kGewaehlt; },
         [&] {
-          r.pruefe(client->f()->partie().offenerPeerZug.has_value(), "offener Zug des Servers");
+          r.pruefe(client->f()->partie().offenerPeerZug().has_value(), "offener Zug des Servers");
           peer->write(QByteArray("L\x01\x01\x03"));
         });
     r.dann(
         "Zug fertig", [&] { return client->zelle(1, 1) == kGelb; },
         [&] {
-          r.pruefe(client->f()->partie().AktSpieler == kPink, "Pink am Zug");
+          r.pruefe(client->f()->partie().aktSpieler() == kPink, "Pink am Zug");
           peer->write("X");
         });
     r.dann(
@@ -399,8 +399,8 @@ class NetzfehlerTest : public QObject {
             QStringLiteral("Zug %1 wählt").arg(zg->code),
             [zg] {
               // In a tempo game each side may pick at any time.
-              return (zg->am->f()->partie().TempoSpiel ||
-                      zg->am->f()->partie().AktSpieler == zg->code) &&
+              return (zg->am->f()->partie().tempoSpiel() ||
+                      zg->am->f()->partie().aktSpieler() == zg->code) &&
                      !zg->am->f()->partie().aufgabeOffen();
             },
             [this, zg] {
@@ -435,7 +435,7 @@ class NetzfehlerTest : public QObject {
             QStringLiteral("Zug %1 fertig").arg(zg->code),
             [zg] {
               return !zg->am->f()->partie().aufgabeOffen() &&
-                     !zg->gegen->f()->partie().offenerPeerZug &&
+                     !zg->gegen->f()->partie().offenerPeerZug() &&
                      zg->gegen->zelle(zg->gz, zg->gs) == zg->am->zelle(zg->gz, zg->gs);
             },
             [] {});
@@ -462,7 +462,9 @@ class NetzfehlerTest : public QObject {
     }
     schritt(
         "Ende",
-        [&] { return s.f()->partie().AktSpieler == kGelb || tempo || s.f()->partie().SpielEnde; },
+        [&] {
+          return s.f()->partie().aktSpieler() == kGelb || tempo || s.f()->partie().spielEnde();
+        },
         [&] { s.f()->BEnde->click(); });
     schritt(
         "beide zu", [&] { return !s.spielOffen() && !c.spielOffen(); },
@@ -499,7 +501,7 @@ class NetzfehlerTest : public QObject {
           "neues Spiel offen", [&, k] { return !weg() || k->spielOffen(); },
           [&, k] {
             if (!weg()) return;
-            r.pruefe(k->f()->partie().AktSpieler == kGelb, "Gelb beginnt");
+            r.pruefe(k->f()->partie().aktSpieler() == kGelb, "Gelb beginnt");
             klick(*k, 4, 4);
           });
       r.dann(
@@ -522,10 +524,10 @@ class NetzfehlerTest : public QObject {
                QStringLiteral(
                    " | Server: am Zug %1, Aufgabe %2, %3, %4 | Client: am Zug %5, "
                    "Aufgabe %6, %7, %8 | Tempo %9")
-                   .arg(s.f()->partie().AktSpieler)
+                   .arg(s.f()->partie().aktSpieler())
                    .arg(s.f()->partie().aufgabeOffen())
                    .arg(s.brettText(), serverMeldungen.join('|').replace('\n', ' '))
-                   .arg(c.f()->partie().AktSpieler)
+                   .arg(c.f()->partie().aktSpieler())
                    .arg(c.f()->partie().aufgabeOffen())
                    .arg(c.brettText(), clientMeldungen.join('|').replace('\n', ' '))
                    .arg(tempo);

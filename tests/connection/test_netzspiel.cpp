@@ -75,18 +75,18 @@ struct Seite : testhilfe::Kopie {
   // Starts a game from the title menu (the server); returns when it closes.
   void spielStarten(int32_t art) { p->Titelbild->StartIt(QStringLiteral("Testspiel"), art); }
   void klick(int r, int c) {
-    const TPunkt m = ZellMitte(p->partie.Brett.Zellen[r][c]);
+    const TPunkt m = ZellMitte(p->partie.brett().Zellen[r][c]);
     QTest::mouseClick(f()->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
   }
   void antworten(bool richtig) {
-    const std::string text = p->partie.Aufgabe.LoesungText + (richtig ? "" : "1");
+    const std::string text = p->partie.aufgabe().LoesungText + (richtig ? "" : "1");
     for (char ch : text) QTest::mouseClick(tasteFuer(ch), Qt::LeftButton);
     QTest::mouseClick(f()->Taste_Enter, Qt::LeftButton);
   }
   // Text is written in the cell: dark pixels around its centre.
   bool textInZelle(int r, int c) const {
     const QImage& bild = f()->BrettFlaeche->image();
-    const TPunkt m = ZellMitte(p->partie.Brett.Zellen[r][c]);
+    const TPunkt m = ZellMitte(p->partie.brett().Zellen[r][c]);
     int dunkel = 0;
     for (int y = m.y - 6; y <= m.y + 6; ++y)
       for (int x = m.x - 20; x <= m.x + 20; ++x)
@@ -127,7 +127,7 @@ class NetzspielTest : public QObject {
     r.dann(
         name,
         [&am, code] {
-          return am.f()->partie().AktSpieler == code && !am.f()->partie().aufgabeOffen();
+          return am.f()->partie().aktSpieler() == code && !am.f()->partie().aufgabeOffen();
         },
         [&am, zeile, spalte] { am.klick(zeile, spalte); });
     r.dann(
@@ -247,8 +247,8 @@ class NetzspielTest : public QObject {
           r.pruefe(!f->BEnde->isVisible() && !f->BNeu->isVisible(), "Client ohne Ende und Neu");
           r.pruefe(server->f()->BEnde->isVisible() && !server->f()->BNeu->isVisible(),
                    "Server ohne Neu");
-          r.pruefe(client->p->partie.Aufgabe.Aufgabenart == 100, "Aufgabenart");
-          r.pruefe(!f->partie().TempoSpiel, "kein Tempo");
+          r.pruefe(client->p->partie.aufgabe().Aufgabenart == 100, "Aufgabenart");
+          r.pruefe(!f->partie().tempoSpiel(), "kein Tempo");
           // The client may not move before the server.
           client->klick(5, 5);
           r.pruefe(client->zelle(5, 5) == kFrei && !f->partie().aufgabeOffen(),
@@ -281,7 +281,8 @@ class NetzspielTest : public QObject {
       if (k < pink.size()) zug(r, *client, *server, pink[k].zeile, pink[k].spalte, pink[k].richtig);
     }
     r.dann(
-        "Sieg", [&] { return client->f()->partie().SpielEnde && server->f()->partie().SpielEnde; },
+        "Sieg",
+        [&] { return client->f()->partie().spielEnde() && server->f()->partie().spielEnde(); },
         [&] {
           r.pruefe(server->meldungen.contains(QStringLiteral("Gratulation!\nAnna hat gewonnen!")),
                    "Gratulation beim Sieger");
@@ -305,7 +306,7 @@ class NetzspielTest : public QObject {
         "Client wieder offen", [&] { return client->spielOffen(); },
         [&] {
           r.pruefe(client->zelle(1, 1) == kFrei, "leeres Brett");
-          r.pruefe(client->p->partie.Aufgabe.Aufgabenart == 300, "neue Aufgabenart");
+          r.pruefe(client->p->partie.aufgabe().Aufgabenart == 300, "neue Aufgabenart");
         });
     zug(r, *server, *client, 5, 5, true);
     r.sofort("Server bricht ab", [&] { QTest::mouseClick(server->f()->BEnde, Qt::LeftButton); });
@@ -331,11 +332,13 @@ class NetzspielTest : public QObject {
     r.sofort("Client", [&] { client->clientWaehlen(); });
     r.dann(
         "Namen", [&] { return verbunden(*server, *client); },
-        [&] { r.pruefe(server->f()->partie().TempoSpiel, "Tempo angekreuzt"); });
+        [&] { r.pruefe(server->f()->partie().tempoSpiel(), "Tempo angekreuzt"); });
     r.sofort("Spielstart", [&] { server->spielStarten(200); });
     r.dann(
         "Client offen", [&] { return client->spielOffen(); },
-        [&] { r.pruefe(client->f()->partie().TempoSpiel, "T macht den Client zum Tempo-Spiel"); });
+        [&] {
+          r.pruefe(client->f()->partie().tempoSpiel(), "T macht den Client zum Tempo-Spiel");
+        });
     r.sofort("Server wählt", [&] { server->klick(1, 1); });
     r.dann(
         "Client wählt sofort", [&] { return client->zelle(1, 1) == kGewaehlt; },
@@ -350,7 +353,7 @@ class NetzspielTest : public QObject {
     r.dann(
         "Client fertig", [&] { return server->zelle(5, 5) == kPink; },
         [&] {
-          r.pruefe(server->f()->partie().AktSpieler == uint32_t(kGelb),
+          r.pruefe(server->f()->partie().aktSpieler() == uint32_t(kGelb),
                    "Server spielt weiter Gelb");
           r.pruefe(server->f()->partie().aufgabeOffen(), "Aufgabe des Servers noch offen");
           server->antworten(true);
@@ -358,9 +361,9 @@ class NetzspielTest : public QObject {
     r.dann(
         "Server fertig", [&] { return client->zelle(1, 1) == kGelb; },
         [&] {
-          r.pruefe(client->f()->partie().AktSpieler == uint32_t(kPink),
+          r.pruefe(client->f()->partie().aktSpieler() == uint32_t(kPink),
                    "Client spielt weiter Pink");
-          r.pruefe(server->f()->partie().AktSpieler == uint32_t(kGelb),
+          r.pruefe(server->f()->partie().aktSpieler() == uint32_t(kGelb),
                    "Server spielt weiter Gelb");
           // In a tempo game the client may move twice in a row.
           client->klick(6, 6);
@@ -403,7 +406,7 @@ class NetzspielTest : public QObject {
         "Antwort", [&] { return server->f()->partie().aufgabeOffen(); },
         [&] { server->antworten(true); });
     r.dann(
-        "Sieg beim Client", [&] { return client->f()->partie().SpielEnde; },
+        "Sieg beim Client", [&] { return client->f()->partie().spielEnde(); },
         [&] {
           r.pruefe(client->f()->statusText() == QLatin1String("Anna hat gewonnen!"), "Status");
           client->antworten(true);
@@ -412,7 +415,7 @@ class NetzspielTest : public QObject {
         "letzte Antwort angekommen", [&] { return server->zelle(5, 5) == kPink; },
         [&] {
           for (Seite* s : {server.get(), client.get()}) {
-            r.pruefe(s->f()->partie().SpielEnde, "Spiel bleibt gewonnen");
+            r.pruefe(s->f()->partie().spielEnde(), "Spiel bleibt gewonnen");
             r.pruefe(s->f()->statusText() == QLatin1String("Anna hat gewonnen!"), "Sieger bleibt");
           }
           r.pruefe(!client->meldungen.join('|').contains("Gratulation"),
@@ -482,15 +485,15 @@ class NetzspielTest : public QObject {
     // off untick it.
     QTest::mouseClick(control<QRadioButton>(e, "ServerButton"), Qt::LeftButton);
     QTest::mouseClick(control<QCheckBox>(e, "TempoBox"), Qt::LeftButton);
-    QVERIFY(server->f()->partie().TempoSpiel);
+    QVERIFY(server->f()->partie().tempoSpiel());
     QTest::mouseClick(control<QCheckBox>(e, "TempoBox"), Qt::LeftButton);
-    QVERIFY(!server->f()->partie().TempoSpiel);
+    QVERIFY(!server->f()->partie().tempoSpiel());
     control<QCheckBox>(e, "TempoBox")->setChecked(true);
     QTest::mouseClick(control<QRadioButton>(e, "ClientButton"), Qt::LeftButton);
-    QVERIFY(!server->f()->partie().TempoSpiel && !control<QCheckBox>(e, "TempoBox")->isChecked());
-    server->f()->partie().TempoSpiel = true;  // as a client's "T" leaves it
+    QVERIFY(!server->f()->partie().tempoSpiel() && !control<QCheckBox>(e, "TempoBox")->isChecked());
+    server->f()->partie().tempoSetzen(true);  // as a client's "T" leaves it
     e->SpielArtClick(1);
-    QVERIFY(!server->f()->partie().TempoSpiel);
+    QVERIFY(!server->f()->partie().tempoSpiel());
     QCOMPARE(server->p->einstellungen.spielart, TSpielart::MenschGegenMensch);
 
     // "Verbinden": only as the client, not without an address, and not to a
@@ -615,7 +618,7 @@ class NetzspielTest : public QObject {
         "Wahl", [&] { return empfangen.endsWith('='); },
         [&] {
           const QByteArray w =
-              QByteArray("W\x03\x03\x03") + server->p->partie.Aufgabe.AufgabeText.c_str();
+              QByteArray("W\x03\x03\x03") + server->p->partie.aufgabe().AufgabeText.c_str();
           r.pruefe(empfangen == w, "W-Bytes");
           empfangen.clear();
           server->antworten(false);
@@ -632,7 +635,7 @@ class NetzspielTest : public QObject {
         [&] {
           r.pruefe(server->zelle(3, 3) == zustand33, "eigenes Feld");
           r.pruefe(server->zelle(4, 4) == zustand44, "Feld des Peers");
-          r.pruefe(server->f()->partie().AktSpieler == uint32_t(amZug), "am Zug");
+          r.pruefe(server->f()->partie().aktSpieler() == uint32_t(amZug), "am Zug");
           // The peer's task stays in its cell when the board is repainted.
           server->f()->neuMalen();
           if (zustand33 == kGewaehlt) r.pruefe(server->textInZelle(3, 3), "Aufgabe in 3,3");
@@ -640,7 +643,7 @@ class NetzspielTest : public QObject {
           if (!danach.isEmpty()) peer.write(danach);
         });
     r.dann(
-        "Antwort des Peers", [&] { return server->f()->partie().AktSpieler == uint32_t(kGelb); },
+        "Antwort des Peers", [&] { return server->f()->partie().aktSpieler() == uint32_t(kGelb); },
         [&] {
           r.pruefe(server->zelle(3, 3) == kPink || server->zelle(4, 4) == kPink, "Feld des Peers");
           r.pruefe(server->f()->statusText() == QLatin1String("Anna ist am Zug!"), "Status");
@@ -746,7 +749,7 @@ class NetzspielTest : public QObject {
         });
     r.dann(
         "angekommen",
-        [&] { return neu.isEmpty() || server->f()->partie().offenerPeerZug.has_value(); },
+        [&] { return neu.isEmpty() || server->f()->partie().offenerPeerZug().has_value(); },
         [&] {
           QTest::qWait(100);
           r.pruefe(server->meldungen.filter("abgelehnt").isEmpty(),
@@ -835,15 +838,15 @@ class NetzspielTest : public QObject {
                  server->p->einstellungen.spieler2Name == "Jürgen";
         },
         [&] { server->spielStarten(100); });
-    const auto vorbei = [&] { return client->f()->partie().SpielEnde; };
+    const auto vorbei = [&] { return client->f()->partie().spielEnde(); };
     for (int i = 0; i < 60; ++i) {
       r.dann(
           QStringLiteral("Kind %1").arg(i),
           [&] {
             return vorbei() ||
-                   (client->spielOffen() && client->f()->partie().AktSpieler == uint32_t(kPink) &&
+                   (client->spielOffen() && client->f()->partie().aktSpieler() == uint32_t(kPink) &&
                     !server->f()->partie().computerZieht() &&
-                    server->f()->partie().AktSpieler == uint32_t(kPink));
+                    server->f()->partie().aktSpieler() == uint32_t(kPink));
           },
           [&, i] {
             if (vorbei()) return;
@@ -863,7 +866,7 @@ class NetzspielTest : public QObject {
           });
     }
     r.dann("Ende", vorbei, [&] {
-      r.pruefe(server->f()->partie().SpielEnde, "Server hat das Spielende");
+      r.pruefe(server->f()->partie().spielEnde(), "Server hat das Spielende");
       r.pruefe(client->bretterGleich(*server),
                "am Ende: " + server->brettText() + " / " + client->brettText());
       r.pruefe(!client->f()->partie().zustandFehler() && !server->f()->partie().zustandFehler(),
@@ -1004,8 +1007,8 @@ class NetzspielTest : public QObject {
     r.dann(
         "Spiel des Servers offen", [&] { return client->spielOffen(); },
         [&] {
-          r.pruefe(client->f()->partie().TempoSpiel, "Tempo");
-          r.pruefe(client->p->partie.Aufgabe.Aufgabenart == 310, "Aufgabenart");
+          r.pruefe(client->f()->partie().tempoSpiel(), "Tempo");
+          r.pruefe(client->p->partie.aufgabe().Aufgabenart == 310, "Aufgabenart");
           r.pruefe(client->meldungen.filter("abgelehnt").isEmpty(),
                    "keine Ablehnung: " + client->meldungen.join(" | "));
           peer->write("X");
@@ -1045,8 +1048,8 @@ class NetzspielTest : public QObject {
     r.dann(
         "Spiel offen", [&] { return client->spielOffen(); },
         [&] {
-          r.pruefe(client->f()->partie().TempoSpiel, "Tempo");
-          r.pruefe(client->p->partie.Aufgabe.Aufgabenart == 310, "Aufgabenart");
+          r.pruefe(client->f()->partie().tempoSpiel(), "Tempo");
+          r.pruefe(client->p->partie.aufgabe().Aufgabenart == 310, "Aufgabenart");
           // A move in two pieces.
           peer->write("W\x01");
           peer->flush();
@@ -1087,7 +1090,7 @@ class NetzspielTest : public QObject {
     r.dann(
         "Antwort", [&] { return client->zelle(1, 1) == kGelb; },
         [&] {
-          r.pruefe(client->f()->partie().AktSpieler == uint32_t(kPink),
+          r.pruefe(client->f()->partie().aktSpieler() == uint32_t(kPink),
                    "Tempo: Client spielt Pink");
           r.pruefe(client->p->Netz->clientVerbunden(), "Verbindung steht");
           peer->write("X");
@@ -1149,7 +1152,7 @@ class NetzspielTest : public QObject {
     r.dann(
         "Fehler", [&] { return client->zelle(3, 4) == kFrei; },
         [&] {
-          r.pruefe(!client->f()->partie().offenerPeerZug, "keine offene Wahl");
+          r.pruefe(!client->f()->partie().offenerPeerZug(), "keine offene Wahl");
           peer->write("X");
         });
     r.dann(
@@ -1197,7 +1200,7 @@ class NetzspielTest : public QObject {
     r.dann(
         "Spiel des Servers", [&] { return server->spielOffen() && client->spielOffen(); },
         [&] {
-          r.pruefe(client->p->partie.Aufgabe.Aufgabenart == 120, "gewählte Aufgabenart");
+          r.pruefe(client->p->partie.aufgabe().Aufgabenart == 120, "gewählte Aufgabenart");
           QTest::mouseClick(server->f()->BEnde, Qt::LeftButton);
         });
     r.dann(
@@ -1254,7 +1257,7 @@ class NetzspielTest : public QObject {
     r.dann(
         "Spiel des Servers", [&] { return client->spielOffen(); },
         [&] {
-          r.pruefe(client->p->partie.Aufgabe.Aufgabenart == 310, "Aufgabenart des Servers");
+          r.pruefe(client->p->partie.aufgabe().Aufgabenart == 310, "Aufgabenart des Servers");
           r.pruefe(client->meldungen.filter("abgelehnt").isEmpty(), "kein Start abgelehnt");
         });
     zug(r, *server, *client, 6, 3, true);
@@ -1326,7 +1329,7 @@ class NetzspielTest : public QObject {
           // first move).
           if (!serverMerkt) zug(r, *server, *client, 1, 1, true);
           r.dann(
-              "wählt", [&] { return merkt.f()->partie().AktSpieler == (serverMerkt ? 3u : 4u); },
+              "wählt", [&] { return merkt.f()->partie().aktSpieler() == (serverMerkt ? 3u : 4u); },
               [&] { merkt.klick(3, 3); });
           if (schritt == 4) {
             r.dann(
@@ -1369,8 +1372,9 @@ class NetzspielTest : public QObject {
     r.dann(
         "neues Spiel offen", [&] { return merkt.spielOffen(); },
         [&] {
-          r.pruefe(merkt.f()->partie().AktSpieler == uint32_t(kGelb) && merkt.zelle(3, 3) == kFrei,
-                   "frisches Brett");
+          r.pruefe(
+              merkt.f()->partie().aktSpieler() == uint32_t(kGelb) && merkt.zelle(3, 3) == kFrei,
+              "frisches Brett");
           merkt.klick(4, 4);
         });
     r.dann(

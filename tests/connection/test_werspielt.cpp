@@ -50,7 +50,7 @@ struct Seite : testhilfe::Kopie {
     return namen;
   }
   void klick(int r, int c) {
-    const TPunkt m = ZellMitte(p->partie.Brett.Zellen[r][c]);
+    const TPunkt m = ZellMitte(p->partie.brett().Zellen[r][c]);
     QTest::mouseClick(f()->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
   }
   void tippen(const std::string& text) {
@@ -143,7 +143,7 @@ class WerSpieltTest : public QObject {
     imSpiel = [this] {
       // Yellow moves first and answers right.
       seite->klick(1, 1);
-      seite->tippen(seite->p->partie.Aufgabe.LoesungText);
+      seite->tippen(seite->p->partie.aufgabe().LoesungText);
     };
     starten(*seite);
     TWerSpielt* w = seite->wer();

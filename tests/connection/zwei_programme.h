@@ -49,7 +49,7 @@ struct Kopie {
       a = "127.0.0.1";
       return true;
     };
-    if (!p->partie.Testmodus) {
+    if (!p->partie.testmodus()) {
       control<QLineEdit>(p->Einstell, "Name1Feld")->setText(name);
       p->einstellungen.spieler1Name = name.toStdString();
     }
@@ -65,7 +65,7 @@ struct Kopie {
   Kopie& operator=(const Kopie&) = delete;
 
   Spielfenster* f() const { return p->Spielfeld; }
-  uint8_t zelle(int r, int c) const { return p->partie.Brett.Zellen[r][c].Zustand; }
+  uint8_t zelle(int r, int c) const { return p->partie.brett().Zellen[r][c].Zustand; }
   bool spielOffen() const { return p->Spielfeld->isVisible(); }
   bool korrekturOffen() const { return p->Korrektur->isVisible(); }
   bool gehoertZu(const QWidget* w) const {

@@ -83,8 +83,8 @@ TEST(AufzeichnungTest, NurKinderAnDiesemBildschirmWerdenGemeldet) {
 // minus sign, leading zero), right or wrong, the time to answer.
 TEST(AufzeichnungTest, FelderEinerGemeldetenAntwort) {
   Tisch t(TSpielart::MenschGegenMensch, "Anna", "Ben");
-  t.spiel.Zahlenbereich = 3;
-  t.spiel.Aufgabe.Aufgabenart = 100;
+  t.spiel.zahlenbereichSetzen(3);
+  t.spiel.aufgabenartSetzen(100);
   t.kind("-3,5", 4250);
   ASSERT_EQ(t.gemeldet.size(), 1u);
   const BeantworteteAufgabe& b = t.gemeldet[0];
@@ -102,14 +102,14 @@ TEST(AufzeichnungTest, FelderEinerGemeldetenAntwort) {
   ASSERT_TRUE(r.spiel.klickAnnehmen());
   ASSERT_TRUE(r.spiel.zelleWaehlen(2, 2));
   r.spiel.aufgabeStellen();
-  const std::string eingabe = "0" + r.spiel.Aufgabe.LoesungText;
+  const std::string eingabe = "0" + r.spiel.aufgabe().LoesungText;
   r.uhr += 800;
   r.spiel.antwortPruefen(eingabe);
   r.spiel.antwortAuswerten();
   ASSERT_EQ(r.gemeldet.size(), 1u);
   EXPECT_TRUE(r.gemeldet[0].richtig);
   EXPECT_EQ(r.gemeldet[0].antwort, eingabe);
-  EXPECT_EQ(r.gemeldet[0].loesung, r.spiel.Aufgabe.LoesungText);
+  EXPECT_EQ(r.gemeldet[0].loesung, r.spiel.aufgabe().LoesungText);
   EXPECT_EQ(r.gemeldet[0].millisekunden, 800);
 }
 
@@ -118,11 +118,11 @@ TEST(AufzeichnungTest, FelderEinerGemeldetenAntwort) {
 // peer's move is not.
 TEST(AufzeichnungTest, PeerZugWaehrendDerEigenenAufgabe) {
   Tisch t(TSpielart::NetzClient, "Anna", "Ben");
-  t.spiel.TempoSpiel = true;
+  t.spiel.tempoSetzen(true);
   ASSERT_TRUE(t.spiel.klickAnnehmen());
   ASSERT_TRUE(t.spiel.zelleWaehlen(5, 5));
   t.spiel.aufgabeStellen();
-  const std::string aufgabe = t.spiel.Aufgabe.AufgabeText;
+  const std::string aufgabe = t.spiel.aufgabe().AufgabeText;
   const netz::Zellcode z{1, 1, static_cast<uint8_t>(kGelb)};
   t.spiel.peerWahl(z, "9 + 9=");
   t.spiel.peerErgebnis(z, true);

@@ -17,17 +17,17 @@ struct Tisch : PartieAnzeige {
   Partie spiel{zufall, name1, name2};
 
   explicit Tisch(uint64_t seed, Staerke staerke) : zufall(seed) {
-    spiel.Brett.Feldgroesse = 32;
-    spiel.anzeige = this;
-    spiel.textBreite = [](const std::string& t) { return static_cast<int>(t.size()) * 6; };
-    spiel.Aufgabe.Aufgabenart = 120;
-    spiel.Zahlenbereich = 3;  // signed decimals: the widest answers
-    spiel.staerke = staerke;
+    spiel.brettEinrichten(32, 0, 0);
+    spiel.anzeigeSetzen(this);
+    spiel.textBreiteSetzen([](const std::string& t) { return static_cast<int>(t.size()) * 6; });
+    spiel.aufgabenartSetzen(120);
+    spiel.zahlenbereichSetzen(3);  // signed decimals: the widest answers
+    spiel.staerkeSetzen(staerke);
     spiel.starten(TSpielart::MenschGegenComputer);
   }
   void zelleGeaendert(int, int) override {}
   void aufgabeGeoeffnet(int, int) override {}
-  uint8_t zustand(int r, int c) const { return spiel.Brett.Zellen[r][c].Zustand; }
+  uint8_t zustand(int r, int c) const { return spiel.brett().Zellen[r][c].Zustand; }
 };
 
 // One turn as the game window runs it. Returns whether the answer was right.
@@ -37,11 +37,11 @@ bool ComputerZug(Tisch& t) {
   const int r = t.spiel.zugZeile(), c = t.spiel.zugSpalte();
   EXPECT_EQ(t.zustand(r, c), kFrei);
   t.spiel.computerZelleZeigen();
-  const uint32_t farbe = t.spiel.AktSpieler;
+  const uint32_t farbe = t.spiel.aktSpieler();
   const std::string eingabe = t.spiel.computerEingabe();
-  const bool richtig = eingabe == t.spiel.Aufgabe.LoesungText;
+  const bool richtig = eingabe == t.spiel.aufgabe().LoesungText;
   if (!richtig) {
-    EXPECT_NE(NormalizeNumber(eingabe), NormalizeNumber(t.spiel.Aufgabe.LoesungText));
+    EXPECT_NE(NormalizeNumber(eingabe), NormalizeNumber(t.spiel.aufgabe().LoesungText));
   }
   t.spiel.computerAntworten();
   EXPECT_FALSE(t.spiel.computerZieht());
@@ -49,7 +49,7 @@ bool ComputerZug(Tisch& t) {
   // A wrong answer frees the cell as after a child's and passes the turn.
   EXPECT_EQ(t.zustand(r, c), richtig ? farbe : kFrei);
   if (!richtig) {
-    EXPECT_NE(t.spiel.AktSpieler, farbe);
+    EXPECT_NE(t.spiel.aktSpieler(), farbe);
   }
   return richtig;
 }
@@ -60,11 +60,11 @@ TEST(PartieStaerke, GanzeSpieleJeStaerke) {
     for (uint64_t seed = 1; seed <= 20; ++seed) {
       Tisch t(seed, s);
       int zuege = 0;
-      while (!t.spiel.SpielEnde && zuege < 2000) {
+      while (!t.spiel.spielEnde() && zuege < 2000) {
         falsch += !ComputerZug(t);
         ++zuege;
       }
-      ASSERT_TRUE(t.spiel.SpielEnde) << StaerkeName(s) << " seed " << seed;
+      ASSERT_TRUE(t.spiel.spielEnde()) << StaerkeName(s) << " seed " << seed;
       // The chain runs over the winner's cells from edge to edge.
       const auto& kette = t.spiel.siegKette();
       ASSERT_FALSE(kette.empty());

@@ -1,6 +1,7 @@
 // The rules of a turn on a 10 x 10 board, without any window: the steps a
 // window or the network passes in, and what the game reports and sends.
 #include "game/partie.h"
+#include "tests/game/partiestellung.h"
 
 #include <gtest/gtest.h>
 
@@ -21,19 +22,19 @@ struct Tisch : PartieAnzeige {
   std::vector<std::pair<int, int>> gezeichnet;
 
   explicit Tisch(TSpielart art = TSpielart::MenschGegenMensch, bool tempo = false) {
-    spiel.Brett.Feldgroesse = 32;
-    spiel.anzeige = this;
-    spiel.senden = [this](const std::string& n) { gesendet.push_back(n); };
+    spiel.brettEinrichten(32, 0, 0);
+    spiel.anzeigeSetzen(this);
+    spiel.sendenUeber([this](const std::string& n) { gesendet.push_back(n); });
     // Every digit and sign 6 pixels wide: every task fits a cell of 32.
-    spiel.textBreite = [](const std::string& t) { return static_cast<int>(t.size()) * 6; };
-    spiel.Aufgabe.Aufgabenart = 100;
-    spiel.TempoSpiel = tempo;
+    spiel.textBreiteSetzen([](const std::string& t) { return static_cast<int>(t.size()) * 6; });
+    spiel.aufgabenartSetzen(100);
+    spiel.tempoSetzen(tempo);
     spiel.starten(art);
   }
   void zelleGeaendert(int zeile, int spalte) override { gezeichnet.emplace_back(zeile, spalte); }
   void aufgabeGeoeffnet(int, int) override {}
 
-  uint8_t zustand(int r, int c) const { return spiel.Brett.Zellen[r][c].Zustand; }
+  uint8_t zustand(int r, int c) const { return spiel.brett().Zellen[r][c].Zustand; }
   // The child's move up to the wait for the answer.
   void waehlen(int r, int c) {
     ASSERT_TRUE(spiel.klickAnnehmen());
@@ -42,7 +43,7 @@ struct Tisch : PartieAnzeige {
   }
   // The answer given, the move finished (a correction window, if any, closed).
   void antworten(bool richtig) {
-    spiel.antwortPruefen(richtig ? spiel.Aufgabe.LoesungText : std::string("x"));
+    spiel.antwortPruefen(richtig ? spiel.aufgabe().LoesungText : std::string("x"));
     spiel.antwortAuswerten();
     spiel.zugBeenden();
   }
@@ -63,17 +64,17 @@ TEST(PartieTest, KindZugRichtigFalschOderLeer) {
     t.waehlen(3, 4);
     EXPECT_EQ(t.zustand(3, 4), kGewaehlt);
     EXPECT_TRUE(t.spiel.aufgabeOffen());
-    EXPECT_FALSE(t.spiel.Aufgabe.AufgabeText.empty());
+    EXPECT_FALSE(t.spiel.aufgabe().AufgabeText.empty());
     // No second cell while the task is open.
     EXPECT_FALSE(t.spiel.zelleWaehlen(5, 5));
-    const std::string eingabe = f.antwort ? f.antwort : t.spiel.Aufgabe.LoesungText;
+    const std::string eingabe = f.antwort ? f.antwort : t.spiel.aufgabe().LoesungText;
     EXPECT_EQ(t.spiel.antwortPruefen(eingabe), f.antwort == nullptr);
     t.spiel.antwortAuswerten();
     t.spiel.zugBeenden();
     EXPECT_EQ(t.zustand(3, 4), f.zustandDanach) << (f.antwort ? f.antwort : "richtig");
     EXPECT_FALSE(t.spiel.aufgabeOffen());
-    EXPECT_TRUE(t.spiel.Aufgabe.AufgabeText.empty());
-    EXPECT_EQ(t.spiel.AktSpieler, uint32_t(kPink));
+    EXPECT_TRUE(t.spiel.aufgabe().AufgabeText.empty());
+    EXPECT_EQ(t.spiel.aktSpieler(), uint32_t(kPink));
     EXPECT_TRUE(t.gesendet.empty());  // nothing goes out in a game on one machine
     EXPECT_FALSE(t.spiel.zustandFehler());
   }
@@ -82,11 +83,11 @@ TEST(PartieTest, KindZugRichtigFalschOderLeer) {
 TEST(PartieTest, AntwortWirdAlsZahlVerglichen) {
   Tisch t;
   t.waehlen(1, 1);
-  t.spiel.Aufgabe.LoesungText = "1 234,5";
+  PartieStellung::aufgabe(t.spiel).LoesungText = "1 234,5";
   EXPECT_TRUE(t.spiel.antwortPruefen("1234,50"));
-  EXPECT_TRUE(t.spiel.Aufgabe.Richtig);
+  EXPECT_TRUE(t.spiel.aufgabe().Richtig);
   EXPECT_FALSE(t.spiel.antwortPruefen("1234,6"));
-  EXPECT_FALSE(t.spiel.Aufgabe.Richtig);
+  EXPECT_FALSE(t.spiel.aufgabe().Richtig);
 }
 
 TEST(PartieTest, KlickJeSpielartUndZug) {
@@ -113,18 +114,18 @@ TEST(PartieTest, KlickJeSpielartUndZug) {
   };
   for (const Fall& f : faelle) {
     Tisch t(f.art, f.tempo);
-    t.spiel.AktSpieler = f.amZug;
+    PartieStellung::aktSpieler(t.spiel) = f.amZug;
     EXPECT_EQ(t.spiel.klickAnnehmen(), f.angenommen) << int(f.art) << " " << f.amZug;
-    EXPECT_EQ(t.spiel.AktSpieler, f.zieher) << int(f.art) << " " << f.amZug;
+    EXPECT_EQ(t.spiel.aktSpieler(), f.zieher) << int(f.art) << " " << f.amZug;
   }
   // Never after the win, never while the computer moves its pointer.
   Tisch ende;
-  ende.spiel.SpielEnde = true;
+  PartieStellung::spielEnde(ende.spiel) = true;
   EXPECT_FALSE(ende.spiel.klickAnnehmen());
   Tisch computer;
-  computer.spiel.AktSpieler = kPink;
+  PartieStellung::aktSpieler(computer.spiel) = kPink;
   ASSERT_TRUE(computer.spiel.computerBeginnen());
-  computer.spiel.AktSpieler = kGelb;
+  PartieStellung::aktSpieler(computer.spiel) = kGelb;
   EXPECT_FALSE(computer.spiel.klickAnnehmen());
 }
 
@@ -154,7 +155,7 @@ TEST(PartieTest, SchritteNurInIhrerPhase) {
        Phase::Korrektur},
       {"Computerzug",
        [](Partie& s) {
-         s.AktSpieler = kPink;
+         PartieStellung::aktSpieler(s) = kPink;
          s.computerBeginnen();
        },
        Phase::ComputerZug},
@@ -170,7 +171,7 @@ TEST(PartieTest, SchritteNurInIhrerPhase) {
       return b;
     };
     const std::string vorher = brett();
-    const uint32_t amZug = t.spiel.AktSpieler;
+    const uint32_t amZug = t.spiel.aktSpieler();
     const bool wartet = f.phase == Phase::Wartet;
     const bool offen = f.phase == Phase::AufgabeOffen;
     if (f.phase != Phase::Korrektur) {
@@ -191,7 +192,7 @@ TEST(PartieTest, SchritteNurInIhrerPhase) {
     }
     EXPECT_EQ(t.spiel.phase(), f.phase) << f.name;
     EXPECT_EQ(brett(), vorher) << f.name;
-    EXPECT_EQ(t.spiel.AktSpieler, amZug) << f.name;
+    EXPECT_EQ(t.spiel.aktSpieler(), amZug) << f.name;
   }
 }
 
@@ -218,7 +219,7 @@ TEST(PartieTest, WeiterFragtDenSpielerAmZug) {
   t.spiel.zugBeenden();
   t.spiel.weiter();
   EXPECT_EQ(computer.gefragt, 1);
-  t.spiel.SpielEnde = true;
+  PartieStellung::spielEnde(t.spiel) = true;
   t.spiel.weiter();
   EXPECT_EQ(computer.gefragt, 1);
 }
@@ -237,11 +238,11 @@ TEST(PartieTest, NetzspielSendetWahlUndErgebnis) {
   };
   for (const Fall& f : faelle) {
     Tisch t(f.art);
-    t.spiel.AktSpieler = EigeneFarbe(f.art);
+    PartieStellung::aktSpieler(t.spiel) = EigeneFarbe(f.art);
     t.waehlen(2, 7);
     ASSERT_EQ(t.gesendet.size(), 1u);
     EXPECT_EQ(t.gesendet[0],
-              netz::WahlNachricht(zelle(2, 7, EigeneFarbe(f.art)), t.spiel.Aufgabe.AufgabeText));
+              netz::WahlNachricht(zelle(2, 7, EigeneFarbe(f.art)), t.spiel.aufgabe().AufgabeText));
     t.antworten(f.richtig);
     ASSERT_EQ(t.gesendet.size(), 2u);
     EXPECT_EQ(t.gesendet[1], f.ergebnis);
@@ -251,7 +252,7 @@ TEST(PartieTest, NetzspielSendetWahlUndErgebnis) {
   }
   // The server starts and ends the client's game; the client sends neither.
   Tisch server(TSpielart::NetzServer, true);
-  server.spiel.Aufgabe.Aufgabenart = 310;
+  server.spiel.aufgabenartSetzen(310);
   server.spiel.startMelden();
   server.spiel.schliessen();
   EXPECT_EQ(server.gesendet, (std::vector<std::string>{"T310", "X"}));
@@ -287,7 +288,7 @@ TEST(PartieTest, KorrekturfensterUndPeerZugZugleich) {
     if (f.peerAntwortet) t.spiel.peerErgebnis(w, true);
     t.spiel.zugBeenden();  // the window closed
     EXPECT_EQ(t.zustand(4, 4), f.eigeneZelle) << f.name;
-    EXPECT_EQ(t.spiel.AktSpieler, f.amZug) << f.name;
+    EXPECT_EQ(t.spiel.aktSpieler(), f.amZug) << f.name;
     EXPECT_FALSE(t.spiel.zustandFehler()) << f.name;
   }
 }
@@ -304,7 +305,7 @@ TEST(PartieTest, NachrichtDesPeersBeiJedemSchritt) {
   t.waehlen(2, 2);
   // A tempo game has no arbitration: the peer may choose the same cell.
   EXPECT_TRUE(pruefe('W', zelle(2, 2, kPink)));
-  t.spiel.Brett.Zellen[3][3].Zustand = kGelb;
+  PartieStellung::brett(t.spiel).Zellen[3][3].Zustand = kGelb;
   EXPECT_FALSE(pruefe('W', zelle(3, 3, kPink)));  // owned already
   t.spiel.peerWahl(zelle(1, 1, kPink), "2+2=");
   EXPECT_FALSE(pruefe('L', zelle(2, 2, kPink)));  // not its open cell
@@ -315,7 +316,7 @@ TEST(PartieTest, NachrichtDesPeersBeiJedemSchritt) {
   t.spiel.peerErgebnis(zelle(1, 1, kPink), false);
   EXPECT_EQ(t.zustand(2, 2), kGelb);
   EXPECT_EQ(t.zustand(1, 1), kFrei);
-  EXPECT_EQ(t.spiel.AktSpieler, uint32_t(kGelb));  // tempo: each side keeps its colour
+  EXPECT_EQ(t.spiel.aktSpieler(), uint32_t(kGelb));  // tempo: each side keeps its colour
   EXPECT_FALSE(t.spiel.zustandFehler());
   // A start message while the game's window is open is refused.
   EXPECT_TRUE(t.spiel.pruefen({'S', {}, "", 100}, netz::Rolle::Client, true));
@@ -326,34 +327,34 @@ TEST(PartieTest, EinGewonnenesSpielBleibtGewonnenUndZaehltEinmal) {
   // Tempo game on the server: yellow builds column 1, the peer's last answer
   // comes after yellow's win.
   Tisch t(TSpielart::NetzServer, true);
-  for (int r = 1; r <= 9; ++r) t.spiel.Brett.Zellen[r][1].Zustand = kGelb;
+  for (int r = 1; r <= 9; ++r) PartieStellung::brett(t.spiel).Zellen[r][1].Zustand = kGelb;
   t.spiel.peerWahl(zelle(5, 5, kPink), "3+3=");
   t.waehlen(10, 1);
   t.antworten(true);
-  EXPECT_TRUE(t.spiel.SpielEnde);
+  EXPECT_TRUE(t.spiel.spielEnde());
   EXPECT_EQ(t.spiel.sieger(), uint32_t(kGelb));
   t.spiel.peerErgebnis(zelle(5, 5, kPink), true);
-  EXPECT_TRUE(t.spiel.SpielEnde);
-  EXPECT_EQ(t.spiel.AktSpieler, uint32_t(kGelb));
+  EXPECT_TRUE(t.spiel.spielEnde());
+  EXPECT_EQ(t.spiel.aktSpieler(), uint32_t(kGelb));
   EXPECT_TRUE(t.spiel.siegMelden());  // the winner's side congratulates
   for (int i = 0; i < 3; ++i) t.spiel.siegGezeigt();
-  EXPECT_EQ(t.spiel.SiegeGelb, 1);
-  EXPECT_EQ(t.spiel.SiegePink, 0);
+  EXPECT_EQ(t.spiel.siegeGelb(), 1);
+  EXPECT_EQ(t.spiel.siegePink(), 0);
   EXPECT_FALSE(t.spiel.klickAnnehmen());
   // The loser's side does not congratulate.
   Tisch client(TSpielart::NetzClient);
-  for (int r = 1; r <= 10; ++r) client.spiel.Brett.Zellen[r][1].Zustand = kGelb;
-  client.spiel.Brett.Zellen[10][1].Zustand = kGewaehlt;
+  for (int r = 1; r <= 10; ++r) PartieStellung::brett(client.spiel).Zellen[r][1].Zustand = kGelb;
+  PartieStellung::brett(client.spiel).Zellen[10][1].Zustand = kGewaehlt;
   client.spiel.peerWahl(zelle(10, 1, kGelb), "1+2=");
   client.spiel.peerErgebnis(zelle(10, 1, kGelb), true);
-  EXPECT_TRUE(client.spiel.SpielEnde);
+  EXPECT_TRUE(client.spiel.spielEnde());
   EXPECT_FALSE(client.spiel.siegMelden());
   // A new game starts afresh; the counts stay.
   t.spiel.starten(TSpielart::NetzServer);
-  EXPECT_FALSE(t.spiel.SpielEnde);
+  EXPECT_FALSE(t.spiel.spielEnde());
   EXPECT_EQ(t.spiel.gewaehlteZellen(), 0);
-  EXPECT_FALSE(t.spiel.offenerPeerZug);
-  EXPECT_EQ(t.spiel.SiegeGelb, 1);
+  EXPECT_FALSE(t.spiel.offenerPeerZug());
+  EXPECT_EQ(t.spiel.siegeGelb(), 1);
 }
 
 TEST(PartieTest, ComputerZugNimmtEinFreiesFeld) {
@@ -375,7 +376,7 @@ TEST(PartieTest, ComputerZugNimmtEinFreiesFeld) {
   t.spiel.computerAntworten();
   EXPECT_EQ(t.zustand(r, c), kPink);
   EXPECT_FALSE(t.spiel.computerZieht());
-  EXPECT_EQ(t.spiel.AktSpieler, uint32_t(kGelb));
+  EXPECT_EQ(t.spiel.aktSpieler(), uint32_t(kGelb));
   EXPECT_FALSE(t.spiel.computerAmZug());
 }
 
@@ -408,7 +409,7 @@ TEST(PartieTest, MenschGegenMenschKenntKeinenComputer) {
     Tisch t(f.art);
     t.name1 = "PC";
     t.name2 = "PC";
-    t.spiel.Testmodus = f.testmodus;
+    t.spiel.testmodusSetzen(f.testmodus);
     EXPECT_EQ(t.spiel.spielerArt(kGelb), f.gelb);
     EXPECT_EQ(t.spiel.spielerArt(kPink), f.pink);
     EXPECT_EQ(t.spiel.computerAmZug(), f.gelb == TSpielerArt::Computer);
@@ -420,10 +421,10 @@ TEST(PartieTest, EinStartwertGibtDieselbenAufgaben) {
   std::vector<std::string> aufgaben[2];
   for (auto& liste : aufgaben) {
     Tisch t;
-    t.spiel.Aufgabe.Aufgabenart = 320;
+    t.spiel.aufgabenartSetzen(320);
     for (int i = 1; i <= 5; ++i) {
       t.waehlen(i, i);
-      liste.push_back(t.spiel.Aufgabe.AufgabeText + t.spiel.Aufgabe.LoesungText);
+      liste.push_back(t.spiel.aufgabe().AufgabeText + t.spiel.aufgabe().LoesungText);
       t.antworten(false);
     }
   }
@@ -432,7 +433,7 @@ TEST(PartieTest, EinStartwertGibtDieselbenAufgaben) {
 
 TEST(PartieTest, ZustandFehlerMeldetEinVerwaistesFeld) {
   Tisch t;
-  t.spiel.Brett.Zellen[1][1].Zustand = kGewaehlt;
+  PartieStellung::brett(t.spiel).Zellen[1][1].Zustand = kGewaehlt;
   const auto fehler = t.spiel.zustandFehler();
   ASSERT_TRUE(fehler);
   EXPECT_EQ(*fehler, "1 gewählte Felder, erlaubt 0");

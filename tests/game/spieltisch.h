@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/partie.h"
+#include "tests/game/partiestellung.h"
 
 namespace zw::testhilfe {
 
@@ -23,13 +24,13 @@ struct Spieltisch {
   Spieltisch(TSpielart art, std::string n1, std::string n2, bool testmodus = false,
              uint64_t seed = 17)
       : zufall(seed), name1(std::move(n1)), name2(std::move(n2)) {
-    spiel.Brett.Feldgroesse = 32;
-    spiel.textBreite = [](const std::string& t) { return static_cast<int>(t.size()) * 6; };
-    spiel.Aufgabe.Aufgabenart = 300;
-    spiel.Testmodus = testmodus;
-    spiel.senden = [this](const std::string& n) { gesendet.push_back(n); };
-    spiel.uhrMs = [this] { return uhr; };
-    spiel.aufgabeBeantwortet = [this](const BeantworteteAufgabe& b) { gemeldet.push_back(b); };
+    spiel.brettEinrichten(32, 0, 0);
+    spiel.textBreiteSetzen([](const std::string& t) { return static_cast<int>(t.size()) * 6; });
+    spiel.aufgabenartSetzen(300);
+    spiel.testmodusSetzen(testmodus);
+    spiel.sendenUeber([this](const std::string& n) { gesendet.push_back(n); });
+    spiel.uhrSetzen([this] { return uhr; });
+    spiel.beantwortetMeldenAn([this](const BeantworteteAufgabe& b) { gemeldet.push_back(b); });
     spiel.starten(art);
   }
   // A child's move on the next free cell with its typed answer, `ms` after
@@ -40,7 +41,7 @@ struct Spieltisch {
     while (n < 100 && !spiel.zelleWaehlen(1 + n / 10, 1 + n % 10)) ++n;
     EXPECT_LT(n, 100) << "kein freies Feld";
     spiel.aufgabeStellen();
-    const std::string text = spiel.Aufgabe.AufgabeText;
+    const std::string text = spiel.aufgabe().AufgabeText;
     uhr += ms;
     spiel.antwortPruefen(eingabe);
     spiel.antwortAuswerten();
@@ -51,14 +52,14 @@ struct Spieltisch {
   std::string computer() {
     EXPECT_TRUE(spiel.computerBeginnen());
     EXPECT_TRUE(spiel.computerWaehlen({}));
-    const std::string text = spiel.Aufgabe.AufgabeText;
+    const std::string text = spiel.aufgabe().AufgabeText;
     spiel.computerZelleZeigen();
     spiel.computerAntworten();
     return text;
   }
   // The peer chooses this cell and answers wrongly.
   void peer(int r, int c = 10) {
-    const uint32_t farbe = EigeneFarbe(spiel.Spielart) == kGelb ? kPink : kGelb;
+    const uint32_t farbe = EigeneFarbe(spiel.spielart()) == kGelb ? kPink : kGelb;
     const netz::Zellcode z{static_cast<uint8_t>(r), static_cast<uint8_t>(c),
                            static_cast<uint8_t>(farbe)};
     spiel.peerWahl(z, "3 + 4=");

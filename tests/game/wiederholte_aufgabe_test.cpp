@@ -25,17 +25,17 @@ TEST(WiederholteAufgabeTest, OhneWiederholungDieAufgabenDesGenerators) {
     Tisch t(TSpielart::MenschGegenMensch, "Anna", "Ben", false, 4711);
     int gefragt = 0;
     if (mitQuelle)
-      t.spiel.aufgabeWiederholen = [&gefragt](const Wiederholungsfrage&) {
+      t.spiel.wiederholungSetzen([&gefragt](const Wiederholungsfrage&) {
         ++gefragt;
         return std::optional<WiederholteAufgabe>();
-      };
+      });
     Mt64Zufall zufall(4711);
     TAufgabe erwartet;
     erwartet.Aufgabenart = 300;
     for (int i = 0; i < 40; ++i) {
       NeueAufgabe(erwartet, 0, 32, breite, zufall);
       ASSERT_EQ(t.kind(), erwartet.AufgabeText) << i;
-      ASSERT_EQ(t.spiel.Aufgabe.Rechenzeichen, erwartet.Rechenzeichen);
+      ASSERT_EQ(t.spiel.aufgabe().Rechenzeichen, erwartet.Rechenzeichen);
     }
     EXPECT_EQ(gefragt, mitQuelle ? 40 : 0);
   }
@@ -80,9 +80,9 @@ TEST(WiederholteAufgabeTest, NurDieEigenenZiehungenDesKindes) {
   };
   for (const Fall& f : faelle) {
     Tisch t(f.art, f.spieler1, f.spieler2, f.testmodus, 5);
-    t.spiel.Zahlenbereich = 1;
+    t.spiel.zahlenbereichSetzen(1);
     std::vector<std::string> gefragt;
-    t.spiel.aufgabeWiederholen = [&](const Wiederholungsfrage& q) {
+    t.spiel.wiederholungSetzen([&](const Wiederholungsfrage& q) {
       gefragt.push_back(q.name);
       EXPECT_EQ(q.art, 300);
       EXPECT_EQ(q.bereich, 1);
@@ -90,13 +90,13 @@ TEST(WiederholteAufgabeTest, NurDieEigenenZiehungenDesKindes) {
       EXPECT_EQ(q.partie, 1u);
       EXPECT_EQ(q.breite("7 x 8="), 36);
       return std::optional<WiederholteAufgabe>(WiederholteAufgabe{"7 x 8=", "56"});
-    };
+    });
     int peerZeile = 10;
     for (char z : f.zuege) {
       if (z == 'k') {
         EXPECT_EQ(t.kind(), "7 x 8=") << f.name;
-        EXPECT_EQ(t.spiel.Aufgabe.LoesungText, "56");
-        EXPECT_EQ(t.spiel.Aufgabe.Rechenzeichen, 'x');
+        EXPECT_EQ(t.spiel.aufgabe().LoesungText, "56");
+        EXPECT_EQ(t.spiel.aufgabe().Rechenzeichen, 'x');
       } else if (z == 'c') {
         EXPECT_NE(t.computer(), "7 x 8=") << f.name;
       } else {
@@ -117,10 +117,10 @@ TEST(WiederholteAufgabeTest, NurDieEigenenZiehungenDesKindes) {
 TEST(WiederholteAufgabeTest, JedesSpielEineNeueNummer) {
   Tisch t(TSpielart::MenschGegenMensch, "Anna", "Ben", false, 1);
   std::vector<uint64_t> partien;
-  t.spiel.aufgabeWiederholen = [&](const Wiederholungsfrage& q) {
+  t.spiel.wiederholungSetzen([&](const Wiederholungsfrage& q) {
     partien.push_back(q.partie);
     return std::optional<WiederholteAufgabe>();
-  };
+  });
   t.kind();
   t.kind();
   t.spiel.starten(TSpielart::MenschGegenMensch);

@@ -318,8 +318,8 @@ class Affe : public QObject {
       const uint8_t ziel = tag == 'W' ? kGewaehlt : tag == 'L' ? z.spieler : kFrei;
       erwartungen_.push_back(
           {QStringLiteral("%1 %2,%3").arg(tag).arg(z.zeile).arg(z.spalte), [an, z, tag, ziel] {
-             const bool offen = an->f()->partie().offenerPeerZug.has_value() &&
-                                *an->f()->partie().offenerPeerZug == z;
+             const bool offen = an->f()->partie().offenerPeerZug().has_value() &&
+                                *an->f()->partie().offenerPeerZug() == z;
              return an->zelle(z.zeile, z.spalte) == ziel && (tag == 'W' ? offen : !offen);
            }});
     } else if ((tag == 'S' || tag == 'T') &&
@@ -550,7 +550,7 @@ class Affe : public QObject {
         r = 1 + int(zahl(10));
         c = 1 + int(zahl(10));
       }
-      const TPunkt m = ZellMitte(k.p->partie.Brett.Zellen[r][c]);
+      const TPunkt m = ZellMitte(k.p->partie.brett().Zellen[r][c]);
       QPoint punkt(m.x, m.y);
       if (muenze(10))
         punkt = QPoint(int(zahl(f->BrettFlaeche->width())), int(zahl(f->BrettFlaeche->height())));
@@ -559,7 +559,7 @@ class Affe : public QObject {
     } else if (w < 65) {
       if (!f->partie().aufgabeOffen() || !f->Tastenfeld->isEnabled()) return tasteHandeln(k);
       // An answer on the keypad or the keyboard, right or wrong.
-      std::string text = k.p->partie.Aufgabe.LoesungText;
+      std::string text = k.p->partie.aufgabe().LoesungText;
       const bool richtig = !muenze(3);
       if (!richtig) text += muenze(2) ? "1" : "";
       const bool tastatur = muenze(2);
@@ -724,11 +724,11 @@ class AffeTest : public QObject {
         affe.kopien.push_back(k.get());
         affe.beobachten(*k);
         Kopie* kp = k.get();
-        auto senden = kp->f()->partie().senden;
-        kp->f()->partie().senden = [&affe, kp, senden](const std::string& n) {
+        auto senden = kp->f()->partie().sendeweg();
+        kp->f()->partie().sendenUeber([&affe, kp, senden](const std::string& n) {
           affe.gesendet(*kp, n);
           senden(n);
-        };
+        });
       }
       affe_ = &affe;
       const bool ok = affe.laufen();

@@ -36,7 +36,7 @@ struct Spielaufbau {
     p->einstellungen.spieler1Name = wahl.name1;
     p->einstellungen.spieler2Name = wahl.name2;
     p->einstellungen.spielart = wahl.spielart;
-    p->partie.Aufgabe.Aufgabenart = wahl.aufgabenart;
+    p->partie.aufgabenartSetzen(wahl.aufgabenart);
     if (vorher) vorher(*p);
     f = std::make_unique<Spielfenster>(*p, QSize(1280, wahl.bildschirmHoehe));
     korrektur = std::make_unique<Korrekturfenster>();

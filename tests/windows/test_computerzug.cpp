@@ -18,6 +18,7 @@
 #include "windows/spielfeld.h"
 
 #include "spielaufbau.h"
+#include "tests/game/partiestellung.h"
 
 namespace zw {
 
@@ -56,12 +57,12 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
         [this] { return f->partie().phase() != Phase::Korrektur && !f->computer().laeuft(); });
   }
   void klicken(int r, int c) {
-    const TPunkt m = ZellMitte(p->partie.Brett.Zellen[r][c]);
+    const TPunkt m = ZellMitte(p->partie.brett().Zellen[r][c]);
     QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
   }
 
   QPoint mitteGlobal(int r, int c) const {
-    const TPunkt m = ZellMitte(p->partie.Brett.Zellen[r][c]);
+    const TPunkt m = ZellMitte(p->partie.brett().Zellen[r][c]);
     return f->BrettFlaeche->mapToGlobal(QPoint(m.x, m.y));
   }
   static QPoint tasteGlobal(const QWidget* t) {
@@ -70,7 +71,7 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
   int zaehle(uint8_t zustand) const {
     int n = 0;
     for (int r = 1; r <= 10; ++r)
-      for (int c = 1; c <= 10; ++c) n += p->partie.Brett.Zellen[r][c].Zustand == zustand;
+      for (int c = 1; c <= 10; ++c) n += p->partie.brett().Zellen[r][c].Zustand == zustand;
     return n;
   }
   // The recorded path passes near each target in this order (a repeated key
@@ -104,11 +105,11 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
   void computerAntwortetNachDemMenschen() {
     neu(TSpielart::MenschGegenComputer, "Anna", "PC");
     f->aktivieren();
-    f->partie().Zahlenbereich = 3;  // signed decimals: answers with "-" and ","
+    f->partie().zahlenbereichSetzen(3);  // signed decimals: answers with "-" and ","
     for (int zug = 0; zug < 6; ++zug) {
       const int gelbVorher = zaehle(kGelb);
       const int pinkVorher = zaehle(kPink);
-      const TBrett vorher = p->partie.Brett;
+      const TBrett vorher = p->partie.brett();
       // A wrong answer of the child: the cell is freed and the computer moves.
       zeigerWeg.clear();
       klicken(1 + zug, 1);
@@ -118,17 +119,17 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
       QCOMPARE(zaehle(kGelb), gelbVorher);
       QCOMPARE(zaehle(kPink), pinkVorher + 1);
       QCOMPARE(zaehle(kGewaehlt), 0);
-      QCOMPARE(f->partie().AktSpieler, uint32_t(kGelb));
+      QCOMPARE(f->partie().aktSpieler(), uint32_t(kGelb));
       QVERIFY(f->BNeu->isEnabled());
       QVERIFY(!mauszeiger::form());
       // The child's turn begins with an empty display.
       QCOMPARE(f->Anzeige->text(), QString());
       // The pointer went to the cell, over the answer's keys and to the enter key.
-      const std::string loesung = p->partie.Aufgabe.LoesungText;
+      const std::string loesung = p->partie.aufgabe().LoesungText;
       QList<QPoint> ziele;
       for (int r = 1; r <= 10; ++r)
         for (int c = 1; c <= 10; ++c)
-          if (p->partie.Brett.Zellen[r][c].Zustand != vorher.Zellen[r][c].Zustand)
+          if (p->partie.brett().Zellen[r][c].Zustand != vorher.Zellen[r][c].Zustand)
             ziele << mitteGlobal(r, c);
       QCOMPARE(ziele.size(), 1);
       for (char ch : loesung) ziele << tasteGlobal(taste(ch));
@@ -141,15 +142,16 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
   void computerGewinntGegenMenschen() {
     neu(TSpielart::MenschGegenComputer, "Anna", "PC");
     f->aktivieren();
-    for (int c = 1; c <= 9; ++c) p->partie.Brett.Zellen[5][c].Zustand = kPink;
-    p->partie.computer.ZugNummer[kPink] = 5;  // past the opening: wins are looked for
+    for (int c = 1; c <= 9; ++c) PartieStellung::brett(p->partie).Zellen[5][c].Zustand = kPink;
+    PartieStellung::computer(p->partie).ZugNummer[kPink] =
+        5;  // past the opening: wins are looked for
     klicken(1, 1);
     QTest::mouseClick(f->Taste_Enter, Qt::LeftButton);
     QVERIFY(zugFertig());
     // (4, 10) and (5, 10) both win; the first in reading order is taken.
-    QCOMPARE(p->partie.Brett.Zellen[4][10].Zustand, kPink);
-    QCOMPARE(p->partie.Brett.Zellen[5][10].Zustand, kFrei);
-    QVERIFY(f->partie().SpielEnde);
+    QCOMPARE(p->partie.brett().Zellen[4][10].Zustand, kPink);
+    QCOMPARE(p->partie.brett().Zellen[5][10].Zustand, kFrei);
+    QVERIFY(f->partie().spielEnde());
     QCOMPARE(meldungen, QStringList{QStringLiteral("Gratulation!\nPC hat gewonnen!")});
     QCOMPARE(f->statusText(), QStringLiteral("Der PC hat gewonnen!"));
     QVERIFY(!f->NeustartUhr->isActive());
@@ -158,7 +160,7 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
   void nachSpielendeTutDerZugNichts() {
     neu(TSpielart::MenschGegenMensch, "Anna", "Ben");
     f->aktivieren();
-    f->partie().SpielEnde = true;
+    PartieStellung::spielEnde(f->partie()) = true;
     f->BNeu->setEnabled(false);
     zeigerWeg.clear();
     f->computer().amZug();
@@ -170,26 +172,27 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
 
   void testmodusSpieltEinGanzesSpiel() {
     neu(TSpielart::MenschGegenComputer, "x", "y", {"Test"});
-    QVERIFY(p->partie.Testmodus);
+    QVERIFY(p->partie.testmodus());
     QCOMPARE(p->einstellungen.spieler1Name, std::string("PC"));
     QCOMPARE(p->einstellungen.zeigertempo, 5);
     p->einstellungen.zeigertempo = 7;
     // Activation starts yellow's move; each end of a move starts the next one.
     f->aktivieren();
-    QVERIFY(testhilfe::ereignisseBis([this] { return f->partie().SpielEnde; }, 20000));
+    QVERIFY(testhilfe::ereignisseBis([this] { return f->partie().spielEnde(); }, 20000));
     QVERIFY(zugFertig());
-    const uint32_t sieger = f->partie().AktSpieler;
-    QVERIFY(Gewonnen(p->partie.Brett, p->partie.Suchfeld, static_cast<int32_t>(sieger)));
+    const uint32_t sieger = f->partie().aktSpieler();
+    TSuchfeld such;
+    QVERIFY(Gewonnen(p->partie.brett(), such, static_cast<int32_t>(sieger)));
     QCOMPARE(zaehle(kGewaehlt), 0);
-    QCOMPARE(p->partie.SiegeGelb + p->partie.SiegePink, 1);
-    QCOMPARE(sieger == kGelb ? p->partie.SiegeGelb : p->partie.SiegePink, 1);
+    QCOMPARE(p->partie.siegeGelb() + p->partie.siegePink(), 1);
+    QCOMPARE(sieger == kGelb ? p->partie.siegeGelb() : p->partie.siegePink(), 1);
     QVERIFY(f->NeustartUhr->isActive());
     QCOMPARE(f->NeustartUhr->interval(), 9000);
     QVERIFY(meldungen.isEmpty());
     // The timer's action starts the next game, which again runs to its end.
     f->neustartUhrAbgelaufen();
-    QVERIFY(testhilfe::ereignisseBis([this] { return f->partie().SpielEnde; }, 20000));
-    QCOMPARE(p->partie.SiegeGelb + p->partie.SiegePink, 2);
+    QVERIFY(testhilfe::ereignisseBis([this] { return f->partie().spielEnde(); }, 20000));
+    QCOMPARE(p->partie.siegeGelb() + p->partie.siegePink(), 2);
     f->close();
     QVERIFY(!f->NeustartUhr->isActive());
   }
@@ -216,17 +219,17 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
     f->aktivieren();
     QVERIFY(testhilfe::ereignisseBis([&] { return beimSchliessen > 0; }, 20000));
     QVERIFY(!f->isVisible());
-    QVERIFY(!f->partie().SpielEnde);
+    QVERIFY(!f->partie().spielEnde());
     QVERIFY(!f->computer().laeuft());
     // Nothing moves any more: pointer, board, counters, timer.
-    const TBrett beimEnde = p->partie.Brett;
+    const TBrett beimEnde = p->partie.brett();
     const auto stillgestanden = [&] {
       bool brettGleich = true;
       for (int r = 1; r <= 10; ++r)
         for (int c = 1; c <= 10; ++c)
-          brettGleich &= p->partie.Brett.Zellen[r][c].Zustand == beimEnde.Zellen[r][c].Zustand;
+          brettGleich &= p->partie.brett().Zellen[r][c].Zustand == beimEnde.Zellen[r][c].Zustand;
       return brettGleich && zeigerWeg.size() == beimSchliessen && !f->NeustartUhr->isActive() &&
-             p->partie.SiegeGelb == 0 && p->partie.SiegePink == 0;
+             p->partie.siegeGelb() == 0 && p->partie.siegePink() == 0;
     };
     QVERIFY(stillgestanden());
     QTest::qWait(25 * f->NeustartUhr->interval());  // far past the 9 s
@@ -238,22 +241,22 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
     f->NeustartUhr->start();
     f->show();
     f->aktivieren();
-    QVERIFY(testhilfe::ereignisseBis([this] { return f->partie().SpielEnde; }, 20000));
+    QVERIFY(testhilfe::ereignisseBis([this] { return f->partie().spielEnde(); }, 20000));
     QVERIFY(!timerImZug);
-    QVERIFY(Gewonnen(p->partie.Brett, p->partie.Suchfeld,
-                     static_cast<int32_t>(f->partie().AktSpieler)));
+    TSuchfeld such;
+    QVERIFY(Gewonnen(p->partie.brett(), such, static_cast<int32_t>(f->partie().aktSpieler())));
     QCOMPARE(zaehle(kGewaehlt), 0);
-    QCOMPARE(p->partie.SiegeGelb + p->partie.SiegePink, 1);
+    QCOMPARE(p->partie.siegeGelb() + p->partie.siegePink(), 1);
     QVERIFY(zeigerWeg.size() > beimSchliessen);
     // 9 s after the win the next game starts and plays to its end.
     QVERIFY(f->NeustartUhr->isActive());
     QVERIFY(testhilfe::ereignisseBis(
-        [this] { return p->partie.SiegeGelb + p->partie.SiegePink == 2; }));
+        [this] { return p->partie.siegeGelb() + p->partie.siegePink() == 2; }));
     QVERIFY(!timerImZug);
     f->close();
     QVERIFY(!f->NeustartUhr->isActive());
     QTest::qWait(10 * f->NeustartUhr->interval());
-    QCOMPARE(p->partie.SiegeGelb + p->partie.SiegePink, 2);
+    QCOMPARE(p->partie.siegeGelb() + p->partie.siegePink(), 2);
   }
 
   void keinZweiterZugWaehrendDesZuges() {
@@ -264,9 +267,9 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
     f->zeigerSetzen = [&](QPoint q) {
       zeiger = q;
       if (++schritte != 3) return;
-      p->partie.Testmodus = true;
+      p->partie.testmodusSetzen(true);
       f->neuMalen();
-      p->partie.Testmodus = false;
+      p->partie.testmodusSetzen(false);
       f->partie().weiter();
       f->computer().amZug();
       klicken(9, 9);
@@ -276,7 +279,7 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
     QVERIFY(schritte > 3);
     QCOMPARE(zaehle(kGelb), 1);
     QCOMPARE(zaehle(kGewaehlt), 0);
-    QCOMPARE(f->partie().AktSpieler, uint32_t(kPink));
+    QCOMPARE(f->partie().aktSpieler(), uint32_t(kPink));
   }
 
   // A click or a key while the computer moves its pointer opens no child's
@@ -291,15 +294,15 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
       if (++schritte != 3) return;
       geklickt = true;
       int r = 1, c = 1;
-      while (p->partie.Brett.Zellen[r][c].Zustand != kFrei) ++c;
-      const TBrett vorher = p->partie.Brett;
+      while (p->partie.brett().Zellen[r][c].Zustand != kFrei) ++c;
+      const TBrett vorher = p->partie.brett();
       klicken(r, c);
       QTest::keyClick(f.get(), Qt::Key_Return);
       QVERIFY(!f->partie().aufgabeOffen());
       QVERIFY(f->partie().computerZieht());
       for (int zr = 1; zr <= 10; ++zr)
         for (int zs = 1; zs <= 10; ++zs)
-          QCOMPARE(p->partie.Brett.Zellen[zr][zs].Zustand, vorher.Zellen[zr][zs].Zustand);
+          QCOMPARE(p->partie.brett().Zellen[zr][zs].Zustand, vorher.Zellen[zr][zs].Zustand);
     };
     // Anna's wrong answer hands the turn to the computer.
     klicken(5, 5);
@@ -309,7 +312,7 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
     QCOMPARE(zaehle(kPink), 1);
     QCOMPARE(zaehle(kGewaehlt), 0);
     QCOMPARE(zaehle(kGelb), 0);
-    QCOMPARE(f->partie().AktSpieler, uint32_t(kGelb));
+    QCOMPARE(f->partie().aktSpieler(), uint32_t(kGelb));
   }
 
   // "Ende" during the computer's first move, in the first local game after
@@ -340,13 +343,13 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
     f->aktivieren();
     klicken(2, 2);
     QVERIFY(f->partie().aufgabeOffen());
-    f->partie().AktSpieler = kPink;
+    PartieStellung::aktSpieler(f->partie()) = kPink;
     klicken(9, 9);
     QTest::qWait(5);
     QVERIFY(!f->computer().laeuft());
     QVERIFY(warten.isEmpty());
     QCOMPARE(zaehle(kGewaehlt), 1);
-    f->partie().AktSpieler = kGelb;
+    PartieStellung::aktSpieler(f->partie()) = kGelb;
     QTest::mouseClick(f->Taste_Enter, Qt::LeftButton);
     QVERIFY(zugFertig());
     QCOMPARE(zaehle(kGewaehlt), 0);
@@ -357,7 +360,7 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
   // answer shows are waits of the event loop, of the program's lengths.
   void wartezeitenDesComputers() {
     neu(TSpielart::MenschGegenComputer, "Anna", "PC");
-    p->partie.staerke = Staerke::Leicht;
+    p->partie.staerkeSetzen(Staerke::Leicht);
     f->aktivieren();
     klicken(5, 5);
     QTest::mouseClick(f->Taste_Enter, Qt::LeftButton);

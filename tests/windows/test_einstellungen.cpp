@@ -277,7 +277,7 @@ class EinstellungenTest : public QObject {
       // The next game reads the range when it opens.
       a.spiel->show();
       a.spiel->aktivieren();
-      QCOMPARE(a.spiel->partie().Zahlenbereich, f.index);
+      QCOMPARE(a.spiel->partie().zahlenbereich(), f.index);
       a.spiel->hide();
     }
   }
@@ -295,7 +295,7 @@ class EinstellungenTest : public QObject {
     a.titel->StartIt("Zahlenwabe V0.1 - Kleines 1x1", 300);
     QTRY_COMPARE(gezeigt.size(), 2);
     QCOMPARE(gezeigt, (QStringList{"Einstellungen", "Zahlenwabe V0.1 - Kleines 1x1"}));
-    QCOMPARE(a.p.partie.Aufgabe.Aufgabenart, 300);
+    QCOMPARE(a.p.partie.aufgabe().Aufgabenart, 300);
     QCOMPARE(meldungen,
              QStringList{"Bitte gib deinen Namen ein!\nOhne Namen wird nichts aufgezeichnet."});
     // With real names the game opens at once.

@@ -28,6 +28,7 @@
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/uebersetzung.h"
+#include "tests/game/partiestellung.h"
 #include "tests/windows/steuerelement.h"
 #include "windows/einstellungen.h"
 #include "windows/hintergrund.h"
@@ -213,7 +214,7 @@ class Aufnahme {
     s.StatusZeigen();
     aufnehmen(QStringLiteral("Spiel"), &s);
     f.p.einstellungen.spieler2Name = "PC";
-    s.partie().AktSpieler = kPink;
+    PartieStellung::aktSpieler(s.partie()) = kPink;
     s.StatusZeigen();
     aufnehmen(QStringLiteral("Spiel gegen den Computer"), &s);
 

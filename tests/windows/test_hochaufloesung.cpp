@@ -45,7 +45,7 @@ class HochaufloesungTest : public QObject {
     p.einstellungen.spieler1Name = "Anna";
     p.einstellungen.spieler2Name = "Ben";
     p.einstellungen.spielart = TSpielart::MenschGegenMensch;
-    p.partie.Aufgabe.Aufgabenart = 100;
+    p.partie.aufgabenartSetzen(100);
     Spielfenster f(p, QSize(1280, 800));
     f.show();
     f.aktivieren();
@@ -61,7 +61,7 @@ class HochaufloesungTest : public QObject {
 
     // Cells sit where the board's geometry puts them: the middle of a free
     // cell is its colour, in the image's own pixels.
-    const TPunkt m = ZellMitte(p.partie.Brett.Zellen[5][5]);
+    const TPunkt m = ZellMitte(p.partie.brett().Zellen[5][5]);
     QCOMPARE(QColor(bild.pixel(2 * m.x, 2 * m.y)), farbe::kFrei);
     // Edges and text have detail finer than one pixel of the drawing.
     QVERIFY2(feineBloecke(bild) > 2000, qPrintable(QString::number(feineBloecke(bild))));
@@ -73,7 +73,7 @@ class HochaufloesungTest : public QObject {
 
     // A click in the window's units still picks the cell under it.
     QTest::mouseClick(f.BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
-    QCOMPARE(p.partie.Brett.Zellen[5][5].Zustand, uint8_t(kGewaehlt));
+    QCOMPARE(p.partie.brett().Zellen[5][5].Zustand, uint8_t(kGewaehlt));
     f.BEndeClick();
   }
 

@@ -19,6 +19,7 @@
 #include "windows/spielfeld.h"
 
 #include "spielaufbau.h"
+#include "tests/game/partiestellung.h"
 
 namespace zw {
 
@@ -38,7 +39,7 @@ class KinderspielTest : public QObject, testhilfe::Spielaufbau {
            const char* name2 = "Ben", Staerke staerke = Staerke::Stark, uint64_t seed = 0) {
     pausen.clear();
     aufbauen({.spielart = spielart, .name1 = name1, .name2 = name2}, [&](Programm& q) {
-      q.partie.staerke = staerke;
+      q.partie.staerkeSetzen(staerke);
       q.zufall.seed(seed);
       q.einstellungen.zeigertempo = 7;
     });
@@ -60,12 +61,12 @@ class KinderspielTest : public QObject, testhilfe::Spielaufbau {
     return testhilfe::ereignisseBis([this] { return !f->computer().laeuft(); });
   }
 
-  uint8_t zustand(int r, int c) const { return p->partie.Brett.Zellen[r][c].Zustand; }
+  uint8_t zustand(int r, int c) const { return p->partie.brett().Zellen[r][c].Zustand; }
   void taste(int key) { QTest::keyClick(f.get(), static_cast<Qt::Key>(key)); }
   // The pixel where the outline of a cell runs (at its top corner, `anteil`
   // of the way out from the centre).
   QColor umrissPunkt(int r, int c, double anteil) const {
-    const TZelle& z = p->partie.Brett.Zellen[r][c];
+    const TZelle& z = p->partie.brett().Zellen[r][c];
     const TPunkt m = ZellMitte(z);
     const QPoint q(m.x + static_cast<int>(std::lround((z.Ecke[1].x - m.x) * anteil)),
                    m.y + static_cast<int>(std::lround((z.Ecke[1].y - m.y) * anteil)));
@@ -147,35 +148,35 @@ class KinderspielTest : public QObject, testhilfe::Spielaufbau {
     enterMitAntwort([this] {
       QVERIFY(p->partie.aufgabeOffen());
       QCOMPARE(zustand(1, 1), kGewaehlt);
-      QTest::keyClicks(f.get(), QString::fromStdString(p->partie.Aufgabe.LoesungText));
+      QTest::keyClicks(f.get(), QString::fromStdString(p->partie.aufgabe().LoesungText));
       taste(Qt::Key_Return);
     });
     QCOMPARE(zustand(1, 1), kGelb);
-    QCOMPARE(p->partie.AktSpieler, uint32_t(kPink));
+    QCOMPARE(p->partie.aktSpieler(), uint32_t(kPink));
     // A taken cell: neither Enter nor Space opens anything.
     for (int key : {Qt::Key_Return, Qt::Key_Space}) {
       taste(key);
       QVERIFY(!p->partie.aufgabeOffen());
       QCOMPARE(zustand(1, 1), kGelb);
-      QCOMPARE(p->partie.AktSpieler, uint32_t(kPink));
+      QCOMPARE(p->partie.aktSpieler(), uint32_t(kPink));
     }
     // Space on a free cell, a wrong answer: the correction shows, the cell is free.
     taste(Qt::Key_Right);
     taste(Qt::Key_Space);
-    QTest::keyClicks(f.get(), QString::fromStdString(p->partie.Aufgabe.LoesungText + "1"));
+    QTest::keyClicks(f.get(), QString::fromStdString(p->partie.aufgabe().LoesungText + "1"));
     taste(Qt::Key_Enter);
     QTRY_COMPARE(korrekturen, 1);
     QTRY_VERIFY(!p->partie.aufgabeOffen());
     QCOMPARE(zustand(1, 2), kFrei);
-    QCOMPARE(p->partie.AktSpieler, uint32_t(kGelb));
+    QCOMPARE(p->partie.aktSpieler(), uint32_t(kGelb));
   }
 
   // The chain that won is outlined when "Gratulation!" shows, also on the
   // side that lost a network game; the next game clears it.
   void siegKetteVorDerGratulation() {
     neu();
-    for (int r = 1; r <= 9; ++r) p->partie.Brett.Zellen[r][1].Zustand = kGelb;
-    p->partie.Brett.Zellen[4][5].Zustand = kGelb;  // not in the chain
+    for (int r = 1; r <= 9; ++r) PartieStellung::brett(p->partie).Zellen[r][1].Zustand = kGelb;
+    PartieStellung::brett(p->partie).Zellen[4][5].Zustand = kGelb;  // not in the chain
     f->neuMalen();
     QCOMPARE(umrissPunkt(5, 1, 0.82), farbe::kGelb);
     bool gezeigt = false;
@@ -184,9 +185,9 @@ class KinderspielTest : public QObject, testhilfe::Spielaufbau {
       for (int r = 1; r <= 10; ++r) QCOMPARE(umrissPunkt(r, 1, 0.82), farbe::kSiegKette);
       QCOMPARE(umrissPunkt(4, 5, 0.82), farbe::kGelb);
     };
-    const TPunkt m = ZellMitte(p->partie.Brett.Zellen[10][1]);
+    const TPunkt m = ZellMitte(p->partie.brett().Zellen[10][1]);
     QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
-    QTest::keyClicks(f.get(), QString::fromStdString(p->partie.Aufgabe.LoesungText));
+    QTest::keyClicks(f.get(), QString::fromStdString(p->partie.aufgabe().LoesungText));
     taste(Qt::Key_Return);
     QVERIFY(gezeigt);
     QVERIFY(meldungen.last().startsWith(QStringLiteral("Gratulation!")));
@@ -199,7 +200,7 @@ class KinderspielTest : public QObject, testhilfe::Spielaufbau {
 
     // The client loses: the server's winning answer arrives.
     neu(TSpielart::NetzClient, "Ben", "Anna");
-    for (int r = 1; r <= 9; ++r) p->partie.Brett.Zellen[r][1].Zustand = kGelb;
+    for (int r = 1; r <= 9; ++r) PartieStellung::brett(p->partie).Zellen[r][1].Zustand = kGelb;
     f->neuMalen();
     const netz::Zellcode z{10, 1, static_cast<uint8_t>(kGelb)};
     p->partie.peerWahl(z, "1+1=");
@@ -239,7 +240,7 @@ class KinderspielTest : public QObject, testhilfe::Spielaufbau {
       const int r = p->partie.zugZeile(), c = p->partie.zugSpalte();
       // The child's turn begins with an empty display.
       QCOMPARE(f->Anzeige->text(), QString());
-      if (p->partie.computerEingabe() == p->partie.Aufgabe.LoesungText) {
+      if (p->partie.computerEingabe() == p->partie.aufgabe().LoesungText) {
         QCOMPARE(zustand(r, c), kGelb);
         QVERIFY(!pausen.contains(Spielfenster::kVerrechnetMs));
         continue;
@@ -247,7 +248,7 @@ class KinderspielTest : public QObject, testhilfe::Spielaufbau {
       falschGesehen = true;
       // The keys it went over spelled the wrong answer, which stood marked,
       // in black, and said as the computer's mistake.
-      QCOMPARE(anzeige, QString::fromStdString(p->partie.Aufgabe.AufgabeText +
+      QCOMPARE(anzeige, QString::fromStdString(p->partie.aufgabe().AufgabeText +
                                                p->partie.computerEingabe() + " \u2717"));
       QVERIFY2(qGray(schrift.rgb()) < 60, qPrintable(schrift.name()));
       QCOMPARE(status, QStringLiteral("Der PC hat sich verrechnet."));
@@ -256,7 +257,7 @@ class KinderspielTest : public QObject, testhilfe::Spielaufbau {
       QCOMPARE(f->statusText(), QStringLiteral("Ben ist am Zug!"));
       QVERIFY(f->Anzeige->accessibleDescription() != status);
       QCOMPARE(zustand(r, c), kFrei);
-      QCOMPARE(p->partie.AktSpieler, uint32_t(kPink));
+      QCOMPARE(p->partie.aktSpieler(), uint32_t(kPink));
       QVERIFY(!p->partie.zustandFehler());
     }
     beimWarten = nullptr;

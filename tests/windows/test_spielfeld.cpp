@@ -17,6 +17,7 @@
 #include "windows/spielfeld.h"
 
 #include "spielaufbau.h"
+#include "tests/game/partiestellung.h"
 
 namespace zw {
 
@@ -36,10 +37,10 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
   }
 
   QPoint mitte(int r, int c) const {
-    const TPunkt m = ZellMitte(p->partie.Brett.Zellen[r][c]);
+    const TPunkt m = ZellMitte(p->partie.brett().Zellen[r][c]);
     return {m.x, m.y};
   }
-  uint8_t zustand(int r, int c) const { return p->partie.Brett.Zellen[r][c].Zustand; }
+  uint8_t zustand(int r, int c) const { return p->partie.brett().Zellen[r][c].Zustand; }
 
   // Types text on the on-screen keypad and presses its enter key.
   void tippen(const std::string& text) {
@@ -60,10 +61,10 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
     QVERIFY(QTest::qWaitFor([this] { return p->partie.phase() != Phase::Korrektur; }, 5000));
   }
   void richtig(int r, int c) {
-    zug(r, c, [this] { tippen(p->partie.Aufgabe.LoesungText); });
+    zug(r, c, [this] { tippen(p->partie.aufgabe().LoesungText); });
   }
   void falsch(int r, int c) {
-    zug(r, c, [this] { tippen(p->partie.Aufgabe.LoesungText + "1"); });
+    zug(r, c, [this] { tippen(p->partie.aufgabe().LoesungText + "1"); });
   }
 
  private slots:
@@ -96,10 +97,10 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
       QCOMPARE(l.Feldgroesse, fall.S);
       QCOMPARE(QSize(l.breite, l.hoehe), QSize(fall.breite, fall.hoeheFenster));
       neu(fall.hoehe);
-      QCOMPARE(p->partie.Brett.Feldgroesse, fall.S);
+      QCOMPARE(p->partie.brett().Feldgroesse, fall.S);
       QCOMPARE(f->aussenGroesse(), QSize(fall.breite, fall.hoeheFenster));
       // The board and the keypad lie inside the paint box, side by side.
-      QVERIFY(p->partie.Brett.Zellen[10][10].Ecke[2].x < f->BrettFlaeche->width());
+      QVERIFY(p->partie.brett().Zellen[10][10].Ecke[2].x < f->BrettFlaeche->width());
       QVERIFY(f->Tastenfeld->geometry().right() < f->width());
       QCOMPARE(f->width() - f->Tastenfeld->geometry().right() - 1, 6);
       QCOMPARE(f->height() - f->BNeu->geometry().bottom() - 1, 28);
@@ -129,17 +130,17 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
     }
     QVERIFY(meldungen.isEmpty());
     richtig(10, 1);
-    QVERIFY(f->partie().SpielEnde);
+    QVERIFY(f->partie().spielEnde());
     QCOMPARE(meldungen, QStringList{QStringLiteral("Gratulation!\nAnna hat gewonnen!")});
     QCOMPARE(f->statusText(), QStringLiteral("Anna hat gewonnen!"));
-    QCOMPARE(f->partie().AktSpieler, uint32_t(kGelb));
+    QCOMPARE(f->partie().aktSpieler(), uint32_t(kGelb));
     // After the win clicks are ignored.
     QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, mitte(7, 7));
     QCOMPARE(zustand(7, 7), kFrei);
     QVERIFY(!f->partie().aufgabeOffen());
     // "Neu" starts again with an empty board.
     QTest::mouseClick(f->BNeu, Qt::LeftButton);
-    QVERIFY(!f->partie().SpielEnde);
+    QVERIFY(!f->partie().spielEnde());
     QCOMPARE(zustand(1, 1), kFrei);
     QCOMPARE(f->statusText(), QStringLiteral("Anna ist am Zug!"));
   }
@@ -150,24 +151,24 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
       QVERIFY(f->partie().aufgabeOffen());
       QVERIFY(!f->BNeu->isEnabled());
       QCOMPARE(zustand(3, 3), kGewaehlt);
-      QCOMPARE(f->Anzeige->text(), QString::fromStdString(p->partie.Aufgabe.AufgabeText));
+      QCOMPARE(f->Anzeige->text(), QString::fromStdString(p->partie.aufgabe().AufgabeText));
       QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, mitte(6, 6));
       QCOMPARE(zustand(6, 6), kFrei);
-      tippen(p->partie.Aufgabe.LoesungText);
+      tippen(p->partie.aufgabe().LoesungText);
     });
     QCOMPARE(zustand(3, 3), kGelb);
     QCOMPARE(zustand(6, 6), kFrei);
     // A click beside every cell picks nothing and keeps the turn.
-    const TPunkt e = p->partie.Brett.Zellen[1][1].Ecke[2];
+    const TPunkt e = p->partie.brett().Zellen[1][1].Ecke[2];
     QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, QPoint(e.x + 1, e.y + 16));
-    QCOMPARE(f->partie().AktSpieler, uint32_t(kPink));
+    QCOMPARE(f->partie().aktSpieler(), uint32_t(kPink));
     QVERIFY(!f->partie().aufgabeOffen());
   }
 
   void computerModusIgnoriertKlicks() {
     neu(800, TSpielart::MenschGegenComputer);
     p->einstellungen.spieler2Name = "PC";
-    f->partie().AktSpieler = kPink;
+    PartieStellung::aktSpieler(f->partie()) = kPink;
     QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, mitte(5, 5));
     QCOMPARE(zustand(5, 5), kFrei);
   }
@@ -193,12 +194,12 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
     };
     for (const Fall& fall : faelle) {
       neu();
-      f->partie().Zahlenbereich = fall.bereich;
+      f->partie().zahlenbereichSetzen(fall.bereich);
       zug(2, 2, [&] {
         QTest::keyClicks(f->BrettFlaeche, QString::fromLatin1(fall.tasten));
         QCOMPARE(f->eingabe(), std::string(fall.eingabe));
         QCOMPARE(f->Anzeige->text(),
-                 QString::fromStdString(p->partie.Aufgabe.AufgabeText + fall.eingabe));
+                 QString::fromStdString(p->partie.aufgabe().AufgabeText + fall.eingabe));
         QTest::keyClick(f->BrettFlaeche, Qt::Key_Backspace);
         QCOMPARE(f->eingabe().size(), std::strlen(fall.eingabe) - 1);
         QTest::keyClick(f->BrettFlaeche, Qt::Key_Return);
@@ -219,7 +220,7 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
     for (int bereich = 0; bereich <= 3; ++bereich) {
       for (const Taste& t : tasten) {
         neu();
-        f->partie().Zahlenbereich = bereich;
+        f->partie().zahlenbereichSetzen(bereich);
         zug(2, 2, [&] {
           QTest::keyClick(f->BrettFlaeche, '3');
           QTest::sendKeyEvent(QTest::Click, f->BrettFlaeche, t.key, QString::fromUtf16(t.text),
@@ -246,7 +247,7 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
     });
     QCOMPARE(zustand(2, 2), kFrei);
     QCOMPARE(korrekturOrte.size(), 1);
-    QCOMPARE(f->partie().AktSpieler, uint32_t(kPink));
+    QCOMPARE(f->partie().aktSpieler(), uint32_t(kPink));
   }
 
   void anzeigeBreite() {
@@ -255,15 +256,15 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
     f10.setPixelSize(punktZuPixel(10));
     const QFontMetrics fm(f10);
     zug(2, 2, [&] {
-      p->partie.Aufgabe.AufgabeText = "12345 x 67=";
+      PartieStellung::aufgabe(p->partie).AufgabeText = "12345 x 67=";
       for (int i = 0; i < 12; ++i) QTest::mouseClick(f->Taste_8, Qt::LeftButton);
       const std::string eingabe = f->eingabe();
       QVERIFY(!eingabe.empty() && eingabe.size() < 12);
-      const QString vorher = QString::fromStdString(p->partie.Aufgabe.AufgabeText +
+      const QString vorher = QString::fromStdString(p->partie.aufgabe().AufgabeText +
                                                     eingabe.substr(0, eingabe.size() - 1));
       QVERIFY(fm.horizontalAdvance(vorher) < 101);
       QVERIFY(fm.horizontalAdvance(
-                  QString::fromStdString(p->partie.Aufgabe.AufgabeText + eingabe)) >= 101);
+                  QString::fromStdString(p->partie.aufgabe().AufgabeText + eingabe)) >= 101);
       tippen("");
     });
   }
@@ -290,7 +291,7 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
       QFont schrift;
       std::pair<int, int> spalten;
       zug(2, 2, [&] {
-        p->partie.Aufgabe.AufgabeText = aufgabe;
+        PartieStellung::aufgabe(p->partie).AufgabeText = aufgabe;
         for (int i = 0; i < 20; ++i) QTest::mouseClick(f->Taste_8, Qt::LeftButton);
         text = f->Anzeige->text();
         schrift = f->Anzeige->font();
@@ -327,7 +328,7 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
       QCOMPARE(korrekturOrte[0].y(), erwartetY);
       QCOMPARE(korrekturOrte[0].x(), spiel.x() + 980 / 2 - korrektur->width() / 2);
       QVERIFY(korrektur->Loesungszeile->text().endsWith(
-          QString::fromStdString("= " + p->partie.Aufgabe.LoesungText)));
+          QString::fromStdString("= " + p->partie.aufgabe().LoesungText)));
       QCOMPARE(korrektur->SchliessenKnopf->x(),
                korrektur->width() / 2 - korrektur->SchliessenKnopf->width() / 2);
     }
@@ -350,7 +351,7 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
     QCOMPARE(f->Anzeige->text(), QString());
     QVERIFY(f->eingabe().empty());
     // Typing before a cell is chosen shows only what is typed, not the old task.
-    QVERIFY(p->partie.Aufgabe.AufgabeText.empty());
+    QVERIFY(p->partie.aufgabe().AufgabeText.empty());
     QTest::keyClick(f->BrettFlaeche, '5');
     QCOMPARE(f->eingabe(), std::string("5"));
     QCOMPARE(f->Anzeige->text(), QStringLiteral("5"));
@@ -378,7 +379,7 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
 
   void serverFragtVorDemSchliessen() {
     neu(800, TSpielart::NetzServer);
-    f->partie().AktSpieler = kPink;
+    PartieStellung::aktSpieler(f->partie()) = kPink;
     modal::setMessageHandler([this](const modal::Request& r) {
       meldungen << r.text;
       return modal::Answer::No;
@@ -391,7 +392,7 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
       return modal::Answer::Yes;
     });
     std::string gesendet;
-    f->partie().senden = [&](const std::string& n) { gesendet += n; };
+    f->partie().sendenUeber([&](const std::string& n) { gesendet += n; });
     // "Ja": the window closes, the client is told.
     f->close();
     QTRY_VERIFY(!f->isVisible());
@@ -409,17 +410,17 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
 
   void siegeZaehlenEinmalFuerDenSieger() {
     neu();
-    p->partie.Testmodus = true;
+    p->partie.testmodusSetzen(true);
     for (int r = 1; r <= 9; ++r) {
       richtig(r, 1);
       richtig(r, 5);
     }
     richtig(10, 1);
-    QVERIFY(f->partie().SpielEnde);
+    QVERIFY(f->partie().spielEnde());
     QCOMPARE(f->statusText(), QStringLiteral("Gelb hat gewonnen!"));
     for (int i = 0; i < 5; ++i) f->StatusZeigen();  // repaints
-    QCOMPARE(p->partie.SiegeGelb, 1);
-    QCOMPARE(p->partie.SiegePink, 0);
+    QCOMPARE(p->partie.siegeGelb(), 1);
+    QCOMPARE(p->partie.siegePink(), 0);
     // The tally is written left of the board.
     bool dunkel = false;
     for (int x = 14; x < 60; ++x)
@@ -427,15 +428,15 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
     QVERIFY(dunkel);
     QTest::mouseClick(f->BNeu, Qt::LeftButton);
     f->StatusZeigen();
-    QCOMPARE(p->partie.SiegeGelb, 1);
+    QCOMPARE(p->partie.siegeGelb(), 1);
   }
 
   void netzNachrichtenEinesZuges() {
     neu(800, TSpielart::NetzServer);
     std::vector<std::string> gesendet;
-    f->partie().senden = [&](const std::string& n) { gesendet.push_back(n); };
+    f->partie().sendenUeber([&](const std::string& n) { gesendet.push_back(n); });
     f->hide();
-    p->partie.Aufgabe.Aufgabenart = 310;
+    p->partie.aufgabenartSetzen(310);
     f->show();
     f->aktivieren();
     QCOMPARE(gesendet, std::vector<std::string>{"S310"});
@@ -448,9 +449,9 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
     QCOMPARE(gesendet[2], std::string("L\x02\x07\x03", 4));
     QCOMPARE(zustand(5, 3), kFrei);
     // A tempo game: the server keeps its colour and may move again.
-    f->partie().TempoSpiel = true;
+    f->partie().tempoSetzen(true);
     f->partie().SpielerWechsel();
-    QCOMPARE(f->partie().AktSpieler, uint32_t(kGelb));
+    QCOMPARE(f->partie().aktSpieler(), uint32_t(kGelb));
     falsch(5, 3);
     QCOMPARE(gesendet.back(), std::string("F\x05\x03\x03", 4));
     QCOMPARE(gesendet[gesendet.size() - 2].substr(0, 4), std::string("W\x05\x03\x03", 4));
@@ -474,7 +475,7 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
 
   void statusZeileLoeschtDenAltenTextGanz() {
     neu();
-    f->partie().AktSpieler = kPink;
+    PartieStellung::aktSpieler(f->partie()) = kPink;
     p->einstellungen.spieler2Name = "PC";
     f->StatusZeigen();
     QCOMPARE(f->statusText(), QStringLiteral("Der PC ist am Zug!"));
@@ -504,7 +505,7 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
   void pcHeisstImStatusDerPC() {
     neu();
     p->einstellungen.spieler2Name = "PC";
-    f->partie().AktSpieler = kPink;
+    PartieStellung::aktSpieler(f->partie()) = kPink;
     f->StatusZeigen();
     QCOMPARE(f->statusText(), QStringLiteral("Der PC ist am Zug!"));
     p->einstellungen.spieler2Name = "pc";

@@ -145,7 +145,7 @@ class TitelbildTest : public QObject {
       QAction* eintrag = t.aufgabenartEintrag(f.code);
       QVERIFY(eintrag);
       eintrag->trigger();
-      QCOMPARE(p.partie.Aufgabe.Aufgabenart, f.code);
+      QCOMPARE(p.partie.aufgabe().Aufgabenart, f.code);
       QCOMPARE(spiel.windowTitle(), QString::fromUtf8(f.titel));
       QVERIFY(spiel.windowTitle().startsWith(version + QStringLiteral(" - ")));
       QTRY_VERIFY(!spiel.isVisible());
