@@ -17,6 +17,7 @@
 #include <memory>
 #include <random>
 
+#include "../windows/steuerelement.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/steuerelemente.h"
@@ -24,6 +25,8 @@
 #include "windows/titelbild.h"
 
 namespace zw {
+
+using testhilfe::control;
 
 using testhilfe::freierPort;
 using testhilfe::Kopie;
@@ -192,12 +195,13 @@ class NetzfehlerTest : public QObject {
 
   void klick(Kopie& k, int r, int c) {
     const TPunkt m = ZellMitte(k.p->partie.Brett.Zellen[r][c]);
-    QTest::mouseClick(k.f()->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
+    QTest::mouseClick(control<PaintBox>(k.f(), "BrettFlaeche"), Qt::LeftButton, {},
+                      QPoint(m.x, m.y));
   }
   void antworten(Kopie& k, bool richtig) {
     const std::string text = k.p->partie.Aufgabe.LoesungText + (richtig ? "" : "1");
     for (char ch : text) k.tasteFuer(ch)->click();
-    k.f()->Taste_Enter->click();
+    control<QPushButton>(k.f(), "Taste_Enter")->click();
   }
 
  private slots:
@@ -272,8 +276,8 @@ class NetzfehlerTest : public QObject {
     QCOMPARE(client->p->Spielart, TSpielart::NetzClient);
     client->p->Titelbild->StartIt(QStringLiteral("Allein"), 100);
     QVERIFY(client->spielOffen());
-    QVERIFY(client->f()->BEnde->isVisible());
-    client->f()->BEnde->click();
+    QVERIFY(control<QPushButton>(client->f(), "BEnde")->isVisible());
+    control<QPushButton>(client->f(), "BEnde")->click();
     QVERIFY(!client->spielOffen());
     client.reset();
   }
@@ -423,7 +427,7 @@ class NetzfehlerTest : public QObject {
           schritt(
               QStringLiteral("Zug %1 Korrektur").arg(zg->code),
               [zg] { return zg->am->korrekturOffen(); },
-              [zg] { zg->am->p->Korrektur->SchliessenKnopf->click(); });
+              [zg] { control<QPushButton>(zg->am->p->Korrektur, "SchliessenKnopf")->click(); });
         schritt(
             QStringLiteral("Zug %1 fertig").arg(zg->code),
             [zg] {
@@ -456,7 +460,7 @@ class NetzfehlerTest : public QObject {
     schritt(
         "Ende",
         [&] { return s.f()->partie().AktSpieler == kGelb || tempo || s.f()->partie().SpielEnde; },
-        [&] { s.f()->BEnde->click(); });
+        [&] { control<QPushButton>(s.f(), "BEnde")->click(); });
     schritt(
         "beide zu", [&] { return !s.spielOffen() && !c.spielOffen(); },
         [&] { ruhigUndGleich(QStringLiteral("Ende")); });
@@ -502,7 +506,7 @@ class NetzfehlerTest : public QObject {
       r.dann(
           "Zug", [&, k] { return !weg() || k->zelle(4, 4) == kGelb; },
           [&, k] {
-            if (weg()) k->f()->BEnde->click();
+            if (weg()) control<QPushButton>(k->f(), "BEnde")->click();
           });
       r.dann(
           "zu", [&, k] { return !k->spielOffen(); }, [] {});

@@ -16,11 +16,14 @@
 #include "app/start.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
+#include "steuerelement.h"
 #include "windows/einstellungen.h"
 #include "windows/spielfeld.h"
 #include "windows/titelbild.h"
 
 namespace zw {
+
+using testhilfe::control;
 
 class EinstellungenTest : public QObject {
   Q_OBJECT
@@ -257,7 +260,8 @@ class EinstellungenTest : public QObject {
       QVERIFY(eintraege[code]);
       QVERIFY(eintraege[code]->isEnabled());
     }
-    QVERIFY(a.spiel->Taste_Komma->isEnabledTo(a.spiel->Tastenfeld));
+    QVERIFY(control<QPushButton>(a.spiel, "Taste_Komma")
+                ->isEnabledTo(control<QGroupBox>(a.spiel, "Tastenfeld")));
     struct Fall {
       int index;
       bool ganz;
@@ -266,7 +270,9 @@ class EinstellungenTest : public QObject {
       a.e->ZahlenbereichWahl->item(f.index)->click();
       for (const auto& [code, eintrag] : eintraege)
         QCOMPARE(eintrag->isEnabled(), f.ganz || !nurGanz.count(code));
-      QCOMPARE(a.spiel->Taste_Komma->isEnabledTo(a.spiel->Tastenfeld), !f.ganz);
+      QCOMPARE(control<QPushButton>(a.spiel, "Taste_Komma")
+                   ->isEnabledTo(control<QGroupBox>(a.spiel, "Tastenfeld")),
+               !f.ganz);
       // The next game reads the range when it opens.
       a.spiel->show();
       a.spiel->aktivieren();
