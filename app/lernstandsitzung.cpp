@@ -145,7 +145,7 @@ void passwortVerbinden(Programm& p) {
         // The window stays open for the teacher who set it.
         p.lernstandFrei = true;
         if (p.Lernstand)
-          p.Lernstand->Meldung->setText(QCoreApplication::translate(
+          p.Lernstand->meldungZeigen(QCoreApplication::translate(
               "Lernstandsitzung", "Das Lehrerpasswort ist gespeichert."));
       });
   QObject::connect(fenster, &TLehrerpasswort::entfernenGewaehlt, fenster, [&p, fenster] {
@@ -157,7 +157,7 @@ void passwortVerbinden(Programm& p) {
     }
     fenster->hide();
     if (p.Lernstand)
-      p.Lernstand->Meldung->setText(
+      p.Lernstand->meldungZeigen(
           QCoreApplication::translate("Lernstandsitzung", "Das Lehrerpasswort ist entfernt."));
   });
 }
@@ -185,7 +185,7 @@ bool klassenlisteOeffnen(Programm& p, TKlassenliste& liste,
                         "Lernstandsitzung",
                         "Die Klassenliste liegt auf dem Schulserver und gilt für jeden Rechner. "
                         "Zu Beginn eines Spiels wählt jedes Kind seinen Namen aus dieser Liste."));
-      if (!bereit) liste.Meldung->setText(QString::fromStdString(warum));
+      if (!bereit) liste.meldungZeigen(QString::fromStdString(warum));
       if (bereit) klassenlisteMerken(p, liste.namen());
       return bereit;
     }

@@ -96,7 +96,7 @@ void Netzsitzung::CSocketConnect() {
 }
 
 void Netzsitzung::CSocketDisconnect() {
-  p_.Titelbild->SpielstartMenue->menuAction()->setEnabled(true);
+  p_.Titelbild->spielstartFreigeben(true);
   p_.Spielfeld->schliessenOhneNachricht();
   p_.einstellungen.spielart = TSpielart::MenschGegenComputer;
   p_.Einstell->netzBeendet();
@@ -147,7 +147,7 @@ void Netzsitzung::anwenden(netz::Rolle rolle, const netz::Nachricht& n) {
       } else {
         p_.einstellungen.spieler1Name = n.text;
         p_.Einstell->close();
-        p_.Titelbild->SpielstartMenue->menuAction()->setEnabled(false);
+        p_.Titelbild->spielstartFreigeben(false);
       }
       break;
     case 'S':
@@ -189,7 +189,7 @@ void Netzsitzung::serverGewaehlt(bool adresseGelesen) {
   // The client's connection of an earlier choice ends.
   if (p_.Netz->clientAktiv()) {
     p_.Netz->clientStill();
-    p_.Titelbild->SpielstartMenue->menuAction()->setEnabled(true);
+    p_.Titelbild->spielstartFreigeben(true);
     p_.Einstell->clientBeendet();
   }
   if (adresseGelesen && !p_.Netz->serverAn())

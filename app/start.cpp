@@ -58,7 +58,7 @@ namespace {
 // longer be started from the menu: the connection to a server has come
 // meanwhile (only the server starts games then), or a game is open.
 void spielOeffnen(Programm& p, const QString& caption, int32_t code) {
-  if (p.Titelbild && !p.Titelbild->SpielstartMenue->menuAction()->isEnabled()) return;
+  if (p.Titelbild && !p.Titelbild->spielstartFrei()) return;
   // The client connects, or is connected and the server's name is still on
   // its way: the server starts the games, and its start would find a game of
   // the client's own open and be refused.
@@ -137,10 +137,10 @@ void fensterErzeugen(Programm& p) {
 }
 
 void fensterVerbinden(Programm& p) {
-  if (p.BackGr) p.BackGr->Titelfenster = p.Titelbild;
+  if (p.BackGr) p.BackGr->titelfensterSetzen(p.Titelbild);
   if (Spielfenster* f = p.Spielfeld) {
     if (p.Einstell) f->zahlenbereichLesen = [e = p.Einstell] { return e->zahlenbereich(); };
-    f->Korrektur = p.Korrektur;
+    f->korrekturSetzen(p.Korrektur);
     if (p.Netz) f->clientVerbindungSteht = [n = p.Netz] { return n->clientAktiv(); };
   }
   if (p.Netz) {
@@ -165,7 +165,7 @@ void fensterVerbinden(Programm& p) {
     QObject::connect(e, &TEinstell::zahlenbereichGewaehlt, e, [&p](int32_t bereich) {
       const bool ganz = bereich == 0 || bereich == 1;
       if (TTitelbild* t = p.Titelbild) t->zahlenbereichZeigen(bereich);
-      if (p.Spielfeld) p.Spielfeld->Taste_Komma->setEnabled(!ganz);
+      if (p.Spielfeld) p.Spielfeld->kommaFreigeben(!ganz);
     });
     QObject::connect(e, &TEinstell::tempoGewaehlt, e,
                      [&p](bool tempo) { p.partie.tempoSetzen(tempo); });

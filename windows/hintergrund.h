@@ -10,11 +10,12 @@ class TBackGr : public QWidget {
   TBackGr();
 
   // The title window it shows.
-  QWidget* Titelfenster = nullptr;
+  void titelfensterSetzen(QWidget* fenster) { Titelfenster = fenster; }
   // Shows the title window modally, then closes itself (ending the program).
   void aktivieren();
 
  private:
+  QWidget* Titelfenster = nullptr;
   bool aktiviert_ = false;
 };
 

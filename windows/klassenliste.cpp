@@ -26,21 +26,27 @@ TKlassenliste::TKlassenliste(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowModality(Qt::ApplicationModal);
   auto* haupt = new QVBoxLayout(this);
   Erklaerung = new QLabel(this);
+  Erklaerung->setObjectName(QStringLiteral("Erklaerung"));
   Erklaerung->setWordWrap(true);
   haupt->addWidget(Erklaerung);
 
   auto* mitte = new QHBoxLayout;
   Liste = new QListWidget(this);
+  Liste->setObjectName(QStringLiteral("Liste"));
   Liste->setMinimumSize(240, 260);
   Liste->setAccessibleName(tr("Kinder der Klasse"));
   mitte->addWidget(Liste, 1);
   auto* rechts = new QVBoxLayout;
   auto* nameText = new QLabel(tr("&Name:"), this);
   NameFeld = new QLineEdit(this);
+  NameFeld->setObjectName(QStringLiteral("NameFeld"));
   nameText->setBuddy(NameFeld);
   Hinzufuegen = new QPushButton(tr("&Hinzufügen"), this);
+  Hinzufuegen->setObjectName(QStringLiteral("Hinzufuegen"));
   Umbenennen = new QPushButton(tr("&Umbenennen"), this);
+  Umbenennen->setObjectName(QStringLiteral("Umbenennen"));
   Entfernen = new QPushButton(tr("&Entfernen…"), this);
+  Entfernen->setObjectName(QStringLiteral("Entfernen"));
   rechts->addWidget(nameText);
   rechts->addWidget(NameFeld);
   for (QPushButton* b : {Hinzufuegen, Umbenennen, Entfernen}) rechts->addWidget(b);
@@ -49,10 +55,12 @@ TKlassenliste::TKlassenliste(QWidget* parent) : QWidget(parent, Qt::Window) {
   haupt->addLayout(mitte);
 
   Meldung = new QLabel(this);
+  Meldung->setObjectName(QStringLiteral("Meldung"));
   Meldung->setWordWrap(true);
   haupt->addWidget(Meldung);
   auto* unten = new QHBoxLayout;
   Schliessen = new QPushButton(tr("&Schließen"), this);
+  Schliessen->setObjectName(QStringLiteral("Schliessen"));
   unten->addStretch();
   unten->addWidget(Schliessen);
   haupt->addLayout(unten);
@@ -109,6 +117,10 @@ void TKlassenliste::zeigen(const QString& waehlen) {
   const auto treffer = Liste->findItems(waehlen, Qt::MatchExactly);
   if (!treffer.isEmpty()) Liste->setCurrentItem(treffer.first());
   knoepfeSetzen();
+}
+
+void TKlassenliste::meldungZeigen(const QString& text) {
+  Meldung->setText(text);
 }
 
 void TKlassenliste::knoepfeSetzen() {

@@ -45,7 +45,15 @@ class TKlassenliste : public QWidget {
   // The names in the order shown.
   QStringList namen() const;
   bool nurLesen() const { return nurLesen_; }
+  // Says in the message line what has happened (or why nothing can change).
+  void meldungZeigen(const QString& text);
 
+ signals:
+  // A child was added, renamed or removed (and its record changed).
+  void geaendert();
+
+ private:
+  // Controls.
   QLabel* Erklaerung = nullptr;
   QListWidget* Liste = nullptr;
   QLineEdit* NameFeld = nullptr;
@@ -55,11 +63,6 @@ class TKlassenliste : public QWidget {
   QPushButton* Schliessen = nullptr;
   QLabel* Meldung = nullptr;
 
- signals:
-  // A child was added, renamed or removed (and its record changed).
-  void geaendert();
-
- private:
   void zeigen(const QString& waehlen = {});
   // The result's message; true for Ok.
   bool ergebnisMelden(lernstand::Klassenliste::Ergebnis e, const QString& name);

@@ -29,8 +29,10 @@ TKlassenuebersicht::TKlassenuebersicht(QWidget* parent) : QWidget(parent, Qt::Wi
   setWindowTitle(tr("Klassenübersicht"));
   auto* haupt = new QVBoxLayout(this);
   Titel = new QLabel(this);
+  Titel->setObjectName(QStringLiteral("Titel"));
   haupt->addWidget(Titel);
   Tabelle = new QTableWidget(0, 5, this);
+  Tabelle->setObjectName(QStringLiteral("Tabelle"));
   Tabelle->setHorizontalHeaderLabels({tr("Kind"), tr("Aufgaben"), tr("richtig"),
                                       tr("zuletzt geübt"), tr("schwächste Aufgabenart")});
   Tabelle->verticalHeader()->setVisible(false);
@@ -42,14 +44,18 @@ TKlassenuebersicht::TKlassenuebersicht(QWidget* parent) : QWidget(parent, Qt::Wi
   haupt->addWidget(Tabelle);
   auto* knoepfe = new QHBoxLayout;
   Pdf = new QPushButton(tr("Als &PDF speichern…"), this);
+  Pdf->setObjectName(QStringLiteral("Pdf"));
   Csv = new QPushButton(tr("Als &CSV speichern…"), this);
+  Csv->setObjectName(QStringLiteral("Csv"));
   Schliessen = new QPushButton(tr("&Schließen"), this);
+  Schliessen->setObjectName(QStringLiteral("Schliessen"));
   knoepfe->addWidget(Pdf);
   knoepfe->addWidget(Csv);
   knoepfe->addStretch();
   knoepfe->addWidget(Schliessen);
   haupt->addLayout(knoepfe);
   Meldung = new QLabel(this);
+  Meldung->setObjectName(QStringLiteral("Meldung"));
   Meldung->setWordWrap(true);
   haupt->addWidget(Meldung);
   connect(Pdf, &QPushButton::clicked, this, [this] { PdfClick(); });

@@ -30,6 +30,8 @@ class TKlassenuebersicht : public QWidget {
 
   const std::vector<lernstand::KindZeile>& zeilen() const { return zeilen_; }
 
+ private:
+  // Controls.
   QLabel* Titel = nullptr;
   QTableWidget* Tabelle = nullptr;
   QPushButton* Pdf = nullptr;
@@ -37,7 +39,6 @@ class TKlassenuebersicht : public QWidget {
   QPushButton* Schliessen = nullptr;
   QLabel* Meldung = nullptr;
 
- private:
   void speichernNach(const QString& pfad, const QByteArray& inhalt);
   void speichern(const QString& titel, const QString& vorschlag, const QString& filter,
                  const QByteArray& inhalt);

@@ -19,13 +19,16 @@ Korrekturfenster::Korrekturfenster(QWidget* parent) : QDialog(parent, Qt::Window
   setAutoFillBackground(true);
 
   Ueberschrift = new QLabel(tr("   So wird die Aufgabe richtig gelöst:   "), this);
+  Ueberschrift->setObjectName(QStringLiteral("Ueberschrift"));
   Ueberschrift->setFont(pixelSchrift(16));
   Ueberschrift->move(0, 0);
   Ueberschrift->adjustSize();
   Loesungszeile = new QLabel(this);
+  Loesungszeile->setObjectName(QStringLiteral("Loesungszeile"));
   Loesungszeile->setFont(pixelSchrift(16));
   Loesungszeile->move(13, 33);
   SchliessenKnopf = new QPushButton(tr("&Schließen"), this);
+  SchliessenKnopf->setObjectName(QStringLiteral("SchliessenKnopf"));
   SchliessenKnopf->setGeometry(98, 78, 65, 27);
   SchliessenKnopf->setDefault(true);
   connect(SchliessenKnopf, &QPushButton::clicked, this, [this] { schliessenGeklickt(); });
@@ -42,6 +45,8 @@ void Korrekturfenster::setzeText(const QString& text) {
                 SchliessenKnopf->geometry().right()}) +
       1;
   resize(breite, SchliessenKnopf->geometry().bottom() + 1 + 13);
+  // The button centred below the text.
+  SchliessenKnopf->move(breite / 2 - SchliessenKnopf->width() / 2, SchliessenKnopf->y());
 }
 
 void Korrekturfenster::zugaenglichMachen() {

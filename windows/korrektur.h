@@ -11,15 +11,17 @@ class Korrekturfenster : public QDialog {
   Q_OBJECT
  public:
   explicit Korrekturfenster(QWidget* parent = nullptr);
-  // Shows text in the second line and sizes the window to its contents.
+  // Shows text in the second line and sizes the window to its contents, the
+  // button centred below.
   void setzeText(const QString& text);
   void schliessenGeklickt() { close(); }
 
+ private:
+  // Controls.
   QLabel* Ueberschrift = nullptr;
   QLabel* Loesungszeile = nullptr;
   QPushButton* SchliessenKnopf = nullptr;
 
- private:
   // Names and descriptions of the controls for screen readers.
   void zugaenglichMachen();
 };

@@ -25,6 +25,15 @@ class TLehrerpasswort : public QWidget {
   void fehler(const QString& text);
   bool fragtPasswort() const { return fragen_; }
 
+ signals:
+  // The password typed to open the Lernstand window.
+  void eingegeben(const QString& passwort);
+  // A new password, typed the same twice.
+  void neuesPasswort(const QString& passwort);
+  void entfernenGewaehlt();
+
+ private:
+  // Controls.
   QLabel* Erklaerung = nullptr;
   QLineEdit* Passwort = nullptr;
   QLabel* WiederholungText = nullptr;
@@ -34,14 +43,6 @@ class TLehrerpasswort : public QWidget {
   QPushButton* Entfernen = nullptr;
   QPushButton* Abbrechen = nullptr;
 
- signals:
-  // The password typed to open the Lernstand window.
-  void eingegeben(const QString& passwort);
-  // A new password, typed the same twice.
-  void neuesPasswort(const QString& passwort);
-  void entfernenGewaehlt();
-
- private:
   void okClick();
   void leeren();
   bool fragen_ = true;

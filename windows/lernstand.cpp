@@ -73,14 +73,17 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* auswahl = new QHBoxLayout;
   auto* kindText = new QLabel(tr("&Kind:"), this);
   Kind = new QComboBox(this);
+  Kind->setObjectName(QStringLiteral("Kind"));
   Kind->setMinimumContentsLength(16);
   kindText->setBuddy(Kind);
   auto* zeitraumText = new QLabel(tr("&Zeitraum:"), this);
   Zeitraum = new QComboBox(this);
+  Zeitraum->setObjectName(QStringLiteral("Zeitraum"));
   Zeitraum->addItems({tr("diese Woche"), tr("dieser Monat"), tr("alles")});
   Zeitraum->setCurrentIndex(2);
   zeitraumText->setBuddy(Zeitraum);
   Aufzeichnen = new QCheckBox(tr("&Aufgaben aufzeichnen"), this);
+  Aufzeichnen->setObjectName(QStringLiteral("Aufzeichnen"));
   Aufzeichnen->setChecked(true);
   auswahl->addWidget(kindText);
   auswahl->addWidget(Kind, 1);
@@ -93,6 +96,7 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
   schulserverEinrichten(haupt);
 
   Hinweis = new QLabel(this);
+  Hinweis->setObjectName(QStringLiteral("Hinweis"));
   Hinweis->setWordWrap(true);
   QPalette rot = Hinweis->palette();
   rot.setColor(QPalette::WindowText, QColor(180, 0, 0));
@@ -102,10 +106,12 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   Tabelle =
       tabelle(this, {tr("Aufgabenart"), tr("Aufgaben"), tr("richtig"), tr("Median Sekunden")}, 0);
+  Tabelle->setObjectName(QStringLiteral("Tabelle"));
   Tabelle->setMinimumHeight(150);
   haupt->addWidget(Tabelle);
 
   Diagramm = new PaintBox(this, Qt::white);
+  Diagramm->setObjectName(QStringLiteral("Diagramm"));
   Diagramm->setSize(kDiagrammBreite, kDiagrammHoehe);
   Diagramm->setFixedSize(kDiagrammBreite, kDiagrammHoehe);
   haupt->addWidget(Diagramm, 0, Qt::AlignHCenter);
@@ -114,28 +120,38 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
   fehlerZeile->addWidget(new QLabel(tr("Am häufigsten falsch:"), this));
   fehlerZeile->addStretch();
   FehlerStand = new QLabel(this);
+  FehlerStand->setObjectName(QStringLiteral("FehlerStand"));
   fehlerZeile->addWidget(FehlerStand);
   haupt->addLayout(fehlerZeile);
   Fehler = tabelle(
       this, {tr("Aufgabe"), tr("Antworten des Kindes"), tr("richtige Antwort"), tr("wie oft")}, 1);
+  Fehler->setObjectName(QStringLiteral("Fehler"));
   Fehler->setMinimumHeight(150);
   haupt->addWidget(Fehler);
 
   auto* knoepfe = new QHBoxLayout;
   Bericht = new QPushButton(tr("&Bericht als PDF…"), this);
+  Bericht->setObjectName(QStringLiteral("Bericht"));
   Export = new QPushButton(tr("&Tabelle exportieren…"), this);
+  Export->setObjectName(QStringLiteral("Export"));
   Uebungsblatt = new QPushButton(tr("Ü&bungsblatt aus Fehlern…"), this);
+  Uebungsblatt->setObjectName(QStringLiteral("Uebungsblatt"));
   Loeschen = new QPushButton(tr("Lernstand dieses Kindes &löschen…"), this);
+  Loeschen->setObjectName(QStringLiteral("Loeschen"));
   KlassenlisteKnopf = new QPushButton(tr("Klasse&nliste…"), this);
+  KlassenlisteKnopf->setObjectName(QStringLiteral("KlassenlisteKnopf"));
   Schliessen = new QPushButton(tr("&Schließen"), this);
+  Schliessen->setObjectName(QStringLiteral("Schliessen"));
   for (QPushButton* b : {Bericht, Export, Uebungsblatt, Loeschen}) knoepfe->addWidget(b);
   knoepfe->addWidget(KlassenlisteKnopf);
   PasswortKnopf = new QPushButton(tr("Lehrerpass&wort…"), this);
+  PasswortKnopf->setObjectName(QStringLiteral("PasswortKnopf"));
   knoepfe->addWidget(PasswortKnopf);
   knoepfe->addStretch();
   knoepfe->addWidget(Schliessen);
   haupt->addLayout(knoepfe);
   Meldung = new QLabel(this);
+  Meldung->setObjectName(QStringLiteral("Meldung"));
   Meldung->setWordWrap(true);
   haupt->addWidget(Meldung);
 
@@ -300,6 +316,10 @@ QString TLernstand::hinweisText() const {
                        "aufgezeichnet.")
                         .arg(ohneName));
   return teile.join(QLatin1Char('\n'));
+}
+
+void TLernstand::meldungZeigen(const QString& text) {
+  Meldung->setText(text);
 }
 
 void TLernstand::hinweisZeigen() {

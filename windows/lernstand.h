@@ -68,6 +68,8 @@ class TLernstand : public QWidget {
   void aufzeichnenSetzen(bool ein);
   // Shows the notes afresh (the recording's state has changed).
   void hinweisZeigen();
+  // Says in the message line at the bottom what has happened.
+  void meldungZeigen(const QString& text);
 
   // What the window shows, for tests and the report.
   const lernstand::Auswertung& auswertung() const { return auswertung_; }
@@ -78,6 +80,35 @@ class TLernstand : public QWidget {
   // Numbers and dates are written as the language of the window's texts does.
   QLocale sprache() const;
 
+  // The school's server (lernstand_schulserver.cpp). Filled in at start:
+  // how to reach it (kauz.cfg; without a connection "Schulserver" cannot be
+  // chosen) and this machine's sending to it.
+  lernstand::Zugang schulserver;
+  std::function<lernstand::Versand::Stand()> versandStand;
+  // "Schulserver" chosen and the teacher logged in.
+  bool schulserverGewaehlt() const;
+  // How the teacher reaches the server now (role and typed password), while
+  // "Schulserver" is chosen and the teacher logged in; else none.
+  std::optional<lernstand::Zugang> lehrkraftZugang() const;
+  void AnmeldenClick();
+  void KlasseClick();
+
+ protected:
+  // Closing the window forgets the teacher's password.
+  void hideEvent(QHideEvent* event) override;
+
+ signals:
+  // The tick "Aufgaben aufzeichnen" was set or cleared by the user.
+  void aufzeichnenGeaendert(bool ein);
+  // "Klassenliste…" was pressed.
+  void klassenlisteGewaehlt();
+  // "Lehrerpasswort…" was pressed (and changes are allowed).
+  void passwortGewaehlt();
+  // A child's record was deleted.
+  void geloescht(const QString& name);
+
+ private:
+  // Controls.
   QComboBox* Kind = nullptr;
   QComboBox* Zeitraum = nullptr;
   QLabel* Hinweis = nullptr;
@@ -95,20 +126,6 @@ class TLernstand : public QWidget {
   QPushButton* PasswortKnopf = nullptr;
   QPushButton* Schliessen = nullptr;
   QLabel* Meldung = nullptr;
-
-  // The school's server (lernstand_schulserver.cpp). Filled in at start:
-  // how to reach it (kauz.cfg; without a connection "Schulserver" cannot be
-  // chosen) and this machine's sending to it.
-  lernstand::Zugang schulserver;
-  std::function<lernstand::Versand::Stand()> versandStand;
-  // "Schulserver" chosen and the teacher logged in.
-  bool schulserverGewaehlt() const;
-  // How the teacher reaches the server now (role and typed password), while
-  // "Schulserver" is chosen and the teacher logged in; else none.
-  std::optional<lernstand::Zugang> lehrkraftZugang() const;
-  void AnmeldenClick();
-  void KlasseClick();
-
   QComboBox* Quelle = nullptr;
   QLineEdit* Rolle = nullptr;
   QLineEdit* Passwort = nullptr;
@@ -117,21 +134,6 @@ class TLernstand : public QWidget {
   QLabel* ServerStatus = nullptr;
   TKlassenuebersicht* Uebersicht = nullptr;
 
- protected:
-  // Closing the window forgets the teacher's password.
-  void hideEvent(QHideEvent* event) override;
-
- signals:
-  // The tick "Aufgaben aufzeichnen" was set or cleared by the user.
-  void aufzeichnenGeaendert(bool ein);
-  // "Klassenliste…" was pressed.
-  void klassenlisteGewaehlt();
-  // "Lehrerpasswort…" was pressed (and changes are allowed).
-  void passwortGewaehlt();
-  // A child's record was deleted.
-  void geloescht(const QString& name);
-
- private:
   // Names and descriptions of the controls for screen readers.
   void zugaenglichMachen();
   // False, with a note, when the teacher password is needed and not given.

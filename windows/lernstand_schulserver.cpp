@@ -22,17 +22,22 @@ void TLernstand::schulserverEinrichten(QVBoxLayout* haupt) {
   auto* zeile = new QHBoxLayout;
   auto* quelleText = new QLabel(tr("&Quelle:"), this);
   Quelle = new QComboBox(this);
+  Quelle->setObjectName(QStringLiteral("Quelle"));
   Quelle->addItems({tr("Dieser Rechner"), tr("Schulserver")});
   quelleText->setBuddy(Quelle);
   auto* rolleText = new QLabel(tr("&Rolle:"), this);
   Rolle = new QLineEdit(QStringLiteral("zw_lehrkraft"), this);
+  Rolle->setObjectName(QStringLiteral("Rolle"));
   rolleText->setBuddy(Rolle);
   auto* passwortText = new QLabel(tr("&Passwort:"), this);
   Passwort = new QLineEdit(this);
+  Passwort->setObjectName(QStringLiteral("Passwort"));
   Passwort->setEchoMode(QLineEdit::Password);
   passwortText->setBuddy(Passwort);
   Anmelden = new QPushButton(tr("Anm&elden"), this);
+  Anmelden->setObjectName(QStringLiteral("Anmelden"));
   Klasse = new QPushButton(tr("Klassen&übersicht…"), this);
+  Klasse->setObjectName(QStringLiteral("Klasse"));
   zeile->addWidget(quelleText);
   zeile->addWidget(Quelle);
   zeile->addSpacing(12);
@@ -43,6 +48,7 @@ void TLernstand::schulserverEinrichten(QVBoxLayout* haupt) {
   zeile->addWidget(Klasse);
   haupt->addLayout(zeile);
   ServerStatus = new QLabel(this);
+  ServerStatus->setObjectName(QStringLiteral("ServerStatus"));
   ServerStatus->setWordWrap(true);
   ServerStatus->hide();
   haupt->addWidget(ServerStatus);
@@ -102,7 +108,10 @@ void TLernstand::KlasseClick() {
   const auto zeitraum = static_cast<lernstand::Zeitraum>(Zeitraum->currentIndex());
   const std::vector<lernstand::KindZeile> zeilen =
       auskunft_->klasse(lernstand::zeitraumBeginn(zeitraum, ymd));
-  if (!Uebersicht) Uebersicht = new TKlassenuebersicht(this);
+  if (!Uebersicht) {
+    Uebersicht = new TKlassenuebersicht(this);
+    Uebersicht->setObjectName(QStringLiteral("Uebersicht"));
+  }
   Uebersicht->zeigen(zeilen, zeitraumText(), tag);
 }
 

@@ -80,6 +80,7 @@ void Spielfenster::aufbauen(QSize bildschirm) {
   setAutoFillBackground(true);
 
   BrettFlaeche = new PaintBox(this, farbe::kGrund);
+  BrettFlaeche->setObjectName(QStringLiteral("BrettFlaeche"));
   BrettFlaeche->move(1, 1);
   BrettFlaeche->setSize(clientBreite - 1, clientHoehe - 1);
   BrettFlaeche->canvas().font = punktSchrift(12);
@@ -87,10 +88,12 @@ void Spielfenster::aufbauen(QSize bildschirm) {
           [this](int x, int y) { brettGeklickt(x, y); });
 
   BEnde = new QPushButton(tr("&Ende"), this);
+  BEnde->setObjectName(QStringLiteral("BEnde"));
   BEnde->setGeometry(13, clientHoehe - 48, 53, 20);
   BEnde->setFocusPolicy(Qt::NoFocus);
   connect(BEnde, &QPushButton::clicked, this, [this] { BEndeClick(); });
   BNeu = new QPushButton(tr("&Neu"), this);
+  BNeu->setObjectName(QStringLiteral("BNeu"));
   BNeu->setGeometry(78, clientHoehe - 48, 53, 20);
   BNeu->setFocusPolicy(Qt::NoFocus);
   connect(BNeu, &QPushButton::clicked, this, [this] { BNeuClick(); });
@@ -98,6 +101,7 @@ void Spielfenster::aufbauen(QSize bildschirm) {
   tastenfeldAufbauen();
 
   NeustartUhr = new QTimer(this);
+  NeustartUhr->setObjectName(QStringLiteral("NeustartUhr"));
   NeustartUhr->setInterval(9000);
   connect(NeustartUhr, &QTimer::timeout, this, [this] { neustartUhrAbgelaufen(); });
 
@@ -111,6 +115,7 @@ void Spielfenster::aufbauen(QSize bildschirm) {
 
 void Spielfenster::tastenfeldAufbauen() {
   Tastenfeld = new QGroupBox(this);
+  Tastenfeld->setObjectName(QStringLiteral("Tastenfeld"));
   Tastenfeld->setGeometry(width() - 6 - 124, 7, 124, 169);
   QPalette pal = Tastenfeld->palette();
   pal.setColor(QPalette::Window, kTastenfeldGrund);
@@ -119,6 +124,7 @@ void Spielfenster::tastenfeldAufbauen() {
   Tastenfeld->setEnabled(false);
 
   Anzeige = new QLabel(Tastenfeld);
+  Anzeige->setObjectName(QStringLiteral("Anzeige"));
   Anzeige->setGeometry(7, 13, 111, 20);
   Anzeige->setFont(pixelSchrift(15));
   Anzeige->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -146,10 +152,15 @@ void Spielfenster::tastenfeldAufbauen() {
   for (int z = 1; z <= 9; ++z)
     *tasten[z] = taste(QString::number(z), xs[(z - 1) % 3], ys[(z - 1) / 3], 33, 20, ziffern);
   Taste_0 = taste(QStringLiteral("0"), 7, 117, 33, 20, ziffern);
+  for (int z = 0; z <= 9; ++z) (*tasten[z])->setObjectName(QStringLiteral("Taste_%1").arg(z));
   Taste_Komma = taste(QStringLiteral(","), 46, 117, 33, 20, ziffern);
+  Taste_Komma->setObjectName(QStringLiteral("Taste_Komma"));
   Taste_Enter = taste(QStringLiteral("\u21B5"), 85, 117, 33, 46, symbolSchrift(27));
+  Taste_Enter->setObjectName(QStringLiteral("Taste_Enter"));
   Taste_BS = taste(QStringLiteral("<----"), 7, 143, 33, 20, pixelSchrift(9, true));
+  Taste_BS->setObjectName(QStringLiteral("Taste_BS"));
   Taste_PM = taste(QStringLiteral("+ / -"), 46, 143, 33, 20, font());
+  Taste_PM->setObjectName(QStringLiteral("Taste_PM"));
   Taste_PM->setFocusPolicy(Qt::StrongFocus);
   Taste_Enter->setFocusPolicy(Qt::StrongFocus);
   for (int z = 0; z <= 9; ++z)
@@ -352,8 +363,6 @@ void Spielfenster::korrekturZeigen(int zeile, const std::string& aufgabe) {
   const TPunkt pos = KorrekturPosition({rahmen.x(), rahmen.y()}, layout_.breite, layout_.hoehe,
                                        Korrektur->width(), zeile);
   Korrektur->move(pos.x, pos.y);
-  Korrektur->SchliessenKnopf->move(Korrektur->width() / 2 - Korrektur->SchliessenKnopf->width() / 2,
-                                   Korrektur->SchliessenKnopf->y());
   // However it closes: its button, its close box, or hidden from outside.
   modal::afterHidden(Korrektur, [this] { korrekturGeschlossen(); });
   modal::show(Korrektur);
@@ -578,6 +587,10 @@ void Spielfenster::schliessenOhneNachricht() {
   hide();
 }
 
+void Spielfenster::kommaFreigeben(bool frei) {
+  Taste_Komma->setEnabled(frei);
+}
+
 void Spielfenster::aufzeichnungsHinweisSetzen(const QString& grund) {
   if (grund.isEmpty()) {
     if (AufzeichnungsMarke) AufzeichnungsMarke->hide();
@@ -587,6 +600,7 @@ void Spielfenster::aufzeichnungsHinweisSetzen(const QString& grund) {
     // Bottom right, level with "Ende" and "Neu", where neither the board,
     // the keypad nor the status line is; grey, not to alarm a child.
     AufzeichnungsMarke = new QLabel(QStringLiteral("\u26A0"), this);
+    AufzeichnungsMarke->setObjectName(QStringLiteral("AufzeichnungsMarke"));
     AufzeichnungsMarke->setFont(symbolSchrift(14));
     AufzeichnungsMarke->setAlignment(Qt::AlignCenter);
     AufzeichnungsMarke->setFocusPolicy(Qt::NoFocus);

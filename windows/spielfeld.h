@@ -92,9 +92,33 @@ class Spielfenster : public QWidget, private PartieAnzeige {
   // are): a small quiet mark in the corner with the reason as its tooltip
   // and accessible description; nothing to click, nothing that stops play.
   void aufzeichnungsHinweisSetzen(const QString& grund);
-  QLabel* AufzeichnungsMarke = nullptr;
+  // The comma key usable or greyed (the number range has whole numbers only).
+  void kommaFreigeben(bool frei);
 
+  // The empty board as drawn at activation.
+  QImage BrettBild;
+
+  // Filled in at start: the correction window; the number range chosen in
+  // the settings (0..3); whether the connection to the server stands (the
+  // client's window has no close box then).
+  void korrekturSetzen(Korrekturfenster* korrektur) { Korrektur = korrektur; }
+  std::function<int32_t()> zahlenbereichLesen;
+  std::function<bool()> clientVerbindungSteht;
+  // The pointer as the computer moves it, and how long each of its waits
+  // (a pointer step, a pause) really lasts given the program's time in ms;
+  // tests replace them.
+  std::function<QPoint()> zeigerLesen;
+  std::function<void(QPoint)> zeigerSetzen;
+  std::function<uint32_t(uint32_t)> wartezeit;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
   // Controls.
+  QLabel* AufzeichnungsMarke = nullptr;
   PaintBox* BrettFlaeche = nullptr;
   QPushButton* BEnde = nullptr;
   QPushButton* BNeu = nullptr;
@@ -115,29 +139,8 @@ class Spielfenster : public QWidget, private PartieAnzeige {
   QPushButton* Taste_BS = nullptr;
   QPushButton* Taste_PM = nullptr;
   QTimer* NeustartUhr = nullptr;
-
-  // The empty board as drawn at activation.
-  QImage BrettBild;
-
-  // Filled in at start: the correction window; the number range chosen in
-  // the settings (0..3); whether the connection to the server stands (the
-  // client's window has no close box then).
   Korrekturfenster* Korrektur = nullptr;
-  std::function<int32_t()> zahlenbereichLesen;
-  std::function<bool()> clientVerbindungSteht;
-  // The pointer as the computer moves it, and how long each of its waits
-  // (a pointer step, a pause) really lasts given the program's time in ms;
-  // tests replace them.
-  std::function<QPoint()> zeigerLesen;
-  std::function<void(QPoint)> zeigerSetzen;
-  std::function<uint32_t(uint32_t)> wartezeit;
 
- protected:
-  void closeEvent(QCloseEvent* e) override;
-  void hideEvent(QHideEvent* e) override;
-  bool eventFilter(QObject* o, QEvent* e) override;
-
- private:
   // Names and descriptions of the controls for screen readers.
   void zugaenglichMachen();
   void aufbauen(QSize bildschirm);

@@ -28,6 +28,7 @@ TSpielregeln::TSpielregeln(QWidget* parent)
   setAutoFillBackground(true);
 
   Text = new QLabel(regelText(), this);
+  Text->setObjectName(QStringLiteral("Text"));
   Text->setFont(pixelSchrift(14));
   Text->setWordWrap(true);
   Text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -35,6 +36,7 @@ TSpielregeln::TSpielregeln(QWidget* parent)
   Text->setFixedHeight(Text->heightForWidth(kBreite - 24));
 
   Bild = new PaintBox(this, farbe::kGrund);
+  Bild->setObjectName(QStringLiteral("Bild"));
   Bild->setSize(kBreite - 24, kBildHoehe);
   Bild->move(12, Text->geometry().bottom() + 10);
   Bild->setAccessibleName(tr("Beispiel"));
@@ -43,6 +45,7 @@ TSpielregeln::TSpielregeln(QWidget* parent)
          "von links gekommen und aufgehalten worden."));
 
   OkButton = new QPushButton(tr("&Ok"), this);
+  OkButton->setObjectName(QStringLiteral("OkButton"));
   OkButton->setDefault(true);
   OkButton->setGeometry(kBreite - 92, Bild->geometry().bottom() + 10, 80, 26);
   connect(OkButton, &QPushButton::clicked, this, &QDialog::close);

@@ -21,11 +21,12 @@ class TSpielregeln : public QDialog {
   // The example board: which cells are yellow and pink.
   const TBrett& beispiel() const { return brett_; }
 
+ private:
+  // Controls.
   QLabel* Text = nullptr;
   PaintBox* Bild = nullptr;
   QPushButton* OkButton = nullptr;
 
- private:
   // Names and descriptions of the controls for screen readers.
   void zugaenglichMachen();
   void bildZeichnen();

@@ -56,6 +56,7 @@ TTitelbild::TTitelbild(Programmdaten& programm, QWidget* parent)
 void TTitelbild::menueAufbauen() {
   QMenuBar* leiste = menuBar();
   SpielstartMenue = leiste->addMenu(tr("&Spielstart"));
+  SpielstartMenue->setObjectName(QStringLiteral("SpielstartMenue"));
   // One entry per task kind, in the table's order, each in the group of its
   // operation; the game window's caption names the kind.
   std::map<Rechenart, QMenu*> gruppen;
@@ -72,15 +73,20 @@ void TTitelbild::menueAufbauen() {
     aufgabenartEintraege_[code] = a;
   }
   Einstell = leiste->addAction(tr("Ei&nstellungen"));
+  Einstell->setObjectName(QStringLiteral("Einstell"));
   connect(Einstell, &QAction::triggered, this, [this] { EinstellClick(); });
   Lernstand = leiste->addAction(tr("&Lernstand…"));
+  Lernstand->setObjectName(QStringLiteral("Lernstand"));
   connect(Lernstand, &QAction::triggered, this, [this] { emit lernstandGewaehlt(); });
   QMenu* info1 = leiste->addMenu(tr("&Info"));
   Info = info1->addAction(tr("&Programm"));
+  Info->setObjectName(QStringLiteral("Info"));
   connect(Info, &QAction::triggered, this, [this] { InfoClick(); });
   Spielregeln = info1->addAction(tr("&Spielregeln"));
+  Spielregeln->setObjectName(QStringLiteral("Spielregeln"));
   connect(Spielregeln, &QAction::triggered, this, [this] { emit spielregelnGewaehlt(); });
   Ende = leiste->addAction(tr("&Ende"));
+  Ende->setObjectName(QStringLiteral("Ende"));
   connect(Ende, &QAction::triggered, this, [this] { endeGewaehlt(); });
 }
 
@@ -92,6 +98,14 @@ QAction* TTitelbild::aufgabenartEintrag(int32_t code) const {
 void TTitelbild::zahlenbereichZeigen(int32_t zahlenbereich) {
   for (const auto& [code, eintrag] : aufgabenartEintraege_)
     eintrag->setEnabled(ImZahlenbereich(*AufgabenartVon(code), zahlenbereich));
+}
+
+void TTitelbild::spielstartFreigeben(bool frei) {
+  SpielstartMenue->menuAction()->setEnabled(frei);
+}
+
+bool TTitelbild::spielstartFrei() const {
+  return SpielstartMenue->menuAction()->isEnabled();
 }
 
 void TTitelbild::neuMalen() {

@@ -35,13 +35,10 @@ class TTitelbild : public QMainWindow {
   QAction* aufgabenartEintrag(int32_t code) const;
   // Offers the task kinds of the number range, the others greyed.
   void zahlenbereichZeigen(int32_t zahlenbereich);
-
-  QMenu* SpielstartMenue = nullptr;
-  QAction* Einstell = nullptr;
-  QAction* Lernstand = nullptr;
-  QAction* Info = nullptr;
-  QAction* Spielregeln = nullptr;
-  QAction* Ende = nullptr;
+  // Whether a game may be started from the menu: "Spielstart" offered or
+  // greyed (greyed while the server starts the games or a game is open).
+  void spielstartFreigeben(bool frei);
+  bool spielstartFrei() const;
 
  signals:
   // A task kind was chosen in the menu / the settings were asked for.
@@ -53,6 +50,14 @@ class TTitelbild : public QMainWindow {
   void lernstandGewaehlt();
 
  private:
+  // Controls.
+  QMenu* SpielstartMenue = nullptr;
+  QAction* Einstell = nullptr;
+  QAction* Lernstand = nullptr;
+  QAction* Info = nullptr;
+  QAction* Spielregeln = nullptr;
+  QAction* Ende = nullptr;
+
   // Names and descriptions of the controls for screen readers.
   void zugaenglichMachen();
   void menueAufbauen();

@@ -29,6 +29,7 @@ TWerSpielt::TWerSpielt(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Dialo
   setWindowModality(Qt::ApplicationModal);
   auto* haupt = new QVBoxLayout(this);
   Frage = new QLabel(this);
+  Frage->setObjectName(QStringLiteral("Frage"));
   Frage->setFont(pixelSchrift(kSchriftPixel));
   Frage->setWordWrap(true);
   haupt->addWidget(Frage);
@@ -37,10 +38,12 @@ TWerSpielt::TWerSpielt(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Dialo
   raster_->setSpacing(10);
   haupt->addWidget(flaeche_);
   Meldung = new QLabel(this);
+  Meldung->setObjectName(QStringLiteral("Meldung"));
   Meldung->setWordWrap(true);
   haupt->addWidget(Meldung);
   auto* unten = new QHBoxLayout;
   Abbrechen = new QPushButton(tr("Abbrechen"), this);
+  Abbrechen->setObjectName(QStringLiteral("Abbrechen"));
   Abbrechen->setFocusPolicy(Qt::TabFocus);
   unten->addStretch();
   unten->addWidget(Abbrechen);

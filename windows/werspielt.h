@@ -31,10 +31,6 @@ class TWerSpielt : public QWidget {
   // The first letters typed so far.
   const QString& suche() const { return suche_; }
 
-  QLabel* Frage = nullptr;
-  QLabel* Meldung = nullptr;
-  QPushButton* Abbrechen = nullptr;
-
  signals:
   // Every child has chosen: the names in the order of `plaetze`.
   void gewaehlt(const QStringList& namen);
@@ -46,6 +42,11 @@ class TWerSpielt : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // Controls.
+  QLabel* Frage = nullptr;
+  QLabel* Meldung = nullptr;
+  QPushButton* Abbrechen = nullptr;
+
   void knopfGedrueckt(QPushButton* knopf);
   void platzZeigen();
   void suchen(const QString& text);

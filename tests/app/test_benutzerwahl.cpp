@@ -144,11 +144,13 @@ class BenutzerwahlTest : public QObject {
       gezeigt = w;
       w->close();
     });
-    p->Titelbild->Spielregeln->trigger();
+    control<QAction>(p->Titelbild, "Spielregeln")->trigger();
     QTRY_VERIFY(gezeigt);
     QCOMPARE(gezeigt, static_cast<QWidget*>(p->Spielregeln));
-    QVERIFY(p->Spielregeln->Text->text().startsWith(
-        QStringLiteral("Gelb verbindet oben und unten, Pink links und rechts.")));
+    QVERIFY(
+        control<QLabel>(p->Spielregeln, "Text")
+            ->text()
+            .startsWith(QStringLiteral("Gelb verbindet oben und unten, Pink links und rechts.")));
     const TFeld beispiel = FeldVon(p->Spielregeln->beispiel());
     QVERIFY(!SiegKette(beispiel, kGelb).empty());
     TSuchfeld such;

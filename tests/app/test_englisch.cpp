@@ -106,10 +106,12 @@ class EnglischTest : public QObject {
     };
     zeile("Taste 0", f.zifferTaste(0), "Digit 0", nullptr);
     zeile("Taste 7", f.zifferTaste(7), "Digit 7", nullptr);
-    zeile("Taste_Enter", f.Taste_Enter, "Confirm answer", "Checks the answer");
-    zeile("Anzeige leer", f.Anzeige, "Display", "The task and your answer");
-    zeile("BrettFlaeche", f.BrettFlaeche, "Game board", nullptr);
-    zeile("BEnde", f.BEnde, "Quit", "Stops the game and closes the window");
+    zeile("Taste_Enter", control<QPushButton>(f, "Taste_Enter"), "Confirm answer",
+          "Checks the answer");
+    zeile("Anzeige leer", control<QLabel>(f, "Anzeige"), "Display", "The task and your answer");
+    zeile("BrettFlaeche", control<PaintBox>(f, "BrettFlaeche"), "Game board", nullptr);
+    zeile("BEnde", control<QPushButton>(f, "BEnde"), "Quit",
+          "Stops the game and closes the window");
     zeile("SpielArt 2", control<RadioGroup>(e, "SpielArt")->item(2), "Computer against human",
           "The computer plays yellow and starts, you play pink");
     zeile("Name1Feld", control<QLineEdit>(e, "Name1Feld"), "Name of player 1",
@@ -122,7 +124,8 @@ class EnglischTest : public QObject {
     zeile("StaerkeBox 1", control<RadioGroup>(e, "StaerkeBox")->item(1), "medium",
           "The computer sometimes takes another cell and sometimes gets a task wrong");
     zeile("EscButton", control<QPushButton>(e, "EscButton"), "Cancel", nullptr);
-    zeile("Lernstand Tabelle", p.Lernstand->Tabelle, "Tasks per task kind", nullptr);
+    zeile("Lernstand Tabelle", control<QTableWidget>(p.Lernstand, "Tabelle"), "Tasks per task kind",
+          nullptr);
   }
   void namenUndBeschreibungen() {
     QFETCH(QWidget*, steuerelement);
@@ -145,9 +148,10 @@ class EnglischTest : public QObject {
       QList<QWidget*> alle = fenster->findChildren<QWidget*>();
       alle << fenster;
       for (QWidget* w : alle) {
-        if (w == p.Spielregeln->Bild) continue;
+        if (w == control<PaintBox>(p.Spielregeln, "Bild")) continue;
         QStringList texte{w->accessibleName()};
-        if (w != p.Spielfeld->BrettFlaeche) texte << w->accessibleDescription();
+        if (w != control<PaintBox>(p.Spielfeld, "BrettFlaeche"))
+          texte << w->accessibleDescription();
         for (const QString& text : texte) {
           if (text.isEmpty()) continue;
           ++geprueft;
@@ -166,7 +170,8 @@ class EnglischTest : public QObject {
     Spielfenster& f = *p.Spielfeld;
     PartieStellung::aufgabe(p.partie).AufgabeText = "2+3=";
     f.UserInput('5');
-    QCOMPARE(zugaenglich(f.Anzeige, QAccessible::Name), QStringLiteral("Display: 2+3=5"));
+    QCOMPARE(zugaenglich(control<QLabel>(f, "Anzeige"), QAccessible::Name),
+             QStringLiteral("Display: 2+3=5"));
     f.UserInput('\b');
     PartieStellung::aufgabe(p.partie).AufgabeText.clear();
     control<QLabel>(p.Einstell, "IP_Label")->setText(QStringLiteral("10.0.0.7"));

@@ -21,12 +21,15 @@
 #include "lernstand/lehrerpasswort.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
+#include "tests/windows/steuerelement.h"
 #include "windows/klassenliste.h"
 #include "windows/lehrerpasswort.h"
 #include "windows/lernstand.h"
 #include "windows/titelbild.h"
 
 namespace zw {
+
+using testhilfe::control;
 
 class LehrerpasswortTest : public QObject {
   Q_OBJECT
@@ -56,8 +59,8 @@ class LehrerpasswortTest : public QObject {
     QTest::qWait(10);
   }
   void eingeben(const QString& text) {
-    passwort->Passwort->setText(text);
-    QTest::mouseClick(passwort->Ok, Qt::LeftButton);
+    control<QLineEdit>(passwort, "Passwort")->setText(text);
+    QTest::mouseClick(control<QPushButton>(passwort, "Ok"), Qt::LeftButton);
     QTest::qWait(10);
   }
 
@@ -111,16 +114,17 @@ class LehrerpasswortTest : public QObject {
     const QString geheim = QStringLiteral("Tafelkreide7");
     // No password: the window opens at once, and sets one.
     imFenster = [&] {
-      QTest::mouseClick(fenster->PasswortKnopf, Qt::LeftButton);
+      QTest::mouseClick(control<QPushButton>(fenster, "PasswortKnopf"), Qt::LeftButton);
       QVERIFY(passwort->isVisible());
       QVERIFY(!passwort->fragtPasswort());
-      passwort->Passwort->setText(geheim);
-      passwort->Wiederholung->setText(geheim + QLatin1Char('x'));
-      QTest::mouseClick(passwort->Ok, Qt::LeftButton);  // typed differently: refused
+      control<QLineEdit>(passwort, "Passwort")->setText(geheim);
+      control<QLineEdit>(passwort, "Wiederholung")->setText(geheim + QLatin1Char('x'));
+      QTest::mouseClick(control<QPushButton>(passwort, "Ok"),
+                        Qt::LeftButton);  // typed differently: refused
       QVERIFY(!lernstand::passwortGesetzt(datei(lernstand::kPasswortDatei)));
-      passwort->Passwort->setText(geheim);
-      passwort->Wiederholung->setText(geheim);
-      QTest::mouseClick(passwort->Ok, Qt::LeftButton);
+      control<QLineEdit>(passwort, "Passwort")->setText(geheim);
+      control<QLineEdit>(passwort, "Wiederholung")->setText(geheim);
+      QTest::mouseClick(control<QPushButton>(passwort, "Ok"), Qt::LeftButton);
       QVERIFY(!passwort->isVisible());
     };
     lernstandWaehlen();
@@ -137,16 +141,19 @@ class LehrerpasswortTest : public QObject {
     QVERIFY(passwort->fragtPasswort());
     QCOMPARE(geoeffnet.size(), 1);
     eingeben(QStringLiteral("tafelkreide7"));
-    QCOMPARE(passwort->Meldung->text(), QStringLiteral("Das Passwort stimmt nicht."));
-    QVERIFY(passwort->Passwort->text().isEmpty());
+    QCOMPARE(control<QLabel>(passwort, "Meldung")->text(),
+             QStringLiteral("Das Passwort stimmt nicht."));
+    QVERIFY(control<QLineEdit>(passwort, "Passwort")->text().isEmpty());
     QCOMPARE(geoeffnet.size(), 1);
     // Cancelled: nothing opens.
-    QTest::mouseClick(passwort->Abbrechen, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(passwort, "Abbrechen"), Qt::LeftButton);
     QCOMPARE(geoeffnet.size(), 1);
 
     // The right one opens it, and inside it the record may be deleted.
     lernstandWaehlen();
-    imFenster = [&] { QTest::mouseClick(fenster->Loeschen, Qt::LeftButton); };
+    imFenster = [&] {
+      QTest::mouseClick(control<QPushButton>(fenster, "Loeschen"), Qt::LeftButton);
+    };
     eingeben(geheim);
     QTRY_COMPARE(geoeffnet, (QList<bool>{true, true}));
     QVERIFY(!passwort->isVisible());
@@ -162,25 +169,27 @@ class LehrerpasswortTest : public QObject {
     fenster->datei = p->aufzeichnung->pfad();
     fenster->lesen();
     QSignalSpy aus(fenster.get(), &TLernstand::aufzeichnenGeaendert);
-    QTest::mouseClick(fenster->Aufzeichnen, Qt::LeftButton);
-    QVERIFY(fenster->Aufzeichnen->isChecked());
+    QTest::mouseClick(control<QCheckBox>(fenster, "Aufzeichnen"), Qt::LeftButton);
+    QVERIFY(control<QCheckBox>(fenster, "Aufzeichnen")->isChecked());
     QCOMPARE(aus.count(), 0);
     QVERIFY(p->aufzeichnung->ein);
-    QTest::mouseClick(fenster->Loeschen, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(fenster, "Loeschen"), Qt::LeftButton);
     QCOMPARE(lernstand::Auskunft(p->aufzeichnung->pfad()).antworten("Tom").size(), size_t{1});
-    QCOMPARE(fenster->Meldung->text(), QStringLiteral("Dazu ist das Lehrerpasswort nötig."));
+    QCOMPARE(control<QLabel>(fenster, "Meldung")->text(),
+             QStringLiteral("Dazu ist das Lehrerpasswort nötig."));
     QSignalSpy neu(passwort.get(), &TLehrerpasswort::neuesPasswort);
-    QTest::mouseClick(fenster->PasswortKnopf, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(fenster, "PasswortKnopf"), Qt::LeftButton);
     QVERIFY(!passwort->isVisible());
 
     liste->oeffnen(datei("klassenliste.txt"), p->aufzeichnung->pfad(), false);
-    liste->NameFeld->setText(QStringLiteral("Lena"));
-    QTest::mouseClick(liste->Hinzufuegen, Qt::LeftButton);
-    liste->Liste->setCurrentRow(0);
-    QTest::mouseClick(liste->Entfernen, Qt::LeftButton);
+    control<QLineEdit>(liste, "NameFeld")->setText(QStringLiteral("Lena"));
+    QTest::mouseClick(control<QPushButton>(liste, "Hinzufuegen"), Qt::LeftButton);
+    control<QListWidget>(liste, "Liste")->setCurrentRow(0);
+    QTest::mouseClick(control<QPushButton>(liste, "Entfernen"), Qt::LeftButton);
     QCOMPARE(lernstand::klassenlisteLesen(datei("klassenliste.txt")),
              std::vector<std::string>{"Tom"});
-    QCOMPARE(liste->Meldung->text(), QStringLiteral("Dazu ist das Lehrerpasswort nötig."));
+    QCOMPARE(control<QLabel>(liste, "Meldung")->text(),
+             QStringLiteral("Dazu ist das Lehrerpasswort nötig."));
   }
 };
 

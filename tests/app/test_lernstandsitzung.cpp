@@ -24,8 +24,12 @@
 #include "windows/titelbild.h"
 
 #include "../windows/spielaufbau.h"
+#include "tests/windows/steuerelement.h"
 
 namespace zw {
+
+using testhilfe::control;
+using testhilfe::findControl;
 
 class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
   Q_OBJECT
@@ -74,17 +78,17 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
 
   void tippen(const std::string& text) {
     for (char ch : text) {
-      QPushButton* b = ch == ','   ? f->Taste_Komma
-                       : ch == '-' ? f->Taste_PM
+      QPushButton* b = ch == ','   ? control<QPushButton>(f, "Taste_Komma")
+                       : ch == '-' ? control<QPushButton>(f, "Taste_PM")
                                    : f->zifferTaste(ch - '0');
       QTest::mouseClick(b, Qt::LeftButton);
     }
-    QTest::mouseClick(f->Taste_Enter, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "Taste_Enter"), Qt::LeftButton);
   }
   // A child's move on the cell with the answer typed on the keypad.
   void zug(int r, int c, const std::string& eingabe) {
     const TPunkt m = ZellMitte(p->partie.brett().Zellen[r][c]);
-    QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
+    QTest::mouseClick(control<PaintBox>(f, "BrettFlaeche"), Qt::LeftButton, {}, QPoint(m.x, m.y));
     if (!p->partie.aufgabeOffen()) return;
     tippen(eingabe.empty() ? p->partie.aufgabe().LoesungText : eingabe);
     // A correction shown closes before the next move.
@@ -134,7 +138,8 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
     QCOMPARE(ben[0].antwort, std::string("-3,5"));
     QCOMPARE(ben[0].zeit.size(), size_t{19});
     QVERIFY(meldungen.isEmpty());
-    QVERIFY(!f->AufzeichnungsMarke || f->AufzeichnungsMarke->isHidden());
+    const QLabel* marke = findControl<QLabel>(f, "AufzeichnungsMarke");
+    QVERIFY(!marke || marke->isHidden());
   }
 
   // Another program locks the file: the answers wait and the game window
@@ -154,13 +159,14 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
     QCOMPARE(p->aufzeichnung->wartend(), size_t{2});
     QVERIFY(timer->isActive());
     QVERIFY(timer->interval() <= 2000);
-    QVERIFY(f->AufzeichnungsMarke && f->AufzeichnungsMarke->isVisible());
-    QVERIFY2(f->AufzeichnungsMarke->toolTip().contains(QStringLiteral("gesperrt")),
-             qPrintable(f->AufzeichnungsMarke->toolTip()));
+    const QLabel* marke = findControl<QLabel>(f, "AufzeichnungsMarke");
+    QVERIFY(marke && marke->isVisible());
+    QVERIFY2(marke->toolTip().contains(QStringLiteral("gesperrt")), qPrintable(marke->toolTip()));
     fenster->lesen();
     fenster->show();
-    QVERIFY2(fenster->Hinweis->text().contains(QStringLiteral("2 Antworten warten")),
-             qPrintable(fenster->Hinweis->text()));
+    QVERIFY2(
+        control<QLabel>(fenster, "Hinweis")->text().contains(QStringLiteral("2 Antworten warten")),
+        qPrintable(control<QLabel>(fenster, "Hinweis")->text()));
 
     // Still locked: they keep waiting.
     QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
@@ -173,9 +179,9 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
     QCOMPARE(aufgezeichnet("Ben").size(), size_t{1});
     QCOMPARE(p->aufzeichnung->wartend(), size_t{0});
     QVERIFY(!timer->isActive());
-    QVERIFY(f->AufzeichnungsMarke->isHidden());
-    QVERIFY2(!fenster->Hinweis->text().contains(QStringLiteral("warten")),
-             qPrintable(fenster->Hinweis->text()));
+    QVERIFY(marke->isHidden());
+    QVERIFY2(!control<QLabel>(fenster, "Hinweis")->text().contains(QStringLiteral("warten")),
+             qPrintable(control<QLabel>(fenster, "Hinweis")->text()));
     QVERIFY(meldungen.isEmpty());
   }
 
@@ -198,7 +204,10 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
     }
     neu(daten);
     // A file that is there shows before the first answer.
-    if (fall != "ordnerdatei") QVERIFY(f->AufzeichnungsMarke && f->AufzeichnungsMarke->isVisible());
+    if (fall != "ordnerdatei") {
+      const QLabel* marke = findControl<QLabel>(f, "AufzeichnungsMarke");
+      QVERIFY(marke && marke->isVisible());
+    }
     zug(1, 1, "");
     zug(2, 2, "1");
     zug(3, 3, "");
@@ -208,17 +217,18 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
     QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join('\n')));
     // The game window's quiet mark: the reason as tooltip and for screen
     // readers, nothing to click.
-    QLabel* marke = f->AufzeichnungsMarke;
+    QLabel* marke = findControl<QLabel>(f, "AufzeichnungsMarke");
     QVERIFY(marke && marke->isVisible());
     QVERIFY2(marke->toolTip().contains(hinweis), qPrintable(marke->toolTip()));
     QCOMPARE(marke->accessibleDescription(), marke->toolTip());
     QVERIFY(!marke->accessibleName().isEmpty());
     QVERIFY(f->rect().contains(marke->geometry()));
-    titel->Lernstand->trigger();
-    QVERIFY2(fenster->Hinweis->text().contains(hinweis), qPrintable(fenster->Hinweis->text()));
-    QVERIFY(!fenster->Hinweis->isHidden());
+    control<QAction>(titel, "Lernstand")->trigger();
+    QVERIFY2(control<QLabel>(fenster, "Hinweis")->text().contains(hinweis),
+             qPrintable(control<QLabel>(fenster, "Hinweis")->text()));
+    QVERIFY(!control<QLabel>(fenster, "Hinweis")->isHidden());
     // Recording switched off: nothing fails, no mark.
-    fenster->Aufzeichnen->click();
+    control<QCheckBox>(fenster, "Aufzeichnen")->click();
     QVERIFY(!p->aufzeichnung->ein);
     QVERIFY(marke->isHidden());
   }
@@ -229,7 +239,7 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
     QStringList texte;
     auto falsch = [&](int r, int c) {
       const TPunkt m = ZellMitte(p->partie.brett().Zellen[r][c]);
-      QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
+      QTest::mouseClick(control<PaintBox>(f, "BrettFlaeche"), Qt::LeftButton, {}, QPoint(m.x, m.y));
       texte << QString::fromStdString(p->partie.aufgabe().AufgabeText);
       tippen("0");
       // The correction closes before the next move.
@@ -292,7 +302,7 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
     p->einstellungen.fehlerWiederholen = true;
     const QStringList texte = zweiSpieleFalsch([this] {
       fenster->lesen();
-      fenster->Kind->setCurrentText(QStringLiteral("Anna"));
+      control<QComboBox>(fenster, "Kind")->setCurrentText(QStringLiteral("Anna"));
       fenster->kindZeigen();
       fenster->LoeschenClick();
       QCOMPARE(aufgezeichnet("Anna").size(), size_t{0});
@@ -306,10 +316,10 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
   void hakenSchaltetAufzeichnungAusAuchNachNeustart() {
     neu(ordner->path());
     zug(1, 1, "");
-    titel->Lernstand->trigger();
-    QCOMPARE(fenster->Kind->currentText(), QStringLiteral("Anna"));
-    QVERIFY(fenster->Aufzeichnen->isChecked());
-    fenster->Aufzeichnen->click();
+    control<QAction>(titel, "Lernstand")->trigger();
+    QCOMPARE(control<QComboBox>(fenster, "Kind")->currentText(), QStringLiteral("Anna"));
+    QVERIFY(control<QCheckBox>(fenster, "Aufzeichnen")->isChecked());
+    control<QCheckBox>(fenster, "Aufzeichnen")->click();
     zug(2, 2, "");
     zug(3, 3, "");
     QCOMPARE(aufgezeichnet("Anna").size(), size_t{1});
@@ -317,11 +327,11 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
 
     neu(ordner->path());
     QVERIFY(!p->aufzeichnung->ein);
-    titel->Lernstand->trigger();
-    QVERIFY(!fenster->Aufzeichnen->isChecked());
+    control<QAction>(titel, "Lernstand")->trigger();
+    QVERIFY(!control<QCheckBox>(fenster, "Aufzeichnen")->isChecked());
     zug(4, 4, "");
     QCOMPARE(aufgezeichnet("Anna").size(), size_t{1});
-    fenster->Aufzeichnen->click();
+    control<QCheckBox>(fenster, "Aufzeichnen")->click();
     zug(5, 5, "");
     QCOMPARE(aufgezeichnet("Ben").size(), size_t{1});
   }
@@ -331,7 +341,7 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
   void fensterZuWaehrendDerAufgabe() {
     neu(ordner->path());
     const TPunkt m = ZellMitte(p->partie.brett().Zellen[1][1]);
-    QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
+    QTest::mouseClick(control<PaintBox>(f, "BrettFlaeche"), Qt::LeftButton, {}, QPoint(m.x, m.y));
     QVERIFY(p->partie.aufgabeOffen());
     f->close();
     QCOMPARE(aufgezeichnet("Anna").size(), size_t{0});

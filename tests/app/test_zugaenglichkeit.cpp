@@ -63,15 +63,20 @@ class ZugaenglichkeitTest : public QObject {
       QTest::newRow(rolle) << w << QString::fromUtf8(name)
                            << (hilfe ? QString::fromUtf8(hilfe) : QString());
     };
-    zeile("Taste_Komma", f.Taste_Komma, "Komma", nullptr);
-    zeile("Taste_Enter", f.Taste_Enter, "Eingabe bestätigen", "Prüft die Antwort");
-    zeile("Taste_BS", f.Taste_BS, "Löschen", "Löscht das letzte Zeichen der Antwort");
-    zeile("Taste_PM", f.Taste_PM, "Vorzeichen", "Hängt ein Minuszeichen an die Antwort an");
-    zeile("Anzeige leer", f.Anzeige, "Anzeige", "Die Aufgabe und deine Antwort");
-    zeile("Tastenfeld", f.Tastenfeld, "Tastenfeld", nullptr);
-    zeile("BEnde", f.BEnde, "Ende", "Beendet das Spiel und schließt das Fenster");
-    zeile("BNeu", f.BNeu, "Neu", "Beginnt ein neues Spiel");
-    zeile("BrettFlaeche", f.BrettFlaeche, "Spielbrett", nullptr);
+    zeile("Taste_Komma", control<QPushButton>(f, "Taste_Komma"), "Komma", nullptr);
+    zeile("Taste_Enter", control<QPushButton>(f, "Taste_Enter"), "Eingabe bestätigen",
+          "Prüft die Antwort");
+    zeile("Taste_BS", control<QPushButton>(f, "Taste_BS"), "Löschen",
+          "Löscht das letzte Zeichen der Antwort");
+    zeile("Taste_PM", control<QPushButton>(f, "Taste_PM"), "Vorzeichen",
+          "Hängt ein Minuszeichen an die Antwort an");
+    zeile("Anzeige leer", control<QLabel>(f, "Anzeige"), "Anzeige",
+          "Die Aufgabe und deine Antwort");
+    zeile("Tastenfeld", control<QGroupBox>(f, "Tastenfeld"), "Tastenfeld", nullptr);
+    zeile("BEnde", control<QPushButton>(f, "BEnde"), "Ende",
+          "Beendet das Spiel und schließt das Fenster");
+    zeile("BNeu", control<QPushButton>(f, "BNeu"), "Neu", "Beginnt ein neues Spiel");
+    zeile("BrettFlaeche", control<PaintBox>(f, "BrettFlaeche"), "Spielbrett", nullptr);
 
     zeile("SpielArt", control<RadioGroup>(e, "SpielArt"), "Spielart", nullptr);
     zeile("SpielArt 0", control<RadioGroup>(e, "SpielArt")->item(0), "Mensch gegen Computer",
@@ -128,7 +133,8 @@ class ZugaenglichkeitTest : public QObject {
     Spielfenster& f = *p.Spielfeld;
     PartieStellung::aufgabe(p.partie).AufgabeText = "2+3=";
     f.UserInput('5');
-    QCOMPARE(zugaenglich(f.Anzeige, QAccessible::Name), QStringLiteral("Anzeige: 2+3=5"));
+    QCOMPARE(zugaenglich(control<QLabel>(f, "Anzeige"), QAccessible::Name),
+             QStringLiteral("Anzeige: 2+3=5"));
     control<QLabel>(p.Einstell, "IP_Label")->setText(QStringLiteral("10.0.0.7"));
     QCOMPARE(zugaenglich(control<QLabel>(p.Einstell, "IP_Label"), QAccessible::Name),
              QStringLiteral("Eigene IP-Adresse: 10.0.0.7"));
@@ -156,8 +162,9 @@ class ZugaenglichkeitTest : public QObject {
       QCOMPARE(spiel->text(QAccessible::Name), QString::fromUtf8(titel));
     }
     // Its parts keep their own roles.
-    QCOMPARE(QAccessible::queryAccessibleInterface(p.Spielfeld->BEnde)->role(),
-             QAccessible::Button);
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(control<QPushButton>(p.Spielfeld, "BEnde"))->role(),
+        QAccessible::Button);
   }
 
   // The board's description is the status line, and follows it.
@@ -167,14 +174,14 @@ class ZugaenglichkeitTest : public QObject {
     f.StatusZeigen();
     const QString erster = QString::fromStdString(p.einstellungen.spieler1Name) + " ist am Zug!";
     QCOMPARE(f.statusText(), erster);
-    QCOMPARE(zugaenglich(f.BrettFlaeche, QAccessible::Description), erster);
+    QCOMPARE(zugaenglich(control<PaintBox>(f, "BrettFlaeche"), QAccessible::Description), erster);
     f.partie().SpielerWechsel();
     f.StatusZeigen();
-    QCOMPARE(zugaenglich(f.BrettFlaeche, QAccessible::Description),
+    QCOMPARE(zugaenglich(control<PaintBox>(f, "BrettFlaeche"), QAccessible::Description),
              QStringLiteral("Der PC ist am Zug!"));
     PartieStellung::spielEnde(f.partie()) = true;
     f.StatusZeigen();
-    QCOMPARE(zugaenglich(f.BrettFlaeche, QAccessible::Description),
+    QCOMPARE(zugaenglich(control<PaintBox>(f, "BrettFlaeche"), QAccessible::Description),
              QStringLiteral("Der PC hat gewonnen!"));
     PartieStellung::spielEnde(f.partie()) = false;
   }

@@ -195,12 +195,13 @@ class NetzfehlerTest : public QObject {
 
   void klick(Kopie& k, int r, int c) {
     const TPunkt m = ZellMitte(k.p->partie.brett().Zellen[r][c]);
-    QTest::mouseClick(k.f()->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
+    QTest::mouseClick(control<PaintBox>(k.f(), "BrettFlaeche"), Qt::LeftButton, {},
+                      QPoint(m.x, m.y));
   }
   void antworten(Kopie& k, bool richtig) {
     const std::string text = k.p->partie.aufgabe().LoesungText + (richtig ? "" : "1");
     for (char ch : text) k.tasteFuer(ch)->click();
-    k.f()->Taste_Enter->click();
+    control<QPushButton>(k.f(), "Taste_Enter")->click();
   }
 
  private slots:
@@ -275,8 +276,8 @@ class NetzfehlerTest : public QObject {
     QCOMPARE(client->p->einstellungen.spielart, TSpielart::NetzClient);
     client->p->Titelbild->StartIt(QStringLiteral("Allein"), 100);
     QVERIFY(client->spielOffen());
-    QVERIFY(client->f()->BEnde->isVisible());
-    client->f()->BEnde->click();
+    QVERIFY(control<QPushButton>(client->f(), "BEnde")->isVisible());
+    control<QPushButton>(client->f(), "BEnde")->click();
     QVERIFY(!client->spielOffen());
     client.reset();
   }
@@ -430,7 +431,7 @@ class NetzfehlerTest : public QObject {
           schritt(
               QStringLiteral("Zug %1 Korrektur").arg(zg->code),
               [zg] { return zg->am->korrekturOffen(); },
-              [zg] { zg->am->p->Korrektur->SchliessenKnopf->click(); });
+              [zg] { control<QPushButton>(zg->am->p->Korrektur, "SchliessenKnopf")->click(); });
         schritt(
             QStringLiteral("Zug %1 fertig").arg(zg->code),
             [zg] {
@@ -465,7 +466,7 @@ class NetzfehlerTest : public QObject {
         [&] {
           return s.f()->partie().aktSpieler() == kGelb || tempo || s.f()->partie().spielEnde();
         },
-        [&] { s.f()->BEnde->click(); });
+        [&] { control<QPushButton>(s.f(), "BEnde")->click(); });
     schritt(
         "beide zu", [&] { return !s.spielOffen() && !c.spielOffen(); },
         [&] { ruhigUndGleich(QStringLiteral("Ende")); });
@@ -512,7 +513,7 @@ class NetzfehlerTest : public QObject {
       r.dann(
           "Zug", [&, k] { return !weg() || k->zelle(4, 4) == kGelb; },
           [&, k] {
-            if (weg()) k->f()->BEnde->click();
+            if (weg()) control<QPushButton>(k->f(), "BEnde")->click();
           });
       r.dann(
           "zu", [&, k] { return !k->spielOffen(); }, [] {});

@@ -76,16 +76,16 @@ struct Seite : testhilfe::Kopie {
   void spielStarten(int32_t art) { p->Titelbild->StartIt(QStringLiteral("Testspiel"), art); }
   void klick(int r, int c) {
     const TPunkt m = ZellMitte(p->partie.brett().Zellen[r][c]);
-    QTest::mouseClick(f()->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
+    QTest::mouseClick(control<PaintBox>(f(), "BrettFlaeche"), Qt::LeftButton, {}, QPoint(m.x, m.y));
   }
   void antworten(bool richtig) {
     const std::string text = p->partie.aufgabe().LoesungText + (richtig ? "" : "1");
     for (char ch : text) QTest::mouseClick(tasteFuer(ch), Qt::LeftButton);
-    QTest::mouseClick(f()->Taste_Enter, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f(), "Taste_Enter"), Qt::LeftButton);
   }
   // Text is written in the cell: dark pixels around its centre.
   bool textInZelle(int r, int c) const {
-    const QImage& bild = f()->BrettFlaeche->image();
+    const QImage& bild = control<PaintBox>(f(), "BrettFlaeche")->image();
     const TPunkt m = ZellMitte(p->partie.brett().Zellen[r][c]);
     int dunkel = 0;
     for (int y = m.y - 6; y <= m.y + 6; ++y)
@@ -139,7 +139,10 @@ class NetzspielTest : public QObject {
     if (!richtig)
       r.dann(
           name + " Korrektur", [&am] { return am.korrekturOffen(); },
-          [&am] { QTest::mouseClick(am.p->Korrektur->SchliessenKnopf, Qt::LeftButton); });
+          [&am] {
+            QTest::mouseClick(control<QPushButton>(am.p->Korrektur, "SchliessenKnopf"),
+                              Qt::LeftButton);
+          });
     r.dann(
         name + " angekommen",
         [&am, &gegen, zeile, spalte, richtig, code] {
@@ -214,10 +217,8 @@ class NetzspielTest : public QObject {
                        "Spiel gestartet!")),
                    "Meldung des Servers");
           TEinstell* e = client->p->Einstell;
-          r.pruefe(!client->p->Titelbild->SpielstartMenue->menuAction()->isEnabled(),
-                   "Spielstart beim Client gesperrt");
-          r.pruefe(server->p->Titelbild->SpielstartMenue->menuAction()->isEnabled(),
-                   "Spielstart beim Server frei");
+          r.pruefe(!client->p->Titelbild->spielstartFrei(), "Spielstart beim Client gesperrt");
+          r.pruefe(server->p->Titelbild->spielstartFrei(), "Spielstart beim Server frei");
           r.pruefe(!control<QPushButton>(e, "OkButton")->isEnabled() &&
                        !control<QPushButton>(e, "EscButton")->isEnabled(),
                    "Ok und Abbruch gesperrt");
@@ -244,8 +245,11 @@ class NetzspielTest : public QObject {
         [&] {
           Spielfenster* f = client->f();
           r.pruefe(f->windowTitle() == QStringLiteral("Spieler: Jürgen"), "Titel des Clients");
-          r.pruefe(!f->BEnde->isVisible() && !f->BNeu->isVisible(), "Client ohne Ende und Neu");
-          r.pruefe(server->f()->BEnde->isVisible() && !server->f()->BNeu->isVisible(),
+          r.pruefe(!control<QPushButton>(f, "BEnde")->isVisible() &&
+                       !control<QPushButton>(f, "BNeu")->isVisible(),
+                   "Client ohne Ende und Neu");
+          r.pruefe(control<QPushButton>(server->f(), "BEnde")->isVisible() &&
+                       !control<QPushButton>(server->f(), "BNeu")->isVisible(),
                    "Server ohne Neu");
           r.pruefe(client->p->partie.aufgabe().Aufgabenart == 100, "Aufgabenart");
           r.pruefe(!f->partie().tempoSpiel(), "kein Tempo");
@@ -295,7 +299,7 @@ class NetzspielTest : public QObject {
           for (int z = 1; z <= 10; ++z)
             for (int s = 1; s <= 10; ++s)
               r.pruefe(server->zelle(z, s) == client->zelle(z, s), "gleiche Bretter");
-          QTest::mouseClick(server->f()->BEnde, Qt::LeftButton);
+          QTest::mouseClick(control<QPushButton>(server->f(), "BEnde"), Qt::LeftButton);
         });
     r.dann(
         "X schließt den Client", [&] { return !client->spielOffen() && !server->spielOffen(); },
@@ -309,7 +313,9 @@ class NetzspielTest : public QObject {
           r.pruefe(client->p->partie.aufgabe().Aufgabenart == 300, "neue Aufgabenart");
         });
     zug(r, *server, *client, 5, 5, true);
-    r.sofort("Server bricht ab", [&] { QTest::mouseClick(server->f()->BEnde, Qt::LeftButton); });
+    r.sofort("Server bricht ab", [&] {
+      QTest::mouseClick(control<QPushButton>(server->f(), "BEnde"), Qt::LeftButton);
+    });
     r.dann(
         "beide zu", [&] { return !client->spielOffen() && !server->spielOffen(); },
         [&] {
@@ -373,7 +379,7 @@ class NetzspielTest : public QObject {
         [&] { client->antworten(true); });
     r.dann(
         "angekommen", [&] { return server->zelle(6, 6) == kPink; },
-        [&] { QTest::mouseClick(server->f()->BEnde, Qt::LeftButton); });
+        [&] { QTest::mouseClick(control<QPushButton>(server->f(), "BEnde"), Qt::LeftButton); });
     r.dann(
         "zu", [&] { return !client->spielOffen() && !server->spielOffen(); }, [] {});
     QVERIFY2(r.laufen(), qPrintable(r.haengtBei));
@@ -420,7 +426,7 @@ class NetzspielTest : public QObject {
           }
           r.pruefe(!client->meldungen.join('|').contains("Gratulation"),
                    "keine Box beim Verlierer");
-          QTest::mouseClick(server->f()->BEnde, Qt::LeftButton);
+          QTest::mouseClick(control<QPushButton>(server->f(), "BEnde"), Qt::LeftButton);
         });
     r.dann(
         "zu", [&] { return !client->spielOffen() && !server->spielOffen(); }, [] {});
@@ -548,7 +554,7 @@ class NetzspielTest : public QObject {
         [&] { server->antworten(true); });
     r.dann(
         "Zug", [&] { return server->zelle(1, 1) == kGelb; },
-        [&] { QTest::mouseClick(server->f()->BEnde, Qt::LeftButton); });
+        [&] { QTest::mouseClick(control<QPushButton>(server->f(), "BEnde"), Qt::LeftButton); });
     r.dann(
         "zu", [&] { return !server->spielOffen(); }, [] {});
     QVERIFY2(r.laufen(), qPrintable(r.haengtBei));
@@ -648,7 +654,7 @@ class NetzspielTest : public QObject {
           r.pruefe(server->zelle(3, 3) == kPink || server->zelle(4, 4) == kPink, "Feld des Peers");
           r.pruefe(server->f()->statusText() == QLatin1String("Anna ist am Zug!"), "Status");
           empfangen.clear();
-          QTest::mouseClick(server->f()->BEnde, Qt::LeftButton);
+          QTest::mouseClick(control<QPushButton>(server->f(), "BEnde"), Qt::LeftButton);
         });
     r.dann(
         "X", [&] { return !server->spielOffen() && empfangen == "X"; }, [] {});
@@ -735,7 +741,7 @@ class NetzspielTest : public QObject {
           empfangen.clear();
           // "Ende" (the close question is answered yes), then at once the
           // next task kind from the title menu.
-          QTest::mouseClick(server->f()->BEnde, Qt::LeftButton);
+          QTest::mouseClick(control<QPushButton>(server->f(), "BEnde"), Qt::LeftButton);
         });
     r.dann(
         "X", [&] { return !server->spielOffen() && empfangen == "X"; },
@@ -769,7 +775,7 @@ class NetzspielTest : public QObject {
         "Zug im neuen Spiel", [&] { return server->zelle(1, 1) == kGelb; },
         [&] {
           frageAntwort = modal::Answer::Yes;
-          QTest::mouseClick(server->f()->BEnde, Qt::LeftButton);
+          QTest::mouseClick(control<QPushButton>(server->f(), "BEnde"), Qt::LeftButton);
         });
     r.dann(
         "zu", [&] { return !server->spielOffen(); }, [] {});
@@ -810,7 +816,7 @@ class NetzspielTest : public QObject {
                                       "Rechner ist nicht am Zug (5, 5)."),
                    server->meldungen.last());
           r.pruefe(server->zelle(5, 5) == kFrei, "Brett unverändert");
-          QTest::mouseClick(server->f()->BEnde, Qt::LeftButton);
+          QTest::mouseClick(control<QPushButton>(server->f(), "BEnde"), Qt::LeftButton);
         });
     r.dann(
         "zu", [&] { return !server->spielOffen(); }, [] {});
@@ -877,7 +883,7 @@ class NetzspielTest : public QObject {
       // The client's window ignores the window manager; the server's "X" closes it.
       client->f()->close();
       r.pruefe(client->spielOffen(), "Client-Fenster bleibt offen");
-      QTest::mouseClick(server->f()->BEnde, Qt::LeftButton);
+      QTest::mouseClick(control<QPushButton>(server->f(), "BEnde"), Qt::LeftButton);
     });
     r.dann(
         "beide zu", [&] { return !server->spielOffen() && !client->spielOffen(); }, [] {});
@@ -995,8 +1001,7 @@ class NetzspielTest : public QObject {
     r.dann(
         "verbunden", [&] { return peer && client->p->Netz->clientVerbunden(); },
         [&] {
-          r.pruefe(client->p->Titelbild->SpielstartMenue->menuAction()->isEnabled(),
-                   "Menü vor dem Namen frei");
+          r.pruefe(client->p->Titelbild->spielstartFrei(), "Menü vor dem Namen frei");
           client->p->Titelbild->StartIt(QStringLiteral("Eigenes Spiel"), 100);
           r.pruefe(!client->spielOffen(), "kein eigenes Spiel");
           peer->write("NAnna");
@@ -1201,11 +1206,11 @@ class NetzspielTest : public QObject {
         "Spiel des Servers", [&] { return server->spielOffen() && client->spielOffen(); },
         [&] {
           r.pruefe(client->p->partie.aufgabe().Aufgabenart == 120, "gewählte Aufgabenart");
-          QTest::mouseClick(server->f()->BEnde, Qt::LeftButton);
+          QTest::mouseClick(control<QPushButton>(server->f(), "BEnde"), Qt::LeftButton);
         });
     r.dann(
         "X", [&] { return !server->spielOffen() && !client->spielOffen(); },
-        [&] { QTest::mouseClick(dritte.f()->BEnde, Qt::LeftButton); });
+        [&] { QTest::mouseClick(control<QPushButton>(dritte.f(), "BEnde"), Qt::LeftButton); });
     // The name dialog's loop returns now; nothing opens after it.
     int ticks = 0;
     r.dann(
@@ -1250,8 +1255,7 @@ class NetzspielTest : public QObject {
         },
         [&] {
           r.pruefe(!client->spielOffen(), "kein eigenes Spiel");
-          r.pruefe(!client->p->Titelbild->SpielstartMenue->menuAction()->isEnabled(),
-                   "Spielstart gesperrt");
+          r.pruefe(!client->p->Titelbild->spielstartFrei(), "Spielstart gesperrt");
           server->spielStarten(310);
         });
     r.dann(
@@ -1263,7 +1267,7 @@ class NetzspielTest : public QObject {
     zug(r, *server, *client, 6, 3, true);
     r.dann(
         "gleiche Bretter", [&] { return server->bretterGleich(*client); },
-        [&] { QTest::mouseClick(server->f()->BEnde, Qt::LeftButton); });
+        [&] { QTest::mouseClick(control<QPushButton>(server->f(), "BEnde"), Qt::LeftButton); });
     r.dann(
         "X", [&] { return !server->spielOffen() && !client->spielOffen(); }, [] {});
     QVERIFY2(r.laufen(), qPrintable(r.haengtBei));
@@ -1361,7 +1365,7 @@ class NetzspielTest : public QObject {
                    "Ok und Abbruch frei");
           r.pruefe(control<RadioGroup>(p.Einstell, "SpielArt")->itemIndex() == 0,
                    "Spielart im Dialog");
-          r.pruefe(p.Titelbild->SpielstartMenue->menuAction()->isEnabled(), "Spielstart frei");
+          r.pruefe(p.Titelbild->spielstartFrei(), "Spielstart frei");
           r.pruefe(!p.Netz->hoert() && !p.Netz->clientAktiv(), "Sockets aus");
           // A new game on this machine, two children at one screen.
           control<RadioGroup>(p.Einstell, "SpielArt")->setItemIndex(1);
@@ -1382,7 +1386,7 @@ class NetzspielTest : public QObject {
         [&] { merkt.antworten(true); });
     r.dann(
         "Zug fertig", [&] { return merkt.zelle(4, 4) == kGelb; },
-        [&] { QTest::mouseClick(merkt.f()->BEnde, Qt::LeftButton); });
+        [&] { QTest::mouseClick(control<QPushButton>(merkt.f(), "BEnde"), Qt::LeftButton); });
     r.dann(
         "zu", [&] { return !merkt.spielOffen(); }, [] {});
     const bool ok = r.laufen();

@@ -51,11 +51,11 @@ struct Seite : testhilfe::Kopie {
   }
   void klick(int r, int c) {
     const TPunkt m = ZellMitte(p->partie.brett().Zellen[r][c]);
-    QTest::mouseClick(f()->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
+    QTest::mouseClick(control<PaintBox>(f(), "BrettFlaeche"), Qt::LeftButton, {}, QPoint(m.x, m.y));
   }
   void tippen(const std::string& text) {
     for (char ch : text) QTest::mouseClick(tasteFuer(ch), Qt::LeftButton);
-    QTest::mouseClick(f()->Taste_Enter, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f(), "Taste_Enter"), Qt::LeftButton);
   }
 };
 
@@ -119,7 +119,8 @@ class WerSpieltTest : public QObject {
     QVERIFY(w->isVisible());
     QCOMPARE(seite->spiele, 0);
     QCOMPARE(seite->knoepfe(), (QStringList{"Ben", "Lars", "Lena", "Özgür", "Tom"}));
-    QCOMPARE(w->Frage->text(), QStringLiteral("Wer spielt? Tippe auf deinen Namen."));
+    QCOMPARE(control<QLabel>(w, "Frage")->text(),
+             QStringLiteral("Wer spielt? Tippe auf deinen Namen."));
     QVERIFY(w->knoepfe().front()->minimumHeight() >= 48);
     QTest::keyClicks(w->focusWidget(), QStringLiteral("le"));
     QCOMPARE(w->focusWidget(), w->knopf(QStringLiteral("Lena")));
@@ -147,10 +148,10 @@ class WerSpieltTest : public QObject {
     };
     starten(*seite);
     TWerSpielt* w = seite->wer();
-    QVERIFY(w->Frage->text().contains(QStringLiteral("1. Spieler (gelb)")));
+    QVERIFY(control<QLabel>(w, "Frage")->text().contains(QStringLiteral("1. Spieler (gelb)")));
     QTest::mouseClick(w->knopf(QStringLiteral("Tom")), Qt::LeftButton);
     QVERIFY(w->isVisible());
-    QVERIFY(w->Frage->text().contains(QStringLiteral("2. Spieler (pink)")));
+    QVERIFY(control<QLabel>(w, "Frage")->text().contains(QStringLiteral("2. Spieler (pink)")));
     QVERIFY(!w->knopf(QStringLiteral("Tom"))->isEnabled());
     QTest::mouseClick(w->knopf(QStringLiteral("Tom")), Qt::LeftButton);
     QTest::keyClicks(w->focusWidget(), QStringLiteral("t"));  // Tom is taken: no search finds it

@@ -89,8 +89,8 @@ struct Kopie {
   }
   // The keys that type text on the keypad.
   QPushButton* tasteFuer(char ch) const {
-    if (ch == ',') return f()->Taste_Komma;
-    if (ch == '-') return f()->Taste_PM;
+    if (ch == ',') return control<QPushButton>(f(), "Taste_Komma");
+    if (ch == '-') return control<QPushButton>(f(), "Taste_PM");
     return f()->zifferTaste(ch - '0');
   }
   // A turn of the computer runs (its pointer moves).

@@ -179,7 +179,7 @@ class Affe : public QObject {
                     "Korrektur %6, Einstellungen %7, Client %8, Peer %9")
                     .arg(int(p.einstellungen.spielart))
                     .arg(p.Spielfeld->isVisible())
-                    .arg(p.Spielfeld->BEnde->isVisible())
+                    .arg(control<QPushButton>(p.Spielfeld, "BEnde")->isVisible())
                     .arg(aktiviert_.count(p.Spielfeld))
                     .arg(k->zugLaeuft())
                     .arg(p.Korrektur->isVisible())
@@ -260,10 +260,13 @@ class Affe : public QObject {
   QString unschliessbar(Kopie& k) {
     Programm& p = *k.p;
     if (p.Korrektur->isVisible())
-      return p.Korrektur->SchliessenKnopf->isEnabled() ? QString()
-                                                       : QStringLiteral("Korrektur ohne Knopf");
+      return control<QPushButton>(p.Korrektur, "SchliessenKnopf")->isEnabled()
+                 ? QString()
+                 : QStringLiteral("Korrektur ohne Knopf");
     if (p.Spielfeld->isVisible()) {
-      if (p.Spielfeld->BEnde->isVisible() && p.Spielfeld->BEnde->isEnabled()) return {};
+      if (control<QPushButton>(p.Spielfeld, "BEnde")->isVisible() &&
+          control<QPushButton>(p.Spielfeld, "BEnde")->isEnabled())
+        return {};
       if (p.einstellungen.spielart == TSpielart::NetzClient && p.Netz->clientAktiv())
         return {};  // the server ends it
       return QStringLiteral("Spielfenster ohne Ende (Spielart %1)")
@@ -322,8 +325,7 @@ class Affe : public QObject {
                                 *an->f()->partie().offenerPeerZug() == z;
              return an->zelle(z.zeile, z.spalte) == ziel && (tag == 'W' ? offen : !offen);
            }});
-    } else if ((tag == 'S' || tag == 'T') &&
-               an->p->Titelbild->SpielstartMenue->menuAction()->isEnabled()) {
+    } else if ((tag == 'S' || tag == 'T') && an->p->Titelbild->spielstartFrei()) {
       // The server's name is still on its way, and a name has no end mark:
       // the start joins it and the client takes both for the name. This
       // happens when the connection came while the server's user was in
@@ -355,7 +357,7 @@ class Affe : public QObject {
   bool erwartungenErfuellt() {
     // The server's name travels without an end mark: nothing may follow it
     // before it has arrived.
-    if (verbunden() && kopien[1]->p->Titelbild->SpielstartMenue->menuAction()->isEnabled()) {
+    if (verbunden() && kopien[1]->p->Titelbild->spielstartFrei()) {
       wartetAuf_ = QStringLiteral("Name des Servers");
       return false;
     }
@@ -398,14 +400,14 @@ class Affe : public QObject {
     if (!bereit(k)) return false;
     if (p.Korrektur->isVisible()) {
       log("Schließen (Netz)");
-      p.Korrektur->SchliessenKnopf->click();
+      control<QPushButton>(p.Korrektur, "SchliessenKnopf")->click();
     } else if (p.Spielfeld->isVisible()) {
-      if (!p.Spielfeld->BEnde->isVisible()) return false;
+      if (!control<QPushButton>(p.Spielfeld, "BEnde")->isVisible()) return false;
       log("Ende (Netz)");
-      p.Spielfeld->BEnde->click();
+      control<QPushButton>(p.Spielfeld, "BEnde")->click();
     } else if (!p.Einstell->isVisible()) {
       log("Menü Einstellungen (Netz)");
-      p.Titelbild->Einstell->trigger();
+      control<QAction>(p.Titelbild, "Einstell")->trigger();
     } else if (TEinstell* e = p.Einstell; !control<QGroupBox>(e, "NetzBox")->isEnabled()) {
       log("Spielart 3 (Netz)");
       control<RadioGroup>(e, "SpielArt")->item(3)->click();
@@ -451,10 +453,10 @@ class Affe : public QObject {
     TTitelbild* t = k.p->Titelbild;
     const uint32_t w = spielen ? 0 : zahl(10);
     if (w < 6) {
-      if (!t->SpielstartMenue->menuAction()->isEnabled()) return log("Spielstart gesperrt");
+      if (!t->spielstartFrei()) return log("Spielstart gesperrt");
       // The task kinds sit in submenus of "Spielstart".
       QList<QAction*> arten;
-      for (QAction* m : t->SpielstartMenue->actions()) {
+      for (QAction* m : control<QMenu>(t, "SpielstartMenue")->actions()) {
         if (!m->isEnabled()) continue;
         const QList<QAction*> unten = m->menu() ? m->menu()->actions() : QList<QAction*>{m};
         for (QAction* a : unten)
@@ -467,10 +469,10 @@ class Affe : public QObject {
       a->trigger();
     } else if (w < 9) {
       log("Menü Einstellungen");
-      t->Einstell->trigger();
+      control<QAction>(t, "Einstell")->trigger();
     } else {
       log("Menü Info");
-      t->Info->trigger();
+      control<QAction>(t, "Info")->trigger();
     }
   }
 
@@ -543,7 +545,7 @@ class Affe : public QObject {
   void spielHandeln(Kopie& k) {
     Spielfenster* f = k.f();
     const uint32_t w = zahl(100);
-    if (w < 35 || (w >= 97 && !f->NeustartUhr->isActive())) {
+    if (w < 35 || (w >= 97 && !control<QTimer>(f, "NeustartUhr")->isActive())) {
       // A cell, mostly a free one; now and then a point between cells.
       int r = 1 + int(zahl(10)), c = 1 + int(zahl(10));
       for (int versuch = 0; versuch < 20 && k.zelle(r, c) != kFrei; ++versuch) {
@@ -553,11 +555,13 @@ class Affe : public QObject {
       const TPunkt m = ZellMitte(k.p->partie.brett().Zellen[r][c]);
       QPoint punkt(m.x, m.y);
       if (muenze(10))
-        punkt = QPoint(int(zahl(f->BrettFlaeche->width())), int(zahl(f->BrettFlaeche->height())));
+        punkt = QPoint(int(zahl(control<PaintBox>(f, "BrettFlaeche")->width())),
+                       int(zahl(control<PaintBox>(f, "BrettFlaeche")->height())));
       log(QStringLiteral("Klick %1,%2").arg(punkt.x()).arg(punkt.y()));
-      QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, punkt);
+      QTest::mouseClick(control<PaintBox>(f, "BrettFlaeche"), Qt::LeftButton, {}, punkt);
     } else if (w < 65) {
-      if (!f->partie().aufgabeOffen() || !f->Tastenfeld->isEnabled()) return tasteHandeln(k);
+      if (!f->partie().aufgabeOffen() || !control<QGroupBox>(f, "Tastenfeld")->isEnabled())
+        return tasteHandeln(k);
       // An answer on the keypad or the keyboard, right or wrong.
       std::string text = k.p->partie.aufgabe().LoesungText;
       const bool richtig = !muenze(3);
@@ -577,7 +581,7 @@ class Affe : public QObject {
       if (tastatur && !text.empty())
         QTest::keyClick(f, Qt::Key_Return);
       else
-        f->Taste_Enter->click();
+        control<QPushButton>(f, "Taste_Enter")->click();
     } else if (w < 77) {
       tasteHandeln(k);
     } else if (w < 94) {
@@ -591,22 +595,22 @@ class Affe : public QObject {
       else
         QTest::keyClick(f, ch);
     } else if (w < 95) {
-      if (!f->BNeu->isVisible()) return;
+      if (!control<QPushButton>(f, "BNeu")->isVisible()) return;
       log("Neu");
-      if (f->BNeu->isEnabled()) ++spiele;
-      f->BNeu->click();
+      if (control<QPushButton>(f, "BNeu")->isEnabled()) ++spiele;
+      control<QPushButton>(f, "BNeu")->click();
     } else if (w < 96) {
-      if (!f->BEnde->isVisible()) return;
+      if (!control<QPushButton>(f, "BEnde")->isVisible()) return;
       log("Ende");
-      f->BEnde->click();
+      control<QPushButton>(f, "BEnde")->click();
     } else if (w < 97) {
       // No close box on a network client.
-      if (!f->BEnde->isVisible() || muenze(2)) return;
+      if (!control<QPushButton>(f, "BEnde")->isVisible() || muenze(2)) return;
       log("Schließfeld des Spiels");
       f->close();
     } else {
       // The test mode's timer: its tick comes now instead of after 9 s.
-      if (!f->NeustartUhr->isActive()) return;
+      if (!control<QTimer>(f, "NeustartUhr")->isActive()) return;
       log("Zeitgeber");
       ++spiele;
       f->neustartUhrAbgelaufen();
@@ -616,9 +620,14 @@ class Affe : public QObject {
   // A key of the on-screen keypad, enabled or not.
   void tasteHandeln(Kopie& k) {
     Spielfenster* f = k.f();
-    QPushButton* tasten[] = {f->Taste_0,     f->Taste_1,     f->Taste_2,  f->Taste_3, f->Taste_4,
-                             f->Taste_5,     f->Taste_6,     f->Taste_7,  f->Taste_8, f->Taste_9,
-                             f->Taste_Komma, f->Taste_Enter, f->Taste_BS, f->Taste_PM};
+    QPushButton* tasten[] = {
+        control<QPushButton>(f, "Taste_0"),     control<QPushButton>(f, "Taste_1"),
+        control<QPushButton>(f, "Taste_2"),     control<QPushButton>(f, "Taste_3"),
+        control<QPushButton>(f, "Taste_4"),     control<QPushButton>(f, "Taste_5"),
+        control<QPushButton>(f, "Taste_6"),     control<QPushButton>(f, "Taste_7"),
+        control<QPushButton>(f, "Taste_8"),     control<QPushButton>(f, "Taste_9"),
+        control<QPushButton>(f, "Taste_Komma"), control<QPushButton>(f, "Taste_Enter"),
+        control<QPushButton>(f, "Taste_BS"),    control<QPushButton>(f, "Taste_PM")};
     QPushButton* b = tasten[zahl(14)];
     log("Knopf " + b->text());
     QTest::mouseClick(b, Qt::LeftButton);
@@ -630,7 +639,7 @@ class Affe : public QObject {
       k.p->Korrektur->close();
     } else {
       log("Schließen");
-      QTest::mouseClick(k.p->Korrektur->SchliessenKnopf, Qt::LeftButton);
+      QTest::mouseClick(control<QPushButton>(k.p->Korrektur, "SchliessenKnopf"), Qt::LeftButton);
     }
   }
 
@@ -644,10 +653,11 @@ class Affe : public QObject {
         offen = true;
       } else if (p.Korrektur->isVisible()) {
         offen = true;
-        p.Korrektur->SchliessenKnopf->click();
+        control<QPushButton>(p.Korrektur, "SchliessenKnopf")->click();
       } else if (p.Spielfeld->isVisible()) {
         offen = true;
-        if (p.Spielfeld->BEnde->isVisible()) p.Spielfeld->BEnde->click();
+        if (control<QPushButton>(p.Spielfeld, "BEnde")->isVisible())
+          control<QPushButton>(p.Spielfeld, "BEnde")->click();
       } else if (p.Einstell->isVisible()) {
         offen = true;
         if (control<QPushButton>(p.Einstell, "EscButton")->isEnabled())

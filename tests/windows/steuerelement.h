@@ -3,7 +3,8 @@
 // as a user would: control<QPushButton>(fenster, "BEnde"). The window may be
 // given as a reference, a pointer or a smart pointer. A control that is
 // missing, of another type or whose name is given twice stops the test with
-// the caller's line; nothing after it could be trusted.
+// the caller's line; nothing after it could be trusted. findControl<T>
+// allows a control the window makes only when needed: none is nullptr.
 #include <QList>
 #include <QMenu>
 #include <QObject>
@@ -40,19 +41,30 @@ const QObject* rootOf(const Window& window) {
 }  // namespace detail
 
 template <class T, class Window>
-T* control(const Window& window, const char* name,
-           std::source_location where = std::source_location::current()) {
+T* findControl(const Window& window, const char* name,
+               std::source_location where = std::source_location::current()) {
   const QObject* root = detail::rootOf(window);
   if (!root) qFatal("%s:%u: no window to find \"%s\" in", where.file_name(), where.line(), name);
   QList<QObject*> found;
   detail::collectNamed(root, QString::fromUtf8(name), found);
-  if (found.size() != 1)
+  if (found.isEmpty()) return nullptr;
+  if (found.size() > 1)
     qFatal("%s:%u: %s has %d controls named \"%s\"", where.file_name(), where.line(),
            root->metaObject()->className(), int(found.size()), name);
   T* result = dynamic_cast<T*>(found.front());
   if (!result)
     qFatal("%s:%u: \"%s\" of %s is a %s", where.file_name(), where.line(), name,
            root->metaObject()->className(), found.front()->metaObject()->className());
+  return result;
+}
+
+template <class T, class Window>
+T* control(const Window& window, const char* name,
+           std::source_location where = std::source_location::current()) {
+  T* result = findControl<T>(window, name, where);
+  if (!result)
+    qFatal("%s:%u: %s has no control named \"%s\"", where.file_name(), where.line(),
+           detail::rootOf(window)->metaObject()->className(), name);
   return result;
 }
 

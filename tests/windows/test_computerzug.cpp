@@ -19,8 +19,11 @@
 
 #include "spielaufbau.h"
 #include "tests/game/partiestellung.h"
+#include "tests/windows/steuerelement.h"
 
 namespace zw {
+
+using testhilfe::control;
 
 class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
   Q_OBJECT
@@ -58,12 +61,12 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
   }
   void klicken(int r, int c) {
     const TPunkt m = ZellMitte(p->partie.brett().Zellen[r][c]);
-    QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
+    QTest::mouseClick(control<PaintBox>(f, "BrettFlaeche"), Qt::LeftButton, {}, QPoint(m.x, m.y));
   }
 
   QPoint mitteGlobal(int r, int c) const {
     const TPunkt m = ZellMitte(p->partie.brett().Zellen[r][c]);
-    return f->BrettFlaeche->mapToGlobal(QPoint(m.x, m.y));
+    return control<PaintBox>(f, "BrettFlaeche")->mapToGlobal(QPoint(m.x, m.y));
   }
   static QPoint tasteGlobal(const QWidget* t) {
     return t->mapToGlobal(QPoint(t->width() / 2, t->height() / 2));
@@ -86,8 +89,8 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
     return i == ziele.size();
   }
   const QWidget* taste(char ch) const {
-    if (ch == ',') return f->Taste_Komma;
-    if (ch == '-') return f->Taste_PM;
+    if (ch == ',') return control<QPushButton>(f, "Taste_Komma");
+    if (ch == '-') return control<QPushButton>(f, "Taste_PM");
     return f->zifferTaste(ch - '0');
   }
 
@@ -114,16 +117,16 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
       zeigerWeg.clear();
       klicken(1 + zug, 1);
       QVERIFY(f->partie().aufgabeOffen());
-      QTest::mouseClick(f->Taste_Enter, Qt::LeftButton);
+      QTest::mouseClick(control<QPushButton>(f, "Taste_Enter"), Qt::LeftButton);
       QVERIFY(zugFertig());
       QCOMPARE(zaehle(kGelb), gelbVorher);
       QCOMPARE(zaehle(kPink), pinkVorher + 1);
       QCOMPARE(zaehle(kGewaehlt), 0);
       QCOMPARE(f->partie().aktSpieler(), uint32_t(kGelb));
-      QVERIFY(f->BNeu->isEnabled());
+      QVERIFY(control<QPushButton>(f, "BNeu")->isEnabled());
       QVERIFY(!mauszeiger::form());
       // The child's turn begins with an empty display.
-      QCOMPARE(f->Anzeige->text(), QString());
+      QCOMPARE(control<QLabel>(f, "Anzeige")->text(), QString());
       // The pointer went to the cell, over the answer's keys and to the enter key.
       const std::string loesung = p->partie.aufgabe().LoesungText;
       QList<QPoint> ziele;
@@ -133,7 +136,7 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
             ziele << mitteGlobal(r, c);
       QCOMPARE(ziele.size(), 1);
       for (char ch : loesung) ziele << tasteGlobal(taste(ch));
-      ziele << tasteGlobal(f->Taste_Enter);
+      ziele << tasteGlobal(control<QPushButton>(f, "Taste_Enter"));
       QVERIFY2(besucht(ziele), loesung.c_str());
       QVERIFY(f->eingabe().empty());  // the keys were not pressed
     }
@@ -146,7 +149,7 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
     PartieStellung::computer(p->partie).ZugNummer[kPink] =
         5;  // past the opening: wins are looked for
     klicken(1, 1);
-    QTest::mouseClick(f->Taste_Enter, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "Taste_Enter"), Qt::LeftButton);
     QVERIFY(zugFertig());
     // (4, 10) and (5, 10) both win; the first in reading order is taken.
     QCOMPARE(p->partie.brett().Zellen[4][10].Zustand, kPink);
@@ -154,18 +157,18 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
     QVERIFY(f->partie().spielEnde());
     QCOMPARE(meldungen, QStringList{QStringLiteral("Gratulation!\nPC hat gewonnen!")});
     QCOMPARE(f->statusText(), QStringLiteral("Der PC hat gewonnen!"));
-    QVERIFY(!f->NeustartUhr->isActive());
+    QVERIFY(!control<QTimer>(f, "NeustartUhr")->isActive());
   }
 
   void nachSpielendeTutDerZugNichts() {
     neu(TSpielart::MenschGegenMensch, "Anna", "Ben");
     f->aktivieren();
     PartieStellung::spielEnde(f->partie()) = true;
-    f->BNeu->setEnabled(false);
+    control<QPushButton>(f, "BNeu")->setEnabled(false);
     zeigerWeg.clear();
     f->computer().amZug();
     QVERIFY(!f->computer().laeuft());
-    QVERIFY(!f->BNeu->isEnabled());
+    QVERIFY(!control<QPushButton>(f, "BNeu")->isEnabled());
     QVERIFY(zeigerWeg.isEmpty());
     QCOMPARE(zaehle(kFrei), 100);
   }
@@ -186,15 +189,15 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
     QCOMPARE(zaehle(kGewaehlt), 0);
     QCOMPARE(p->partie.siegeGelb() + p->partie.siegePink(), 1);
     QCOMPARE(sieger == kGelb ? p->partie.siegeGelb() : p->partie.siegePink(), 1);
-    QVERIFY(f->NeustartUhr->isActive());
-    QCOMPARE(f->NeustartUhr->interval(), 9000);
+    QVERIFY(control<QTimer>(f, "NeustartUhr")->isActive());
+    QCOMPARE(control<QTimer>(f, "NeustartUhr")->interval(), 9000);
     QVERIFY(meldungen.isEmpty());
     // The timer's action starts the next game, which again runs to its end.
     f->neustartUhrAbgelaufen();
     QVERIFY(testhilfe::ereignisseBis([this] { return f->partie().spielEnde(); }, 20000));
     QCOMPARE(p->partie.siegeGelb() + p->partie.siegePink(), 2);
     f->close();
-    QVERIFY(!f->NeustartUhr->isActive());
+    QVERIFY(!control<QTimer>(f, "NeustartUhr")->isActive());
   }
 
   // "Ende" in the middle of a test-mode game: the turn stops where it is, no
@@ -202,17 +205,17 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
   // without a tick of an earlier game inside it.
   void schliessenImTestmodusHaeltDasSpielAn() {
     neu(TSpielart::MenschGegenComputer, "x", "y", {"test"});
-    QCOMPARE(f->NeustartUhr->interval(), 9000);
-    f->NeustartUhr->setInterval(20);  // the program's 9 s pass here in 20 ms
-    f->wartezeit = nullptr;           // the real wait of each pointer step
+    QCOMPARE(control<QTimer>(f, "NeustartUhr")->interval(), 9000);
+    control<QTimer>(f, "NeustartUhr")->setInterval(20);  // the program's 9 s pass here in 20 ms
+    f->wartezeit = nullptr;                              // the real wait of each pointer step
     qsizetype beimSchliessen = -1;
     bool timerImZug = false;
     f->zeigerSetzen = [&](QPoint q) {
       zeiger = q;
       zeigerWeg << q;
-      timerImZug |= f->NeustartUhr->isActive();
+      timerImZug |= control<QTimer>(f, "NeustartUhr")->isActive();
       if (zeigerWeg.size() == 300) {
-        QTest::mouseClick(f->BEnde, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(f, "BEnde"), Qt::LeftButton);
         beimSchliessen = zeigerWeg.size();
       }
     };
@@ -228,17 +231,18 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
       for (int r = 1; r <= 10; ++r)
         for (int c = 1; c <= 10; ++c)
           brettGleich &= p->partie.brett().Zellen[r][c].Zustand == beimEnde.Zellen[r][c].Zustand;
-      return brettGleich && zeigerWeg.size() == beimSchliessen && !f->NeustartUhr->isActive() &&
-             p->partie.siegeGelb() == 0 && p->partie.siegePink() == 0;
+      return brettGleich && zeigerWeg.size() == beimSchliessen &&
+             !control<QTimer>(f, "NeustartUhr")->isActive() && p->partie.siegeGelb() == 0 &&
+             p->partie.siegePink() == 0;
     };
     QVERIFY(stillgestanden());
-    QTest::qWait(25 * f->NeustartUhr->interval());  // far past the 9 s
+    QTest::qWait(25 * control<QTimer>(f, "NeustartUhr")->interval());  // far past the 9 s
     QVERIFY(stillgestanden());
 
     // A tick left armed must not reach the next game. From here no real time
     // passes in the computer's waits.
     f->wartezeit = [](uint32_t) { return 0u; };
-    f->NeustartUhr->start();
+    control<QTimer>(f, "NeustartUhr")->start();
     f->show();
     f->aktivieren();
     QVERIFY(testhilfe::ereignisseBis([this] { return f->partie().spielEnde(); }, 20000));
@@ -249,13 +253,13 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
     QCOMPARE(p->partie.siegeGelb() + p->partie.siegePink(), 1);
     QVERIFY(zeigerWeg.size() > beimSchliessen);
     // 9 s after the win the next game starts and plays to its end.
-    QVERIFY(f->NeustartUhr->isActive());
+    QVERIFY(control<QTimer>(f, "NeustartUhr")->isActive());
     QVERIFY(testhilfe::ereignisseBis(
         [this] { return p->partie.siegeGelb() + p->partie.siegePink() == 2; }));
     QVERIFY(!timerImZug);
     f->close();
-    QVERIFY(!f->NeustartUhr->isActive());
-    QTest::qWait(10 * f->NeustartUhr->interval());
+    QVERIFY(!control<QTimer>(f, "NeustartUhr")->isActive());
+    QTest::qWait(10 * control<QTimer>(f, "NeustartUhr")->interval());
     QCOMPARE(p->partie.siegeGelb() + p->partie.siegePink(), 2);
   }
 
@@ -306,7 +310,7 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
     };
     // Anna's wrong answer hands the turn to the computer.
     klicken(5, 5);
-    QTest::mouseClick(f->Taste_Enter, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "Taste_Enter"), Qt::LeftButton);
     QVERIFY(zugFertig());
     QVERIFY(geklickt);
     QCOMPARE(zaehle(kPink), 1);
@@ -326,7 +330,7 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
     int schritte = 0;
     f->zeigerSetzen = [&](QPoint q) {
       zeiger = q;
-      if (++schritte == 3) QTest::mouseClick(f->BEnde, Qt::LeftButton);
+      if (++schritte == 3) QTest::mouseClick(control<QPushButton>(f, "BEnde"), Qt::LeftButton);
     };
     f->aktivieren();
     QVERIFY(testhilfe::ereignisseBis([&] { return !f->isVisible(); }, 10000));
@@ -350,7 +354,7 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
     QVERIFY(warten.isEmpty());
     QCOMPARE(zaehle(kGewaehlt), 1);
     PartieStellung::aktSpieler(f->partie()) = kGelb;
-    QTest::mouseClick(f->Taste_Enter, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "Taste_Enter"), Qt::LeftButton);
     QVERIFY(zugFertig());
     QCOMPARE(zaehle(kGewaehlt), 0);
     QCOMPARE(zaehle(kPink), 1);
@@ -363,7 +367,7 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
     p->partie.staerkeSetzen(Staerke::Leicht);
     f->aktivieren();
     klicken(5, 5);
-    QTest::mouseClick(f->Taste_Enter, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "Taste_Enter"), Qt::LeftButton);
     QVERIFY(zugFertig());
     QVERIFY(!warten.isEmpty());
     QCOMPARE(warten.first(), WerteFuer(Staerke::Leicht).pauseMs);

@@ -264,7 +264,8 @@ class EinstellungenTest : public QObject {
       QVERIFY(eintraege[code]);
       QVERIFY(eintraege[code]->isEnabled());
     }
-    QVERIFY(a.spiel->Taste_Komma->isEnabledTo(a.spiel->Tastenfeld));
+    QVERIFY(control<QPushButton>(a.spiel, "Taste_Komma")
+                ->isEnabledTo(control<QGroupBox>(a.spiel, "Tastenfeld")));
     struct Fall {
       int index;
       bool ganz;
@@ -273,7 +274,9 @@ class EinstellungenTest : public QObject {
       control<RadioGroup>(a.e, "ZahlenbereichWahl")->item(f.index)->click();
       for (const auto& [code, eintrag] : eintraege)
         QCOMPARE(eintrag->isEnabled(), f.ganz || !nurGanz.count(code));
-      QCOMPARE(a.spiel->Taste_Komma->isEnabledTo(a.spiel->Tastenfeld), !f.ganz);
+      QCOMPARE(control<QPushButton>(a.spiel, "Taste_Komma")
+                   ->isEnabledTo(control<QGroupBox>(a.spiel, "Tastenfeld")),
+               !f.ganz);
       // The next game reads the range when it opens.
       a.spiel->show();
       a.spiel->aktivieren();

@@ -9,10 +9,13 @@
 #include "app/programm.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
+#include "tests/windows/steuerelement.h"
 #include "windows/spielfeld.h"
 #include "windows/titelbild.h"
 
 namespace zw {
+
+using testhilfe::control;
 
 namespace {
 
@@ -54,10 +57,11 @@ class HochaufloesungTest : public QObject {
 
     // The layout is the one of a 1280 x 800 screen, in the same units.
     QCOMPARE(f.size(), QSize(980 - 6, 590 - 28));
-    QCOMPARE(f.BrettFlaeche->geometry(), QRect(1, 1, 980 - 6 - 1, 590 - 28 - 1));
-    const QImage& bild = f.BrettFlaeche->image();
+    QCOMPARE(control<PaintBox>(f, "BrettFlaeche")->geometry(),
+             QRect(1, 1, 980 - 6 - 1, 590 - 28 - 1));
+    const QImage& bild = control<PaintBox>(f, "BrettFlaeche")->image();
     QCOMPARE(bild.devicePixelRatio(), 2.0);
-    QCOMPARE(bild.size(), f.BrettFlaeche->size() * 2);
+    QCOMPARE(bild.size(), control<PaintBox>(f, "BrettFlaeche")->size() * 2);
 
     // Cells sit where the board's geometry puts them: the middle of a free
     // cell is its colour, in the image's own pixels.
@@ -67,12 +71,15 @@ class HochaufloesungTest : public QObject {
     QVERIFY2(feineBloecke(bild) > 2000, qPrintable(QString::number(feineBloecke(bild))));
 
     // What the window shows is the image, pixel for pixel.
-    const QImage gezeigt = f.BrettFlaeche->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage gezeigt = control<PaintBox>(f, "BrettFlaeche")
+                               ->grab()
+                               .toImage()
+                               .convertToFormat(QImage::Format_RGB32);
     QCOMPARE(gezeigt.size(), bild.size());
     QVERIFY(gezeigt == bild.convertToFormat(QImage::Format_RGB32));
 
     // A click in the window's units still picks the cell under it.
-    QTest::mouseClick(f.BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
+    QTest::mouseClick(control<PaintBox>(f, "BrettFlaeche"), Qt::LeftButton, {}, QPoint(m.x, m.y));
     QCOMPARE(p.partie.brett().Zellen[5][5].Zustand, uint8_t(kGewaehlt));
     f.BEndeClick();
   }

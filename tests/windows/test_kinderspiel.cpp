@@ -20,8 +20,11 @@
 
 #include "spielaufbau.h"
 #include "tests/game/partiestellung.h"
+#include "tests/windows/steuerelement.h"
 
 namespace zw {
+
+using testhilfe::control;
 
 class KinderspielTest : public QObject, testhilfe::Spielaufbau {
   Q_OBJECT
@@ -70,7 +73,7 @@ class KinderspielTest : public QObject, testhilfe::Spielaufbau {
     const TPunkt m = ZellMitte(z);
     const QPoint q(m.x + static_cast<int>(std::lround((z.Ecke[1].x - m.x) * anteil)),
                    m.y + static_cast<int>(std::lround((z.Ecke[1].y - m.y) * anteil)));
-    return f->BrettFlaeche->image().pixelColor(q);
+    return control<PaintBox>(f, "BrettFlaeche")->image().pixelColor(q);
   }
   // Enter while no task is open, then `antwort` while the task waits.
   void enterMitAntwort(const std::function<void()>& antwort) {
@@ -89,7 +92,7 @@ class KinderspielTest : public QObject, testhilfe::Spielaufbau {
     modal::setWindowHook([this](QWidget* w) {
       if (auto* k = qobject_cast<Korrekturfenster*>(w)) {
         ++korrekturen;
-        QTest::mouseClick(k->SchliessenKnopf, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(k, "SchliessenKnopf"), Qt::LeftButton);
       }
     });
   }
@@ -105,13 +108,13 @@ class KinderspielTest : public QObject, testhilfe::Spielaufbau {
   void pfeileZeigenUndBewegenDenRing() {
     neu();
     QVERIFY(!f->fokusSichtbar());
-    const QImage vorher = f->BrettFlaeche->image().copy();
+    const QImage vorher = control<PaintBox>(f, "BrettFlaeche")->image().copy();
     QCOMPARE(umrissPunkt(1, 1, 0.6), farbe::kFrei);
     taste(Qt::Key_Right);
     QVERIFY(f->fokusSichtbar());
     QCOMPARE(f->fokus(), (TZellort{1, 1}));
     QCOMPARE(umrissPunkt(1, 1, 0.6), farbe::kFokus);
-    QVERIFY(f->BrettFlaeche->image() != vorher);
+    QVERIFY(control<PaintBox>(f, "BrettFlaeche")->image() != vorher);
     struct Schritt {
       int key;
       TZellort nach;
@@ -125,16 +128,16 @@ class KinderspielTest : public QObject, testhilfe::Spielaufbau {
     }
     // The ring left (3, 1): that cell looks as before.
     QCOMPARE(umrissPunkt(3, 1, 0.6), farbe::kFrei);
-    QCOMPARE(f->BrettFlaeche->accessibleDescription(),
+    QCOMPARE(control<PaintBox>(f, "BrettFlaeche")->accessibleDescription(),
              QStringLiteral("Reihe 2, Feld 1, frei. Anna ist am Zug!"));
     // Tab reaches the board.
     f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
-    f->BrettFlaeche->clearFocus();
+    control<PaintBox>(f, "BrettFlaeche")->clearFocus();
     taste(Qt::Key_Tab);
-    QVERIFY(f->BrettFlaeche->hasFocus());
+    QVERIFY(control<PaintBox>(f, "BrettFlaeche")->hasFocus());
     // A click does not take the focus.
-    QCOMPARE(f->BrettFlaeche->focusPolicy(), Qt::TabFocus);
+    QCOMPARE(control<PaintBox>(f, "BrettFlaeche")->focusPolicy(), Qt::TabFocus);
   }
 
   // Enter and Space choose the focused cell as a click does; on a taken cell
@@ -186,7 +189,7 @@ class KinderspielTest : public QObject, testhilfe::Spielaufbau {
       QCOMPARE(umrissPunkt(4, 5, 0.82), farbe::kGelb);
     };
     const TPunkt m = ZellMitte(p->partie.brett().Zellen[10][1]);
-    QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, QPoint(m.x, m.y));
+    QTest::mouseClick(control<PaintBox>(f, "BrettFlaeche"), Qt::LeftButton, {}, QPoint(m.x, m.y));
     QTest::keyClicks(f.get(), QString::fromStdString(p->partie.aufgabe().LoesungText));
     taste(Qt::Key_Return);
     QVERIFY(gezeigt);
@@ -218,11 +221,11 @@ class KinderspielTest : public QObject, testhilfe::Spielaufbau {
     QColor schrift;
     beimWarten = [&](uint32_t ms) {
       if (ms != Spielfenster::kVerrechnetMs) return;
-      anzeige = f->Anzeige->text();
-      anzeigeBeschreibung = f->Anzeige->accessibleDescription();
+      anzeige = control<QLabel>(f, "Anzeige")->text();
+      anzeigeBeschreibung = control<QLabel>(f, "Anzeige")->accessibleDescription();
       status = f->statusText();
-      brettBeschreibung = f->BrettFlaeche->accessibleDescription();
-      const QImage bild = f->Anzeige->grab().toImage();
+      brettBeschreibung = control<PaintBox>(f, "BrettFlaeche")->accessibleDescription();
+      const QImage bild = control<QLabel>(f, "Anzeige")->grab().toImage();
       // The darkest pixel of the display is its text's colour.
       schrift = Qt::white;
       for (int y = 0; y < bild.height(); ++y)
@@ -239,7 +242,7 @@ class KinderspielTest : public QObject, testhilfe::Spielaufbau {
       QCOMPARE(korrekturen, 0);
       const int r = p->partie.zugZeile(), c = p->partie.zugSpalte();
       // The child's turn begins with an empty display.
-      QCOMPARE(f->Anzeige->text(), QString());
+      QCOMPARE(control<QLabel>(f, "Anzeige")->text(), QString());
       if (p->partie.computerEingabe() == p->partie.aufgabe().LoesungText) {
         QCOMPARE(zustand(r, c), kGelb);
         QVERIFY(!pausen.contains(Spielfenster::kVerrechnetMs));
@@ -255,7 +258,7 @@ class KinderspielTest : public QObject, testhilfe::Spielaufbau {
       QCOMPARE(brettBeschreibung, status);
       QCOMPARE(anzeigeBeschreibung, status);
       QCOMPARE(f->statusText(), QStringLiteral("Ben ist am Zug!"));
-      QVERIFY(f->Anzeige->accessibleDescription() != status);
+      QVERIFY(control<QLabel>(f, "Anzeige")->accessibleDescription() != status);
       QCOMPARE(zustand(r, c), kFrei);
       QCOMPARE(p->partie.aktSpieler(), uint32_t(kPink));
       QVERIFY(!p->partie.zustandFehler());

@@ -16,10 +16,13 @@
 #include "lernstand/lernstand.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
+#include "tests/windows/steuerelement.h"
 #include "windows/klassenliste.h"
 #include "windows/lernstand.h"
 
 namespace zw {
+
+using testhilfe::control;
 
 namespace {
 
@@ -50,13 +53,13 @@ class KlassenlisteTest : public QObject {
   std::string record() const { return datei("lernstand.sqlite"); }
 
   void eintragen(TKlassenliste& f, const QString& name) {
-    f.NameFeld->setText(name);
-    QTest::mouseClick(f.Hinzufuegen, Qt::LeftButton);
+    control<QLineEdit>(f, "NameFeld")->setText(name);
+    QTest::mouseClick(control<QPushButton>(f, "Hinzufuegen"), Qt::LeftButton);
   }
   void waehlen(TKlassenliste& f, const QString& name) {
-    const auto treffer = f.Liste->findItems(name, Qt::MatchExactly);
+    const auto treffer = control<QListWidget>(f, "Liste")->findItems(name, Qt::MatchExactly);
     QVERIFY2(!treffer.isEmpty(), qPrintable(name));
-    f.Liste->setCurrentItem(treffer.first());
+    control<QListWidget>(f, "Liste")->setCurrentItem(treffer.first());
   }
 
  private slots:
@@ -89,15 +92,16 @@ class KlassenlisteTest : public QObject {
     QCOMPARE(f.namen(), (QStringList{"Lena", "Özgür", "Tom"}));
     QCOMPARE(geaendert.count(), 3);
     eintragen(f, QStringLiteral(" TOM "));
-    QCOMPARE(f.Meldung->text(), QStringLiteral("„TOM“ steht schon in der Klassenliste."));
+    QCOMPARE(control<QLabel>(f, "Meldung")->text(),
+             QStringLiteral("„TOM“ steht schon in der Klassenliste."));
     QCOMPARE(f.namen().size(), 3);
     QCOMPARE(lernstand::klassenlisteLesen(liste()),
              (std::vector<std::string>{"Tom", "Özgür", "Lena"}));
 
     waehlen(f, QStringLiteral("Tom"));
-    QCOMPARE(f.NameFeld->text(), QStringLiteral("Tom"));
-    f.NameFeld->setText(QStringLiteral("Thomas"));
-    QTest::mouseClick(f.Umbenennen, Qt::LeftButton);
+    QCOMPARE(control<QLineEdit>(f, "NameFeld")->text(), QStringLiteral("Tom"));
+    control<QLineEdit>(f, "NameFeld")->setText(QStringLiteral("Thomas"));
+    QTest::mouseClick(control<QPushButton>(f, "Umbenennen"), Qt::LeftButton);
     QCOMPARE(f.namen(), (QStringList{"Lena", "Özgür", "Thomas"}));
     QCOMPARE(geaendert.count(), 4);
     // Both spellings of Tom's answers follow the new name.
@@ -115,7 +119,8 @@ class KlassenlisteTest : public QObject {
     f.oeffnen(liste(), record(), false);
 
     waehlen(f, QStringLiteral("Tom"));
-    QTest::mouseClick(f.Entfernen, Qt::LeftButton);  // both answered by the default
+    QTest::mouseClick(control<QPushButton>(f, "Entfernen"),
+                      Qt::LeftButton);  // both answered by the default
     QCOMPARE(fragen.size(), size_t{1});
     QCOMPARE(fragen[0].defaultAnswer, modal::Answer::No);
     QVERIFY(fragen[0].text.contains(QStringLiteral("„Tom“")));
@@ -123,7 +128,7 @@ class KlassenlisteTest : public QObject {
 
     fragen.clear();
     antworten = {modal::Answer::Yes, modal::Answer::No};
-    QTest::mouseClick(f.Entfernen, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "Entfernen"), Qt::LeftButton);
     QCOMPARE(fragen.size(), size_t{2});
     QCOMPARE(fragen[1].defaultAnswer, modal::Answer::No);
     QVERIFY2(fragen[1].text.contains(QStringLiteral("alle 2 aufgezeichneten Antworten")),
@@ -134,7 +139,7 @@ class KlassenlisteTest : public QObject {
     fragen.clear();
     antworten = {modal::Answer::Yes, modal::Answer::Yes};
     waehlen(f, QStringLiteral("Lena"));
-    QTest::mouseClick(f.Entfernen, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "Entfernen"), Qt::LeftButton);
     QCOMPARE(fragen.size(), size_t{2});
     QCOMPARE(f.namen(), QStringList{"Paul"});
     QCOMPARE(lernstand::Auskunft(record()).antworten("Lena").size(), size_t{0});
@@ -144,7 +149,7 @@ class KlassenlisteTest : public QObject {
     fragen.clear();
     antworten = {modal::Answer::Yes};
     waehlen(f, QStringLiteral("Paul"));
-    QTest::mouseClick(f.Entfernen, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "Entfernen"), Qt::LeftButton);
     QCOMPARE(fragen.size(), size_t{1});
     QVERIFY(f.namen().isEmpty());
     QVERIFY(lernstand::klassenlisteLesen(liste()).empty());
@@ -157,13 +162,14 @@ class KlassenlisteTest : public QObject {
     f.oeffnen(fremd, record(), true);
     QCOMPARE(f.namen(), (QStringList{"Ärne", "Bea"}));
     waehlen(f, QStringLiteral("Bea"));
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{f.Hinzufuegen, f.Umbenennen, f.Entfernen, f.NameFeld})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             control<QPushButton>(f, "Hinzufuegen"), control<QPushButton>(f, "Umbenennen"),
+             control<QPushButton>(f, "Entfernen"), control<QLineEdit>(f, "NameFeld")})
       QVERIFY(!w->isEnabled());
     f.HinzufuegenClick();
     f.EntfernenClick();
     QCOMPARE(lernstand::klassenlisteLesen(fremd), (std::vector<std::string>{"Ärne", "Bea"}));
-    QVERIFY(f.Erklaerung->text().contains(QStringLiteral("Klasse 3a.txt")));
+    QVERIFY(control<QLabel>(f, "Erklaerung")->text().contains(QStringLiteral("Klasse 3a.txt")));
   }
 
   // The Lernstand window lists Tom once, spelt as in the class list, and
@@ -175,10 +181,10 @@ class KlassenlisteTest : public QObject {
     size_t ohneName = 0;
     f.ohneNameAnzahl = [&ohneName] { return ohneName; };
     f.lesen();
-    QCOMPARE(f.Kind->count(), 2);
-    QCOMPARE(f.Kind->itemText(0), QStringLiteral("Lena"));
-    QCOMPARE(f.Kind->itemText(1), QStringLiteral("TOM"));
-    f.Kind->setCurrentIndex(1);
+    QCOMPARE(control<QComboBox>(f, "Kind")->count(), 2);
+    QCOMPARE(control<QComboBox>(f, "Kind")->itemText(0), QStringLiteral("Lena"));
+    QCOMPARE(control<QComboBox>(f, "Kind")->itemText(1), QStringLiteral("TOM"));
+    control<QComboBox>(f, "Kind")->setCurrentIndex(1);
     f.kindZeigen();
     QCOMPARE(f.auswertung().anzahl, 2);
     QVERIFY(!f.hinweisText().contains(QStringLiteral("ohne Namen")));
@@ -186,7 +192,7 @@ class KlassenlisteTest : public QObject {
     QCOMPARE(f.hinweisText(), QStringLiteral("In diesem Programmlauf wurden 3 Antworten ohne "
                                              "Namen nicht aufgezeichnet."));
     QSignalSpy gewaehlt(&f, &TLernstand::klassenlisteGewaehlt);
-    QTest::mouseClick(f.KlassenlisteKnopf, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "KlassenlisteKnopf"), Qt::LeftButton);
     QCOMPARE(gewaehlt.count(), 1);
   }
 };

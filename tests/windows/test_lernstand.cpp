@@ -16,10 +16,13 @@
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/uebersetzung.h"
+#include "tests/windows/steuerelement.h"
 #include "windows/lernstand.h"
 #include "worksheet/lernstand_diagramm.h"
 
 namespace zw {
+
+using testhilfe::control;
 
 namespace {
 
@@ -110,42 +113,43 @@ class LernstandTest : public QObject {
 
   void tabelleDiagrammUndFehler() {
     auto f = fenster();
-    QCOMPARE(f->Kind->count(), 2);
-    QCOMPARE(f->Kind->itemText(0), QStringLiteral("Anna"));
-    QCOMPARE(f->Kind->itemText(1).toStdString(), kBoese);
-    QCOMPARE(f->Tabelle->rowCount(), 2);
+    QCOMPARE(control<QComboBox>(f, "Kind")->count(), 2);
+    QCOMPARE(control<QComboBox>(f, "Kind")->itemText(0), QStringLiteral("Anna"));
+    QCOMPARE(control<QComboBox>(f, "Kind")->itemText(1).toStdString(), kBoese);
+    QCOMPARE(control<QTableWidget>(f, "Tabelle")->rowCount(), 2);
     auto zelle = [&](QTableWidget* t, int r, int c) { return t->item(r, c)->text(); };
-    QCOMPARE(zelle(f->Tabelle, 0, 0), QStringLiteral("Kleines 1x1"));
-    QCOMPARE(zelle(f->Tabelle, 0, 1), QStringLiteral("4"));
-    QCOMPARE(zelle(f->Tabelle, 0, 2), QStringLiteral("25 %"));
-    QCOMPARE(zelle(f->Tabelle, 0, 3), QStringLiteral("3,5"));
-    QCOMPARE(zelle(f->Tabelle, 1, 0), QStringLiteral("einfache Division"));
-    QCOMPARE(zelle(f->Tabelle, 1, 2), QStringLiteral("50 %"));
-    QCOMPARE(zelle(f->Tabelle, 1, 3), QStringLiteral("3,8"));
-    QCOMPARE(f->Fehler->rowCount(), 3);
-    QCOMPARE(zelle(f->Fehler, 0, 0), QStringLiteral("7 x 8="));
-    QCOMPARE(zelle(f->Fehler, 0, 1), QStringLiteral("58, 54"));
-    QCOMPARE(zelle(f->Fehler, 0, 2), QStringLiteral("56"));
-    QCOMPARE(zelle(f->Fehler, 0, 3), QStringLiteral("2"));
-    QCOMPARE(f->FehlerStand->text(), QStringLiteral("offene Fehler: 3   gelernt: 0"));
-    const QImage& bild = f->Diagramm->image();
+    QCOMPARE(zelle(control<QTableWidget>(f, "Tabelle"), 0, 0), QStringLiteral("Kleines 1x1"));
+    QCOMPARE(zelle(control<QTableWidget>(f, "Tabelle"), 0, 1), QStringLiteral("4"));
+    QCOMPARE(zelle(control<QTableWidget>(f, "Tabelle"), 0, 2), QStringLiteral("25 %"));
+    QCOMPARE(zelle(control<QTableWidget>(f, "Tabelle"), 0, 3), QStringLiteral("3,5"));
+    QCOMPARE(zelle(control<QTableWidget>(f, "Tabelle"), 1, 0), QStringLiteral("einfache Division"));
+    QCOMPARE(zelle(control<QTableWidget>(f, "Tabelle"), 1, 2), QStringLiteral("50 %"));
+    QCOMPARE(zelle(control<QTableWidget>(f, "Tabelle"), 1, 3), QStringLiteral("3,8"));
+    QCOMPARE(control<QTableWidget>(f, "Fehler")->rowCount(), 3);
+    QCOMPARE(zelle(control<QTableWidget>(f, "Fehler"), 0, 0), QStringLiteral("7 x 8="));
+    QCOMPARE(zelle(control<QTableWidget>(f, "Fehler"), 0, 1), QStringLiteral("58, 54"));
+    QCOMPARE(zelle(control<QTableWidget>(f, "Fehler"), 0, 2), QStringLiteral("56"));
+    QCOMPARE(zelle(control<QTableWidget>(f, "Fehler"), 0, 3), QStringLiteral("2"));
+    QCOMPARE(control<QLabel>(f, "FehlerStand")->text(),
+             QStringLiteral("offene Fehler: 3   gelernt: 0"));
+    const QImage& bild = control<PaintBox>(f, "Diagramm")->image();
     QVERIFY(hatFarbe(bild, kDiagrammRichtig));
     QVERIFY(hatFarbe(bild, kDiagrammFalsch));
-    QVERIFY(f->Hinweis->isHidden());
+    QVERIFY(control<QLabel>(f, "Hinweis")->isHidden());
 
     // This week (Monday 30 November to the 3rd of December) holds them all;
     // the injection name is shown as written, with its one answer.
-    f->Zeitraum->setCurrentIndex(0);
-    f->Kind->setCurrentIndex(1);
+    control<QComboBox>(f, "Zeitraum")->setCurrentIndex(0);
+    control<QComboBox>(f, "Kind")->setCurrentIndex(1);
     f->kindZeigen();
-    QCOMPARE(f->Tabelle->rowCount(), 1);
-    QCOMPARE(zelle(f->Tabelle, 0, 0), QStringLiteral("Addition bis 100"));
-    QCOMPARE(f->Fehler->rowCount(), 0);
+    QCOMPARE(control<QTableWidget>(f, "Tabelle")->rowCount(), 1);
+    QCOMPARE(zelle(control<QTableWidget>(f, "Tabelle"), 0, 0), QStringLiteral("Addition bis 100"));
+    QCOMPARE(control<QTableWidget>(f, "Fehler")->rowCount(), 0);
     // A period without answers: empty table, the chart says so.
     f->heute = [] { return QDate(2027, 1, 20); };
     f->kindZeigen();
-    QCOMPARE(f->Tabelle->rowCount(), 0);
-    QVERIFY(!hatFarbe(f->Diagramm->image(), kDiagrammRichtig));
+    QCOMPARE(control<QTableWidget>(f, "Tabelle")->rowCount(), 0);
+    QVERIFY(!hatFarbe(control<PaintBox>(f, "Diagramm")->image(), kDiagrammRichtig));
   }
 
   // A mistake answered right in two later games is learned; the counts are
@@ -160,28 +164,30 @@ class LernstandTest : public QObject {
       }
     }
     auto f = fenster();
-    QCOMPARE(f->FehlerStand->text(), QStringLiteral("offene Fehler: 2   gelernt: 1"));
-    f->Zeitraum->setCurrentIndex(0);
+    QCOMPARE(control<QLabel>(f, "FehlerStand")->text(),
+             QStringLiteral("offene Fehler: 2   gelernt: 1"));
+    control<QComboBox>(f, "Zeitraum")->setCurrentIndex(0);
     f->heute = [] { return QDate(2027, 1, 20); };
     f->kindZeigen();
-    QCOMPARE(f->Tabelle->rowCount(), 0);
-    QCOMPARE(f->FehlerStand->text(), QStringLiteral("offene Fehler: 2   gelernt: 1"));
+    QCOMPARE(control<QTableWidget>(f, "Tabelle")->rowCount(), 0);
+    QCOMPARE(control<QLabel>(f, "FehlerStand")->text(),
+             QStringLiteral("offene Fehler: 2   gelernt: 1"));
   }
 
   void loeschenNurNachJa() {
     auto f = fenster();
     antwortAufFrage = modal::Answer::No;
-    f->Loeschen->click();
+    control<QPushButton>(f, "Loeschen")->click();
     QCOMPARE(fragen.size(), size_t{1});
     QCOMPARE(fragen[0].kind, modal::Kind::Question);
     QVERIFY2(fragen[0].text.contains(QStringLiteral("„Anna“")), qPrintable(fragen[0].text));
     QVERIFY(fragen[0].text.contains(QStringLiteral("6 aufgezeichneten Antworten")));
     QCOMPARE(fragen[0].defaultAnswer, modal::Answer::No);
-    QCOMPARE(f->Kind->count(), 2);
+    QCOMPARE(control<QComboBox>(f, "Kind")->count(), 2);
     antwortAufFrage = modal::Answer::Yes;
-    f->Loeschen->click();
-    QCOMPARE(f->Kind->count(), 1);
-    QCOMPARE(f->Kind->currentText().toStdString(), kBoese);
+    control<QPushButton>(f, "Loeschen")->click();
+    QCOMPARE(control<QComboBox>(f, "Kind")->count(), 1);
+    QCOMPARE(control<QComboBox>(f, "Kind")->currentText().toStdString(), kBoese);
     QCOMPARE(lernstand::Auskunft(datei.toStdString()).antworten("Anna").size(), size_t{0});
   }
 
@@ -191,7 +197,7 @@ class LernstandTest : public QObject {
     QString ziel;
     modal::setSaveFileHandler([&ziel](const QString&, const QString&) { return ziel; });
     ziel = ordner.filePath(QStringLiteral("bericht.pdf"));
-    f->Bericht->click();
+    control<QPushButton>(f, "Bericht")->click();
     const QString bericht = pdfText(ziel);
     for (const QString& s :
          {QStringLiteral("Lernstand: Anna"), QStringLiteral("Kleines 1x1"),
@@ -200,13 +206,13 @@ class LernstandTest : public QObject {
       QVERIFY2(bericht.contains(s), qPrintable(s + QStringLiteral(" fehlt in: ") + bericht));
 
     ziel = ordner.filePath(QStringLiteral("tabelle.csv"));
-    f->Export->click();
+    control<QPushButton>(f, "Export")->click();
     const std::string csv = lesen(ziel);
     QCOMPARE(csv.substr(0, 3), std::string("\xEF\xBB\xBF"));
     QCOMPARE(std::count(csv.begin(), csv.end(), '\n'), 7L);  // heading and six answers
 
     ziel = ordner.filePath(QStringLiteral("uebung.pdf"));
-    f->Uebungsblatt->click();
+    control<QPushButton>(f, "Uebungsblatt")->click();
     const QString blatt = pdfText(ziel);
     QVERIFY2(blatt.contains(QStringLiteral("Übungsblatt für Anna")), qPrintable(blatt));
     for (const QString& s :
@@ -217,14 +223,14 @@ class LernstandTest : public QObject {
     // A file that cannot be written: a German message, nothing else.
     ziel = QStringLiteral("/gibt-es-nicht/bericht.pdf");
     fragen.clear();
-    f->Bericht->click();
+    control<QPushButton>(f, "Bericht")->click();
     QCOMPARE(fragen.size(), size_t{1});
     QVERIFY(fragen[0].text.contains(QStringLiteral("konnte nicht geschrieben werden")));
     // The injection name has no wrong answer: no sheet, a message saying so.
-    f->Kind->setCurrentIndex(1);
+    control<QComboBox>(f, "Kind")->setCurrentIndex(1);
     f->kindZeigen();
     fragen.clear();
-    f->Uebungsblatt->click();
+    control<QPushButton>(f, "Uebungsblatt")->click();
     QCOMPARE(fragen.size(), size_t{1});
     QVERIFY(fragen[0].text.contains(QStringLiteral("keine Aufgabe falsch")));
     modal::setSaveFileHandler({});
@@ -253,10 +259,11 @@ class LernstandTest : public QObject {
     }
     const std::string vorher = lesen(datei);
     auto f = fenster();
-    QVERIFY(!f->Hinweis->isHidden());
-    QVERIFY2(f->Hinweis->text().contains(hinweis), qPrintable(f->Hinweis->text()));
-    QCOMPARE(f->Kind->count(), 0);
-    QVERIFY(!f->Loeschen->isEnabled());
+    QVERIFY(!control<QLabel>(f, "Hinweis")->isHidden());
+    QVERIFY2(control<QLabel>(f, "Hinweis")->text().contains(hinweis),
+             qPrintable(control<QLabel>(f, "Hinweis")->text()));
+    QCOMPARE(control<QComboBox>(f, "Kind")->count(), 0);
+    QVERIFY(!control<QPushButton>(f, "Loeschen")->isEnabled());
     QCOMPARE(lesen(datei), vorher);
   }
 
@@ -265,24 +272,24 @@ class LernstandTest : public QObject {
     auto f = fenster();
     f->aufzeichnungsHinweis = [] { return std::string("Die Lernstand-Datei ist gesperrt."); };
     f->lesen();
-    QVERIFY(f->Hinweis->text().contains(QStringLiteral("gesperrt")));
+    QVERIFY(control<QLabel>(f, "Hinweis")->text().contains(QStringLiteral("gesperrt")));
     QSignalSpy spy(f.get(), &TLernstand::aufzeichnenGeaendert);
     f->aufzeichnenSetzen(true);
     // Switching off is asked first; "Nein" keeps it on.
     antwortAufFrage = modal::Answer::No;
-    f->Aufzeichnen->click();
+    control<QCheckBox>(f, "Aufzeichnen")->click();
     QCOMPARE(fragen.size(), size_t{1});
     QCOMPARE(fragen[0].kind, modal::Kind::Question);
     QCOMPARE(fragen[0].defaultAnswer, modal::Answer::No);
-    QVERIFY(f->Aufzeichnen->isChecked());
+    QVERIFY(control<QCheckBox>(f, "Aufzeichnen")->isChecked());
     QCOMPARE(spy.size(), 0);
     antwortAufFrage = modal::Answer::Yes;
-    f->Aufzeichnen->click();
-    QVERIFY(!f->Aufzeichnen->isChecked());
+    control<QCheckBox>(f, "Aufzeichnen")->click();
+    QVERIFY(!control<QCheckBox>(f, "Aufzeichnen")->isChecked());
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy[0][0].toBool(), false);
     // Switching on is not asked.
-    f->Aufzeichnen->click();
+    control<QCheckBox>(f, "Aufzeichnen")->click();
     QCOMPARE(fragen.size(), size_t{2});
     QCOMPARE(spy.size(), 2);
     QCOMPARE(spy[1][0].toBool(), true);
@@ -300,9 +307,9 @@ class LernstandTest : public QObject {
         QTest::keyClick(box, Qt::Key_Return);
       }
     });
-    f->Loeschen->click();
+    control<QPushButton>(f, "Loeschen")->click();
     QTRY_COMPARE(standard.size(), 1);
-    f->Aufzeichnen->click();
+    control<QCheckBox>(f, "Aufzeichnen")->click();
     QTRY_COMPARE(standard.size(), 2);
     modal::setWindowHook({});
     modal::setMessageHandler([this](const modal::Request& r) {
@@ -311,7 +318,7 @@ class LernstandTest : public QObject {
     });
     QCOMPARE(standard, (QStringList{QStringLiteral("&Nein"), QStringLiteral("&Nein")}));
     QCOMPARE(lernstand::Auskunft(datei.toStdString()).antworten("Anna").size(), size_t{6});
-    QVERIFY(f->Aufzeichnen->isChecked());
+    QVERIFY(control<QCheckBox>(f, "Aufzeichnen")->isChecked());
   }
 
   // The day chart: each day where its date puts it, and the dates written
@@ -373,12 +380,12 @@ class LernstandTest : public QObject {
     QVERIFY(texteLaden(*QCoreApplication::instance(), Sprache::Englisch));
     auto f = fenster();
     QCOMPARE(f->sprache().language(), QLocale::English);
-    QCOMPARE(f->Tabelle->item(0, 2)->text(), QStringLiteral("25%"));
-    QCOMPARE(f->Tabelle->item(0, 3)->text(), QStringLiteral("3.5"));
-    QCOMPARE(f->Tabelle->item(1, 3)->text(), QStringLiteral("3.8"));
+    QCOMPARE(control<QTableWidget>(f, "Tabelle")->item(0, 2)->text(), QStringLiteral("25%"));
+    QCOMPARE(control<QTableWidget>(f, "Tabelle")->item(0, 3)->text(), QStringLiteral("3.5"));
+    QCOMPARE(control<QTableWidget>(f, "Tabelle")->item(1, 3)->text(), QStringLiteral("3.8"));
     QString ziel = ordner.filePath(QStringLiteral("englisch.csv"));
     modal::setSaveFileHandler([&ziel](const QString&, const QString&) { return ziel; });
-    f->Export->click();
+    control<QPushButton>(f, "Export")->click();
     modal::setSaveFileHandler({});
     const std::string csv = lesen(ziel);
     QVERIFY2(csv.find(";6,5\r\n") != std::string::npos, csv.c_str());

@@ -21,12 +21,15 @@
 #include "lernstand/schulklassenliste.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
+#include "tests/windows/steuerelement.h"
 #include "testserver.h"
 #include "windows/klassenliste.h"
 #include "windows/klassenuebersicht.h"
 #include "windows/lernstand.h"
 
 namespace zw {
+
+using testhilfe::control;
 
 namespace {
 
@@ -62,11 +65,11 @@ class SchulserverFensterTest : public QObject {
   }
 
   void anmelden(TLernstand& f, const QString& passwort) {
-    f.Quelle->setCurrentIndex(1);
-    QVERIFY(f.Passwort->isVisible());
-    QCOMPARE(f.Rolle->text(), QStringLiteral("zw_lehrkraft"));
-    f.Passwort->setText(passwort);
-    f.Anmelden->click();
+    control<QComboBox>(f, "Quelle")->setCurrentIndex(1);
+    QVERIFY(control<QLineEdit>(f, "Passwort")->isVisible());
+    QCOMPARE(control<QLineEdit>(f, "Rolle")->text(), QStringLiteral("zw_lehrkraft"));
+    control<QLineEdit>(f, "Passwort")->setText(passwort);
+    control<QPushButton>(f, "Anmelden")->click();
   }
 
  private slots:
@@ -104,15 +107,16 @@ class SchulserverFensterTest : public QObject {
   void falschesPasswortNurDerGrund() {
     auto f = fenster();
     // This machine's empty record first.
-    QCOMPARE(f->Kind->count(), 0);
+    QCOMPARE(control<QComboBox>(f, "Kind")->count(), 0);
     anmelden(*f, QStringLiteral("falsch"));
-    QCOMPARE(f->Hinweis->text(), QStringLiteral("Der Schulserver hat die Anmeldung abgelehnt: "
-                                                "Benutzer oder Passwort ist falsch."));
-    QVERIFY(f->Hinweis->isVisible());
-    QCOMPARE(f->Kind->count(), 0);
+    QCOMPARE(control<QLabel>(f, "Hinweis")->text(),
+             QStringLiteral("Der Schulserver hat die Anmeldung abgelehnt: "
+                            "Benutzer oder Passwort ist falsch."));
+    QVERIFY(control<QLabel>(f, "Hinweis")->isVisible());
+    QCOMPARE(control<QComboBox>(f, "Kind")->count(), 0);
     QVERIFY(!f->schulserverGewaehlt());
-    QVERIFY(f->Passwort->text().isEmpty());
-    QVERIFY(f->Passwort->isVisible());
+    QVERIFY(control<QLineEdit>(f, "Passwort")->text().isEmpty());
+    QVERIFY(control<QLineEdit>(f, "Passwort")->isVisible());
     QVERIFY(fragen.empty());
   }
 
@@ -120,19 +124,21 @@ class SchulserverFensterTest : public QObject {
     auto f = fenster();
     anmelden(*f, QString::fromLatin1(lernstand::TestServer::kLehrkraftPasswort));
     QVERIFY(f->schulserverGewaehlt());
-    QVERIFY(!f->Passwort->isVisible());
-    QVERIFY(f->Passwort->text().isEmpty());
-    QCOMPARE(f->Kind->count(), 3);
-    QCOMPARE(f->Kind->itemText(0), QStringLiteral("Ana"));
+    QVERIFY(!control<QLineEdit>(f, "Passwort")->isVisible());
+    QVERIFY(control<QLineEdit>(f, "Passwort")->text().isEmpty());
+    QCOMPARE(control<QComboBox>(f, "Kind")->count(), 3);
+    QCOMPARE(control<QComboBox>(f, "Kind")->itemText(0), QStringLiteral("Ana"));
     // Ana's answers from both machines.
     QCOMPARE(f->auswertung().anzahl, 2);
     QCOMPARE(f->auswertung().richtig, 1);
 
-    f->Klasse->click();
-    TKlassenuebersicht* u = f->Uebersicht;
+    control<QPushButton>(f, "Klasse")->click();
+    TKlassenuebersicht* u = control<TKlassenuebersicht>(f, "Uebersicht");
     QVERIFY(u && u->isVisible());
-    QCOMPARE(u->Tabelle->rowCount(), 3);
-    auto zelle = [&](int r, int c) { return u->Tabelle->item(r, c)->text(); };
+    QCOMPARE(control<QTableWidget>(u, "Tabelle")->rowCount(), 3);
+    auto zelle = [&](int r, int c) {
+      return control<QTableWidget>(u, "Tabelle")->item(r, c)->text();
+    };
     QCOMPARE(zelle(0, 0), QStringLiteral("Bo"));
     QCOMPARE(zelle(0, 1), QStringLiteral("3"));
     QCOMPARE(zelle(0, 2), QStringLiteral("33 %"));
@@ -144,7 +150,7 @@ class SchulserverFensterTest : public QObject {
 
     QString ziel = ordner.filePath(QStringLiteral("klasse.pdf"));
     modal::setSaveFileHandler([&ziel](const QString&, const QString&) { return ziel; });
-    u->Pdf->click();
+    control<QPushButton>(u, "Pdf")->click();
     const QString text = pdfText(ziel);
     QVERIFY2(text.contains(QStringLiteral("Klassenübersicht")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Zeitraum: alles · Stand: 16. Dezember 2026")));
@@ -155,7 +161,7 @@ class SchulserverFensterTest : public QObject {
     QVERIFY(text.contains(QStringLiteral("33 %")));
     QVERIFY(text.contains(QStringLiteral("Addition bis 100 (0 %)")));
     ziel = ordner.filePath(QStringLiteral("klasse.csv"));
-    u->Csv->click();
+    control<QPushButton>(u, "Csv")->click();
     const std::string csv = lesen(ziel);
     QCOMPARE(csv.substr(0, 3), std::string("\xEF\xBB\xBF"));
     QVERIFY2(
@@ -164,17 +170,17 @@ class SchulserverFensterTest : public QObject {
     modal::setSaveFileHandler({});
 
     // This week's overview: from Monday 14 December on, Bo still first.
-    f->Zeitraum->setCurrentIndex(0);
-    f->Klasse->click();
-    QCOMPARE(u->Tabelle->rowCount(), 3);
+    control<QComboBox>(f, "Zeitraum")->setCurrentIndex(0);
+    control<QPushButton>(f, "Klasse")->click();
+    QCOMPARE(control<QTableWidget>(u, "Tabelle")->rowCount(), 3);
 
     // Deleting Cleo deletes on the server.
-    f->Kind->setCurrentIndex(2);
+    control<QComboBox>(f, "Kind")->setCurrentIndex(2);
     f->kindZeigen();
-    f->Loeschen->click();
+    control<QPushButton>(f, "Loeschen")->click();
     QCOMPARE(fragen.size(), size_t{1});
     QCOMPARE(server->sql("SELECT count(*) FROM antworten WHERE name = 'Cleo'"), std::string("0"));
-    QCOMPARE(f->Kind->count(), 2);
+    QCOMPARE(control<QComboBox>(f, "Kind")->count(), 2);
 
     // Closing forgets the password: the server needs it again.
     f->close();
@@ -182,8 +188,8 @@ class SchulserverFensterTest : public QObject {
     QVERIFY(u->isHidden());
     f->show();
     f->lesen();
-    QCOMPARE(f->Kind->count(), 0);
-    QVERIFY(f->Passwort->isVisible());
+    QCOMPARE(control<QComboBox>(f, "Kind")->count(), 0);
+    QVERIFY(control<QLineEdit>(f, "Passwort")->isVisible());
   }
 
   // On "Schulserver" the teacher keeps the class list on the server through
@@ -202,22 +208,22 @@ class SchulserverFensterTest : public QObject {
     QVERIFY(klassenlisteOeffnen(p, liste, f->lehrkraftZugang()));
     QVERIFY(liste.isVisible());
     QVERIFY(!liste.nurLesen());
-    QVERIFY2(liste.Erklaerung->text().contains(QStringLiteral("Schulserver")),
-             qPrintable(liste.Erklaerung->text()));
+    QVERIFY2(control<QLabel>(liste, "Erklaerung")->text().contains(QStringLiteral("Schulserver")),
+             qPrintable(control<QLabel>(liste, "Erklaerung")->text()));
     QSignalSpy geaendert(&liste, &TKlassenliste::geaendert);
     for (const char* name : {"Ida", "Bo", "Ana"}) {
-      liste.NameFeld->setText(QString::fromUtf8(name));
-      liste.Hinzufuegen->click();
+      control<QLineEdit>(liste, "NameFeld")->setText(QString::fromUtf8(name));
+      control<QPushButton>(liste, "Hinzufuegen")->click();
     }
     QCOMPARE(liste.namen(), (QStringList{"Ana", "Bo", "Ida"}));
     // Renaming Bo renames his answers on the server.
-    liste.Liste->setCurrentRow(1);
-    liste.NameFeld->setText(QStringLiteral("Bodo"));
-    liste.Umbenennen->click();
+    control<QListWidget>(liste, "Liste")->setCurrentRow(1);
+    control<QLineEdit>(liste, "NameFeld")->setText(QStringLiteral("Bodo"));
+    control<QPushButton>(liste, "Umbenennen")->click();
     QCOMPARE(server->sql("SELECT count(*) FROM antworten WHERE name = 'Bodo'"), std::string("3"));
     // Removing Ida asks once (she has no answers).
-    liste.Liste->setCurrentRow(2);
-    liste.Entfernen->click();
+    control<QListWidget>(liste, "Liste")->setCurrentRow(2);
+    control<QPushButton>(liste, "Entfernen")->click();
     QCOMPARE(fragen.size(), size_t{1});
     QCOMPARE(liste.namen(), (QStringList{"Ana", "Bodo"}));
     QCOMPARE(geaendert.count(), 5);
@@ -242,7 +248,7 @@ class SchulserverFensterTest : public QObject {
     QVERIFY(!klassenlisteOeffnen(p, liste, f->lehrkraftZugang()));
     QVERIFY(liste.nurLesen());
     QCOMPARE(liste.namen(), (QStringList{"Ana", "Bodo"}));
-    QVERIFY(!liste.Hinzufuegen->isEnabled());
+    QVERIFY(!control<QPushButton>(liste, "Hinzufuegen")->isEnabled());
 
     // A class list file named in kauz.cfg still wins, read-only.
     const std::string datei = ordner.filePath(QStringLiteral("klasse.txt")).toStdString();
@@ -260,7 +266,7 @@ class SchulserverFensterTest : public QObject {
 
   void statusDesSendens() {
     auto f = fenster();
-    QVERIFY(f->ServerStatus->isHidden());
+    QVERIFY(control<QLabel>(f, "ServerStatus")->isHidden());
     f->versandStand = [] {
       lernstand::Versand::Stand s;
       s.fehler = lernstand::ServerFehler::Unerreichbar;
@@ -276,8 +282,8 @@ class SchulserverFensterTest : public QObject {
       a.aufzeichnen(x);
     }
     f->lesen();
-    QVERIFY(f->ServerStatus->isVisible());
-    const QString text = f->ServerStatus->text();
+    QVERIFY(control<QLabel>(f, "ServerStatus")->isVisible());
+    const QString text = control<QLabel>(f, "ServerStatus")->text();
     QVERIFY2(text.contains(QStringLiteral("noch auf den Schulserver warten: 2.")),
              qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Zuletzt erfolgreich gesendet: 15.12.2026 14:05.")));

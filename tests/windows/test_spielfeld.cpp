@@ -18,8 +18,11 @@
 
 #include "spielaufbau.h"
 #include "tests/game/partiestellung.h"
+#include "tests/windows/steuerelement.h"
 
 namespace zw {
+
+using testhilfe::control;
 
 class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
   Q_OBJECT
@@ -45,18 +48,18 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
   // Types text on the on-screen keypad and presses its enter key.
   void tippen(const std::string& text) {
     for (char ch : text) {
-      QPushButton* b = ch == ','   ? f->Taste_Komma
-                       : ch == '-' ? f->Taste_PM
+      QPushButton* b = ch == ','   ? control<QPushButton>(f, "Taste_Komma")
+                       : ch == '-' ? control<QPushButton>(f, "Taste_PM")
                                    : f->zifferTaste(ch - '0');
       QTest::mouseClick(b, Qt::LeftButton);
     }
-    QTest::mouseClick(f->Taste_Enter, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "Taste_Enter"), Qt::LeftButton);
   }
 
   // Clicks a cell, then `antwort` runs (it answers the task, if one
   // opened); a correction shown is closed before this returns.
   void zug(int r, int c, const std::function<void()>& antwort) {
-    QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, mitte(r, c));
+    QTest::mouseClick(control<PaintBox>(f, "BrettFlaeche"), Qt::LeftButton, {}, mitte(r, c));
     if (antwort) antwort();
     QVERIFY(QTest::qWaitFor([this] { return p->partie.phase() != Phase::Korrektur; }, 5000));
   }
@@ -77,7 +80,7 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
     modal::setWindowHook([this](QWidget* w) {
       if (auto* k = qobject_cast<Korrekturfenster*>(w)) {
         korrekturOrte << k->pos();
-        QTest::mouseClick(k->SchliessenKnopf, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(k, "SchliessenKnopf"), Qt::LeftButton);
       }
     });
   }
@@ -100,10 +103,11 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
       QCOMPARE(p->partie.brett().Feldgroesse, fall.S);
       QCOMPARE(f->aussenGroesse(), QSize(fall.breite, fall.hoeheFenster));
       // The board and the keypad lie inside the paint box, side by side.
-      QVERIFY(p->partie.brett().Zellen[10][10].Ecke[2].x < f->BrettFlaeche->width());
-      QVERIFY(f->Tastenfeld->geometry().right() < f->width());
-      QCOMPARE(f->width() - f->Tastenfeld->geometry().right() - 1, 6);
-      QCOMPARE(f->height() - f->BNeu->geometry().bottom() - 1, 28);
+      QVERIFY(p->partie.brett().Zellen[10][10].Ecke[2].x <
+              control<PaintBox>(f, "BrettFlaeche")->width());
+      QVERIFY(control<QGroupBox>(f, "Tastenfeld")->geometry().right() < f->width());
+      QCOMPARE(f->width() - control<QGroupBox>(f, "Tastenfeld")->geometry().right() - 1, 6);
+      QCOMPARE(f->height() - control<QPushButton>(f, "BNeu")->geometry().bottom() - 1, 28);
     }
   }
 
@@ -115,9 +119,9 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
       richtig(r, 1);
       QCOMPARE(zustand(r, 1), kGelb);
       QCOMPARE(f->statusText(), QStringLiteral("Ben ist am Zug!"));
-      QVERIFY(!f->Tastenfeld->isEnabled());
-      QVERIFY(f->BNeu->isEnabled());
-      QCOMPARE(f->Anzeige->text(), QString());
+      QVERIFY(!control<QGroupBox>(f, "Tastenfeld")->isEnabled());
+      QVERIFY(control<QPushButton>(f, "BNeu")->isEnabled());
+      QCOMPARE(control<QLabel>(f, "Anzeige")->text(), QString());
       if (r == 4) {
         falsch(r, 5);  // wrong: the correction window shows, the cell is free again
         QCOMPARE(zustand(r, 5), kFrei);
@@ -135,11 +139,11 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
     QCOMPARE(f->statusText(), QStringLiteral("Anna hat gewonnen!"));
     QCOMPARE(f->partie().aktSpieler(), uint32_t(kGelb));
     // After the win clicks are ignored.
-    QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, mitte(7, 7));
+    QTest::mouseClick(control<PaintBox>(f, "BrettFlaeche"), Qt::LeftButton, {}, mitte(7, 7));
     QCOMPARE(zustand(7, 7), kFrei);
     QVERIFY(!f->partie().aufgabeOffen());
     // "Neu" starts again with an empty board.
-    QTest::mouseClick(f->BNeu, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "BNeu"), Qt::LeftButton);
     QVERIFY(!f->partie().spielEnde());
     QCOMPARE(zustand(1, 1), kFrei);
     QCOMPARE(f->statusText(), QStringLiteral("Anna ist am Zug!"));
@@ -149,10 +153,11 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
     neu();
     zug(3, 3, [this] {
       QVERIFY(f->partie().aufgabeOffen());
-      QVERIFY(!f->BNeu->isEnabled());
+      QVERIFY(!control<QPushButton>(f, "BNeu")->isEnabled());
       QCOMPARE(zustand(3, 3), kGewaehlt);
-      QCOMPARE(f->Anzeige->text(), QString::fromStdString(p->partie.aufgabe().AufgabeText));
-      QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, mitte(6, 6));
+      QCOMPARE(control<QLabel>(f, "Anzeige")->text(),
+               QString::fromStdString(p->partie.aufgabe().AufgabeText));
+      QTest::mouseClick(control<PaintBox>(f, "BrettFlaeche"), Qt::LeftButton, {}, mitte(6, 6));
       QCOMPARE(zustand(6, 6), kFrei);
       tippen(p->partie.aufgabe().LoesungText);
     });
@@ -160,7 +165,8 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
     QCOMPARE(zustand(6, 6), kFrei);
     // A click beside every cell picks nothing and keeps the turn.
     const TPunkt e = p->partie.brett().Zellen[1][1].Ecke[2];
-    QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, QPoint(e.x + 1, e.y + 16));
+    QTest::mouseClick(control<PaintBox>(f, "BrettFlaeche"), Qt::LeftButton, {},
+                      QPoint(e.x + 1, e.y + 16));
     QCOMPARE(f->partie().aktSpieler(), uint32_t(kPink));
     QVERIFY(!f->partie().aufgabeOffen());
   }
@@ -169,7 +175,7 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
     neu(800, TSpielart::MenschGegenComputer);
     p->einstellungen.spieler2Name = "PC";
     PartieStellung::aktSpieler(f->partie()) = kPink;
-    QTest::mouseClick(f->BrettFlaeche, Qt::LeftButton, {}, mitte(5, 5));
+    QTest::mouseClick(control<PaintBox>(f, "BrettFlaeche"), Qt::LeftButton, {}, mitte(5, 5));
     QCOMPARE(zustand(5, 5), kFrei);
   }
 
@@ -196,13 +202,13 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
       neu();
       f->partie().zahlenbereichSetzen(fall.bereich);
       zug(2, 2, [&] {
-        QTest::keyClicks(f->BrettFlaeche, QString::fromLatin1(fall.tasten));
+        QTest::keyClicks(control<PaintBox>(f, "BrettFlaeche"), QString::fromLatin1(fall.tasten));
         QCOMPARE(f->eingabe(), std::string(fall.eingabe));
-        QCOMPARE(f->Anzeige->text(),
+        QCOMPARE(control<QLabel>(f, "Anzeige")->text(),
                  QString::fromStdString(p->partie.aufgabe().AufgabeText + fall.eingabe));
-        QTest::keyClick(f->BrettFlaeche, Qt::Key_Backspace);
+        QTest::keyClick(control<PaintBox>(f, "BrettFlaeche"), Qt::Key_Backspace);
         QCOMPARE(f->eingabe().size(), std::strlen(fall.eingabe) - 1);
-        QTest::keyClick(f->BrettFlaeche, Qt::Key_Return);
+        QTest::keyClick(control<PaintBox>(f, "BrettFlaeche"), Qt::Key_Return);
       });
       QVERIFY(!f->partie().aufgabeOffen());
       QCOMPARE(zustand(2, 2), kFrei);  // the answer was wrong
@@ -222,15 +228,15 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
         neu();
         f->partie().zahlenbereichSetzen(bereich);
         zug(2, 2, [&] {
-          QTest::keyClick(f->BrettFlaeche, '3');
-          QTest::sendKeyEvent(QTest::Click, f->BrettFlaeche, t.key, QString::fromUtf16(t.text),
-                              Qt::KeypadModifier);
+          QTest::keyClick(control<PaintBox>(f, "BrettFlaeche"), '3');
+          QTest::sendKeyEvent(QTest::Click, control<PaintBox>(f, "BrettFlaeche"), t.key,
+                              QString::fromUtf16(t.text), Qt::KeypadModifier);
           QCOMPARE(f->eingabe(), std::string(bereich >= 2 ? "3," : "3"));
           // The keypad's other keys are no comma.
-          QTest::sendKeyEvent(QTest::Click, f->BrettFlaeche, Qt::Key_Asterisk, QStringLiteral("*"),
-                              Qt::KeypadModifier);
+          QTest::sendKeyEvent(QTest::Click, control<PaintBox>(f, "BrettFlaeche"), Qt::Key_Asterisk,
+                              QStringLiteral("*"), Qt::KeypadModifier);
           QCOMPARE(f->eingabe(), std::string(bereich >= 2 ? "3," : "3"));
-          QTest::keyClick(f->BrettFlaeche, Qt::Key_Return);
+          QTest::keyClick(control<PaintBox>(f, "BrettFlaeche"), Qt::Key_Return);
         });
       }
     }
@@ -239,11 +245,14 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
   void enterOhneEingabe() {
     neu();
     zug(2, 2, [this] {
-      QTest::keyClick(f->BrettFlaeche, Qt::Key_Return);  // keyboard: nothing happens
+      QTest::keyClick(control<PaintBox>(f, "BrettFlaeche"),
+                      Qt::Key_Return);  // keyboard: nothing happens
       QVERIFY(f->partie().aufgabeOffen());
-      QTest::keyClick(f->BrettFlaeche, Qt::Key_Backspace);  // beeps, stays empty
+      QTest::keyClick(control<PaintBox>(f, "BrettFlaeche"),
+                      Qt::Key_Backspace);  // beeps, stays empty
       QVERIFY(f->eingabe().empty());
-      QTest::mouseClick(f->Taste_Enter, Qt::LeftButton);  // keypad: an empty answer is wrong
+      QTest::mouseClick(control<QPushButton>(f, "Taste_Enter"),
+                        Qt::LeftButton);  // keypad: an empty answer is wrong
     });
     QCOMPARE(zustand(2, 2), kFrei);
     QCOMPARE(korrekturOrte.size(), 1);
@@ -257,7 +266,8 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
     const QFontMetrics fm(f10);
     zug(2, 2, [&] {
       PartieStellung::aufgabe(p->partie).AufgabeText = "12345 x 67=";
-      for (int i = 0; i < 12; ++i) QTest::mouseClick(f->Taste_8, Qt::LeftButton);
+      for (int i = 0; i < 12; ++i)
+        QTest::mouseClick(control<QPushButton>(f, "Taste_8"), Qt::LeftButton);
       const std::string eingabe = f->eingabe();
       QVERIFY(!eingabe.empty() && eingabe.size() < 12);
       const QString vorher = QString::fromStdString(p->partie.aufgabe().AufgabeText +
@@ -271,10 +281,10 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
 
   void anzeigeZeigtAufgabeUndAntwortGanz() {
     neu();
-    const QRect innen = f->Anzeige->contentsRect();
+    const QRect innen = control<QLabel>(f, "Anzeige")->contentsRect();
     // The leftmost and rightmost columns of the display that hold text.
     const auto tinte = [&] {
-      const QImage bild = f->Anzeige->grab().toImage();
+      const QImage bild = control<QLabel>(f, "Anzeige")->grab().toImage();
       int links = bild.width(), rechts = -1;
       for (int y = innen.top(); y <= innen.bottom(); ++y)
         for (int x = innen.left(); x <= innen.right(); ++x)
@@ -292,9 +302,10 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
       std::pair<int, int> spalten;
       zug(2, 2, [&] {
         PartieStellung::aufgabe(p->partie).AufgabeText = aufgabe;
-        for (int i = 0; i < 20; ++i) QTest::mouseClick(f->Taste_8, Qt::LeftButton);
-        text = f->Anzeige->text();
-        schrift = f->Anzeige->font();
+        for (int i = 0; i < 20; ++i)
+          QTest::mouseClick(control<QPushButton>(f, "Taste_8"), Qt::LeftButton);
+        text = control<QLabel>(f, "Anzeige")->text();
+        schrift = control<QLabel>(f, "Anzeige")->font();
         spalten = tinte();
         tippen("");
       });
@@ -311,7 +322,7 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
     // A task that fits is shown in the display's own face again.
     int groesse = 0;
     zug(3, 3, [&] {
-      groesse = f->Anzeige->font().pixelSize();
+      groesse = control<QLabel>(f, "Anzeige")->font().pixelSize();
       tippen("");
     });
     QCOMPARE(groesse, 15);
@@ -327,10 +338,12 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
       const int erwartetY = zeile >= 5 ? spiel.y() : spiel.y() + 590 / 2 + 20;
       QCOMPARE(korrekturOrte[0].y(), erwartetY);
       QCOMPARE(korrekturOrte[0].x(), spiel.x() + 980 / 2 - korrektur->width() / 2);
-      QVERIFY(korrektur->Loesungszeile->text().endsWith(
-          QString::fromStdString("= " + p->partie.aufgabe().LoesungText)));
-      QCOMPARE(korrektur->SchliessenKnopf->x(),
-               korrektur->width() / 2 - korrektur->SchliessenKnopf->width() / 2);
+      QVERIFY(control<QLabel>(korrektur, "Loesungszeile")
+                  ->text()
+                  .endsWith(QString::fromStdString("= " + p->partie.aufgabe().LoesungText)));
+      QCOMPARE(
+          control<QPushButton>(korrektur, "SchliessenKnopf")->x(),
+          korrektur->width() / 2 - control<QPushButton>(korrektur, "SchliessenKnopf")->width() / 2);
     }
   }
 
@@ -346,20 +359,21 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
     f->show();
     f->aktivieren();
     QCOMPARE(zustand(4, 4), kFrei);
-    QVERIFY(!f->Tastenfeld->isEnabled());
-    QVERIFY(f->BNeu->isEnabled());
-    QCOMPARE(f->Anzeige->text(), QString());
+    QVERIFY(!control<QGroupBox>(f, "Tastenfeld")->isEnabled());
+    QVERIFY(control<QPushButton>(f, "BNeu")->isEnabled());
+    QCOMPARE(control<QLabel>(f, "Anzeige")->text(), QString());
     QVERIFY(f->eingabe().empty());
     // Typing before a cell is chosen shows only what is typed, not the old task.
     QVERIFY(p->partie.aufgabe().AufgabeText.empty());
-    QTest::keyClick(f->BrettFlaeche, '5');
+    QTest::keyClick(control<PaintBox>(f, "BrettFlaeche"), '5');
     QCOMPARE(f->eingabe(), std::string("5"));
-    QCOMPARE(f->Anzeige->text(), QStringLiteral("5"));
+    QCOMPARE(control<QLabel>(f, "Anzeige")->text(), QStringLiteral("5"));
   }
 
   void kommaTasteFolgtDemZahlenbereich() {
     neu();  // the first game, in natural numbers
-    QVERIFY(!f->Taste_Komma->isEnabledTo(f->Tastenfeld));
+    QVERIFY(
+        !control<QPushButton>(f, "Taste_Komma")->isEnabledTo(control<QGroupBox>(f, "Tastenfeld")));
     int32_t bereich = 0;
     f->zahlenbereichLesen = [&] { return bereich; };
     for (int32_t b : {0, 2, 1, 3, 0}) {
@@ -368,9 +382,11 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
       f->show();
       f->aktivieren();
       const bool komma = b == 2 || b == 3;
-      QCOMPARE(f->Taste_Komma->isEnabledTo(f->Tastenfeld), komma);
+      QCOMPARE(
+          control<QPushButton>(f, "Taste_Komma")->isEnabledTo(control<QGroupBox>(f, "Tastenfeld")),
+          komma);
       zug(2, 2, [&] {
-        QTest::mouseClick(f->Taste_Komma, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(f, "Taste_Komma"), Qt::LeftButton);
         QCOMPARE(f->eingabe(), std::string(komma ? "," : ""));
         tippen("");
       });
@@ -424,9 +440,10 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
     // The tally is written left of the board.
     bool dunkel = false;
     for (int x = 14; x < 60; ++x)
-      for (int y = 249; y < 262; ++y) dunkel |= qGray(f->BrettFlaeche->image().pixel(x, y)) < 80;
+      for (int y = 249; y < 262; ++y)
+        dunkel |= qGray(control<PaintBox>(f, "BrettFlaeche")->image().pixel(x, y)) < 80;
     QVERIFY(dunkel);
-    QTest::mouseClick(f->BNeu, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "BNeu"), Qt::LeftButton);
     f->StatusZeigen();
     QCOMPARE(p->partie.siegeGelb(), 1);
   }
@@ -440,7 +457,7 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
     f->show();
     f->aktivieren();
     QCOMPARE(gesendet, std::vector<std::string>{"S310"});
-    QVERIFY(!f->BNeu->isVisible());
+    QVERIFY(!control<QPushButton>(f, "BNeu")->isVisible());
     richtig(2, 7);
     falsch(5, 3);  // pink, the peer, is to move: the click is ignored
     QCOMPARE(gesendet.size(), size_t(3));
@@ -460,17 +477,19 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
   void clientFensterOhneSchliessknopfUndNeuzeichnen() {
     neu(800, TSpielart::NetzClient);
     QVERIFY(!(f->windowFlags() & Qt::WindowCloseButtonHint));
-    QVERIFY(!f->BEnde->isVisible());
+    QVERIFY(!control<QPushButton>(f, "BEnde")->isVisible());
     p->einstellungen.spielart = TSpielart::MenschGegenMensch;
     f->aktivieren();
     QVERIFY(f->windowFlags() & Qt::WindowCloseButtonHint);
-    QVERIFY(f->BEnde->isVisible() && f->BNeu->isVisible());
+    QVERIFY(control<QPushButton>(f, "BEnde")->isVisible() &&
+            control<QPushButton>(f, "BNeu")->isVisible());
     QCoreApplication::processEvents();
     // Uncovering the window repaints the board, also after its frame changed.
     f->hide();
-    f->BrettFlaeche->clear();
+    control<PaintBox>(f, "BrettFlaeche")->clear();
     f->show();
-    QTRY_COMPARE(f->BrettFlaeche->image().pixelColor(mitte(5, 5)), QColor(farbe::kFrei));
+    QTRY_COMPARE(control<PaintBox>(f, "BrettFlaeche")->image().pixelColor(mitte(5, 5)),
+                 QColor(farbe::kFrei));
   }
 
   void statusZeileLoeschtDenAltenTextGanz() {
@@ -483,11 +502,11 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
     for (const char* name : {"Bo", "Ina", "Jo Kay"}) {
       p->einstellungen.spieler2Name = name;
       f->StatusZeigen();
-      const QImage bild = f->BrettFlaeche->image().copy();
+      const QImage bild = control<PaintBox>(f, "BrettFlaeche")->image().copy();
       // The same status line drawn once on the empty board.
-      f->BrettFlaeche->canvas().drawImage(0, 0, f->BrettBild);
+      control<PaintBox>(f, "BrettFlaeche")->canvas().drawImage(0, 0, f->BrettBild);
       f->StatusZeigen();
-      const QImage frisch = f->BrettFlaeche->image();
+      const QImage frisch = control<PaintBox>(f, "BrettFlaeche")->image();
       QList<QPoint> anders;
       for (int y = 0; y < bild.height(); ++y)
         for (int x = 0; x < bild.width(); ++x)

@@ -14,10 +14,13 @@
 #include "platform/modal.h"
 #include "platform/uebersetzung.h"
 #include "tasks/aufgabenarten.h"
+#include "tests/windows/steuerelement.h"
 #include "windows/spielfeld.h"
 #include "windows/titelbild.h"
 
 namespace zw {
+
+using testhilfe::control;
 
 class TitelbildTest : public QObject {
   Q_OBJECT
@@ -153,7 +156,7 @@ class TitelbildTest : public QObject {
     QCOMPARE(t.aufgabenartEintrag(99), nullptr);
     QCOMPARE(t.aufgabenartEintrag(120)->text(), QStringLiteral("Aufgaben bis 1000"));
     QCOMPARE(t.aufgabenartEintrag(410)->text(), QStringLiteral("&große Zahlen teilen"));
-    QCOMPARE(t.SpielstartMenue->title(), QStringLiteral("&Spielstart"));
+    QCOMPARE(control<QMenu>(t, "SpielstartMenue")->title(), QStringLiteral("&Spielstart"));
     modal::setWindowHook({});
   }
 
@@ -165,8 +168,8 @@ class TitelbildTest : public QObject {
     QObject::connect(&t, &TTitelbild::spielGewaehlt, [&caption](const QString& c, int32_t code) {
       caption = QStringLiteral("%1 %2").arg(code).arg(c);
     });
-    zeilen << t.SpielstartMenue->title();
-    for (QAction* gruppe : t.SpielstartMenue->actions()) {
+    zeilen << control<QMenu>(t, "SpielstartMenue")->title();
+    for (QAction* gruppe : control<QMenu>(t, "SpielstartMenue")->actions()) {
       zeilen << QStringLiteral("  ") + gruppe->text();
       if (!gruppe->menu()) continue;
       for (QAction* a : gruppe->menu()->actions()) {
@@ -245,7 +248,7 @@ class TitelbildTest : public QObject {
     QObject::connect(&t, &TTitelbild::spielGewaehlt,
                      [&](const QString&, int32_t code) { ++gestartet[letzter = code]; });
     std::map<int32_t, QString> gruppeVon;
-    for (QAction* gruppe : t.SpielstartMenue->actions()) {
+    for (QAction* gruppe : control<QMenu>(t, "SpielstartMenue")->actions()) {
       QVERIFY(gruppe->menu());
       for (QAction* a : gruppe->menu()->actions()) {
         a->trigger();
@@ -271,7 +274,7 @@ class TitelbildTest : public QObject {
       gesehen = r;
       return modal::Answer::Ok;
     });
-    t.Info->trigger();
+    control<QAction>(t, "Info")->trigger();
     QCOMPARE(gesehen.kind, modal::Kind::Information);
     QCOMPARE(gesehen.position.value_or(QPoint()), QPoint(50, 50));
     const QStringList zeilen = gesehen.text.split('\n');
@@ -288,7 +291,7 @@ class TitelbildTest : public QObject {
     TTitelbild t(p);
     t.show();
     QVERIFY(QTest::qWaitForWindowExposed(&t));
-    t.Ende->trigger();
+    control<QAction>(t, "Ende")->trigger();
     QVERIFY(!t.isVisible());
   }
 };
