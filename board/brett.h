@@ -2,15 +2,43 @@
 // The board: 10 x 10 hexagonal cells in a rhombus, indexed [row][column],
 // both 1..10. Row 1 and row 10 are yellow's edges, column 1 and 10 pink's.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace zw {
 
-// Player codes and cell states.
+// Cell states, as stored in a cell, sent to the peer and written to files:
+// free, chosen, and taken by yellow or pink (the colour's code).
 inline constexpr uint8_t kFrei = 1;
 inline constexpr uint8_t kGewaehlt = 2;
 inline constexpr int32_t kGelb = 3;
 inline constexpr int32_t kPink = 4;
+
+// The two colours a game is played by, apart from the cell states.
+enum class Farbe : uint8_t { Gelb, Pink };
+inline constexpr Farbe andereFarbe(Farbe f) {
+  return f == Farbe::Gelb ? Farbe::Pink : Farbe::Gelb;
+}
+// The code of a colour: the state of a cell it has taken.
+inline constexpr int32_t farbCode(Farbe f) {
+  return f == Farbe::Gelb ? kGelb : kPink;
+}
+// The colour of a code (3 or 4); nothing for any other.
+inline constexpr std::optional<Farbe> farbeVon(int32_t code) {
+  if (code == kGelb) return Farbe::Gelb;
+  if (code == kPink) return Farbe::Pink;
+  return std::nullopt;
+}
+
+// One value per colour, indexed by the colour.
+template <class T>
+struct JeFarbe {
+  std::array<T, 2> werte{};
+  T& operator[](Farbe f) { return werte[static_cast<std::size_t>(f)]; }
+  const T& operator[](Farbe f) const { return werte[static_cast<std::size_t>(f)]; }
+  friend bool operator==(const JeFarbe&, const JeFarbe&) = default;
+};
 
 struct TPunkt {
   int32_t x = 0;

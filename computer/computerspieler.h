@@ -17,12 +17,11 @@ struct TZiel {
   friend bool operator==(const TZiel&, const TZiel&) = default;
 };
 
-// The computer player's state for the whole run. Arrays are indexed by the
-// player code; only [3] (yellow) and [4] (pink) are used.
+// The computer player's state for the whole run, per colour.
 struct Computerspieler {
-  int32_t ZugNummer[5] = {};  // calls of FeldWaehlen per colour in this game
-  int32_t Gegner = 0;         // the other colour of the current call
-  TZiel Ziel1[5] = {}, Ziel2[5] = {};
+  JeFarbe<int32_t> ZugNummer;  // calls of FeldWaehlen per colour in this game
+  int32_t Gegner = 0;          // the other colour's code in the current call
+  JeFarbe<TZiel> Ziel1, Ziel2;
 
   // Part of building a new board: every target is unset.
   void ZieleLoeschen();

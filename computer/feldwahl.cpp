@@ -7,15 +7,12 @@
 namespace zw {
 
 void Computerspieler::ZieleLoeschen() {
-  for (int i = 0; i < 5; ++i) {
-    Ziel1[i] = {};
-    Ziel2[i] = {};
-  }
+  Ziel1 = {};
+  Ziel2 = {};
 }
 
 void Computerspieler::ZugNummernLoeschen() {
-  ZugNummer[kGelb] = 0;
-  ZugNummer[kPink] = 0;
+  ZugNummer = {};
 }
 
 namespace {
@@ -125,7 +122,7 @@ void FeldWaehlenMit(const Verbindungsregeln& regeln, Computerspieler& cs, TFeld&
   const int32_t gegner = aktSpieler == kGelb ? kPink : kGelb;
   cs.Gegner = gegner;
   bool gefunden = false;
-  const int32_t n = ++cs.ZugNummer[aktSpieler];
+  const int32_t n = ++cs.ZugNummer[*farbeVon(aktSpieler)];
 
   if (n == 1) {
     // One of the four centre cells.

@@ -191,42 +191,42 @@ void Eroeffnung(Computerspieler& cs, const TFeld& brett, int32_t p, Zufall& zufa
     kc = c;
   };
   if (p == kGelb) {
-    if (cs.Ziel1[kGelb].Spalte == 0) {
+    if (cs.Ziel1[Farbe::Gelb].Spalte == 0) {
       for (int c = 5; c <= 8; ++c)
         if (WegFreiUnten(brett, kGelb, 7, c) && brett(7, c) == kFrei) {
           kr = 7;
           kc = c;
-          cs.Ziel1[kGelb] = {c, 7};
+          cs.Ziel1[Farbe::Gelb] = {c, 7};
           break;
         }
-    } else if (cs.Ziel2[kGelb].Spalte == 0) {
+    } else if (cs.Ziel2[Farbe::Gelb].Spalte == 0) {
       for (int c = 5; c <= 8; ++c)
         if (WegFreiOben(brett, kGelb, 4, c) && brett(4, c) == kFrei) {
           kr = 4;
           kc = c;
-          cs.Ziel2[kGelb] = {c, 4};
+          cs.Ziel2[Farbe::Gelb] = {c, 4};
           break;
         }
     }
   } else if (p == kPink) {
-    if (cs.Ziel1[kPink].Spalte == 0) {
+    if (cs.Ziel1[Farbe::Pink].Spalte == 0) {
       for (int r : {6, 5, 4, 3})
         if (WegFreiLinks(brett, kPink, r, 4) && brett(r, 4) == kFrei) {
           kr = r;
           kc = 4;
-          cs.Ziel1[kPink] = {4, r};
+          cs.Ziel1[Farbe::Pink] = {4, r};
           break;
         }
-      if (kr == 0) zufallsZeile(cs.Ziel1[kPink], 4);
-    } else if (cs.Ziel2[kPink].Spalte == 0) {
+      if (kr == 0) zufallsZeile(cs.Ziel1[Farbe::Pink], 4);
+    } else if (cs.Ziel2[Farbe::Pink].Spalte == 0) {
       for (int r : {4, 5, 6})
         if (WegFreiRechts(brett, kPink, r, 7) && brett(r, 7) == kFrei) {
           kr = r;
           kc = 7;
-          cs.Ziel2[kPink] = {7, r};
+          cs.Ziel2[Farbe::Pink] = {7, r};
           break;
         }
-      if (kr == 0) zufallsZeile(cs.Ziel2[kPink], 7);
+      if (kr == 0) zufallsZeile(cs.Ziel2[Farbe::Pink], 7);
     }
   }
   if (kr != 0 && Frei(brett, kr, kc)) {
@@ -238,11 +238,11 @@ void Eroeffnung(Computerspieler& cs, const TFeld& brett, int32_t p, Zufall& zufa
 }
 
 bool Ziel1Sichern(Computerspieler& cs, const TFeld& brett, uint16_t& zeile, uint16_t& spalte) {
-  return ZielSichern(brett, cs.Ziel1[kGelb], 7, 8, +1, 1, zeile, spalte);
+  return ZielSichern(brett, cs.Ziel1[Farbe::Gelb], 7, 8, +1, 1, zeile, spalte);
 }
 
 bool Ziel2Sichern(Computerspieler& cs, const TFeld& brett, uint16_t& zeile, uint16_t& spalte) {
-  return ZielSichern(brett, cs.Ziel2[kGelb], 4, 3, -1, 2, zeile, spalte);
+  return ZielSichern(brett, cs.Ziel2[Farbe::Gelb], 4, 3, -1, 2, zeile, spalte);
 }
 
 }  // namespace zw

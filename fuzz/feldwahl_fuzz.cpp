@@ -14,8 +14,8 @@
 #include <cstring>
 #include <string>
 
-#include "computer/computerspieler.h"
 #include "common/zufall.h"
+#include "computer/computerspieler.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (fdp.ConsumeIntegralInRange<int>(0, 31) == 0) spieler = fdp.ConsumeIntegral<int32_t>();
 
   zw::Computerspieler cs;
-  for (int p : {zw::kGelb, zw::kPink}) {
+  for (zw::Farbe p : {zw::Farbe::Gelb, zw::Farbe::Pink}) {
     cs.ZugNummer[p] = fdp.ConsumeIntegralInRange<int32_t>(0, 60);
     cs.Ziel1[p] = zielZiehen(fdp);
     cs.Ziel2[p] = zielZiehen(fdp);
@@ -110,19 +110,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int c = 1; c <= 10; ++c) freiesFeld = freiesFeld || brett(r, c) == zw::kFrei;
   if (spieler != zw::kGelb && spieler != zw::kPink) {
     pruefe(zeile == 0 && spalte == 0);
-    pruefe(std::memcmp(cs.ZugNummer, csVorher.ZugNummer, sizeof cs.ZugNummer) == 0 &&
-           cs.Gegner == csVorher.Gegner);
-    for (int p = 0; p < 5; ++p)
-      pruefe(cs.Ziel1[p] == csVorher.Ziel1[p] && cs.Ziel2[p] == csVorher.Ziel2[p]);
+    pruefe(cs.ZugNummer == csVorher.ZugNummer && cs.Gegner == csVorher.Gegner);
+    pruefe(cs.Ziel1 == csVorher.Ziel1 && cs.Ziel2 == csVorher.Ziel2);
     return 0;
   }
   if (freiesFeld)
     pruefe(zw::aufBrett(zeile, spalte) && brett(zeile, spalte) == zw::kFrei);
   else
     pruefe(zeile == 0 && spalte == 0);
-  const int32_t gegner = spieler == zw::kGelb ? zw::kPink : zw::kGelb;
-  pruefe(cs.Gegner == gegner);
-  pruefe(cs.ZugNummer[spieler] == csVorher.ZugNummer[spieler] + 1);
+  const zw::Farbe mover = *zw::farbeVon(spieler);
+  const zw::Farbe gegner = zw::andereFarbe(mover);
+  pruefe(cs.Gegner == zw::farbCode(gegner));
+  pruefe(cs.ZugNummer[mover] == csVorher.ZugNummer[mover] + 1);
   pruefe(cs.ZugNummer[gegner] == csVorher.ZugNummer[gegner]);
   // Only yellow follows its targets up, and only the mover plans its own.
   pruefe(cs.Ziel1[gegner] == csVorher.Ziel1[gegner] && cs.Ziel2[gegner] == csVorher.Ziel2[gegner]);

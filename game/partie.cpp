@@ -11,14 +11,14 @@ bool IstNetzspiel(TSpielart art) {
   return art == TSpielart::NetzServer || art == TSpielart::NetzClient;
 }
 
-uint32_t EigeneFarbe(TSpielart art) {
+std::optional<Farbe> EigeneFarbe(TSpielart art) {
   switch (art) {
     case TSpielart::NetzServer:
-      return kGelb;
+      return Farbe::Gelb;
     case TSpielart::NetzClient:
-      return kPink;
+      return Farbe::Pink;
     default:
-      return 0;
+      return std::nullopt;
   }
 }
 
@@ -34,13 +34,13 @@ void Partie::starten(TSpielart art) {
   computer_.ZieleLoeschen();
   computer_.ZugNummernLoeschen();
   aufgabe_.AufgabeText.clear();
-  sieger_ = 0;
+  sieger_.reset();
   siegKette_.clear();
   siegGezaehlt_ = false;
   offenerPeerZug_.reset();
   peerAufgabe_.clear();
   spielEnde_ = false;
-  aktSpieler_ = kGelb;
+  aktSpieler_ = Farbe::Gelb;
   phase_ = Phase::Wartet;
 }
 
@@ -50,13 +50,12 @@ void Partie::brettEinrichten(int32_t feldgroesse, int32_t ursprungX, int32_t urs
   brett_.UrsprungY = ursprungY;
   BrettAufbauen(brett_);
   computer_.ZieleLoeschen();
-  aktSpieler_ = kGelb;
+  aktSpieler_ = Farbe::Gelb;
   spielEnde_ = false;
 }
 
 void Partie::siegeZuruecksetzen() {
-  siegeGelb_ = 0;
-  siegePink_ = 0;
+  siege_ = {};
 }
 
 void Partie::startMelden() {
@@ -79,19 +78,18 @@ void Partie::weiter() {
   if (Spieler* s = spieler_[static_cast<int>(spielerArt(aktSpieler_))]) s->amZug();
 }
 
-TSpielerArt Partie::spielerArt(uint32_t code) const {
+TSpielerArt Partie::spielerArt(Farbe farbe) const {
   // The other machine plays its colour itself, whatever its name.
-  if (IstNetzspiel(spielart_) && code != EigeneFarbe(spielart_)) return TSpielerArt::Peer;
+  if (IstNetzspiel(spielart_) && farbe != EigeneFarbe(spielart_)) return TSpielerArt::Peer;
   // Two children at this screen: a child may be called "PC" and still moves
   // itself. Only the test mode lets the computer play here.
   if (spielart_ == TSpielart::MenschGegenMensch && !testmodus_) return TSpielerArt::Kind;
-  if (!IstMensch(static_cast<int32_t>(code), spieler1Name_, spieler2Name_))
-    return TSpielerArt::Computer;
+  if (!IstMensch(farbCode(farbe), spieler1Name_, spieler2Name_)) return TSpielerArt::Computer;
   return TSpielerArt::Kind;
 }
 
-const std::string& Partie::spielerName(uint32_t code) const {
-  return code == kGelb ? spieler1Name_ : spieler2Name_;
+const std::string& Partie::spielerName(Farbe farbe) const {
+  return farbe == Farbe::Gelb ? spieler1Name_ : spieler2Name_;
 }
 
 bool Partie::peerAmZug() const {
@@ -99,8 +97,8 @@ bool Partie::peerAmZug() const {
 }
 
 void Partie::SpielerWechsel() {
-  aktSpieler_ = aktSpieler_ == kGelb ? kPink : kGelb;
-  if (tempoSpiel_ && IstNetzspiel(spielart_)) aktSpieler_ = EigeneFarbe(spielart_);
+  aktSpieler_ = andereFarbe(aktSpieler_);
+  if (tempoSpiel_ && IstNetzspiel(spielart_)) aktSpieler_ = *EigeneFarbe(spielart_);
 }
 
 void Partie::zelleSetzen(int zeile, int spalte, uint8_t zustand) {
@@ -115,14 +113,14 @@ void Partie::nachricht(const std::string& bytes) {
 void Partie::siegPruefen() {
   // In a tempo game the loser's last answer may arrive after the win.
   if (spielEnde_) return;
-  spielEnde_ = Gewonnen(brett_, suchfeld_, static_cast<int32_t>(aktSpieler_));
-  if (spielEnde_ && sieger_ == 0) sieger_ = aktSpieler_;
-  if (spielEnde_) siegKette_ = SiegKette(FeldVon(brett_), static_cast<int32_t>(sieger_));
+  spielEnde_ = Gewonnen(brett_, suchfeld_, farbCode(aktSpieler_));
+  if (spielEnde_ && !sieger_) sieger_ = aktSpieler_;
+  if (spielEnde_) siegKette_ = SiegKette(FeldVon(brett_), farbCode(*sieger_));
 }
 
 netz::Zellcode Partie::zellCode() const {
   return {static_cast<uint8_t>(zeile_), static_cast<uint8_t>(spalte_),
-          static_cast<uint8_t>(ziehender_)};
+          static_cast<uint8_t>(farbCode(ziehender_))};
 }
 
 // --- The child's move -------------------------------------------------------
@@ -136,12 +134,12 @@ bool Partie::klickAnnehmen() {
   if (peerAmZug()) return false;
   switch (spielart_) {
     case TSpielart::MenschGegenComputer:
-      return aktSpieler_ != kPink;
+      return aktSpieler_ != Farbe::Pink;
     case TSpielart::ComputerGegenMensch:
-      return aktSpieler_ != kGelb;
+      return aktSpieler_ != Farbe::Gelb;
     case TSpielart::NetzServer:
     case TSpielart::NetzClient:
-      aktSpieler_ = EigeneFarbe(spielart_);
+      aktSpieler_ = *EigeneFarbe(spielart_);
       return true;
     default:
       return true;
@@ -197,12 +195,12 @@ bool Partie::antwortPruefen(const std::string& eingabe) {
 bool Partie::antwortAuswerten() {
   if (phase_ != Phase::AufgabeOffen || aufgabe_.AufgabeText.empty()) return false;
   // A peer's move during the wait changed the player to move.
-  if (IstNetzspiel(spielart_)) aktSpieler_ = EigeneFarbe(spielart_);
+  if (IstNetzspiel(spielart_)) aktSpieler_ = *EigeneFarbe(spielart_);
   const netz::Zellcode code = zellCode();
   ziehender_ = aktSpieler_;
   richtig_ = aufgabe_.Richtig;
   if (richtig_) {
-    brett_.Zellen[zeile_][spalte_].Zustand = static_cast<uint8_t>(aktSpieler_);
+    brett_.Zellen[zeile_][spalte_].Zustand = static_cast<uint8_t>(farbCode(aktSpieler_));
     if (IstNetzspiel(spielart_)) nachricht(netz::LoesungNachricht(code));
   } else if (IstNetzspiel(spielart_)) {
     nachricht(netz::FehlerNachricht(code));
@@ -270,18 +268,15 @@ bool Partie::computerZiehtWeiter() const {
 
 bool Partie::siegMelden() {
   SpielerWechsel();
-  if (sieger_ != 0) aktSpieler_ = sieger_;
-  const uint32_t eigene = EigeneFarbe(spielart_);
-  return eigene == 0 || eigene == sieger_;
+  if (sieger_) aktSpieler_ = *sieger_;
+  const std::optional<Farbe> eigene = EigeneFarbe(spielart_);
+  return !eigene || eigene == sieger_;
 }
 
 void Partie::siegGezeigt() {
-  if (!spielEnde_ || siegGezaehlt_ || sieger_ == 0) return;
+  if (!spielEnde_ || siegGezaehlt_ || !sieger_) return;
   siegGezaehlt_ = true;
-  if (sieger_ == kGelb)
-    ++siegeGelb_;
-  else
-    ++siegePink_;
+  ++siege_[*sieger_];
 }
 
 // --- The computer's move ------------------------------------------------------
@@ -300,7 +295,7 @@ bool Partie::computerWaehlen(const TTestAnzeige& testAnzeige) {
   uint16_t spalte = 0;
   // The chooser gives a free cell whenever there is one; no cell means a
   // full board.
-  FeldWaehlen(computer_, feld, suchfeld_, static_cast<int32_t>(aktSpieler_), zufall_, zeile, spalte,
+  FeldWaehlen(computer_, feld, suchfeld_, farbCode(aktSpieler_), zufall_, zeile, spalte,
               testAnzeige);
   ZelleSchwaechen(staerke_, feld, zufall_, zeile, spalte);
   if (!aufBrett(zeile, spalte) || brett_.Zellen[zeile][spalte].Zustand != kFrei) {
@@ -330,7 +325,7 @@ bool Partie::computerAntworten() {
     computerFalschBeenden();
     return true;
   }
-  zelleSetzen(zeile_, spalte_, static_cast<uint8_t>(aktSpieler_));
+  zelleSetzen(zeile_, spalte_, static_cast<uint8_t>(farbCode(aktSpieler_)));
   if (IstNetzspiel(spielart_)) nachricht(netz::LoesungNachricht(zellCode()));
   siegPruefen();
   if (!(testmodus_ && spielEnde_)) SpielerWechsel();
@@ -379,7 +374,7 @@ void Partie::peerWahl(const netz::Zellcode& z, const std::string& aufgabe) {
     if (!eigene && brett_.Zellen[frueher->zeile][frueher->spalte].Zustand == kGewaehlt)
       zelleSetzen(frueher->zeile, frueher->spalte, kFrei);
   }
-  aktSpieler_ = z.spieler;
+  if (const auto farbe = farbeVon(z.spieler)) aktSpieler_ = *farbe;
   offenerPeerZug_ = z;
   peerAufgabe_ = aufgabe;
   zelleSetzen(z.zeile, z.spalte, kGewaehlt);
@@ -389,13 +384,13 @@ void Partie::peerErgebnis(const netz::Zellcode& z, bool richtig) {
   endeGesendet_ = false;
   offenerPeerZug_.reset();
   peerAufgabe_.clear();
-  aktSpieler_ = z.spieler;
+  if (const auto farbe = farbeVon(z.spieler)) aktSpieler_ = *farbe;
   zelleSetzen(z.zeile, z.spalte, richtig ? z.spieler : kFrei);
   if (richtig) siegPruefen();
   if (!spielEnde_)
     SpielerWechsel();
-  else if (sieger_ != 0)
-    aktSpieler_ = sieger_;
+  else if (sieger_)
+    aktSpieler_ = *sieger_;
 }
 
 int Partie::gewaehlteZellen() const {
@@ -406,8 +401,6 @@ int Partie::gewaehlteZellen() const {
 }
 
 std::optional<std::string> Partie::zustandFehler() const {
-  if (aktSpieler_ != kGelb && aktSpieler_ != kPink)
-    return "aktSpieler_ " + std::to_string(aktSpieler_);
   const int gewaehlt = gewaehlteZellen();
   const int erlaubt = int(phase_ != Phase::Wartet) + int(offenerPeerZug_.has_value());
   if (gewaehlt > erlaubt)

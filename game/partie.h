@@ -35,9 +35,9 @@ enum class TSpielart : uint8_t {
 };
 
 bool IstNetzspiel(TSpielart art);
-// Our colour in a network game: yellow (3) on the server, pink (4) on the
-// client; 0 in a game on this machine.
-uint32_t EigeneFarbe(TSpielart art);
+// Our colour in a network game: yellow on the server, pink on the client;
+// nothing in a game on this machine.
+std::optional<Farbe> EigeneFarbe(TSpielart art);
 
 // Who plays a colour.
 enum class TSpielerArt : uint8_t {
@@ -95,11 +95,10 @@ class Partie {
   const TAufgabe& aufgabe() const { return aufgabe_; }
   const Computerspieler& computer() const { return computer_; }
   // Games won since the program started.
-  int32_t siegeGelb() const { return siegeGelb_; }
-  int32_t siegePink() const { return siegePink_; }
+  int32_t siege(Farbe farbe) const { return siege_[farbe]; }
   TSpielart spielart() const { return spielart_; }
   int32_t zahlenbereich() const { return zahlenbereich_; }  // 0..3
-  uint32_t aktSpieler() const { return aktSpieler_; }
+  Farbe aktSpieler() const { return aktSpieler_; }
   bool spielEnde() const { return spielEnde_; }
   // Both sides of a network game move at will.
   bool tempoSpiel() const { return tempoSpiel_; }
@@ -177,16 +176,16 @@ class Partie {
   // The server has closed a game ("X") since the peer's last message it
   // took: a message the game cannot take may belong to the ended game.
   bool vielleichtVerspaetet() const { return endeGesendet_; }
-  TSpielerArt spielerArt(uint32_t code) const;
-  const std::string& spielerName(uint32_t code) const;
+  TSpielerArt spielerArt(Farbe farbe) const;
+  const std::string& spielerName(Farbe farbe) const;
   // Not a tempo game and the peer is to move: this side waits.
   bool peerAmZug() const;
   // The comma belongs to answers in the decimal number ranges.
   bool kommaErlaubt() const { return zahlenbereich_ == 2 || zahlenbereich_ == 3; }
   // The turn passes to the other colour; in a tempo game each side keeps its own.
   void SpielerWechsel();
-  // The winner of this game, 0 while nobody has won.
-  uint32_t sieger() const { return sieger_; }
+  // The winner of this game; nothing while nobody has won.
+  std::optional<Farbe> sieger() const { return sieger_; }
 
   // --- The child's move ------------------------------------------------
   // A click on the board: false when it is ignored (game over, the computer
@@ -281,11 +280,10 @@ class Partie {
   TSuchfeld suchfeld_;
   TAufgabe aufgabe_;
   Computerspieler computer_;
-  int32_t siegeGelb_ = 0;
-  int32_t siegePink_ = 0;
+  JeFarbe<int32_t> siege_;
   TSpielart spielart_ = TSpielart::MenschGegenComputer;
   int32_t zahlenbereich_ = 0;
-  uint32_t aktSpieler_ = kGelb;
+  Farbe aktSpieler_ = Farbe::Gelb;
   bool spielEnde_ = false;
   bool tempoSpiel_ = false;
   bool testmodus_ = false;
@@ -305,12 +303,12 @@ class Partie {
   // The cell of the own move (child or computer) and its mover.
   int zeile_ = 0;
   int spalte_ = 0;
-  uint32_t ziehender_ = kGelb;
+  Farbe ziehender_ = Farbe::Gelb;
   bool richtig_ = false;
   Phase phase_ = Phase::Wartet;
   Spieler* spieler_[3] = {nullptr, nullptr, nullptr};
   bool endeGesendet_ = false;
-  uint32_t sieger_ = 0;
+  std::optional<Farbe> sieger_;
   bool siegGezaehlt_ = false;
   std::string computerEingabe_;
   std::vector<TZellort> siegKette_;

@@ -296,8 +296,8 @@ void Spielfenster::anzeigeSetzen(const QString& text, QFont schrift) {
   Anzeige->repaint();
 }
 
-QString Spielfenster::spielerName(uint32_t code) const {
-  return QString::fromStdString(partie().spielerName(code));
+QString Spielfenster::spielerName(Farbe farbe) const {
+  return QString::fromStdString(partie().spielerName(farbe));
 }
 
 void Spielfenster::brettGeklickt(int x, int y) {
@@ -386,7 +386,7 @@ void Spielfenster::statusZeichnen() {
   QString name = spielerName(spiel.aktSpieler());
   Canvas& c = canvas();
   if (spiel.testmodus()) {
-    name = spiel.aktSpieler() == kGelb ? tr("Gelb") : tr("Pink");
+    name = spiel.aktSpieler() == Farbe::Gelb ? tr("Gelb") : tr("Pink");
     // The counts are written on the window itself, left of the board; the
     // paint box starts one pixel into the client area.
     const QFont alt = c.font;
@@ -394,9 +394,9 @@ void Spielfenster::statusZeichnen() {
     c.brushColor = farbe::kGrund;
     c.fontColor = Qt::black;
     c.textOut(15 - BrettFlaeche->x(), 250 - BrettFlaeche->y(),
-              tr("Gelb : %1").arg(QString::fromStdString(GroupDigits(spiel.siegeGelb()))));
+              tr("Gelb : %1").arg(QString::fromStdString(GroupDigits(spiel.siege(Farbe::Gelb)))));
     c.textOut(15 - BrettFlaeche->x(), 225 - BrettFlaeche->y(),
-              tr("Pink : %1").arg(QString::fromStdString(GroupDigits(spiel.siegePink()))));
+              tr("Pink : %1").arg(QString::fromStdString(GroupDigits(spiel.siege(Farbe::Pink)))));
     c.font = alt;
   }
   // The computer is named in a sentence of its own.
@@ -448,7 +448,7 @@ bool Spielfenster::schliessenErlaubt() {
   if (partie().spielart() == TSpielart::NetzClient && !serverSchliesst_ &&
       (!clientVerbindungSteht || clientVerbindungSteht()))
     return false;
-  if (partie().spielart() != TSpielart::NetzServer || partie().aktSpieler() != kPink ||
+  if (partie().spielart() != TSpielart::NetzServer || partie().aktSpieler() != Farbe::Pink ||
       partie().spielEnde())
     return true;
   // The peer is to move: asked first; "Ja" closes the window then.

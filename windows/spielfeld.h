@@ -172,7 +172,7 @@ class Spielfenster : public QWidget, private PartieAnzeige {
   // The computer's wrong answer in the display, marked, and the status line
   // saying so; an empty text ends this.
   void verrechnetZeigen(const QString& angezeigt);
-  QString spielerName(uint32_t code) const;
+  QString spielerName(Farbe farbe) const;
   // Screen position of a point of the paint box or of a key's centre.
   QPoint zellZiel(int zeile, int spalte) const;
   static QPoint tastenZiel(const QWidget* taste);

@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
               Median(schnell), schnell[langsamste], summeS, wiederholungen);
   std::printf("faktor gesamt: %.0f\n", summeL / summeS);
   std::printf("langsamste schnelle Stellung: %zu (Zug %d von Farbe %d)\n", langsamste,
-              stellungen[langsamste].cs.ZugNummer[stellungen[langsamste].akt] + 1,
+              stellungen[langsamste].cs.ZugNummer[*zw::farbeVon(stellungen[langsamste].akt)] + 1,
               stellungen[langsamste].akt);
   return 0;
 }

@@ -143,5 +143,24 @@ TEST(Spieler, IstMensch) {
   EXPECT_TRUE(IstMensch(5, "PC", "PC"));
 }
 
+// Only the two taken-cell states are colours: a free or chosen cell, or a
+// byte from the wire out of range, is none. A colour's code is the state of
+// the cells it takes.
+TEST(Farben, NurGelbUndPinkSindFarben) {
+  for (int32_t code : {0, int32_t(kFrei), int32_t(kGewaehlt), 5, 255})
+    EXPECT_EQ(farbeVon(code), std::nullopt) << code;
+  for (Farbe f : {Farbe::Gelb, Farbe::Pink}) {
+    EXPECT_EQ(farbeVon(farbCode(f)), f);
+    EXPECT_NE(andereFarbe(f), f);
+    EXPECT_EQ(andereFarbe(andereFarbe(f)), f);
+  }
+  EXPECT_EQ(farbCode(Farbe::Gelb), 3);
+  EXPECT_EQ(farbCode(Farbe::Pink), 4);
+  JeFarbe<int> je;
+  je[Farbe::Pink] = 7;
+  EXPECT_EQ(je[Farbe::Gelb], 0);
+  EXPECT_EQ(je[Farbe::Pink], 7);
+}
+
 }  // namespace
 }  // namespace zw

@@ -68,8 +68,8 @@ TEST(FeldWaehlen, ErsterZugInDerMitte) {
   Computerspieler cs;
   const Wahl w = Waehlen(cs, TFeld::leer(), kGelb, SkriptZufall{1, 0});
   EXPECT_EQ(RC(w.r, w.c), RC(6, 5));
-  EXPECT_EQ(w.cs.ZugNummer[kGelb], 1);
-  EXPECT_EQ(w.cs.ZugNummer[kPink], 0);
+  EXPECT_EQ(w.cs.ZugNummer[Farbe::Gelb], 1);
+  EXPECT_EQ(w.cs.ZugNummer[Farbe::Pink], 0);
   EXPECT_EQ(w.cs.Gegner, kPink);
 }
 
@@ -105,15 +105,15 @@ TEST(FeldWaehlen, EroeffnungBisZumOffenenFeld) {
   };
   for (const auto& [skript, ziel] : zuege) {
     const SkriptZufall zufall =
-        cs.ZugNummer[kGelb] == 3 ? MitBewertung(skript, brett, kGelb) : SkriptZufall(skript);
+        cs.ZugNummer[Farbe::Gelb] == 3 ? MitBewertung(skript, brett, kGelb) : SkriptZufall(skript);
     const Wahl w = Waehlen(cs, brett, kGelb, zufall);
     ASSERT_EQ(RC(w.r, w.c), RC(ziel.r, ziel.c));
     cs = w.cs;
     brett(w.r, w.c) = kGelb;
   }
-  EXPECT_EQ(cs.ZugNummer[kGelb], 4);
-  EXPECT_EQ(cs.Ziel1[kGelb], (TZiel{5, 7}));
-  EXPECT_EQ(cs.Ziel2[kGelb], (TZiel{5, 4}));
+  EXPECT_EQ(cs.ZugNummer[Farbe::Gelb], 4);
+  EXPECT_EQ(cs.Ziel1[Farbe::Gelb], (TZiel{5, 7}));
+  EXPECT_EQ(cs.Ziel2[Farbe::Gelb], (TZiel{5, 4}));
 }
 
 TEST(FeldWaehlen, VollesBrettGibtNullInJederPhase) {
@@ -126,10 +126,10 @@ TEST(FeldWaehlen, VollesBrettGibtNullInJederPhase) {
       for (int32_t vorher : {0, 1, 2, 3, 4, 9}) {
         SCOPED_TRACE(testing::Message() << "akt " << akt << " ZugNummer " << vorher);
         Computerspieler cs;
-        cs.ZugNummer[akt] = vorher;
+        cs.ZugNummer[*farbeVon(akt)] = vorher;
         const Wahl w = Waehlen(cs, brett, akt, KonstantZufall(0.3));
         EXPECT_EQ(RC(w.r, w.c), RC(0, 0));
-        EXPECT_EQ(w.cs.ZugNummer[akt], vorher + 1);
+        EXPECT_EQ(w.cs.ZugNummer[*farbeVon(akt)], vorher + 1);
       }
 }
 
@@ -138,10 +138,10 @@ TEST(FeldWaehlen, SiegFeldAbDemSechstenZug) {
   for (int r = 1; r <= 9; ++r) brett(r, 1) = kGelb;
   // Fourth and fifth move: the open cell comes first.
   Computerspieler cs;
-  cs.ZugNummer[kGelb] = 3;
+  cs.ZugNummer[Farbe::Gelb] = 3;
   const Wahl offen = Waehlen(cs, brett, kGelb, MitBewertung({4, 4}, brett, kGelb));
   EXPECT_EQ(RC(offen.r, offen.c), RC(5, 5));
-  cs.ZugNummer[kGelb] = 5;
+  cs.ZugNummer[Farbe::Gelb] = 5;
   const Wahl w = Waehlen(cs, brett, kGelb, KonstantZufall(0.5));
   EXPECT_EQ(RC(w.r, w.c), RC(10, 1));
 }
@@ -161,7 +161,7 @@ TEST(FeldWaehlen, BlocktPinksErstesSiegfeld) {
       "..........",
   });
   Computerspieler cs;
-  cs.ZugNummer[kGelb] = 7;
+  cs.ZugNummer[Farbe::Gelb] = 7;
   const Wahl w = Waehlen(cs, brett, kGelb, KonstantZufall(0.5));
   EXPECT_EQ(RC(w.r, w.c), RC(5, 5));
 }
@@ -171,7 +171,7 @@ TEST(FeldWaehlen, EigenerSiegVorBlockade) {
   for (int c = 1; c <= 9; ++c) brett(3, c) = kPink;
   for (int r = 2; r <= 10; ++r) brett(r, 10) = kGelb;
   Computerspieler cs;
-  cs.ZugNummer[kGelb] = 7;
+  cs.ZugNummer[Farbe::Gelb] = 7;
   const Wahl w = Waehlen(cs, brett, kGelb, KonstantZufall(0.5));
   EXPECT_EQ(RC(w.r, w.c), RC(1, 10));
 }
@@ -220,7 +220,7 @@ TEST(FeldWaehlen, DoZugTexteNurMitAnzeige) {
   TFeld brett = TFeld::leer();
   for (int r = 1; r <= 8; ++r) brett(r, 3) = kGelb;
   Computerspieler cs;
-  cs.ZugNummer[kGelb] = 6;
+  cs.ZugNummer[Farbe::Gelb] = 6;
   const Wahl w = Waehlen(cs, brett, kGelb, KonstantZufall(0.5));
   EXPECT_EQ(RC(w.r, w.c), RC(10, 2));
   EXPECT_EQ(w.texte, (std::vector<std::string>{"Do-Zug: Z=10 S=1", "Do-Zug: Z=10 S=2"}));
@@ -228,7 +228,7 @@ TEST(FeldWaehlen, DoZugTexteNurMitAnzeige) {
   TSuchfeld such;
   KonstantZufall z(0.5);
   uint16_t r = 0, c = 0;
-  cs.ZugNummer[kGelb] = 6;
+  cs.ZugNummer[Farbe::Gelb] = 6;
   FeldWaehlen(cs, brett, such, kGelb, z, r, c);
   EXPECT_EQ(RC(r, c), RC(10, 2));
 }
@@ -238,7 +238,7 @@ TEST(FeldWaehlen, RandSicherungMitText) {
   brett(4, 2) = kPink;
   brett(5, 5) = kGelb;
   Computerspieler cs;
-  cs.ZugNummer[kGelb] = 5;
+  cs.ZugNummer[Farbe::Gelb] = 5;
   const Wahl w = Waehlen(cs, brett, kGelb, KonstantZufall(0.5));
   EXPECT_EQ(RC(w.r, w.c), RC(5, 1));
   EXPECT_EQ(w.texte, std::vector<std::string>{"Rand-Sicherung: Z=5 S=1"});
@@ -250,28 +250,28 @@ TEST(FeldWaehlen, ZielSichernJeNachZiehung) {
   for (Z z : {Z{5, 5}, Z{7, 5}, Z{4, 5}}) brett(z.r, z.c) = kGelb;
   for (Z z : {Z{8, 4}, Z{3, 4}}) brett(z.r, z.c) = kPink;
   Computerspieler cs;
-  cs.ZugNummer[kGelb] = 5;
-  cs.Ziel1[kGelb] = {5, 7};
-  cs.Ziel2[kGelb] = {5, 4};
+  cs.ZugNummer[Farbe::Gelb] = 5;
+  cs.Ziel1[Farbe::Gelb] = {5, 7};
+  cs.Ziel2[Farbe::Gelb] = {5, 4};
   auto skript = [&](const std::vector<double>& danach) {
     return MitBewertung({}, brett, kGelb, danach);
   };
   Wahl w = Waehlen(cs, brett, kGelb, skript({0.3}));
   EXPECT_EQ(RC(w.r, w.c), RC(8, 5));
-  EXPECT_EQ(w.cs.Ziel1[kGelb], (TZiel{5, 8}));
-  EXPECT_EQ(w.cs.Ziel2[kGelb], (TZiel{5, 4}));
+  EXPECT_EQ(w.cs.Ziel1[Farbe::Gelb], (TZiel{5, 8}));
+  EXPECT_EQ(w.cs.Ziel2[Farbe::Gelb], (TZiel{5, 4}));
 
   w = Waehlen(cs, brett, kGelb, skript({0.7, 0.3}));
   EXPECT_EQ(RC(w.r, w.c), RC(3, 5));
-  EXPECT_EQ(w.cs.Ziel1[kGelb], (TZiel{5, 7}));
-  EXPECT_EQ(w.cs.Ziel2[kGelb], (TZiel{5, 3}));
+  EXPECT_EQ(w.cs.Ziel1[Farbe::Gelb], (TZiel{5, 7}));
+  EXPECT_EQ(w.cs.Ziel2[Farbe::Gelb], (TZiel{5, 3}));
 
   // Neither: the best-rated cell (one more draw for its scan direction).
   w = Waehlen(cs, brett, kGelb, skript({0.7, 0.7, 0.3}));
   EXPECT_NE(RC(w.r, w.c), RC(8, 5));
   EXPECT_NE(RC(w.r, w.c), RC(3, 5));
-  EXPECT_EQ(w.cs.Ziel1[kGelb], (TZiel{5, 7}));
-  EXPECT_EQ(w.cs.Ziel2[kGelb], (TZiel{5, 4}));
+  EXPECT_EQ(w.cs.Ziel1[Farbe::Gelb], (TZiel{5, 7}));
+  EXPECT_EQ(w.cs.Ziel2[Farbe::Gelb], (TZiel{5, 4}));
 }
 
 // The last resort: no rule and no rating gives a cell.
@@ -287,7 +287,7 @@ class LetzteZiehung : public ::testing::Test {
   }();
   Computerspieler cs = [] {
     Computerspieler c;
-    c.ZugNummer[kGelb] = 9;
+    c.ZugNummer[Farbe::Gelb] = 9;
     return c;
   }();
 };

@@ -15,13 +15,13 @@ namespace zw {
 namespace {
 
 TEST(Selbstspiel, JedesSpielEndetMitSiegerUndNurFreienFeldern) {
-  int siege[5] = {};
+  JeFarbe<int> siege;
   for (uint64_t seed = 1000; seed < 2000; ++seed) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     Mt64Zufall zufall(seed);
     const TSelbstspiel spiel = SpielSpielen(zufall);
     ASSERT_TRUE(spiel.Sieger == kGelb || spiel.Sieger == kPink);
-    ++siege[spiel.Sieger];
+    ++siege[*farbeVon(spiel.Sieger)];
     // Replay: every move a free cell on the board, colours alternating from
     // yellow, and only the last move joins the mover's edges.
     TFeld brett = TFeld::leer();
@@ -36,8 +36,8 @@ TEST(Selbstspiel, JedesSpielEndetMitSiegerUndNurFreienFeldern) {
     }
     EXPECT_EQ(spiel.Zuege.back().Farbe, spiel.Sieger);
   }
-  EXPECT_GT(siege[kGelb], 0);
-  EXPECT_GT(siege[kPink], 0);
+  EXPECT_GT(siege[Farbe::Gelb], 0);
+  EXPECT_GT(siege[Farbe::Pink], 0);
 }
 
 // A move choice that names no free cell ends the game without a winner; the

@@ -55,10 +55,10 @@ void ErwarteGleicheBewertung(const TSuchfeld& a, const TSuchfeld& b) {
 }
 
 void ErwarteGleichenZustand(const Computerspieler& a, const Computerspieler& b) {
-  for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(a.ZugNummer[i], b.ZugNummer[i]);
-    EXPECT_EQ(a.Ziel1[i], b.Ziel1[i]) << "Ziel1 " << i;
-    EXPECT_EQ(a.Ziel2[i], b.Ziel2[i]) << "Ziel2 " << i;
+  for (Farbe f : {Farbe::Gelb, Farbe::Pink}) {
+    EXPECT_EQ(a.ZugNummer[f], b.ZugNummer[f]) << farbCode(f);
+    EXPECT_EQ(a.Ziel1[f], b.Ziel1[f]) << "Ziel1 " << farbCode(f);
+    EXPECT_EQ(a.Ziel2[f], b.Ziel2[f]) << "Ziel2 " << farbCode(f);
   }
   EXPECT_EQ(a.Gegner, b.Gegner);
 }
@@ -142,12 +142,12 @@ TEST(Vergleich, FeldWaehlenAufZufallsbrettern) {
     SCOPED_TRACE(testing::Message() << "board " << b);
     const TFeld brett = ZufallsBrett(g);
     Computerspieler cs;
-    cs.ZugNummer[kGelb] = Wuerfel(g, 0, 12);
-    cs.ZugNummer[kPink] = Wuerfel(g, 0, 12);
-    cs.Ziel1[kGelb] = ZufallsZiel(g, {7, 8});
-    cs.Ziel2[kGelb] = ZufallsZiel(g, {4, 3});
-    cs.Ziel1[kPink] = ZufallsZiel(g, {});
-    cs.Ziel2[kPink] = ZufallsZiel(g, {});
+    cs.ZugNummer[Farbe::Gelb] = Wuerfel(g, 0, 12);
+    cs.ZugNummer[Farbe::Pink] = Wuerfel(g, 0, 12);
+    cs.Ziel1[Farbe::Gelb] = ZufallsZiel(g, {7, 8});
+    cs.Ziel2[Farbe::Gelb] = ZufallsZiel(g, {4, 3});
+    cs.Ziel1[Farbe::Pink] = ZufallsZiel(g, {});
+    cs.Ziel2[Farbe::Pink] = ZufallsZiel(g, {});
     Mt64Zufall zufall(g());
     BeideWaehlen(cs, brett, Gleich(g) < 0.5 ? kGelb : kPink, zufall);
     if (HasFatalFailure()) return;

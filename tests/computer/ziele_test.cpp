@@ -22,11 +22,11 @@ TEST(Eroeffnung, GelbZieltZuerstNachUntenDannNachOben) {
   uint16_t r = 0, c = 0;
   Eroeffnung(cs, brett, kGelb, zufall, r, c);
   EXPECT_EQ(test::RC(r, c), test::RC(7, 5));
-  EXPECT_EQ(cs.Ziel1[kGelb], (TZiel{5, 7}));
+  EXPECT_EQ(cs.Ziel1[Farbe::Gelb], (TZiel{5, 7}));
   brett(7, 5) = kGelb;
   Eroeffnung(cs, brett, kGelb, zufall, r, c);
   EXPECT_EQ(test::RC(r, c), test::RC(4, 5));
-  EXPECT_EQ(cs.Ziel2[kGelb], (TZiel{5, 4}));
+  EXPECT_EQ(cs.Ziel2[Farbe::Gelb], (TZiel{5, 4}));
 }
 
 TEST(Eroeffnung, PinkZieltZuerstNachLinksDannNachRechts) {
@@ -36,11 +36,11 @@ TEST(Eroeffnung, PinkZieltZuerstNachLinksDannNachRechts) {
   uint16_t r = 0, c = 0;
   Eroeffnung(cs, brett, kPink, zufall, r, c);
   EXPECT_EQ(test::RC(r, c), test::RC(6, 4));
-  EXPECT_EQ(cs.Ziel1[kPink], (TZiel{4, 6}));
+  EXPECT_EQ(cs.Ziel1[Farbe::Pink], (TZiel{4, 6}));
   brett(6, 4) = kPink;
   Eroeffnung(cs, brett, kPink, zufall, r, c);
   EXPECT_EQ(test::RC(r, c), test::RC(4, 7));
-  EXPECT_EQ(cs.Ziel2[kPink], (TZiel{7, 4}));
+  EXPECT_EQ(cs.Ziel2[Farbe::Pink], (TZiel{7, 4}));
 }
 
 TEST(Eroeffnung, GelbNimmtErsteFreieSpalteMitFreiemWeg) {
@@ -55,7 +55,7 @@ TEST(Eroeffnung, GelbNimmtErsteFreieSpalteMitFreiemWeg) {
   uint16_t r = 0, c = 0;
   Eroeffnung(cs, brett, kGelb, zufall, r, c);
   EXPECT_EQ(test::RC(r, c), test::RC(7, 8));
-  EXPECT_EQ(cs.Ziel1[kGelb], (TZiel{8, 7}));
+  EXPECT_EQ(cs.Ziel1[Farbe::Gelb], (TZiel{8, 7}));
 }
 
 TEST(Eroeffnung, GelbOhneZielZiehtZufallsfeldUndVersuchtEsWieder) {
@@ -67,7 +67,7 @@ TEST(Eroeffnung, GelbOhneZielZiehtZufallsfeldUndVersuchtEsWieder) {
   uint16_t r = 0, c = 0;
   Eroeffnung(cs, brett, kGelb, zufall, r, c);
   EXPECT_EQ(test::RC(r, c), test::RC(2, 2));
-  EXPECT_EQ(cs.Ziel1[kGelb], TZiel{});
+  EXPECT_EQ(cs.Ziel1[Farbe::Gelb], TZiel{});
   EXPECT_EQ(zufall.uebrig(), 0u);
   // The next call plans the same (lower) target again, not the upper one.
   brett(8, 4) = kFrei;
@@ -86,7 +86,7 @@ TEST(Eroeffnung, PinkMitVersperrtemWegZiehtZeileInSpalteVier) {
   uint16_t r = 0, c = 0;
   Eroeffnung(cs, brett, kPink, zufall, r, c);
   EXPECT_EQ(test::RC(r, c), test::RC(8, 4));
-  EXPECT_EQ(cs.Ziel1[kPink], (TZiel{4, 8}));
+  EXPECT_EQ(cs.Ziel1[Farbe::Pink], (TZiel{4, 8}));
   EXPECT_EQ(zufall.uebrig(), 0u);
 }
 
@@ -97,7 +97,7 @@ TEST(Eroeffnung, PinkMitVollerSpalteBehaeltSpalteOhneZeile) {
   SkriptZufall zufall{2, 8};  // the fallback: row then column
   uint16_t r = 0, c = 0;
   Eroeffnung(cs, brett, kPink, zufall, r, c);
-  EXPECT_EQ(cs.Ziel1[kPink], (TZiel{4, 0}));
+  EXPECT_EQ(cs.Ziel1[Farbe::Pink], (TZiel{4, 0}));
   EXPECT_EQ(test::RC(r, c), test::RC(3, 9));
   EXPECT_EQ(zufall.uebrig(), 0u);
 
@@ -105,7 +105,7 @@ TEST(Eroeffnung, PinkMitVollerSpalteBehaeltSpalteOhneZeile) {
   for (int r2 = 1; r2 <= 10; ++r2) brett(r2, 7) = kGelb;
   SkriptZufall zufall2{0, 0};
   Eroeffnung(cs, brett, kPink, zufall2, r, c);
-  EXPECT_EQ(cs.Ziel2[kPink], (TZiel{7, 0}));
+  EXPECT_EQ(cs.Ziel2[Farbe::Pink], (TZiel{7, 0}));
   EXPECT_EQ(test::RC(r, c), test::RC(1, 1));
 }
 
@@ -238,7 +238,7 @@ TEST_P(ZielSichernTest, Vorschlag) {
   for (Z z : f.pink) brett(z.r, z.c) = kPink;
   for (Z z : f.gelb) brett(z.r, z.c) = kGelb;
   Computerspieler cs;
-  TZiel& ziel = f.ziel == 1 ? cs.Ziel1[kGelb] : cs.Ziel2[kGelb];
+  TZiel& ziel = f.ziel == 1 ? cs.Ziel1[Farbe::Gelb] : cs.Ziel2[Farbe::Gelb];
   ziel = {f.zielFeld.c, f.zielFeld.r};
   const TZiel vorher = ziel;
   uint16_t r = 77, c = 77;
@@ -255,7 +255,7 @@ TEST_P(ZielSichernTest, Vorschlag) {
     EXPECT_EQ(ziel, (TZiel{f.vorschlag.c, f.vorschlag.r}));
   }
   // The other target never moves.
-  EXPECT_EQ(f.ziel == 1 ? cs.Ziel2[kGelb] : cs.Ziel1[kGelb], TZiel{});
+  EXPECT_EQ(f.ziel == 1 ? cs.Ziel2[Farbe::Gelb] : cs.Ziel1[Farbe::Gelb], TZiel{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -321,11 +321,11 @@ TEST(ZielSichern, OhneFreiesFeldAufDemWegKeinVorschlag) {
   brett(8, 4) = kPink;
   brett(5, 5) = kFrei;
   Computerspieler cs;
-  cs.Ziel1[kGelb] = {5, 7};
+  cs.Ziel1[Farbe::Gelb] = {5, 7};
   uint16_t r = 77, c = 77;
   EXPECT_FALSE(Ziel1Sichern(cs, brett, r, c));
   EXPECT_EQ(test::RC(r, c), test::RC(77, 77));
-  EXPECT_EQ(cs.Ziel1[kGelb], (TZiel{5, 7}));
+  EXPECT_EQ(cs.Ziel1[Farbe::Gelb], (TZiel{5, 7}));
 }
 
 }  // namespace

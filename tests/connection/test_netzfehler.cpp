@@ -254,7 +254,7 @@ class NetzfehlerTest : public QObject {
     r.dann(
         "Zug fertig", [&] { return client->zelle(1, 1) == kGelb; },
         [&] {
-          r.pruefe(client->f()->partie().aktSpieler() == kPink, "Pink am Zug");
+          r.pruefe(client->f()->partie().aktSpieler() == Farbe::Pink, "Pink am Zug");
           peer->write("X");
         });
     r.dann(
@@ -401,7 +401,7 @@ class NetzfehlerTest : public QObject {
             [zg] {
               // In a tempo game each side may pick at any time.
               return (zg->am->f()->partie().tempoSpiel() ||
-                      zg->am->f()->partie().aktSpieler() == zg->code) &&
+                      farbCode(zg->am->f()->partie().aktSpieler()) == zg->code) &&
                      !zg->am->f()->partie().aufgabeOffen();
             },
             [this, zg] {
@@ -464,7 +464,8 @@ class NetzfehlerTest : public QObject {
     schritt(
         "Ende",
         [&] {
-          return s.f()->partie().aktSpieler() == kGelb || tempo || s.f()->partie().spielEnde();
+          return s.f()->partie().aktSpieler() == Farbe::Gelb || tempo ||
+                 s.f()->partie().spielEnde();
         },
         [&] { control<QPushButton>(s.f(), "BEnde")->click(); });
     schritt(
@@ -502,7 +503,7 @@ class NetzfehlerTest : public QObject {
           "neues Spiel offen", [&, k] { return !weg() || k->spielOffen(); },
           [&, k] {
             if (!weg()) return;
-            r.pruefe(k->f()->partie().aktSpieler() == kGelb, "Gelb beginnt");
+            r.pruefe(k->f()->partie().aktSpieler() == Farbe::Gelb, "Gelb beginnt");
             klick(*k, 4, 4);
           });
       r.dann(
@@ -525,10 +526,10 @@ class NetzfehlerTest : public QObject {
                QStringLiteral(
                    " | Server: am Zug %1, Aufgabe %2, %3, %4 | Client: am Zug %5, "
                    "Aufgabe %6, %7, %8 | Tempo %9")
-                   .arg(s.f()->partie().aktSpieler())
+                   .arg(farbCode(s.f()->partie().aktSpieler()))
                    .arg(s.f()->partie().aufgabeOffen())
                    .arg(s.brettText(), serverMeldungen.join('|').replace('\n', ' '))
-                   .arg(c.f()->partie().aktSpieler())
+                   .arg(farbCode(c.f()->partie().aktSpieler()))
                    .arg(c.f()->partie().aufgabeOffen())
                    .arg(c.brettText(), clientMeldungen.join('|').replace('\n', ' '))
                    .arg(tempo);

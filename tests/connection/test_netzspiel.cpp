@@ -127,7 +127,8 @@ class NetzspielTest : public QObject {
     r.dann(
         name,
         [&am, code] {
-          return am.f()->partie().aktSpieler() == code && !am.f()->partie().aufgabeOffen();
+          return farbCode(am.f()->partie().aktSpieler()) == code &&
+                 !am.f()->partie().aufgabeOffen();
         },
         [&am, zeile, spalte] { am.klick(zeile, spalte); });
     r.dann(
@@ -359,18 +360,15 @@ class NetzspielTest : public QObject {
     r.dann(
         "Client fertig", [&] { return server->zelle(5, 5) == kPink; },
         [&] {
-          r.pruefe(server->f()->partie().aktSpieler() == uint32_t(kGelb),
-                   "Server spielt weiter Gelb");
+          r.pruefe(server->f()->partie().aktSpieler() == Farbe::Gelb, "Server spielt weiter Gelb");
           r.pruefe(server->f()->partie().aufgabeOffen(), "Aufgabe des Servers noch offen");
           server->antworten(true);
         });
     r.dann(
         "Server fertig", [&] { return client->zelle(1, 1) == kGelb; },
         [&] {
-          r.pruefe(client->f()->partie().aktSpieler() == uint32_t(kPink),
-                   "Client spielt weiter Pink");
-          r.pruefe(server->f()->partie().aktSpieler() == uint32_t(kGelb),
-                   "Server spielt weiter Gelb");
+          r.pruefe(client->f()->partie().aktSpieler() == Farbe::Pink, "Client spielt weiter Pink");
+          r.pruefe(server->f()->partie().aktSpieler() == Farbe::Gelb, "Server spielt weiter Gelb");
           // In a tempo game the client may move twice in a row.
           client->klick(6, 6);
         });
@@ -641,7 +639,7 @@ class NetzspielTest : public QObject {
         [&] {
           r.pruefe(server->zelle(3, 3) == zustand33, "eigenes Feld");
           r.pruefe(server->zelle(4, 4) == zustand44, "Feld des Peers");
-          r.pruefe(server->f()->partie().aktSpieler() == uint32_t(amZug), "am Zug");
+          r.pruefe(farbCode(server->f()->partie().aktSpieler()) == amZug, "am Zug");
           // The peer's task stays in its cell when the board is repainted.
           server->f()->neuMalen();
           if (zustand33 == kGewaehlt) r.pruefe(server->textInZelle(3, 3), "Aufgabe in 3,3");
@@ -649,7 +647,7 @@ class NetzspielTest : public QObject {
           if (!danach.isEmpty()) peer.write(danach);
         });
     r.dann(
-        "Antwort des Peers", [&] { return server->f()->partie().aktSpieler() == uint32_t(kGelb); },
+        "Antwort des Peers", [&] { return server->f()->partie().aktSpieler() == Farbe::Gelb; },
         [&] {
           r.pruefe(server->zelle(3, 3) == kPink || server->zelle(4, 4) == kPink, "Feld des Peers");
           r.pruefe(server->f()->statusText() == QLatin1String("Anna ist am Zug!"), "Status");
@@ -850,9 +848,9 @@ class NetzspielTest : public QObject {
           QStringLiteral("Kind %1").arg(i),
           [&] {
             return vorbei() ||
-                   (client->spielOffen() && client->f()->partie().aktSpieler() == uint32_t(kPink) &&
+                   (client->spielOffen() && client->f()->partie().aktSpieler() == Farbe::Pink &&
                     !server->f()->partie().computerZieht() &&
-                    server->f()->partie().aktSpieler() == uint32_t(kPink));
+                    server->f()->partie().aktSpieler() == Farbe::Pink);
           },
           [&, i] {
             if (vorbei()) return;
@@ -1095,8 +1093,7 @@ class NetzspielTest : public QObject {
     r.dann(
         "Antwort", [&] { return client->zelle(1, 1) == kGelb; },
         [&] {
-          r.pruefe(client->f()->partie().aktSpieler() == uint32_t(kPink),
-                   "Tempo: Client spielt Pink");
+          r.pruefe(client->f()->partie().aktSpieler() == Farbe::Pink, "Tempo: Client spielt Pink");
           r.pruefe(client->p->Netz->clientVerbunden(), "Verbindung steht");
           peer->write("X");
         });
@@ -1333,7 +1330,11 @@ class NetzspielTest : public QObject {
           // first move).
           if (!serverMerkt) zug(r, *server, *client, 1, 1, true);
           r.dann(
-              "wählt", [&] { return merkt.f()->partie().aktSpieler() == (serverMerkt ? 3u : 4u); },
+              "wählt",
+              [&] {
+                return merkt.f()->partie().aktSpieler() ==
+                       (serverMerkt ? Farbe::Gelb : Farbe::Pink);
+              },
               [&] { merkt.klick(3, 3); });
           if (schritt == 4) {
             r.dann(
@@ -1376,9 +1377,8 @@ class NetzspielTest : public QObject {
     r.dann(
         "neues Spiel offen", [&] { return merkt.spielOffen(); },
         [&] {
-          r.pruefe(
-              merkt.f()->partie().aktSpieler() == uint32_t(kGelb) && merkt.zelle(3, 3) == kFrei,
-              "frisches Brett");
+          r.pruefe(merkt.f()->partie().aktSpieler() == Farbe::Gelb && merkt.zelle(3, 3) == kFrei,
+                   "frisches Brett");
           merkt.klick(4, 4);
         });
     r.dann(

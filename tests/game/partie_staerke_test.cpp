@@ -37,7 +37,7 @@ bool ComputerZug(Tisch& t) {
   const int r = t.spiel.zugZeile(), c = t.spiel.zugSpalte();
   EXPECT_EQ(t.zustand(r, c), kFrei);
   t.spiel.computerZelleZeigen();
-  const uint32_t farbe = t.spiel.aktSpieler();
+  const Farbe farbe = t.spiel.aktSpieler();
   const std::string eingabe = t.spiel.computerEingabe();
   const bool richtig = eingabe == t.spiel.aufgabe().LoesungText;
   if (!richtig) {
@@ -47,7 +47,7 @@ bool ComputerZug(Tisch& t) {
   EXPECT_FALSE(t.spiel.computerZieht());
   EXPECT_FALSE(t.spiel.zustandFehler());
   // A wrong answer frees the cell as after a child's and passes the turn.
-  EXPECT_EQ(t.zustand(r, c), richtig ? farbe : kFrei);
+  EXPECT_EQ(t.zustand(r, c), richtig ? farbCode(farbe) : kFrei);
   if (!richtig) {
     EXPECT_NE(t.spiel.aktSpieler(), farbe);
   }
@@ -68,8 +68,9 @@ TEST(PartieStaerke, GanzeSpieleJeStaerke) {
       // The chain runs over the winner's cells from edge to edge.
       const auto& kette = t.spiel.siegKette();
       ASSERT_FALSE(kette.empty());
-      for (const TZellort& z : kette) EXPECT_EQ(t.zustand(z.Zeile, z.Spalte), t.spiel.sieger());
-      const bool gelb = t.spiel.sieger() == uint32_t(kGelb);
+      for (const TZellort& z : kette)
+        EXPECT_EQ(t.zustand(z.Zeile, z.Spalte), farbCode(*t.spiel.sieger()));
+      const bool gelb = t.spiel.sieger() == Farbe::Gelb;
       EXPECT_EQ(gelb ? kette.front().Zeile : kette.front().Spalte, 1);
       EXPECT_EQ(gelb ? kette.back().Zeile : kette.back().Spalte, 10);
       // The next game clears it.

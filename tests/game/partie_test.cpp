@@ -74,7 +74,7 @@ TEST(PartieTest, KindZugRichtigFalschOderLeer) {
     EXPECT_EQ(t.zustand(3, 4), f.zustandDanach) << (f.antwort ? f.antwort : "richtig");
     EXPECT_FALSE(t.spiel.aufgabeOffen());
     EXPECT_TRUE(t.spiel.aufgabe().AufgabeText.empty());
-    EXPECT_EQ(t.spiel.aktSpieler(), uint32_t(kPink));
+    EXPECT_EQ(t.spiel.aktSpieler(), Farbe::Pink);
     EXPECT_TRUE(t.gesendet.empty());  // nothing goes out in a game on one machine
     EXPECT_FALSE(t.spiel.zustandFehler());
   }
@@ -93,39 +93,39 @@ TEST(PartieTest, AntwortWirdAlsZahlVerglichen) {
 TEST(PartieTest, KlickJeSpielartUndZug) {
   struct Fall {
     TSpielart art;
-    uint32_t amZug;
+    Farbe amZug;
     bool tempo;
     bool angenommen;
-    uint32_t zieher;  // AktSpieler after an accepted click
+    Farbe zieher;  // the player to move after an accepted click
   };
   using A = TSpielart;
   const Fall faelle[] = {
-      {A::MenschGegenComputer, kGelb, false, true, kGelb},
-      {A::MenschGegenComputer, kPink, false, false, kPink},
-      {A::ComputerGegenMensch, kGelb, false, false, kGelb},
-      {A::ComputerGegenMensch, kPink, false, true, kPink},
-      {A::MenschGegenMensch, kPink, false, true, kPink},
-      {A::NetzServer, kGelb, false, true, kGelb},
-      {A::NetzServer, kPink, false, false, kPink},  // the peer is to move
-      {A::NetzServer, kPink, true, true, kGelb},    // tempo: always the own colour
-      {A::NetzClient, kGelb, false, false, kGelb},
-      {A::NetzClient, kGelb, true, true, kPink},
-      {A::NetzClient, kPink, false, true, kPink},
+      {A::MenschGegenComputer, Farbe::Gelb, false, true, Farbe::Gelb},
+      {A::MenschGegenComputer, Farbe::Pink, false, false, Farbe::Pink},
+      {A::ComputerGegenMensch, Farbe::Gelb, false, false, Farbe::Gelb},
+      {A::ComputerGegenMensch, Farbe::Pink, false, true, Farbe::Pink},
+      {A::MenschGegenMensch, Farbe::Pink, false, true, Farbe::Pink},
+      {A::NetzServer, Farbe::Gelb, false, true, Farbe::Gelb},
+      {A::NetzServer, Farbe::Pink, false, false, Farbe::Pink},  // the peer is to move
+      {A::NetzServer, Farbe::Pink, true, true, Farbe::Gelb},    // tempo: always the own colour
+      {A::NetzClient, Farbe::Gelb, false, false, Farbe::Gelb},
+      {A::NetzClient, Farbe::Gelb, true, true, Farbe::Pink},
+      {A::NetzClient, Farbe::Pink, false, true, Farbe::Pink},
   };
   for (const Fall& f : faelle) {
     Tisch t(f.art, f.tempo);
     PartieStellung::aktSpieler(t.spiel) = f.amZug;
-    EXPECT_EQ(t.spiel.klickAnnehmen(), f.angenommen) << int(f.art) << " " << f.amZug;
-    EXPECT_EQ(t.spiel.aktSpieler(), f.zieher) << int(f.art) << " " << f.amZug;
+    EXPECT_EQ(t.spiel.klickAnnehmen(), f.angenommen) << int(f.art) << " " << farbCode(f.amZug);
+    EXPECT_EQ(t.spiel.aktSpieler(), f.zieher) << int(f.art) << " " << farbCode(f.amZug);
   }
   // Never after the win, never while the computer moves its pointer.
   Tisch ende;
   PartieStellung::spielEnde(ende.spiel) = true;
   EXPECT_FALSE(ende.spiel.klickAnnehmen());
   Tisch computer;
-  PartieStellung::aktSpieler(computer.spiel) = kPink;
+  PartieStellung::aktSpieler(computer.spiel) = Farbe::Pink;
   ASSERT_TRUE(computer.spiel.computerBeginnen());
-  PartieStellung::aktSpieler(computer.spiel) = kGelb;
+  PartieStellung::aktSpieler(computer.spiel) = Farbe::Gelb;
   EXPECT_FALSE(computer.spiel.klickAnnehmen());
 }
 
@@ -155,7 +155,7 @@ TEST(PartieTest, SchritteNurInIhrerPhase) {
        Phase::Korrektur},
       {"Computerzug",
        [](Partie& s) {
-         PartieStellung::aktSpieler(s) = kPink;
+         PartieStellung::aktSpieler(s) = Farbe::Pink;
          s.computerBeginnen();
        },
        Phase::ComputerZug},
@@ -171,7 +171,7 @@ TEST(PartieTest, SchritteNurInIhrerPhase) {
       return b;
     };
     const std::string vorher = brett();
-    const uint32_t amZug = t.spiel.aktSpieler();
+    const Farbe amZug = t.spiel.aktSpieler();
     const bool wartet = f.phase == Phase::Wartet;
     const bool offen = f.phase == Phase::AufgabeOffen;
     if (f.phase != Phase::Korrektur) {
@@ -238,15 +238,16 @@ TEST(PartieTest, NetzspielSendetWahlUndErgebnis) {
   };
   for (const Fall& f : faelle) {
     Tisch t(f.art);
-    PartieStellung::aktSpieler(t.spiel) = EigeneFarbe(f.art);
+    const Farbe eigene = *EigeneFarbe(f.art);
+    PartieStellung::aktSpieler(t.spiel) = eigene;
     t.waehlen(2, 7);
     ASSERT_EQ(t.gesendet.size(), 1u);
     EXPECT_EQ(t.gesendet[0],
-              netz::WahlNachricht(zelle(2, 7, EigeneFarbe(f.art)), t.spiel.aufgabe().AufgabeText));
+              netz::WahlNachricht(zelle(2, 7, farbCode(eigene)), t.spiel.aufgabe().AufgabeText));
     t.antworten(f.richtig);
     ASSERT_EQ(t.gesendet.size(), 2u);
     EXPECT_EQ(t.gesendet[1], f.ergebnis);
-    EXPECT_EQ(t.zustand(2, 7), f.richtig ? EigeneFarbe(f.art) : kFrei);
+    EXPECT_EQ(t.zustand(2, 7), f.richtig ? farbCode(eigene) : kFrei);
     // Turn by turn: the peer is to move now.
     EXPECT_TRUE(t.spiel.peerAmZug());
   }
@@ -270,12 +271,12 @@ TEST(PartieTest, KorrekturfensterUndPeerZugZugleich) {
     int peerZeile, peerSpalte;
     bool peerAntwortet;
     uint8_t eigeneZelle;  // state of (4, 4) after the window closed
-    uint32_t amZug;
+    Farbe amZug;
   };
   const Fall faelle[] = {
-      {"andere Zelle, noch offen", 6, 6, false, kFrei, kPink},
-      {"dieselbe Zelle, noch offen", 4, 4, false, kGewaehlt, kPink},
-      {"andere Zelle, beantwortet", 6, 6, true, kFrei, kGelb},
+      {"andere Zelle, noch offen", 6, 6, false, kFrei, Farbe::Pink},
+      {"dieselbe Zelle, noch offen", 4, 4, false, kGewaehlt, Farbe::Pink},
+      {"andere Zelle, beantwortet", 6, 6, true, kFrei, Farbe::Gelb},
   };
   for (const Fall& f : faelle) {
     Tisch t(TSpielart::NetzServer);
@@ -316,7 +317,7 @@ TEST(PartieTest, NachrichtDesPeersBeiJedemSchritt) {
   t.spiel.peerErgebnis(zelle(1, 1, kPink), false);
   EXPECT_EQ(t.zustand(2, 2), kGelb);
   EXPECT_EQ(t.zustand(1, 1), kFrei);
-  EXPECT_EQ(t.spiel.aktSpieler(), uint32_t(kGelb));  // tempo: each side keeps its colour
+  EXPECT_EQ(t.spiel.aktSpieler(), Farbe::Gelb);  // tempo: each side keeps its colour
   EXPECT_FALSE(t.spiel.zustandFehler());
   // A start message while the game's window is open is refused.
   EXPECT_TRUE(t.spiel.pruefen({'S', {}, "", 100}, netz::Rolle::Client, true));
@@ -332,14 +333,14 @@ TEST(PartieTest, EinGewonnenesSpielBleibtGewonnenUndZaehltEinmal) {
   t.waehlen(10, 1);
   t.antworten(true);
   EXPECT_TRUE(t.spiel.spielEnde());
-  EXPECT_EQ(t.spiel.sieger(), uint32_t(kGelb));
+  EXPECT_EQ(t.spiel.sieger(), Farbe::Gelb);
   t.spiel.peerErgebnis(zelle(5, 5, kPink), true);
   EXPECT_TRUE(t.spiel.spielEnde());
-  EXPECT_EQ(t.spiel.aktSpieler(), uint32_t(kGelb));
+  EXPECT_EQ(t.spiel.aktSpieler(), Farbe::Gelb);
   EXPECT_TRUE(t.spiel.siegMelden());  // the winner's side congratulates
   for (int i = 0; i < 3; ++i) t.spiel.siegGezeigt();
-  EXPECT_EQ(t.spiel.siegeGelb(), 1);
-  EXPECT_EQ(t.spiel.siegePink(), 0);
+  EXPECT_EQ(t.spiel.siege(Farbe::Gelb), 1);
+  EXPECT_EQ(t.spiel.siege(Farbe::Pink), 0);
   EXPECT_FALSE(t.spiel.klickAnnehmen());
   // The loser's side does not congratulate.
   Tisch client(TSpielart::NetzClient);
@@ -354,7 +355,7 @@ TEST(PartieTest, EinGewonnenesSpielBleibtGewonnenUndZaehltEinmal) {
   EXPECT_FALSE(t.spiel.spielEnde());
   EXPECT_EQ(t.spiel.gewaehlteZellen(), 0);
   EXPECT_FALSE(t.spiel.offenerPeerZug());
-  EXPECT_EQ(t.spiel.siegeGelb(), 1);
+  EXPECT_EQ(t.spiel.siege(Farbe::Gelb), 1);
 }
 
 TEST(PartieTest, ComputerZugNimmtEinFreiesFeld) {
@@ -363,7 +364,7 @@ TEST(PartieTest, ComputerZugNimmtEinFreiesFeld) {
   t.waehlen(5, 5);
   t.antworten(true);
   EXPECT_TRUE(t.spiel.computerAmZug());
-  EXPECT_EQ(t.spiel.spielerArt(kPink), TSpielerArt::Computer);
+  EXPECT_EQ(t.spiel.spielerArt(Farbe::Pink), TSpielerArt::Computer);
   ASSERT_TRUE(t.spiel.computerBeginnen());
   EXPECT_FALSE(t.spiel.computerBeginnen());  // no turn inside another
   EXPECT_FALSE(t.spiel.klickAnnehmen());
@@ -376,19 +377,19 @@ TEST(PartieTest, ComputerZugNimmtEinFreiesFeld) {
   t.spiel.computerAntworten();
   EXPECT_EQ(t.zustand(r, c), kPink);
   EXPECT_FALSE(t.spiel.computerZieht());
-  EXPECT_EQ(t.spiel.aktSpieler(), uint32_t(kGelb));
+  EXPECT_EQ(t.spiel.aktSpieler(), Farbe::Gelb);
   EXPECT_FALSE(t.spiel.computerAmZug());
 }
 
 TEST(PartieTest, SpielerArtAusNamenUndSpielart) {
   Tisch t(TSpielart::NetzServer);
-  EXPECT_EQ(t.spiel.spielerArt(kGelb), TSpielerArt::Kind);
-  EXPECT_EQ(t.spiel.spielerArt(kPink), TSpielerArt::Peer);
+  EXPECT_EQ(t.spiel.spielerArt(Farbe::Gelb), TSpielerArt::Kind);
+  EXPECT_EQ(t.spiel.spielerArt(Farbe::Pink), TSpielerArt::Peer);
   t.name1 = "PC";  // a name that arrives during the game counts at once
-  EXPECT_EQ(t.spiel.spielerArt(kGelb), TSpielerArt::Computer);
+  EXPECT_EQ(t.spiel.spielerArt(Farbe::Gelb), TSpielerArt::Computer);
   t.name1 = "pc";
-  EXPECT_EQ(t.spiel.spielerArt(kGelb), TSpielerArt::Kind);
-  EXPECT_EQ(EigeneFarbe(TSpielart::MenschGegenMensch), 0u);
+  EXPECT_EQ(t.spiel.spielerArt(Farbe::Gelb), TSpielerArt::Kind);
+  EXPECT_EQ(EigeneFarbe(TSpielart::MenschGegenMensch), std::nullopt);
 }
 
 TEST(PartieTest, MenschGegenMenschKenntKeinenComputer) {
@@ -410,8 +411,8 @@ TEST(PartieTest, MenschGegenMenschKenntKeinenComputer) {
     t.name1 = "PC";
     t.name2 = "PC";
     t.spiel.testmodusSetzen(f.testmodus);
-    EXPECT_EQ(t.spiel.spielerArt(kGelb), f.gelb);
-    EXPECT_EQ(t.spiel.spielerArt(kPink), f.pink);
+    EXPECT_EQ(t.spiel.spielerArt(Farbe::Gelb), f.gelb);
+    EXPECT_EQ(t.spiel.spielerArt(Farbe::Pink), f.pink);
     EXPECT_EQ(t.spiel.computerAmZug(), f.gelb == TSpielerArt::Computer);
   }
 }

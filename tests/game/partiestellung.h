@@ -10,7 +10,7 @@ struct PartieStellung {
   static TBrett& brett(Partie& s) { return s.brett_; }
   static TAufgabe& aufgabe(Partie& s) { return s.aufgabe_; }
   static Computerspieler& computer(Partie& s) { return s.computer_; }
-  static uint32_t& aktSpieler(Partie& s) { return s.aktSpieler_; }
+  static Farbe& aktSpieler(Partie& s) { return s.aktSpieler_; }
   static bool& spielEnde(Partie& s) { return s.spielEnde_; }
 };
 

@@ -59,9 +59,9 @@ struct Spieltisch {
   }
   // The peer chooses this cell and answers wrongly.
   void peer(int r, int c = 10) {
-    const uint32_t farbe = EigeneFarbe(spiel.spielart()) == kGelb ? kPink : kGelb;
+    const Farbe farbe = andereFarbe(*EigeneFarbe(spiel.spielart()));
     const netz::Zellcode z{static_cast<uint8_t>(r), static_cast<uint8_t>(c),
-                           static_cast<uint8_t>(farbe)};
+                           static_cast<uint8_t>(farbCode(farbe))};
     spiel.peerWahl(z, "3 + 4=");
     spiel.peerErgebnis(z, false);
   }

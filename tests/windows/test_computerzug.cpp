@@ -122,7 +122,7 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
       QCOMPARE(zaehle(kGelb), gelbVorher);
       QCOMPARE(zaehle(kPink), pinkVorher + 1);
       QCOMPARE(zaehle(kGewaehlt), 0);
-      QCOMPARE(f->partie().aktSpieler(), uint32_t(kGelb));
+      QCOMPARE(f->partie().aktSpieler(), Farbe::Gelb);
       QVERIFY(control<QPushButton>(f, "BNeu")->isEnabled());
       QVERIFY(!mauszeiger::form());
       // The child's turn begins with an empty display.
@@ -146,7 +146,7 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
     neu(TSpielart::MenschGegenComputer, "Anna", "PC");
     f->aktivieren();
     for (int c = 1; c <= 9; ++c) PartieStellung::brett(p->partie).Zellen[5][c].Zustand = kPink;
-    PartieStellung::computer(p->partie).ZugNummer[kPink] =
+    PartieStellung::computer(p->partie).ZugNummer[Farbe::Pink] =
         5;  // past the opening: wins are looked for
     klicken(1, 1);
     QTest::mouseClick(control<QPushButton>(f, "Taste_Enter"), Qt::LeftButton);
@@ -183,19 +183,19 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
     f->aktivieren();
     QVERIFY(testhilfe::ereignisseBis([this] { return f->partie().spielEnde(); }, 20000));
     QVERIFY(zugFertig());
-    const uint32_t sieger = f->partie().aktSpieler();
+    const Farbe sieger = f->partie().aktSpieler();
     TSuchfeld such;
-    QVERIFY(Gewonnen(p->partie.brett(), such, static_cast<int32_t>(sieger)));
+    QVERIFY(Gewonnen(p->partie.brett(), such, farbCode(sieger)));
     QCOMPARE(zaehle(kGewaehlt), 0);
-    QCOMPARE(p->partie.siegeGelb() + p->partie.siegePink(), 1);
-    QCOMPARE(sieger == kGelb ? p->partie.siegeGelb() : p->partie.siegePink(), 1);
+    QCOMPARE(p->partie.siege(Farbe::Gelb) + p->partie.siege(Farbe::Pink), 1);
+    QCOMPARE(p->partie.siege(sieger), 1);
     QVERIFY(control<QTimer>(f, "NeustartUhr")->isActive());
     QCOMPARE(control<QTimer>(f, "NeustartUhr")->interval(), 9000);
     QVERIFY(meldungen.isEmpty());
     // The timer's action starts the next game, which again runs to its end.
     f->neustartUhrAbgelaufen();
     QVERIFY(testhilfe::ereignisseBis([this] { return f->partie().spielEnde(); }, 20000));
-    QCOMPARE(p->partie.siegeGelb() + p->partie.siegePink(), 2);
+    QCOMPARE(p->partie.siege(Farbe::Gelb) + p->partie.siege(Farbe::Pink), 2);
     f->close();
     QVERIFY(!control<QTimer>(f, "NeustartUhr")->isActive());
   }
@@ -232,8 +232,8 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
         for (int c = 1; c <= 10; ++c)
           brettGleich &= p->partie.brett().Zellen[r][c].Zustand == beimEnde.Zellen[r][c].Zustand;
       return brettGleich && zeigerWeg.size() == beimSchliessen &&
-             !control<QTimer>(f, "NeustartUhr")->isActive() && p->partie.siegeGelb() == 0 &&
-             p->partie.siegePink() == 0;
+             !control<QTimer>(f, "NeustartUhr")->isActive() && p->partie.siege(Farbe::Gelb) == 0 &&
+             p->partie.siege(Farbe::Pink) == 0;
     };
     QVERIFY(stillgestanden());
     QTest::qWait(25 * control<QTimer>(f, "NeustartUhr")->interval());  // far past the 9 s
@@ -248,19 +248,19 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
     QVERIFY(testhilfe::ereignisseBis([this] { return f->partie().spielEnde(); }, 20000));
     QVERIFY(!timerImZug);
     TSuchfeld such;
-    QVERIFY(Gewonnen(p->partie.brett(), such, static_cast<int32_t>(f->partie().aktSpieler())));
+    QVERIFY(Gewonnen(p->partie.brett(), such, farbCode(f->partie().aktSpieler())));
     QCOMPARE(zaehle(kGewaehlt), 0);
-    QCOMPARE(p->partie.siegeGelb() + p->partie.siegePink(), 1);
+    QCOMPARE(p->partie.siege(Farbe::Gelb) + p->partie.siege(Farbe::Pink), 1);
     QVERIFY(zeigerWeg.size() > beimSchliessen);
     // 9 s after the win the next game starts and plays to its end.
     QVERIFY(control<QTimer>(f, "NeustartUhr")->isActive());
     QVERIFY(testhilfe::ereignisseBis(
-        [this] { return p->partie.siegeGelb() + p->partie.siegePink() == 2; }));
+        [this] { return p->partie.siege(Farbe::Gelb) + p->partie.siege(Farbe::Pink) == 2; }));
     QVERIFY(!timerImZug);
     f->close();
     QVERIFY(!control<QTimer>(f, "NeustartUhr")->isActive());
     QTest::qWait(10 * control<QTimer>(f, "NeustartUhr")->interval());
-    QCOMPARE(p->partie.siegeGelb() + p->partie.siegePink(), 2);
+    QCOMPARE(p->partie.siege(Farbe::Gelb) + p->partie.siege(Farbe::Pink), 2);
   }
 
   void keinZweiterZugWaehrendDesZuges() {
@@ -283,7 +283,7 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
     QVERIFY(schritte > 3);
     QCOMPARE(zaehle(kGelb), 1);
     QCOMPARE(zaehle(kGewaehlt), 0);
-    QCOMPARE(f->partie().aktSpieler(), uint32_t(kPink));
+    QCOMPARE(f->partie().aktSpieler(), Farbe::Pink);
   }
 
   // A click or a key while the computer moves its pointer opens no child's
@@ -316,7 +316,7 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
     QCOMPARE(zaehle(kPink), 1);
     QCOMPARE(zaehle(kGewaehlt), 0);
     QCOMPARE(zaehle(kGelb), 0);
-    QCOMPARE(f->partie().aktSpieler(), uint32_t(kGelb));
+    QCOMPARE(f->partie().aktSpieler(), Farbe::Gelb);
   }
 
   // "Ende" during the computer's first move, in the first local game after
@@ -347,13 +347,13 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
     f->aktivieren();
     klicken(2, 2);
     QVERIFY(f->partie().aufgabeOffen());
-    PartieStellung::aktSpieler(f->partie()) = kPink;
+    PartieStellung::aktSpieler(f->partie()) = Farbe::Pink;
     klicken(9, 9);
     QTest::qWait(5);
     QVERIFY(!f->computer().laeuft());
     QVERIFY(warten.isEmpty());
     QCOMPARE(zaehle(kGewaehlt), 1);
-    PartieStellung::aktSpieler(f->partie()) = kGelb;
+    PartieStellung::aktSpieler(f->partie()) = Farbe::Gelb;
     QTest::mouseClick(control<QPushButton>(f, "Taste_Enter"), Qt::LeftButton);
     QVERIFY(zugFertig());
     QCOMPARE(zaehle(kGewaehlt), 0);

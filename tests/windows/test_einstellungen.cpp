@@ -235,7 +235,7 @@ class EinstellungenTest : public QObject {
     a.p.einstellungen.spieler2Name = "PC";
     a.spiel->show();
     a.spiel->aktivieren();
-    QCOMPARE(a.p.partie.spielerArt(kPink), TSpielerArt::Kind);
+    QCOMPARE(a.p.partie.spielerArt(Farbe::Pink), TSpielerArt::Kind);
     QVERIFY(!a.p.partie.computerAmZug());
     a.spiel->partie().SpielerWechsel();
     QVERIFY(!a.p.partie.computerAmZug());

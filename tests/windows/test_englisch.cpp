@@ -214,7 +214,7 @@ class Aufnahme {
     s.StatusZeigen();
     aufnehmen(QStringLiteral("Spiel"), &s);
     f.p.einstellungen.spieler2Name = "PC";
-    PartieStellung::aktSpieler(s.partie()) = kPink;
+    PartieStellung::aktSpieler(s.partie()) = Farbe::Pink;
     s.StatusZeigen();
     aufnehmen(QStringLiteral("Spiel gegen den Computer"), &s);
 

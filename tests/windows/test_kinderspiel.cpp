@@ -155,13 +155,13 @@ class KinderspielTest : public QObject, testhilfe::Spielaufbau {
       taste(Qt::Key_Return);
     });
     QCOMPARE(zustand(1, 1), kGelb);
-    QCOMPARE(p->partie.aktSpieler(), uint32_t(kPink));
+    QCOMPARE(p->partie.aktSpieler(), Farbe::Pink);
     // A taken cell: neither Enter nor Space opens anything.
     for (int key : {Qt::Key_Return, Qt::Key_Space}) {
       taste(key);
       QVERIFY(!p->partie.aufgabeOffen());
       QCOMPARE(zustand(1, 1), kGelb);
-      QCOMPARE(p->partie.aktSpieler(), uint32_t(kPink));
+      QCOMPARE(p->partie.aktSpieler(), Farbe::Pink);
     }
     // Space on a free cell, a wrong answer: the correction shows, the cell is free.
     taste(Qt::Key_Right);
@@ -171,7 +171,7 @@ class KinderspielTest : public QObject, testhilfe::Spielaufbau {
     QTRY_COMPARE(korrekturen, 1);
     QTRY_VERIFY(!p->partie.aufgabeOffen());
     QCOMPARE(zustand(1, 2), kFrei);
-    QCOMPARE(p->partie.aktSpieler(), uint32_t(kGelb));
+    QCOMPARE(p->partie.aktSpieler(), Farbe::Gelb);
   }
 
   // The chain that won is outlined when "Gratulation!" shows, also on the
@@ -260,7 +260,7 @@ class KinderspielTest : public QObject, testhilfe::Spielaufbau {
       QCOMPARE(f->statusText(), QStringLiteral("Ben ist am Zug!"));
       QVERIFY(control<QLabel>(f, "Anzeige")->accessibleDescription() != status);
       QCOMPARE(zustand(r, c), kFrei);
-      QCOMPARE(p->partie.aktSpieler(), uint32_t(kPink));
+      QCOMPARE(p->partie.aktSpieler(), Farbe::Pink);
       QVERIFY(!p->partie.zustandFehler());
     }
     beimWarten = nullptr;

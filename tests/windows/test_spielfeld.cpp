@@ -137,7 +137,7 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
     QVERIFY(f->partie().spielEnde());
     QCOMPARE(meldungen, QStringList{QStringLiteral("Gratulation!\nAnna hat gewonnen!")});
     QCOMPARE(f->statusText(), QStringLiteral("Anna hat gewonnen!"));
-    QCOMPARE(f->partie().aktSpieler(), uint32_t(kGelb));
+    QCOMPARE(f->partie().aktSpieler(), Farbe::Gelb);
     // After the win clicks are ignored.
     QTest::mouseClick(control<PaintBox>(f, "BrettFlaeche"), Qt::LeftButton, {}, mitte(7, 7));
     QCOMPARE(zustand(7, 7), kFrei);
@@ -167,14 +167,14 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
     const TPunkt e = p->partie.brett().Zellen[1][1].Ecke[2];
     QTest::mouseClick(control<PaintBox>(f, "BrettFlaeche"), Qt::LeftButton, {},
                       QPoint(e.x + 1, e.y + 16));
-    QCOMPARE(f->partie().aktSpieler(), uint32_t(kPink));
+    QCOMPARE(f->partie().aktSpieler(), Farbe::Pink);
     QVERIFY(!f->partie().aufgabeOffen());
   }
 
   void computerModusIgnoriertKlicks() {
     neu(800, TSpielart::MenschGegenComputer);
     p->einstellungen.spieler2Name = "PC";
-    PartieStellung::aktSpieler(f->partie()) = kPink;
+    PartieStellung::aktSpieler(f->partie()) = Farbe::Pink;
     QTest::mouseClick(control<PaintBox>(f, "BrettFlaeche"), Qt::LeftButton, {}, mitte(5, 5));
     QCOMPARE(zustand(5, 5), kFrei);
   }
@@ -256,7 +256,7 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
     });
     QCOMPARE(zustand(2, 2), kFrei);
     QCOMPARE(korrekturOrte.size(), 1);
-    QCOMPARE(f->partie().aktSpieler(), uint32_t(kPink));
+    QCOMPARE(f->partie().aktSpieler(), Farbe::Pink);
   }
 
   void anzeigeBreite() {
@@ -395,7 +395,7 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
 
   void serverFragtVorDemSchliessen() {
     neu(800, TSpielart::NetzServer);
-    PartieStellung::aktSpieler(f->partie()) = kPink;
+    PartieStellung::aktSpieler(f->partie()) = Farbe::Pink;
     modal::setMessageHandler([this](const modal::Request& r) {
       meldungen << r.text;
       return modal::Answer::No;
@@ -435,8 +435,8 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
     QVERIFY(f->partie().spielEnde());
     QCOMPARE(f->statusText(), QStringLiteral("Gelb hat gewonnen!"));
     for (int i = 0; i < 5; ++i) f->StatusZeigen();  // repaints
-    QCOMPARE(p->partie.siegeGelb(), 1);
-    QCOMPARE(p->partie.siegePink(), 0);
+    QCOMPARE(p->partie.siege(Farbe::Gelb), 1);
+    QCOMPARE(p->partie.siege(Farbe::Pink), 0);
     // The tally is written left of the board.
     bool dunkel = false;
     for (int x = 14; x < 60; ++x)
@@ -445,7 +445,7 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
     QVERIFY(dunkel);
     QTest::mouseClick(control<QPushButton>(f, "BNeu"), Qt::LeftButton);
     f->StatusZeigen();
-    QCOMPARE(p->partie.siegeGelb(), 1);
+    QCOMPARE(p->partie.siege(Farbe::Gelb), 1);
   }
 
   void netzNachrichtenEinesZuges() {
@@ -468,7 +468,7 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
     // A tempo game: the server keeps its colour and may move again.
     f->partie().tempoSetzen(true);
     f->partie().SpielerWechsel();
-    QCOMPARE(f->partie().aktSpieler(), uint32_t(kGelb));
+    QCOMPARE(f->partie().aktSpieler(), Farbe::Gelb);
     falsch(5, 3);
     QCOMPARE(gesendet.back(), std::string("F\x05\x03\x03", 4));
     QCOMPARE(gesendet[gesendet.size() - 2].substr(0, 4), std::string("W\x05\x03\x03", 4));
@@ -494,7 +494,7 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
 
   void statusZeileLoeschtDenAltenTextGanz() {
     neu();
-    PartieStellung::aktSpieler(f->partie()) = kPink;
+    PartieStellung::aktSpieler(f->partie()) = Farbe::Pink;
     p->einstellungen.spieler2Name = "PC";
     f->StatusZeigen();
     QCOMPARE(f->statusText(), QStringLiteral("Der PC ist am Zug!"));
@@ -524,7 +524,7 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
   void pcHeisstImStatusDerPC() {
     neu();
     p->einstellungen.spieler2Name = "PC";
-    PartieStellung::aktSpieler(f->partie()) = kPink;
+    PartieStellung::aktSpieler(f->partie()) = Farbe::Pink;
     f->StatusZeigen();
     QCOMPARE(f->statusText(), QStringLiteral("Der PC ist am Zug!"));
     p->einstellungen.spieler2Name = "pc";
