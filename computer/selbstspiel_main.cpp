@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,7 @@ int main(int argc, char** argv) {
 
   TComputerSelbstspieler gelb(a.StaerkeGelb);
   TComputerSelbstspieler pink(a.StaerkePink);
-  int64_t siege[5] = {};
+  JeFarbe<int64_t> siege;
   std::vector<double> zeiten;
   for (int64_t k = 1; k <= a.Spiele; ++k) {
     Mt64Zufall zufall(a.Seed + static_cast<uint64_t>(k - 1));
@@ -94,12 +95,13 @@ int main(int argc, char** argv) {
                   z.Zeile, z.Spalte, z.Mikrosekunden, z.Richtig ? "" : " falsch");
       zeiten.push_back(z.Mikrosekunden);
     }
-    if (spiel.Sieger == 0) {
+    const std::optional<Farbe> sieger = farbeVon(spiel.Sieger);
+    if (!sieger) {
       std::fflush(stdout);
       std::fprintf(stderr, "Fehler: Spiel %lld endet ohne Sieger\n", static_cast<long long>(k));
       return 1;
     }
-    ++siege[spiel.Sieger];
+    ++siege[*sieger];
     std::printf("sieg %lld %d %zu\n", static_cast<long long>(k), spiel.Sieger, spiel.Zuege.size());
   }
   double median = 0;
@@ -111,7 +113,7 @@ int main(int argc, char** argv) {
     hoechst = zeiten.back();
   }
   std::printf("spiele %lld gelb %lld pink %lld median_us %.1f max_us %.1f\n",
-              static_cast<long long>(a.Spiele), static_cast<long long>(siege[kGelb]),
-              static_cast<long long>(siege[kPink]), median, hoechst);
+              static_cast<long long>(a.Spiele), static_cast<long long>(siege[Farbe::Gelb]),
+              static_cast<long long>(siege[Farbe::Pink]), median, hoechst);
   return 0;
 }
