@@ -139,7 +139,6 @@ void fensterErzeugen(Programm& p) {
 void fensterVerbinden(Programm& p) {
   if (p.BackGr) p.BackGr->titelfensterSetzen(p.Titelbild);
   if (Spielfenster* f = p.Spielfeld) {
-    if (p.Einstell) f->zahlenbereichLesen = [e = p.Einstell] { return e->zahlenbereich(); };
     f->korrekturSetzen(p.Korrektur);
     if (p.Netz) f->clientVerbindungSteht = [n = p.Netz] { return n->clientAktiv(); };
   }

@@ -198,7 +198,7 @@ void Spielfenster::neuesSpielVorbereiten() {
 }
 
 void Spielfenster::aktivieren() {
-  partie().zahlenbereichSetzen(zahlenbereichLesen ? zahlenbereichLesen() : 0);
+  partie().zahlenbereichSetzen(p_.einstellungen.zahlenbereich);
   neuesSpielVorbereiten();
   BEnde->setVisible(true);
   BNeu->setVisible(true);

@@ -98,11 +98,9 @@ class Spielfenster : public QWidget, private PartieAnzeige {
   // The empty board as drawn at activation.
   QImage BrettBild;
 
-  // Filled in at start: the correction window; the number range chosen in
-  // the settings (0..3); whether the connection to the server stands (the
-  // client's window has no close box then).
+  // Filled in at start: the correction window; whether the connection to
+  // the server stands (the client's window has no close box then).
   void korrekturSetzen(Korrekturfenster* korrektur) { Korrektur = korrektur; }
-  std::function<int32_t()> zahlenbereichLesen;
   std::function<bool()> clientVerbindungSteht;
   // The pointer as the computer moves it, and how long each of its waits
   // (a pointer step, a pause) really lasts given the program's time in ms;

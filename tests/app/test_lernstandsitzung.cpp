@@ -70,7 +70,7 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
           q.Lernstand = fenster.get();
           q.Titelbild = titel.get();
         });
-    f->zahlenbereichLesen = [bereich] { return bereich; };
+    p->einstellungen.zahlenbereich = bereich;
     f->show();
     f->aktivieren();
     QCoreApplication::processEvents();

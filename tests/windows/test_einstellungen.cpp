@@ -191,6 +191,7 @@ class EinstellungenTest : public QObject {
     QCOMPARE(a.p.einstellungen.zeigertempo, 6);
     QCOMPARE(a.p.einstellungen.spielart, TSpielart::MenschGegenComputer);
     QCOMPARE(a.e->zahlenbereich(), 2);
+    QCOMPARE(a.p.einstellungen.zahlenbereich, 2);
     QVERIFY(!a.titel->aufgabenartEintrag(120)->isEnabled());
   }
 

@@ -374,11 +374,9 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
     neu();  // the first game, in natural numbers
     QVERIFY(
         !control<QPushButton>(f, "Taste_Komma")->isEnabledTo(control<QGroupBox>(f, "Tastenfeld")));
-    int32_t bereich = 0;
-    f->zahlenbereichLesen = [&] { return bereich; };
     for (int32_t b : {0, 2, 1, 3, 0}) {
       f->hide();
-      bereich = b;
+      p->einstellungen.zahlenbereich = b;
       f->show();
       f->aktivieren();
       const bool komma = b == 2 || b == 3;
