@@ -304,7 +304,11 @@ lernstand::Zugang schulserverZugang() {
   return z;
 }
 
-void lernstandVerbinden(Programm& p) {
+namespace {
+
+// The game reports each answer of a child at this screen to the record, and
+// asks it for a mistake to come back.
+void antwortenAufzeichnen(Programm& p) {
   p.partie.uhrSetzen([] {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
@@ -349,19 +353,10 @@ void lernstandVerbinden(Programm& p) {
         }
         return std::nullopt;
       });
-  if (QObject* eltern = p.Spielfeld ? static_cast<QObject*>(p.Spielfeld) : p.Lernstand) {
-    auto* timer = new QTimer(eltern);
-    timer->setObjectName(QString::fromLatin1(kNachholTimer));
-    timer->setInterval(1000);
-    QObject::connect(timer, &QTimer::timeout, timer, [&p] { aufzeichnungNachholen(p); });
-  }
-  if (p.aufzeichnung) {
-    try {
-      p.aufzeichnung->pruefen();
-    } catch (...) {
-    }
-  }
-  aufzeichnungZeigen(p);
+}
+
+// "Wer spielt?" answers the one who asked it.
+void werSpieltVerbinden(Programm& p) {
   if (TWerSpielt* wer = p.WerSpielt) {
     QObject::connect(wer, &TWerSpielt::gewaehlt, wer, [&p](const QStringList& namen) {
       if (auto weiter = std::exchange(p.nachWerSpielt, {})) weiter(namen);
@@ -372,8 +367,11 @@ void lernstandVerbinden(Programm& p) {
       if (auto abbruch = std::exchange(p.nachWerSpieltAbbruch, {})) abbruch();
     });
   }
-  TLernstand* fenster = p.Lernstand;
-  if (!fenster) return;
+}
+
+// The Lernstand window with the record, the class list, the school's server
+// and the teacher password.
+void lernstandFensterVerbinden(Programm& p, TLernstand* fenster) {
   if (p.aufzeichnung) {
     fenster->datei = p.aufzeichnung->pfad();
     fenster->aufzeichnungsHinweis = [&p] {
@@ -430,6 +428,27 @@ void lernstandVerbinden(Programm& p) {
       else
         lernstandZeigen(p, false);
     });
+}
+
+}  // namespace
+
+void lernstandVerbinden(Programm& p) {
+  antwortenAufzeichnen(p);
+  if (QObject* eltern = p.Spielfeld ? static_cast<QObject*>(p.Spielfeld) : p.Lernstand) {
+    auto* timer = new QTimer(eltern);
+    timer->setObjectName(QString::fromLatin1(kNachholTimer));
+    timer->setInterval(1000);
+    QObject::connect(timer, &QTimer::timeout, timer, [&p] { aufzeichnungNachholen(p); });
+  }
+  if (p.aufzeichnung) {
+    try {
+      p.aufzeichnung->pruefen();
+    } catch (...) {
+    }
+  }
+  aufzeichnungZeigen(p);
+  werSpieltVerbinden(p);
+  if (TLernstand* fenster = p.Lernstand) lernstandFensterVerbinden(p, fenster);
 }
 
 }  // namespace zw
