@@ -30,6 +30,7 @@ Partie::Partie(Zufall& zufall, const std::string& spieler1Name, const std::strin
 void Partie::starten(TSpielart art) {
   ++partieNummer_;
   spielart_ = art;
+  for (Farbe f : {Farbe::Gelb, Farbe::Pink}) spielerArten_[f] = spielerArtBestimmen(f);
   BrettAufbauen(brett_);
   computer_.ZieleLoeschen();
   computer_.ZugNummernLoeschen();
@@ -78,7 +79,7 @@ void Partie::weiter() {
   if (Spieler* s = spieler_[static_cast<int>(spielerArt(aktSpieler_))]) s->amZug();
 }
 
-TSpielerArt Partie::spielerArt(Farbe farbe) const {
+TSpielerArt Partie::spielerArtBestimmen(Farbe farbe) const {
   // The other machine plays its colour itself, whatever its name.
   if (IstNetzspiel(spielart_) && farbe != EigeneFarbe(spielart_)) return TSpielerArt::Peer;
   // Two children at this screen: a child may be called "PC" and still moves

@@ -83,8 +83,9 @@ struct WiederholteAufgabe {
 
 class Partie {
  public:
-  // The players' names are the settings' own and are read at every decision,
-  // so a name the peer sends during a game counts at once.
+  // The players' names are the settings' own: who plays each colour is
+  // decided from them when a game starts, and the names shown are read where
+  // they are kept.
   Partie(Zufall& zufall, const std::string& spieler1Name, const std::string& spieler2Name);
 
   // --- What the windows read ----------------------------------------------
@@ -176,7 +177,8 @@ class Partie {
   // The server has closed a game ("X") since the peer's last message it
   // took: a message the game cannot take may belong to the ended game.
   bool vielleichtVerspaetet() const { return endeGesendet_; }
-  TSpielerArt spielerArt(Farbe farbe) const;
+  // Who plays this colour in the game, as decided at its start.
+  TSpielerArt spielerArt(Farbe farbe) const { return spielerArten_[farbe]; }
   const std::string& spielerName(Farbe farbe) const;
   // Not a tempo game and the peer is to move: this side waits.
   bool peerAmZug() const;
@@ -281,6 +283,11 @@ class Partie {
   TAufgabe aufgabe_;
   Computerspieler computer_;
   JeFarbe<int32_t> siege_;
+  // Who plays each colour: the peer the other machine's colour; the computer a
+  // player named "PC", except when two children play at this screen without
+  // the test mode; every other player a child.
+  TSpielerArt spielerArtBestimmen(Farbe farbe) const;
+  JeFarbe<TSpielerArt> spielerArten_;
   TSpielart spielart_ = TSpielart::MenschGegenComputer;
   int32_t zahlenbereich_ = 0;
   Farbe aktSpieler_ = Farbe::Gelb;

@@ -204,6 +204,7 @@ TEST(PartieTest, WeiterFragtDenSpielerAmZug) {
   };
   Tisch t(TSpielart::MenschGegenComputer);
   t.name2 = "PC";
+  t.spiel.starten(TSpielart::MenschGegenComputer);
   Zaehler kind, computer;
   t.spiel.spielerSetzen(TSpielerArt::Kind, &kind);
   t.spiel.spielerSetzen(TSpielerArt::Computer, &computer);
@@ -361,6 +362,7 @@ TEST(PartieTest, EinGewonnenesSpielBleibtGewonnenUndZaehltEinmal) {
 TEST(PartieTest, ComputerZugNimmtEinFreiesFeld) {
   Tisch t(TSpielart::MenschGegenComputer);
   t.name2 = "PC";
+  t.spiel.starten(TSpielart::MenschGegenComputer);
   t.waehlen(5, 5);
   t.antworten(true);
   EXPECT_TRUE(t.spiel.computerAmZug());
@@ -385,9 +387,17 @@ TEST(PartieTest, SpielerArtAusNamenUndSpielart) {
   Tisch t(TSpielart::NetzServer);
   EXPECT_EQ(t.spiel.spielerArt(Farbe::Gelb), TSpielerArt::Kind);
   EXPECT_EQ(t.spiel.spielerArt(Farbe::Pink), TSpielerArt::Peer);
-  t.name1 = "PC";  // a name that arrives during the game counts at once
+  // Who plays a colour is decided when a game starts: a name changed during
+  // the game counts from the next one.
+  t.name1 = "PC";
+  EXPECT_EQ(t.spiel.spielerArt(Farbe::Gelb), TSpielerArt::Kind);
+  t.spiel.starten(TSpielart::NetzServer);
   EXPECT_EQ(t.spiel.spielerArt(Farbe::Gelb), TSpielerArt::Computer);
+  t.name2 = "PC";  // the peer plays its colour itself, whatever its name
+  t.spiel.starten(TSpielart::NetzServer);
+  EXPECT_EQ(t.spiel.spielerArt(Farbe::Pink), TSpielerArt::Peer);
   t.name1 = "pc";
+  t.spiel.starten(TSpielart::NetzServer);
   EXPECT_EQ(t.spiel.spielerArt(Farbe::Gelb), TSpielerArt::Kind);
   EXPECT_EQ(EigeneFarbe(TSpielart::MenschGegenMensch), std::nullopt);
 }
@@ -411,6 +421,7 @@ TEST(PartieTest, MenschGegenMenschKenntKeinenComputer) {
     t.name1 = "PC";
     t.name2 = "PC";
     t.spiel.testmodusSetzen(f.testmodus);
+    t.spiel.starten(f.art);
     EXPECT_EQ(t.spiel.spielerArt(Farbe::Gelb), f.gelb);
     EXPECT_EQ(t.spiel.spielerArt(Farbe::Pink), f.pink);
     EXPECT_EQ(t.spiel.computerAmZug(), f.gelb == TSpielerArt::Computer);
