@@ -287,19 +287,11 @@ Zustand oeffnen(const std::string& pfad, bool anlegen, int warteMs, Datenbank& d
     db.schliessen();
     return Zustand::NichtSchreibbar;
   }
-  const bool wal = journal == Journal::Wal;
-  {
-    Anweisung modus(db, wal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE");
-    rc = modus.ok() ? modus.schritt() : modus.status();
-    if (rc != SQLITE_ROW || modus.text(0) != (wal ? "wal" : "delete")) {
-      db.schliessen();
-      return rc == SQLITE_ROW ? Zustand::NichtSchreibbar : zustandVon(rc);
-    }
-  }
-  // A killed program loses nothing committed with NORMAL in the write-ahead
-  // log; only a power cut may take the last answers. The rollback journal
-  // needs FULL for the same.
-  db.ausfuehren(wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
+  // The tables are made before the write-ahead log is switched on, so a new
+  // file has its first page and its tables before any log exists. Switched
+  // on while the file was still empty, the log met another copy setting up
+  // the same file with a lock that did not clear again: its answers waited
+  // until the program ended and were lost.
   if (version < kSchemaVersion) {
     rc = db.ausfuehren("BEGIN IMMEDIATE");
     // Another copy may have brought the file up meanwhile: the version is
@@ -326,6 +318,19 @@ Zustand oeffnen(const std::string& pfad, bool anlegen, int warteMs, Datenbank& d
     }
     version = kSchemaVersion;
   }
+  const bool wal = journal == Journal::Wal;
+  {
+    Anweisung modus(db, wal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE");
+    rc = modus.ok() ? modus.schritt() : modus.status();
+    if (rc != SQLITE_ROW || modus.text(0) != (wal ? "wal" : "delete")) {
+      db.schliessen();
+      return rc == SQLITE_ROW ? Zustand::NichtSchreibbar : zustandVon(rc);
+    }
+  }
+  // A killed program loses nothing committed with NORMAL in the write-ahead
+  // log; only a power cut may take the last answers. The rollback journal
+  // needs FULL for the same.
+  db.ausfuehren(wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
   return Zustand::Bereit;
 }
 
