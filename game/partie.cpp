@@ -201,7 +201,7 @@ bool Partie::antwortAuswerten() {
   ziehender_ = aktSpieler_;
   richtig_ = aufgabe_.Richtig;
   if (richtig_) {
-    brett_.Zellen[zeile_][spalte_].Zustand = static_cast<uint8_t>(farbCode(aktSpieler_));
+    zelleSetzen(zeile_, spalte_, static_cast<uint8_t>(farbCode(aktSpieler_)));
     if (IstNetzspiel(spielart_)) nachricht(netz::LoesungNachricht(code));
   } else if (IstNetzspiel(spielart_)) {
     nachricht(netz::FehlerNachricht(code));
