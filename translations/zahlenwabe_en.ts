@@ -472,6 +472,29 @@ The port is in use, perhaps by another Zahlenwabe.</translation>
     </message>
 </context>
 <context>
+    <name>Lernniveau</name>
+    <message>
+        <source>%1: seit %2 Wochen unter 60 %</source>
+        <translation>%1: below 60 % for %2 weeks</translation>
+    </message>
+    <message>
+        <source>fast sicher</source>
+        <translation>almost sure</translation>
+    </message>
+    <message>
+        <source>sicher</source>
+        <translation>sure</translation>
+    </message>
+    <message>
+        <source>zählt vermutlich: viele Fehler um 1, lange Zeiten</source>
+        <translation>probably counting: many answers off by 1, long times</translation>
+    </message>
+    <message>
+        <source>übt noch</source>
+        <translation>still practising</translation>
+    </message>
+</context>
+<context>
     <name>Partie</name>
     <message>
         <source>Der andere Rechner ist nicht am Zug (%1, %2).</source>
