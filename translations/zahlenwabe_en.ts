@@ -1855,4 +1855,19 @@ Here yellow has won: the yellow chain reaches from top to bottom, and pink canno
         <translation>“%1” is already chosen. Please choose another name.</translation>
     </message>
 </context>
+<context>
+    <name>Wochenplan</name>
+    <message>
+        <source>%1: %2 von %3</source>
+        <translation>%1: %2 of %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 richtig (Ziel %3)</source>
+        <translation>%1: %2 right (goal %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (Ziel %3)</source>
+        <translation>%1: %2 (goal %3)</translation>
+    </message>
+</context>
 </TS>
