@@ -72,7 +72,14 @@ void hilfe() {
       "Klasse: je Zeile ein Anmeldename, ein Tabulator und der Name, den das Spiel\n"
       "zeigen soll. Dort sucht das Spiel den Anmeldenamen (aus LOGINNAME, LOGNAME\n"
       "oder USER) und trägt den Namen daneben als 1. Spieler ein. Ohne diese Dateien\n"
-      "heißt er \"Mensch\", und das Spiel fragt vor dem ersten Spiel nach dem Namen.\n",
+      "heißt er \"Mensch\", und das Spiel fragt vor dem ersten Spiel nach dem Namen.\n"
+      "\n"
+      "Weitere Zeilen in kauz.cfg: Klassenliste=PFAD nennt eine Klassenliste (UTF-8,\n"
+      "je Zeile ein Name), aus der jedes Kind vor dem Spiel im Fenster \"Wer spielt?\"\n"
+      "seinen Namen wählt. LernstandServer=VERBINDUNG (eine Verbindungsangabe oder URI\n"
+      "von libpq) schickt jede Antwort auch an den PostgreSQL-Schulserver;\n"
+      "LernstandPasswortDatei=PFAD nennt die Passwortdatei von libpq dafür. Ein\n"
+      "Passwort steht nie in kauz.cfg.\n",
       kAufruf);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "computer/staerke.h"
+#include "computer/zeiger.h"
 #include "game/partie.h"
 
 namespace zw {
@@ -18,11 +19,11 @@ struct Einstellungen {
   std::string spieler2Name;
   // A game starts in this mode; the network roles are modes of their own.
   TSpielart spielart = TSpielart::MenschGegenComputer;
-  // 0..3: whole numbers to 100, to 1000, decimals, decimals to 1000.
+  // 0..3: natural numbers, integers, positive decimals, signed decimals.
   int32_t zahlenbereich = 0;
-  // How fast the computer's pointer moves; the settings offer 1 (slow) to 7
-  // (fast).
-  int32_t zeigertempo = 0;
+  // How fast the computer's pointer moves: 1 (slow) to 7 (fast). The pointer's
+  // walk brings any other value into that range.
+  int32_t zeigertempo = kZeigertempoLangsam;
   Staerke staerke = Staerke::Stark;
   // The windows are shown at 150 % from the next start on (kept per user).
   bool grosseDarstellung = false;

@@ -106,7 +106,7 @@ TEinstell::TEinstell(const Programmdaten& programm, QWidget* parent)
   SpeedBox->setGeometry(230, 207, 296, 80);
   ZeigerRegler = new QSlider(Qt::Horizontal, SpeedBox);
   ZeigerRegler->setObjectName(QStringLiteral("ZeigerRegler"));
-  ZeigerRegler->setRange(1, 7);
+  ZeigerRegler->setRange(kZeigertempoLangsam, kZeigertempoSchnell);
   ZeigerRegler->setSingleStep(1);
   ZeigerRegler->setPageStep(1);
   ZeigerRegler->setTickPosition(QSlider::TicksBelow);
@@ -323,7 +323,7 @@ Einstellungen TEinstell::anfangsEinstellungen(const std::string& loginname) {
   char& erster = e.spieler1Name[0];
   if (erster >= 'a' && erster <= 'z') erster = static_cast<char>(erster - 'a' + 'A');
   e.spieler2Name = "PC";
-  e.zeigertempo = 1;
+  e.zeigertempo = kZeigertempoLangsam;
   return e;
 }
 
@@ -580,7 +580,7 @@ void TEinstell::OkButtonClick() {
   aendern([this](Einstellungen& e) {
     e.spieler1Name = Name1Feld->text().toStdString();
     e.spieler2Name = Name2Feld->text().toStdString();
-    e.zeigertempo = ZeigerRegler->value();
+    e.zeigertempo = ZeigertempoBegrenzt(ZeigerRegler->value());
     e.staerke = staerke();
     e.grosseDarstellung = grosseDarstellung();
     e.fehlerWiederholen = fehlerWiederholen();

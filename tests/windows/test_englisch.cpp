@@ -231,7 +231,7 @@ class Aufnahme {
 };
 
 // The program's name and the texts that read the same in English.
-const QStringList kGleich = {QStringLiteral("Zahlenwabe V0.1"),
+const QStringList kGleich = {QStringLiteral("Zahlenwabe v0.1"),
                              QStringLiteral("BackGround"),
                              QStringLiteral("&Plus"),
                              QStringLiteral("Plus"),
