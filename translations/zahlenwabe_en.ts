@@ -236,6 +236,10 @@
         <translation>Median seconds</translation>
     </message>
     <message>
+        <source>Stand</source>
+        <translation>Level</translation>
+    </message>
+    <message>
         <source>zusammen</source>
         <translation>total</translation>
     </message>

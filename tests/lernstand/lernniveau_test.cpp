@@ -2,6 +2,8 @@
 // records: at the thresholds and just beside them.
 #include "lernstand/lernniveau.h"
 
+#include "lernstand/auswertung.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -80,6 +82,15 @@ TEST(LernniveauTest, ArtenUndBereicheGetrennt) {
   EXPECT_EQ(n.at({300, 0}), Niveau::Sicher);
   EXPECT_EQ(n.at({100, 0}), Niveau::UebtNoch);
   EXPECT_EQ(n.at({300, 2}), Niveau::FastSicher);
+  // The table per kind shows the level of the range answered last.
+  const Auswertung w = auswerten(a);
+  ASSERT_EQ(w.arten.size(), 2u);
+  EXPECT_EQ(w.arten[0].niveau, Niveau::UebtNoch);    // 100
+  EXPECT_EQ(w.arten[1].niveau, Niveau::FastSicher);  // 300, decimals last
+  std::vector<Antwort> zurueck = a;
+  const auto ganz = reihe(300, 1, 1, 1000);
+  zurueck.insert(zurueck.end(), ganz.begin(), ganz.end());
+  EXPECT_EQ(auswerten(zurueck).arten[1].niveau, Niveau::Sicher);
 }
 
 TEST(LernniveauTest, WochenVerlaufZaehltJedeAntwortEinmal) {
