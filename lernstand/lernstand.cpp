@@ -78,13 +78,19 @@ bool dateiAnlegen(const std::string& pfad) {
   return errno == EEXIST;
 }
 
-// What the file is before SQLite is let near it. SQLite reads the pages of
+// What the file is before SQLite reads from it. SQLite reads the pages of
 // a leftover write-ahead log over whatever the main file holds, so a file
 // that is not an SQLite database would be taken for one, written to, and
 // its log checkpointed into it and deleted.
+//
+// The first bytes are read through the connection's own file handle, which
+// SQLite opened and keeps: a second handle of this process on the file,
+// once closed, would drop every POSIX lock the process holds on it (those
+// of the recording's connection too), and another program closing the file
+// would then delete the write-ahead log under the recording's feet.
 enum class Art { Leer, SQLite, Fremd };
 
-Art dateiArt(const std::string& pfad) {
+Art dateiArt(const std::string& pfad, Datenbank& db) {
   static constexpr char kKopf[] = "SQLite format 3";  // with its closing zero: 16 bytes
   std::error_code fehler;
   const auto groesse = std::filesystem::file_size(pfad, fehler);
@@ -95,12 +101,12 @@ Art dateiArt(const std::string& pfad) {
     const auto log = std::filesystem::file_size(pfad + "-wal", fehler);
     return !fehler && log > 0 ? Art::Fremd : Art::Leer;
   }
+  sqlite3_file* datei = nullptr;
+  if (sqlite3_file_control(db.roh(), "main", SQLITE_FCNTL_FILE_POINTER, &datei) != SQLITE_OK ||
+      !datei || !datei->pMethods)
+    return Art::SQLite;  // SQLite says what is wrong with it
   char kopf[sizeof kKopf] = {};
-  const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Art::SQLite;  // SQLite says what is wrong with it
-  const ssize_t gelesen = ::read(fd, kopf, sizeof kopf);
-  ::close(fd);
-  if (gelesen != static_cast<ssize_t>(sizeof kopf)) return Art::Fremd;
+  if (datei->pMethods->xRead(datei, kopf, sizeof kopf, 0) != SQLITE_OK) return Art::Fremd;
   return std::memcmp(kopf, kKopf, sizeof kopf) == 0 ? Art::SQLite : Art::Fremd;
 }
 
@@ -242,9 +248,12 @@ Zustand oeffnen(const std::string& pfad, bool anlegen, int warteMs, Datenbank& d
     if (!anlegen) return Zustand::KeineDatei;
     if (!dateiAnlegen(pfad)) return Zustand::NichtSchreibbar;
   }
-  if (dateiArt(pfad) == Art::Fremd) return Zustand::Beschaedigt;
   int rc = db.oeffnen(pfad, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
   if (rc != SQLITE_OK) return zustandVon(rc);
+  if (dateiArt(pfad, db) == Art::Fremd) {
+    db.schliessen();
+    return Zustand::Beschaedigt;
+  }
   db.busyTimeout(warteMs);
   // Until the file is known to be ours, closing it checkpoints nothing into it.
   sqlite3_db_config(db.roh(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

@@ -498,5 +498,56 @@ TEST(LernstandTest, AbgeschossenerSchreiberVerliertNichts) {
   for (size_t i = 0; i < liste.size(); ++i) ASSERT_EQ(liste[i].antwort, std::to_string(i + 1)) << i;
 }
 
+// The recording's process reads the record as the Lernstand window does, then
+// another program opens and closes the file: the recording keeps its locks,
+// so the other program leaves the write-ahead log alone, and the answers
+// after it are in the file when the recording is killed.
+TEST(LernstandTest, LesenImSelbenProzessBehaeltDieSperreDerAufzeichnung) {
+  Ordner o;
+  int hin[2];
+  int zurueck[2];
+  ASSERT_EQ(pipe(hin), 0);
+  ASSERT_EQ(pipe(zurueck), 0);
+  const pid_t kind = fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) {
+    dup2(hin[0], 0);
+    dup2(zurueck[1], 1);
+    close(hin[1]);
+    close(zurueck[0]);
+    execl(ZW_SCHREIBER, ZW_SCHREIBER, o.datei().c_str(), "-", "Anna", nullptr);
+    _exit(127);
+  }
+  close(hin[0]);
+  close(zurueck[1]);
+  FILE* befehle = fdopen(hin[1], "w");
+  FILE* aus = fdopen(zurueck[0], "r");
+  const auto befehl = [&](const char* b) {
+    std::fputs(b, befehle);
+    std::fflush(befehle);
+    char zeile[16] = {};
+    return std::fgets(zeile, sizeof zeile, aus) != nullptr && std::string(zeile) == "ok\n";
+  };
+  ASSERT_TRUE(befehl("a\n"));
+  ASSERT_TRUE(befehl("f\n"));
+  {
+    // Another program (a teacher's sqlite3) reads the file and closes it.
+    Datenbank leser;
+    ASSERT_EQ(leser.oeffnen(o.datei(), SQLITE_OPEN_READWRITE), SQLITE_OK);
+    Anweisung s(leser, "SELECT count(*) FROM antworten");
+    ASSERT_EQ(s.schritt(), SQLITE_ROW);
+    EXPECT_EQ(s.zahl(0), 1);
+  }
+  ASSERT_TRUE(befehl("a\n"));
+  ASSERT_TRUE(befehl("a\n"));
+  kill(kind, SIGKILL);
+  int status = 0;
+  waitpid(kind, &status, 0);
+  fclose(befehle);
+  fclose(aus);
+  EXPECT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(Auskunft(o.datei()).antworten("Anna").size(), 3u);
+}
+
 }  // namespace
 }  // namespace zw::lernstand
