@@ -111,11 +111,18 @@ Art dateiArt(const std::string& pfad, Datenbank& db) {
 }
 
 // Whether an SQLite file holds our record: a file without a schema version
-// must be empty (one we made), one with a version must have our table.
+// must be empty (one we made), one with a version must have our table and
+// nothing else but indexes on it (and SQLite's own tables): a trigger, a view
+// or another table planted in it would run with every answer or rewrite
+// what is read.
 bool unsereDatei(Datenbank& db, int version, int& rc) {
-  Anweisung s(db, version == 0 ? "SELECT count(*) = 0 FROM sqlite_master"
-                               : "SELECT count(*) > 0 FROM sqlite_master"
-                                 " WHERE type = 'table' AND name = 'antworten'");
+  Anweisung s(db, version == 0
+                      ? "SELECT count(*) = 0 FROM sqlite_master"
+                      : "SELECT count(*) FILTER (WHERE type = 'table' AND name = 'antworten') = 1"
+                        " AND count(*) FILTER (WHERE NOT (type = 'table' AND name = 'antworten')"
+                        " AND NOT (type = 'index' AND tbl_name = 'antworten')"
+                        " AND NOT (type = 'table' AND name GLOB 'sqlite_*')) = 0"
+                        " FROM sqlite_master");
   rc = s.ok() ? s.schritt() : s.status();
   if (rc != SQLITE_ROW) return false;
   rc = SQLITE_OK;
