@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <openssl/rand.h>
 #include <sys/random.h>
+#include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/datei.h"
 #include "common/uebersetzbar.h"
 #include "lernstand/klassenliste.h"
 
@@ -67,13 +69,14 @@ Zustand zustandVon(int rc) {
 // The file, made empty and readable by its user only; SQLite's write-ahead
 // log and index files take the same mode.
 bool dateiAnlegen(const std::string& pfad) {
-  std::error_code fehler;
   const std::filesystem::path p(pfad);
-  if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), fehler);
-  const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (p.has_parent_path() && !makeOwnerOnlyFolder(p.parent_path().string())) return false;
+  const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd >= 0) {
+    // Whatever the umask: SQLite gives its log and index the file's mode.
+    const bool ok = ::fchmod(fd, 0600) == 0;
     ::close(fd);
-    return true;
+    return ok;
   }
   return errno == EEXIST;
 }
