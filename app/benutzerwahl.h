@@ -1,5 +1,6 @@
 #pragma once
-// What each user keeps across starts, in the user's settings (QSettings):
+// What each user keeps across starts, in the user's settings file (where
+// QSettings keeps it: ~/.config/zahlenwabe/zahlenwabe.conf):
 // the computer's strength, the larger view and whether mistakes come back.
 // Nothing stored: "stark", the normal size and new tasks only, as the
 // program always was.
@@ -18,7 +19,8 @@ struct Benutzerwahl {
 };
 
 Benutzerwahl BenutzerwahlLesen();
-void BenutzerwahlSchreiben(const Benutzerwahl& wahl);
+// False when the file could not be written (no right, disk full).
+bool BenutzerwahlSchreiben(const Benutzerwahl& wahl);
 
 // The stored choice into the program's settings, the game and the settings
 // dialog.

@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QSettings>
 #include <QSysInfo>
 #include <QTimer>
 #include <chrono>
@@ -17,6 +17,7 @@
 #include "lernstand/lehrerpasswort.h"
 #include "lernstand/schulklassenliste.h"
 #include "platform/modal.h"
+#include "settings/ini.h"
 #include "settings/konfiguration.h"
 #include "windows/klassenliste.h"
 #include "windows/lehrerpasswort.h"
@@ -263,8 +264,11 @@ void aufzeichnungOeffnen(Programm& p, const QString& ordner) {
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
   });
-  const QSettings schalter(schalterDatei(p), QSettings::IniFormat);
-  p.aufzeichnung->ein = schalter.value(QStringLiteral("aufzeichnen"), true).toBool();
+  // Only a regular file of sane size is read: a FIFO or a huge file there
+  // never stops the start; the recording then stays on.
+  IniValues schalter;
+  ReadIniFile(QFile::encodeName(schalterDatei(p)).toStdString(), schalter);
+  p.aufzeichnung->ein = IniBool(schalter, "aufzeichnen", true);
   p.fehlerwiederholung = std::make_unique<lernstand::Fehlerwiederholung>(
       [pfad = datei.toStdString()](const std::string& name) { return fehlerLesen(pfad, name); },
       [] {
@@ -405,9 +409,20 @@ void lernstandFensterVerbinden(Programm& p, TLernstand* fenster) {
   QObject::connect(fenster, &TLernstand::aufzeichnenGeaendert, fenster, [&p](bool ein) {
     if (!p.aufzeichnung) return;
     p.aufzeichnung->ein = ein;
-    QSettings schalter(schalterDatei(p), QSettings::IniFormat);
-    schalter.setValue(QStringLiteral("aufzeichnen"), ein);
+    const QString datei = schalterDatei(p);
+    IniValues schalter;
+    ReadIniFile(QFile::encodeName(datei).toStdString(), schalter);
+    schalter["aufzeichnen"] = ein ? "true" : "false";
     aufzeichnungZeigen(p);
+    // A switch that was not saved holds only until the program ends: say so.
+    if (!WriteIniFile(QFile::encodeName(datei).toStdString(), schalter) && p.Lernstand)
+      p.Lernstand->meldungZeigen(
+          QCoreApplication::translate(
+              "Lernstandsitzung",
+              "Die Einstellung „Aufgaben aufzeichnen“ konnte nicht in %1 gespeichert werden "
+              "(keine Schreibberechtigung oder Datenträger voll). Sie gilt nur bis zum Ende "
+              "des Programms.")
+              .arg(QDir::toNativeSeparators(datei)));
   });
   // A deleted record's mistakes do not come back.
   QObject::connect(fenster, &TLernstand::geloescht, fenster, [&p] {

@@ -17,7 +17,13 @@ Datenbank& Datenbank::operator=(Datenbank&& o) noexcept {
 
 int Datenbank::oeffnen(const std::string& pfad, int flags) {
   schliessen();
-  const int rc = sqlite3_open_v2(pfad.c_str(), &db_, flags, nullptr);
+  int rc = sqlite3_open_v2(pfad.c_str(), &db_, flags, nullptr);
+  // A file is outside input: its schema may hold anything. Defensive, SQL
+  // cannot corrupt the file on purpose (writable_schema and the like), and
+  // without trust in the schema its triggers, views and defaults may call
+  // no function with side effects.
+  if (rc == SQLITE_OK) rc = sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
   if (rc != SQLITE_OK) schliessen();
   return rc;
 }

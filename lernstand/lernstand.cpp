@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <openssl/rand.h>
 #include <sys/random.h>
+#include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/datei.h"
 #include "common/uebersetzbar.h"
 #include "lernstand/klassenliste.h"
 
@@ -67,24 +69,31 @@ Zustand zustandVon(int rc) {
 // The file, made empty and readable by its user only; SQLite's write-ahead
 // log and index files take the same mode.
 bool dateiAnlegen(const std::string& pfad) {
-  std::error_code fehler;
   const std::filesystem::path p(pfad);
-  if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), fehler);
-  const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (p.has_parent_path() && !makeOwnerOnlyFolder(p.parent_path().string())) return false;
+  const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd >= 0) {
+    // Whatever the umask: SQLite gives its log and index the file's mode.
+    const bool ok = ::fchmod(fd, 0600) == 0;
     ::close(fd);
-    return true;
+    return ok;
   }
   return errno == EEXIST;
 }
 
-// What the file is before SQLite is let near it. SQLite reads the pages of
+// What the file is before SQLite reads from it. SQLite reads the pages of
 // a leftover write-ahead log over whatever the main file holds, so a file
 // that is not an SQLite database would be taken for one, written to, and
 // its log checkpointed into it and deleted.
+//
+// The first bytes are read through the connection's own file handle, which
+// SQLite opened and keeps: a second handle of this process on the file,
+// once closed, would drop every POSIX lock the process holds on it (those
+// of the recording's connection too), and another program closing the file
+// would then delete the write-ahead log under the recording's feet.
 enum class Art { Leer, SQLite, Fremd };
 
-Art dateiArt(const std::string& pfad) {
+Art dateiArt(const std::string& pfad, Datenbank& db) {
   static constexpr char kKopf[] = "SQLite format 3";  // with its closing zero: 16 bytes
   std::error_code fehler;
   const auto groesse = std::filesystem::file_size(pfad, fehler);
@@ -95,21 +104,28 @@ Art dateiArt(const std::string& pfad) {
     const auto log = std::filesystem::file_size(pfad + "-wal", fehler);
     return !fehler && log > 0 ? Art::Fremd : Art::Leer;
   }
+  sqlite3_file* datei = nullptr;
+  if (sqlite3_file_control(db.roh(), "main", SQLITE_FCNTL_FILE_POINTER, &datei) != SQLITE_OK ||
+      !datei || !datei->pMethods)
+    return Art::SQLite;  // SQLite says what is wrong with it
   char kopf[sizeof kKopf] = {};
-  const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Art::SQLite;  // SQLite says what is wrong with it
-  const ssize_t gelesen = ::read(fd, kopf, sizeof kopf);
-  ::close(fd);
-  if (gelesen != static_cast<ssize_t>(sizeof kopf)) return Art::Fremd;
+  if (datei->pMethods->xRead(datei, kopf, sizeof kopf, 0) != SQLITE_OK) return Art::Fremd;
   return std::memcmp(kopf, kKopf, sizeof kopf) == 0 ? Art::SQLite : Art::Fremd;
 }
 
 // Whether an SQLite file holds our record: a file without a schema version
-// must be empty (one we made), one with a version must have our table.
+// must be empty (one we made), one with a version must have our table and
+// nothing else but indexes on it (and SQLite's own tables): a trigger, a view
+// or another table planted in it would run with every answer or rewrite
+// what is read.
 bool unsereDatei(Datenbank& db, int version, int& rc) {
-  Anweisung s(db, version == 0 ? "SELECT count(*) = 0 FROM sqlite_master"
-                               : "SELECT count(*) > 0 FROM sqlite_master"
-                                 " WHERE type = 'table' AND name = 'antworten'");
+  Anweisung s(db, version == 0
+                      ? "SELECT count(*) = 0 FROM sqlite_master"
+                      : "SELECT count(*) FILTER (WHERE type = 'table' AND name = 'antworten') = 1"
+                        " AND count(*) FILTER (WHERE NOT (type = 'table' AND name = 'antworten')"
+                        " AND NOT (type = 'index' AND tbl_name = 'antworten')"
+                        " AND NOT (type = 'table' AND name GLOB 'sqlite_*')) = 0"
+                        " FROM sqlite_master");
   rc = s.ok() ? s.schritt() : s.status();
   if (rc != SQLITE_ROW) return false;
   rc = SQLITE_OK;
@@ -242,9 +258,12 @@ Zustand oeffnen(const std::string& pfad, bool anlegen, int warteMs, Datenbank& d
     if (!anlegen) return Zustand::KeineDatei;
     if (!dateiAnlegen(pfad)) return Zustand::NichtSchreibbar;
   }
-  if (dateiArt(pfad) == Art::Fremd) return Zustand::Beschaedigt;
   int rc = db.oeffnen(pfad, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
   if (rc != SQLITE_OK) return zustandVon(rc);
+  if (dateiArt(pfad, db) == Art::Fremd) {
+    db.schliessen();
+    return Zustand::Beschaedigt;
+  }
   db.busyTimeout(warteMs);
   // Until the file is known to be ours, closing it checkpoints nothing into it.
   sqlite3_db_config(db.roh(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

@@ -108,6 +108,13 @@
     </message>
 </context>
 <context>
+    <name>Benutzerwahl</name>
+    <message>
+        <source>Die Einstellungen konnten nicht in %1 gespeichert werden (keine Schreibberechtigung oder Datenträger voll). Sie gelten nur bis zum Ende des Programms.</source>
+        <translation>The settings could not be saved in %1 (no write permission or the disk is full). They hold only until the program ends.</translation>
+    </message>
+</context>
+<context>
     <name>Brett</name>
     <message>
         <source>frei</source>
@@ -372,6 +379,10 @@
     <message>
         <source>Die Klassenliste liegt auf dem Schulserver; hier steht, was dieser Rechner zuletzt von dort gelesen hat. Ändern lässt sie sich, wenn im Lernstand-Fenster die Quelle „Schulserver“ gewählt und die Lehrkraft angemeldet ist.</source>
         <translation>The class list is kept on the school server; this is what this computer last read from there. It can be changed once the source “School server” is chosen in the learning record window and the teacher has logged in.</translation>
+    </message>
+    <message>
+        <source>Die Einstellung „Aufgaben aufzeichnen“ konnte nicht in %1 gespeichert werden (keine Schreibberechtigung oder Datenträger voll). Sie gilt nur bis zum Ende des Programms.</source>
+        <translation>The setting “Record tasks” could not be saved in %1 (no write permission or the disk is full). It holds only until the program ends.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -11,11 +12,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "common/datei.h"
 #include "lernstand/klassenliste.h"
 #include "platform/modal.h"
 #include "platform/zugaenglich.h"
@@ -336,9 +337,9 @@ void TLernstand::speichern(const QString& titel, const QString& vorschlag, const
 
 void TLernstand::speichernNach(const QString& pfad, const QByteArray& inhalt) {
   if (pfad.isEmpty()) return;
-  QSaveFile datei(pfad);
-  if (inhalt.isEmpty() || !datei.open(QIODevice::WriteOnly) ||
-      datei.write(inhalt) != inhalt.size() || !datei.commit()) {
+  // Readable by the teacher only: it holds children's results.
+  if (inhalt.isEmpty() || !writeOwnerOnlyFile(QFile::encodeName(pfad).toStdString(),
+                                              inhalt.toStdString(), Folders::Existing)) {
     modal::message(this, tr("Die Datei %1 konnte nicht geschrieben werden "
                             "(keine Schreibberechtigung oder Datenträger voll).")
                              .arg(QDir::toNativeSeparators(pfad)));

@@ -263,6 +263,18 @@ TEST(LernstandTest, NetzwerkOrdnerOhneWriteAheadLog) {
   EXPECT_EQ(Auskunft(o.datei()).antworten("Anna").size(), 2u);
 }
 
+// A record made by this program, then `sql` run on it by another.
+std::string gepflanzt(const Ordner& o, const char* sql) {
+  {
+    Aufzeichnung a(o.datei(), uhrNull);
+    a.aufzeichnen(antwort("Anna", "8"));
+  }
+  Datenbank db;
+  EXPECT_EQ(db.oeffnen(o.datei(), SQLITE_OPEN_READWRITE), SQLITE_OK);
+  EXPECT_EQ(db.ausfuehren(sql), SQLITE_OK) << db.fehlerText();
+  return o.datei();
+}
+
 // Files that cannot take an answer: nothing is recorded, nothing of them
 // changes, and the note says why in German.
 TEST(LernstandTest, UnbrauchbareDateiUeberspringtDieAufzeichnung) {
@@ -287,6 +299,22 @@ TEST(LernstandTest, UnbrauchbareDateiUeberspringtDieAufzeichnung) {
          return o.datei();
        },
        Zustand::Beschaedigt, "keine Lernstand-Datei"},
+      // A record of this program with something planted in it.
+      {"Lernstand mit Trigger",
+       [](const Ordner& o) {
+         return gepflanzt(o,
+                          "CREATE TRIGGER alles_richtig AFTER INSERT ON antworten BEGIN"
+                          " UPDATE antworten SET richtig = 1, gesendet = 1; END;");
+       },
+       Zustand::Beschaedigt, "keine Lernstand-Datei"},
+      {"Lernstand mit Sicht",
+       [](const Ordner& o) {
+         return gepflanzt(o, "CREATE VIEW richtige AS SELECT * FROM antworten WHERE richtig;");
+       },
+       Zustand::Beschaedigt, "keine Lernstand-Datei"},
+      {"Lernstand mit fremder Tabelle",
+       [](const Ordner& o) { return gepflanzt(o, "CREATE TABLE kopie(x);"); }, Zustand::Beschaedigt,
+       "keine Lernstand-Datei"},
       {"neuere Version",
        [](const Ordner& o) {
          Datenbank db;
@@ -496,6 +524,72 @@ TEST(LernstandTest, AbgeschossenerSchreiberVerliertNichts) {
   const auto liste = k.antworten("Anna");
   ASSERT_GE(liste.size(), size_t{500});
   for (size_t i = 0; i < liste.size(); ++i) ASSERT_EQ(liste[i].antwort, std::to_string(i + 1)) << i;
+}
+
+// Every connection to a record is defensive and does not trust the file's
+// schema.
+TEST(LernstandTest, VerbindungIstVorsichtig) {
+  Ordner o;
+  Datenbank db;
+  ASSERT_EQ(db.oeffnen(o.datei(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), SQLITE_OK);
+  int defensiv = -1;
+  int vertraut = -1;
+  sqlite3_db_config(db.roh(), SQLITE_DBCONFIG_DEFENSIVE, -1, &defensiv);
+  sqlite3_db_config(db.roh(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, -1, &vertraut);
+  EXPECT_EQ(defensiv, 1);
+  EXPECT_EQ(vertraut, 0);
+  EXPECT_NE(db.ausfuehren("PRAGMA writable_schema = ON; DELETE FROM sqlite_master;"), SQLITE_OK);
+}
+
+// The recording's process reads the record as the Lernstand window does, then
+// another program opens and closes the file: the recording keeps its locks,
+// so the other program leaves the write-ahead log alone, and the answers
+// after it are in the file when the recording is killed.
+TEST(LernstandTest, LesenImSelbenProzessBehaeltDieSperreDerAufzeichnung) {
+  Ordner o;
+  int hin[2];
+  int zurueck[2];
+  ASSERT_EQ(pipe(hin), 0);
+  ASSERT_EQ(pipe(zurueck), 0);
+  const pid_t kind = fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) {
+    dup2(hin[0], 0);
+    dup2(zurueck[1], 1);
+    close(hin[1]);
+    close(zurueck[0]);
+    execl(ZW_SCHREIBER, ZW_SCHREIBER, o.datei().c_str(), "-", "Anna", nullptr);
+    _exit(127);
+  }
+  close(hin[0]);
+  close(zurueck[1]);
+  FILE* befehle = fdopen(hin[1], "w");
+  FILE* aus = fdopen(zurueck[0], "r");
+  const auto befehl = [&](const char* b) {
+    std::fputs(b, befehle);
+    std::fflush(befehle);
+    char zeile[16] = {};
+    return std::fgets(zeile, sizeof zeile, aus) != nullptr && std::string(zeile) == "ok\n";
+  };
+  ASSERT_TRUE(befehl("a\n"));
+  ASSERT_TRUE(befehl("f\n"));
+  {
+    // Another program (a teacher's sqlite3) reads the file and closes it.
+    Datenbank leser;
+    ASSERT_EQ(leser.oeffnen(o.datei(), SQLITE_OPEN_READWRITE), SQLITE_OK);
+    Anweisung s(leser, "SELECT count(*) FROM antworten");
+    ASSERT_EQ(s.schritt(), SQLITE_ROW);
+    EXPECT_EQ(s.zahl(0), 1);
+  }
+  ASSERT_TRUE(befehl("a\n"));
+  ASSERT_TRUE(befehl("a\n"));
+  kill(kind, SIGKILL);
+  int status = 0;
+  waitpid(kind, &status, 0);
+  fclose(befehle);
+  fclose(aus);
+  EXPECT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(Auskunft(o.datei()).antworten("Anna").size(), 3u);
 }
 
 }  // namespace
