@@ -506,7 +506,7 @@ The port is in use, perhaps by another Zahlenwabe.</translation>
     </message>
     <message>
         <source>übt noch</source>
-        <translation>still practising</translation>
+        <translation>practising</translation>
     </message>
 </context>
 <context>
