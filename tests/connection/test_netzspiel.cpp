@@ -1110,6 +1110,40 @@ class NetzspielTest : public QObject {
   // A long name message from the server in a running game: the moves the
   // server sends after it, in later writes, are still applied, and the
   // server's "X" still closes the game window.
+  // The peer's name is cleaned as every name that enters: no control
+  // characters, no surrounding blanks, at most 40 characters.
+  void peerNameBereinigt() {
+    port = freierPort();
+    server = std::make_unique<Seite>(QStringLiteral("Anna"), port);
+    QTcpSocket peer;
+    Regie r;
+    r.notaus = [&] { server->allesSchliessen(); };
+    r.sofort("Server", [&] { server->serverWaehlen(); });
+    r.sofort("Peer", [&] {
+      peer.connectToHost(QHostAddress::LocalHost, port);
+      r.pruefe(QTest::qWaitFor([&] { return peer.state() == QAbstractSocket::ConnectedState; }),
+               "verbunden");
+      // "Rüdiger" in Windows-1252 with a control character inside, blanks
+      // around it and 50 more letters.
+      peer.write(
+          "N  R\xfc\x01"
+          "diger " +
+          QByteArray(50, 'x') + " ");
+    });
+    r.dann(
+        "Name",
+        [&] { return server->p->einstellungen.spieler2Name.find("diger") != std::string::npos; },
+        [&] {
+          r.pruefe(server->p->einstellungen.spieler2Name ==
+                       "R\xc3\xbc"
+                       "diger " +
+                           std::string(32, 'x'),
+                   "bereinigter Name");
+        });
+    QVERIFY2(r.laufen(), qPrintable(r.haengtBei));
+    QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler.join('\n')));
+  }
+
   void langerNameImSpiel() {
     port = freierPort();
     client = std::make_unique<Seite>(QStringLiteral("Jürgen"), port);
