@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "common/datei.h"
+#include "common/spielername.h"
 #include "common/zeichensatz.h"
 #include "lernstand/lernstand.h"
 #include "settings/konfiguration.h"
@@ -180,7 +181,7 @@ std::vector<std::string> klassenlisteAusZeilen(const std::vector<std::string>& z
   std::vector<std::string> namen;
   std::vector<std::string> schluessel;
   for (const std::string& zeile : zeilen) {
-    std::string name = ohneRand(zeile);
+    std::string name = NameBereinigen(zeile);
     if (name.empty()) continue;
     std::string k = kindSchluessel(name);
     if (std::find(schluessel.begin(), schluessel.end(), k) != schluessel.end()) continue;
@@ -254,7 +255,7 @@ bool Klassenliste::speichern(const std::vector<std::string>& namen) {
 }
 
 Klassenliste::Ergebnis Klassenliste::hinzufuegen(const std::string& name) {
-  const std::string neu = ohneRand(name);
+  const std::string neu = NameBereinigen(name);
   if (namenlos(neu)) return Ergebnis::LeererName;
   if (klassenlisteFinden(namen_, neu) >= 0) return Ergebnis::SchonDa;
   std::vector<std::string> namen = namen_;
@@ -263,7 +264,7 @@ Klassenliste::Ergebnis Klassenliste::hinzufuegen(const std::string& name) {
 }
 
 Klassenliste::Ergebnis Klassenliste::umbenennen(const std::string& alt, const std::string& neu) {
-  const std::string name = ohneRand(neu);
+  const std::string name = NameBereinigen(neu);
   const int i = klassenlisteFinden(namen_, alt);
   if (i < 0) return Ergebnis::NichtDa;
   if (namenlos(name)) return Ergebnis::LeererName;

@@ -25,8 +25,9 @@ bool gleichesKind(std::string_view a, std::string_view b);
 // one ("Mensch", in English "Human"): answers under it belong to nobody.
 bool namenlos(std::string_view name);
 
-// The names of a class list from its lines: surrounding blanks dropped, blank
-// lines skipped, each child once (its first spelling), in the file's order.
+// The names of a class list from its lines: each cleaned (NameBereinigen),
+// blank lines skipped, each child once (its first spelling), in the file's
+// order.
 std::vector<std::string> klassenlisteAusZeilen(const std::vector<std::string>& zeilen);
 // The class list in a file; none when the file is missing or unreadable.
 std::vector<std::string> klassenlisteLesen(const std::string& pfad);

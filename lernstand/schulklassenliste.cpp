@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "common/spielername.h"
+
 namespace zw::lernstand {
 
 // The server's rows (Klassenliste::Ergebnis is the result of a change).
@@ -11,8 +13,9 @@ bool klassenlisteVomServer(Schulserver& server, std::vector<std::string>& namen)
   if (!server.verbunden() || server.schemaVersion() < 2) return false;
   const ServerErgebnis e = server.ausfuehren("SELECT name FROM klassenliste ORDER BY schluessel");
   if (!e.ok()) return false;
-  namen.clear();
-  for (int i = 0; i < e.zeilen(); ++i) namen.push_back(e.text(i, 0));
+  std::vector<std::string> zeilen;
+  for (int i = 0; i < e.zeilen(); ++i) zeilen.push_back(e.text(i, 0));
+  namen = klassenlisteAusZeilen(zeilen);
   return true;
 }
 
@@ -43,7 +46,7 @@ std::vector<std::string> Schulklassenliste::schreibweisen(const std::string& nam
 }
 
 Klassenliste::Ergebnis Schulklassenliste::hinzufuegen(const std::string& name) {
-  const std::string neu = ohneRand(name);
+  const std::string neu = NameBereinigen(name);
   if (namenlos(neu)) return Ergebnis::LeererName;
   if (!bereit()) return Ergebnis::Server;
   const ServerErgebnis e = server_.ausfuehren(
@@ -56,7 +59,7 @@ Klassenliste::Ergebnis Schulklassenliste::hinzufuegen(const std::string& name) {
 
 Klassenliste::Ergebnis Schulklassenliste::umbenennen(const std::string& alt,
                                                      const std::string& neu) {
-  const std::string name = ohneRand(neu);
+  const std::string name = NameBereinigen(neu);
   if (klassenlisteFinden(namen_, alt) < 0) return Ergebnis::NichtDa;
   if (namenlos(name)) return Ergebnis::LeererName;
   if (!bereit()) return Ergebnis::Server;

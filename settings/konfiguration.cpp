@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "common/spielername.h"
 #include "common/zahltext.h"
 #include "common/zeichensatz.h"
 
@@ -197,7 +198,7 @@ std::string CfgFilePath(const std::string& file, const std::string& key) {
 std::string UserDisplayName(const std::string& settingsFile, const std::string& loginName) {
   const std::string pfad = CfgFilePath(settingsFile, "UserFile");
   if (pfad.empty()) return {};
-  return DisplayNameFromLines(ReadTextLines(pfad), loginName);
+  return NameBereinigen(DisplayNameFromLines(ReadTextLines(pfad), loginName));
 }
 
 std::string CfgValueFromLines(const std::vector<std::string>& lines, const std::string& key) {

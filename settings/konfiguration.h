@@ -28,6 +28,8 @@ std::string CfgFilePath(const std::string& file, const std::string& key);
 // not normalised: for values whose blanks and signs count (the school
 // server's connection string, a path).
 std::string CfgRawValue(const std::string& file, const std::string& key);
+// The display name for the login name in the user file that the settings
+// file names, cleaned as every player's name (NameBereinigen).
 std::string UserDisplayName(const std::string& settingsFile, const std::string& loginName);
 // What CfgValue finds in the lines of a settings file, and UserDisplayName in
 // the lines of a user file, without the file system.

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "common/spielername.h"
 #include "net/nachrichten.h"
 #include "platform/modal.h"
 #include "platform/schrift.h"
@@ -71,6 +72,8 @@ TEinstell::TEinstell(const Programmdaten& programm, QWidget* parent)
   Name1Feld->setObjectName(QStringLiteral("Name1Feld"));
   Name2Feld = new QLineEdit(NamenBox);
   Name2Feld->setObjectName(QStringLiteral("Name2Feld"));
+  for (QLineEdit* feld : {Name1Feld, Name2Feld})
+    feld->setMaxLength(static_cast<int>(kNameHoechstlaenge));
   Name1Beschriftung->setBuddy(Name1Feld);
   Name2Beschriftung->setBuddy(Name2Feld);
   for (auto [label, farbe] :
@@ -305,6 +308,10 @@ void TEinstell::SpieleListeDoppelklick(QListWidgetItem* eintrag) {
   ConnectButtonClick();
 }
 
+std::string TEinstell::feldName(const QLineEdit* feld) {
+  return NameBereinigen(feld->text().toStdString());
+}
+
 void TEinstell::feldAktiv(QLineEdit* feld, bool aktiv) {
   feld->setEnabled(aktiv);
   QPalette pal = feld->palette();
@@ -441,7 +448,7 @@ void TEinstell::NetGame(bool an) {
 }
 
 void TEinstell::ServerButtonClick() {
-  aendern([name = Name1Feld->text().toStdString()](Einstellungen& e) {
+  aendern([name = feldName(Name1Feld)](Einstellungen& e) {
     e.spielart = TSpielart::NetzServer;
     e.spieler1Name = name;
   });
@@ -467,7 +474,7 @@ void TEinstell::ServerButtonClick() {
 }
 
 void TEinstell::ClientButtonClick() {
-  aendern([name = Name1Feld->text().toStdString()](Einstellungen& e) {
+  aendern([name = feldName(Name1Feld)](Einstellungen& e) {
     e.spielart = TSpielart::NetzClient;
     e.spieler1Name = name;
   });
@@ -535,7 +542,7 @@ void TEinstell::clientBeendet() {
 }
 
 void TEinstell::netzBeendet() {
-  aendern([name = Name1Feld->text().toStdString()](Einstellungen& e) {
+  aendern([name = feldName(Name1Feld)](Einstellungen& e) {
     e.spieler1Name = name;
     e.spieler2Name = "PC";
   });
@@ -559,17 +566,15 @@ void TEinstell::zahlenbereichGeklickt(int index) {
 }
 
 void TEinstell::OkButtonClick() {
-  if (!p_.partie.testmodus() && Name1Feld->text() == QLatin1String("PC") &&
-      Name2Feld->text() == QLatin1String("PC")) {
+  if (!p_.partie.testmodus() && feldName(Name1Feld) == "PC" && feldName(Name2Feld) == "PC") {
     Name1Feld->setFocus();
     return;
   }
   // Two children at this screen: each field needs a child's name.
   if (!p_.partie.testmodus() && p_.einstellungen.spielart == TSpielart::MenschGegenMensch) {
     for (QLineEdit* feld : {Name1Feld, Name2Feld}) {
-      const QString name = feld->text().trimmed();
-      if (!name.isEmpty() && name != QLatin1String("PC") &&
-          name != QString::fromStdString(platzhalterName()))
+      const std::string name = feldName(feld);
+      if (!name.empty() && name != "PC" && name != platzhalterName())
         continue;
       feld->setFocus();
       modal::message(this, tr("Bitte gib deinen Namen ein!\n"
@@ -578,8 +583,8 @@ void TEinstell::OkButtonClick() {
     }
   }
   aendern([this](Einstellungen& e) {
-    e.spieler1Name = Name1Feld->text().toStdString();
-    e.spieler2Name = Name2Feld->text().toStdString();
+    e.spieler1Name = feldName(Name1Feld);
+    e.spieler2Name = feldName(Name2Feld);
     e.zeigertempo = ZeigertempoBegrenzt(ZeigerRegler->value());
     e.staerke = staerke();
     e.grosseDarstellung = grosseDarstellung();

@@ -142,6 +142,8 @@ class TEinstell : public QDialog {
   void spieleHinweis(const QString& text);
   // An edit field that the player types into, or one that shows a fixed name.
   void feldAktiv(QLineEdit* feld, bool aktiv);
+  // The name a name field holds, cleaned as every name that enters.
+  static std::string feldName(const QLineEdit* feld);
   // With or without the title bar's buttons.
   void titelKnoepfe(bool an);
   // The settings as the program keeps them, with this change: reported when

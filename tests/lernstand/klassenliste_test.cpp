@@ -93,6 +93,30 @@ TEST(Klassenliste, DateiMitUmlautenLeerzeilenUndDoppelten) {
   EXPECT_TRUE(klassenlisteLesen(o.datei("fehlt.txt")).empty());
 }
 
+// Each name of a list is cleaned as every name that enters: a NUL or another
+// control character is dropped, blanks around it too, and it has at most 40
+// characters; a line of nothing else is no child.
+TEST(Klassenliste, NamenBereinigt) {
+  Ordner o;
+  const std::string datei = o.datei("klasse.txt");
+  std::ofstream(datei, std::ios::binary)
+      << std::string("Em\0il\n", 6) << "\tTim\x1b\n"
+      << std::string("\0\x01\x02\n", 4) << std::string(9000, 'K') << "\n"
+      << "\xc2\xa0Ida\xe2\x80\xae\n";
+  EXPECT_EQ(klassenlisteLesen(datei),
+            (std::vector<std::string>{"Emil", "Tim", std::string(40, 'K'), "Ida"}));
+
+  // Typed in the class list window: the same.
+  using E = Klassenliste::Ergebnis;
+  Klassenliste k(o.datei("klassenliste.txt"), o.datei("lernstand.sqlite"));
+  EXPECT_EQ(k.hinzufuegen(std::string("Ma\0x ", 5)), E::Ok);
+  EXPECT_EQ(k.hinzufuegen("\x01\x02"), E::LeererName);
+  EXPECT_EQ(k.hinzufuegen(std::string(50, 'L')), E::Ok);
+  EXPECT_EQ(k.umbenennen("Max", "\tMaxi\r\n"), E::Ok);
+  EXPECT_EQ(k.namen(), (std::vector<std::string>{"Maxi", std::string(40, 'L')}));
+  EXPECT_EQ(klassenlisteLesen(o.datei("klassenliste.txt")), k.namen());
+}
+
 TEST(Klassenliste, SchreibenNurFuerDenBesitzerUndWiederLesen) {
   Ordner o;
   const std::string datei = o.datei("unter/klassenliste.txt");

@@ -495,6 +495,17 @@ TEST(SchulserverTest, KlassenlisteAufDemServer) {
   EXPECT_EQ(alsKind.entfernen("Alina", true), E::Server);
   EXPECT_EQ(server().sql("SELECT string_agg(name, ',') FROM klassenliste"), "Alina");
   EXPECT_EQ(server().sql("SELECT count(*) FROM antworten"), "8");
+
+  // Names are cleaned as every name that enters: typed by the teacher, and
+  // as a machine reads them, whoever wrote them into the table.
+  EXPECT_EQ(lehrkraft.hinzufuegen("\tYusuf\x01 "), E::Ok);
+  server().sql(
+      "INSERT INTO klassenliste(schluessel, name) VALUES ('zoe', E' Zo\\x01e\\t'),"
+      " ('lang', repeat('L', 300))");
+  std::vector<std::string> gelesen;
+  EXPECT_TRUE(klassenlisteVomServer(kind, gelesen));
+  EXPECT_EQ(gelesen, (std::vector<std::string>{"Alina", std::string(40, 'L'), "Yusuf", "Zoe"}));
+  server().sql("DELETE FROM klassenliste WHERE name <> 'Alina'");
 }
 
 // Each machine reads the list in the background into a file of its own

@@ -195,6 +195,39 @@ class EinstellungenTest : public QObject {
     QVERIFY(!a.titel->aufgabenartEintrag(120)->isEnabled());
   }
 
+  // The name fields take at most 40 characters, and "Ok" keeps a name
+  // cleaned: no control characters, no surrounding blanks.
+  void namenfelderBereinigt() {
+    Aufbau a;
+    a.e->show();
+    control<RadioGroup>(a.e, "SpielArt")->item(1)->click();
+    QLineEdit* name1 = control<QLineEdit>(a.e, "Name1Feld");
+    QLineEdit* name2 = control<QLineEdit>(a.e, "Name2Feld");
+    QCOMPARE(name1->maxLength(), 40);
+    QCOMPARE(name2->maxLength(), 40);
+    name1->clear();
+    name1->setFocus();
+    QTest::keyClicks(name1, QString(50, QLatin1Char('x')));
+    QCOMPARE(name1->text(), QString(40, QLatin1Char('x')));
+    // Blanks around "PC" leave the computer's name: two computers are refused.
+    name1->setText(QStringLiteral(" PC"));
+    name2->setText(QStringLiteral("PC\t"));
+    QTest::mouseClick(control<QPushButton>(a.e, "OkButton"), Qt::LeftButton);
+    QVERIFY(a.e->isVisible());
+    name1->setText(QString::fromUtf8("  Anna\x01 Lena\r\n  "));
+    name2->setText(QString::fromUtf8("\xc2\xa0J\xc3\xbcrgen\x7f"));
+    QTest::mouseClick(control<QPushButton>(a.e, "OkButton"), Qt::LeftButton);
+    QVERIFY(!a.e->isVisible());
+    QCOMPARE(a.p.einstellungen.spieler1Name, std::string("Anna Lena"));
+    QCOMPARE(a.p.einstellungen.spieler2Name, std::string("J\xc3\xbcrgen"));
+    // A field of nothing but blanks and controls holds no name.
+    a.e->show();
+    name1->setText(QStringLiteral(" \t "));
+    QTest::mouseClick(control<QPushButton>(a.e, "OkButton"), Qt::LeftButton);
+    QVERIFY(a.e->isVisible());
+    QCOMPARE(a.p.einstellungen.spieler1Name, std::string("Anna Lena"));
+  }
+
   // "Mensch gegen Mensch" right after the default game against the computer:
   // its "PC" leaves the second field, "Ok" asks for a name in either field
   // until both hold one, and the game then has no computer turn.
