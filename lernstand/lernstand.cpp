@@ -61,6 +61,8 @@ Zustand zustandVon(int rc) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
       return Zustand::Beschaedigt;
+    case SQLITE_FULL:
+      return Zustand::Voll;
     default:
       return Zustand::NichtSchreibbar;
   }
@@ -245,6 +247,11 @@ std::string hinweisText(Zustand zustand, const std::string& pfad, int version) {
       return formatText(
           translate("Lernstand", "Die Lernstand-Datei %1 ist von einem anderen Programm gesperrt."),
           {pfad});
+    case Zustand::Voll:
+      return formatText(translate("Lernstand",
+                                  "Der Datenträger der Lernstand-Datei %1 ist voll. Die Antworten "
+                                  "werden eingetragen, sobald wieder Platz ist."),
+                        {pfad});
   }
   return {};
 }
@@ -415,8 +422,10 @@ void Aufzeichnung::aufzeichnen(const Antwort& antwort) {
       // setting up a new file): the next answer tries again.
       const int64_t danach = uhrMs_ ? uhrMs_() : 0;
       if (danach - jetzt >= kWarteMs) gesperrtBis_ = danach + kPauseNachSperreMs;
-    } else {
+    } else if (zustand_ != Zustand::Voll) {
       // Nothing waits for a file that cannot take it: recording is skipped.
+      // On a full disk the answers wait: the program tries again every
+      // second (nachholen) and with every answer.
       wartend_.clear();
     }
   }
@@ -430,8 +439,8 @@ bool Aufzeichnung::nachholen() {
     ok = nachtragen();
   }
   if (db_.offen()) db_.busyTimeout(kWarteMs);
-  // As in aufzeichnen: only a lock keeps the answers waiting.
-  if (!ok && zustand_ != Zustand::Gesperrt) wartend_.clear();
+  // As in aufzeichnen: only a lock or a full disk keeps the answers waiting.
+  if (!ok && zustand_ != Zustand::Gesperrt && zustand_ != Zustand::Voll) wartend_.clear();
   return wartend_.empty();
 }
 
@@ -467,6 +476,10 @@ bool Aufzeichnung::nachtragen() {
   }
   if (rc != SQLITE_OK) {
     zustand_ = zustandVon(rc);
+    // A full disk may show as an I/O error (the index file cannot grow).
+    const int systemFehler = sqlite3_system_errno(db_.roh());
+    if (zustand_ == Zustand::NichtSchreibbar && (systemFehler == ENOSPC || systemFehler == EDQUOT))
+      zustand_ = Zustand::Voll;
     // A locked file stays open; anything else is opened afresh next time.
     if (zustand_ != Zustand::Gesperrt) schliessen();
     return false;
@@ -480,7 +493,7 @@ bool Aufzeichnung::nachtragen() {
 std::string Aufzeichnung::hinweis() const {
   if (!ein) return {};
   std::string text = hinweisText(zustand_, pfad_, version_);
-  if (zustand_ == Zustand::Gesperrt && !wartend_.empty()) {
+  if ((zustand_ == Zustand::Gesperrt || zustand_ == Zustand::Voll) && !wartend_.empty()) {
     text += ' ';
     text += formatText(
         wartend_.size() == 1

@@ -434,6 +434,53 @@ TEST(LernstandTest, GesperrteDateiHoltDieAntwortenNach) {
   EXPECT_EQ(eingaben, (std::vector<std::string>{"1", "2", "3", "4"}));
 }
 
+// A full disk, made by a page limit on every connection the recording
+// opens (SQLite then answers SQLITE_FULL, as it does for ENOSPC).
+int64_t seitenGrenze = 0;  // 0: no limit
+sqlite3* letzteVerbindung = nullptr;
+int grenzeSetzen(sqlite3* db, char**, const sqlite3_api_routines*) {
+  letzteVerbindung = db;
+  if (seitenGrenze > 0)
+    sqlite3_exec(db, ("PRAGMA max_page_count = " + std::to_string(seitenGrenze)).c_str(), nullptr,
+                 nullptr, nullptr);
+  return SQLITE_OK;
+}
+
+// The disk fills up during a game: the answers wait in memory, the note says
+// why, and once there is room again every answer is in the file, in order.
+TEST(LernstandTest, VollerDatentraegerHaeltDieAntwortenZurueck) {
+  Ordner o;
+  ASSERT_EQ(sqlite3_auto_extension(reinterpret_cast<void (*)()>(&grenzeSetzen)), SQLITE_OK);
+  const auto lang = [](int i) {
+    Antwort a = antwort("Anna", std::to_string(i));
+    a.aufgabe = std::string(3000, 'x');  // each answer takes a page of its own
+    return a;
+  };
+  Aufzeichnung a(o.datei(), uhrNull);
+  a.aufzeichnen(lang(1));
+  ASSERT_EQ(a.zustand(), Zustand::Bereit);
+  // Full: no page beyond those the file has.
+  seitenGrenze = 1;
+  ASSERT_EQ(sqlite3_exec(letzteVerbindung, "PRAGMA max_page_count = 1", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  for (int i = 2; i <= 4; ++i) a.aufzeichnen(lang(i));
+  EXPECT_EQ(a.zustand(), Zustand::Voll);
+  EXPECT_EQ(a.wartend(), 3u);
+  EXPECT_NE(a.hinweis().find("ist voll"), std::string::npos) << a.hinweis();
+  EXPECT_NE(a.hinweis().find("3 Antworten warten"), std::string::npos) << a.hinweis();
+  EXPECT_FALSE(a.nachholen());
+  EXPECT_EQ(a.wartend(), 3u);
+  // Room again: the next try writes them all.
+  seitenGrenze = 0;
+  EXPECT_TRUE(a.nachholen());
+  EXPECT_EQ(a.zustand(), Zustand::Bereit);
+  EXPECT_EQ(a.hinweis(), "");
+  sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&grenzeSetzen));
+  std::vector<std::string> eingaben;
+  for (const Antwort& x : Auskunft(o.datei()).antworten("Anna")) eingaben.push_back(x.antwort);
+  EXPECT_EQ(eingaben, (std::vector<std::string>{"1", "2", "3", "4"}));
+}
+
 // No answer comes after the lock: nachholen writes the waiting ones as soon
 // as the lock is gone, without a new answer and without waiting for the
 // pause after the lock.
