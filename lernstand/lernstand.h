@@ -169,6 +169,7 @@ class Auskunft {
   Datenbank db_;
   Zustand zustand_ = Zustand::Bereit;
   int version_ = 0;
+  bool kindIndex_ = false;  // the file has the children's index
 };
 
 }  // namespace zw::lernstand

@@ -573,6 +573,64 @@ TEST(LernstandTest, AbgeschossenerSchreiberVerliertNichts) {
   for (size_t i = 0; i < liste.size(); ++i) ASSERT_EQ(liste[i].antwort, std::to_string(i + 1)) << i;
 }
 
+// SQLite's steps on every connection opened while counted: what a query
+// costs, without a clock.
+int64_t schritte = 0;
+int schrittZaehlen(void*) {
+  ++schritte;
+  return 0;
+}
+int zaehlerSetzen(sqlite3* db, char**, const sqlite3_api_routines*) {
+  sqlite3_progress_handler(db, 1, &schrittZaehlen, nullptr);
+  return SQLITE_OK;
+}
+
+// A large record of one child and a small one of another: reading the small
+// one's answers, and the names of all, costs what the small one's answers
+// cost, not what the record holds.
+TEST(LernstandTest, EinKindKostetSeineAntworten) {
+  Ordner o;
+  {
+    Aufzeichnung a(o.datei(), uhrNull);
+    a.aufzeichnen(antwort("Ben", "0"));
+  }
+  {
+    Datenbank db;
+    ASSERT_EQ(db.oeffnen(o.datei(), SQLITE_OPEN_READWRITE), SQLITE_OK);
+    ASSERT_EQ(db.ausfuehren("BEGIN"), SQLITE_OK);
+    Anweisung s(db,
+                "INSERT INTO antworten(zeit, name, art, bereich, aufgabe, loesung, antwort,"
+                " richtig, millisekunden, uid) VALUES('2026-12-14 09:30:00', ?1, 400, 3,"
+                " '21 : 3 =', '7', '7', 1, 1000, ?2)");
+    for (int i = 0; i < 20000; ++i) {
+      s.binde(1, std::string_view(i % 2 ? "Ben" : " ben")).binde(2, std::to_string(i));
+      ASSERT_EQ(s.schritt(), SQLITE_DONE);
+      s.zuruecksetzen();
+    }
+    ASSERT_EQ(db.ausfuehren("COMMIT"), SQLITE_OK);
+  }
+  {
+    Aufzeichnung a(o.datei(), uhrNull);
+    for (int i = 0; i < 3; ++i) a.aufzeichnen(antwort("Anna", std::to_string(i)));
+  }
+  ASSERT_EQ(sqlite3_auto_extension(reinterpret_cast<void (*)()>(&zaehlerSetzen)), SQLITE_OK);
+  Auskunft k(o.datei());
+  schritte = 0;
+  EXPECT_EQ(k.antworten("anna").size(), 3u);
+  const int64_t fuerAnna = schritte;
+  schritte = 0;
+  EXPECT_EQ(k.namen(), (std::vector<std::string>{"Anna", "Ben"}));
+  const int64_t fuerNamen = schritte;
+  schritte = 0;
+  EXPECT_EQ(k.antworten("BEN").size(), 20001u);
+  const int64_t fuerBen = schritte;
+  sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&zaehlerSetzen));
+  // Ben's 20,001 answers take far more than 20,000 steps to read.
+  EXPECT_GT(fuerBen, 20000);
+  EXPECT_LT(fuerAnna, 1000) << "Ben's: " << fuerBen;
+  EXPECT_LT(fuerNamen, 1000) << "Ben's: " << fuerBen;
+}
+
 // Every connection to a record is defensive and does not trust the file's
 // schema.
 TEST(LernstandTest, VerbindungIstVorsichtig) {
