@@ -35,6 +35,19 @@ constexpr const char* kSchema =
     "CREATE INDEX IF NOT EXISTS antworten_name ON antworten(name, zeit);"
     "PRAGMA user_version = 1;";
 
+// The children's index: a child's answers (under any spelling of its name)
+// are found without reading the others'. Not part of a schema version: a
+// file without it is read as well, only slower; the recording makes it.
+constexpr const char* kKindIndex =
+    "CREATE INDEX IF NOT EXISTS antworten_kind ON antworten(kind_schluessel(name), id)";
+
+bool hatKindIndex(Datenbank& db) {
+  Anweisung s(db,
+              "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND"
+              " name = 'antworten_kind' AND tbl_name = 'antworten'");
+  return s.ok() && s.schritt() == SQLITE_ROW && s.zahl(0) > 0;
+}
+
 // Version 2: the file is the outbox for the school's server. Answers of an
 // older file get their ids in the same transaction (schemaErneuern).
 constexpr const char* kSchema2 =
@@ -61,6 +74,8 @@ Zustand zustandVon(int rc) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
       return Zustand::Beschaedigt;
+    case SQLITE_FULL:
+      return Zustand::Voll;
     default:
       return Zustand::NichtSchreibbar;
   }
@@ -130,19 +145,6 @@ bool unsereDatei(Datenbank& db, int version, int& rc) {
   if (rc != SQLITE_ROW) return false;
   rc = SQLITE_OK;
   return s.zahl(0) != 0;
-}
-
-// kind_schluessel(name) in SQL: the child's key, so that the record's
-// queries find "Tom", " tom " and "TOM" as one child.
-void schluesselFunktion(sqlite3_context* ctx, int, sqlite3_value** werte) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(werte[0]));
-  if (!text) {
-    sqlite3_result_null(ctx);
-    return;
-  }
-  const std::string k =
-      kindSchluessel(std::string_view(text, static_cast<size_t>(sqlite3_value_bytes(werte[0]))));
-  sqlite3_result_text(ctx, k.data(), static_cast<int>(k.size()), SQLITE_TRANSIENT);
 }
 
 // Brings the file from `version` to kSchemaVersion inside the open
@@ -245,6 +247,11 @@ std::string hinweisText(Zustand zustand, const std::string& pfad, int version) {
       return formatText(
           translate("Lernstand", "Die Lernstand-Datei %1 ist von einem anderen Programm gesperrt."),
           {pfad});
+    case Zustand::Voll:
+      return formatText(translate("Lernstand",
+                                  "Der Datenträger der Lernstand-Datei %1 ist voll. Die Antworten "
+                                  "werden eingetragen, sobald wieder Platz ist."),
+                        {pfad});
   }
   return {};
 }
@@ -267,9 +274,6 @@ Zustand oeffnen(const std::string& pfad, bool anlegen, int warteMs, Datenbank& d
   db.busyTimeout(warteMs);
   // Until the file is known to be ours, closing it checkpoints nothing into it.
   sqlite3_db_config(db.roh(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  sqlite3_create_function_v2(db.roh(), "kind_schluessel", 1,
-                             SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
-                             &schluesselFunktion, nullptr, nullptr, nullptr);
   // The version and the tables are read from one snapshot: another copy
   // setting up the file in between must not make it look foreign.
   rc = db.ausfuehren("BEGIN");
@@ -336,6 +340,15 @@ Zustand oeffnen(const std::string& pfad, bool anlegen, int warteMs, Datenbank& d
       return zustandVon(rc);
     }
     version = kSchemaVersion;
+  }
+  if (!hatKindIndex(db)) {
+    // Once per file; on a large record of an older program this takes a
+    // while (see the benchmark), later answers none.
+    rc = db.ausfuehren(kKindIndex);
+    if (rc != SQLITE_OK) {
+      db.schliessen();
+      return zustandVon(rc);
+    }
   }
   const bool wal = journal == Journal::Wal;
   {
@@ -415,8 +428,10 @@ void Aufzeichnung::aufzeichnen(const Antwort& antwort) {
       // setting up a new file): the next answer tries again.
       const int64_t danach = uhrMs_ ? uhrMs_() : 0;
       if (danach - jetzt >= kWarteMs) gesperrtBis_ = danach + kPauseNachSperreMs;
-    } else {
+    } else if (zustand_ != Zustand::Voll) {
       // Nothing waits for a file that cannot take it: recording is skipped.
+      // On a full disk the answers wait: the program tries again every
+      // second (nachholen) and with every answer.
       wartend_.clear();
     }
   }
@@ -430,8 +445,8 @@ bool Aufzeichnung::nachholen() {
     ok = nachtragen();
   }
   if (db_.offen()) db_.busyTimeout(kWarteMs);
-  // As in aufzeichnen: only a lock keeps the answers waiting.
-  if (!ok && zustand_ != Zustand::Gesperrt) wartend_.clear();
+  // As in aufzeichnen: only a lock or a full disk keeps the answers waiting.
+  if (!ok && zustand_ != Zustand::Gesperrt && zustand_ != Zustand::Voll) wartend_.clear();
   return wartend_.empty();
 }
 
@@ -467,6 +482,10 @@ bool Aufzeichnung::nachtragen() {
   }
   if (rc != SQLITE_OK) {
     zustand_ = zustandVon(rc);
+    // A full disk may show as an I/O error (the index file cannot grow).
+    const int systemFehler = sqlite3_system_errno(db_.roh());
+    if (zustand_ == Zustand::NichtSchreibbar && (systemFehler == ENOSPC || systemFehler == EDQUOT))
+      zustand_ = Zustand::Voll;
     // A locked file stays open; anything else is opened afresh next time.
     if (zustand_ != Zustand::Gesperrt) schliessen();
     return false;
@@ -480,7 +499,7 @@ bool Aufzeichnung::nachtragen() {
 std::string Aufzeichnung::hinweis() const {
   if (!ein) return {};
   std::string text = hinweisText(zustand_, pfad_, version_);
-  if (zustand_ == Zustand::Gesperrt && !wartend_.empty()) {
+  if ((zustand_ == Zustand::Gesperrt || zustand_ == Zustand::Voll) && !wartend_.empty()) {
     text += ' ';
     text += formatText(
         wartend_.size() == 1
@@ -495,6 +514,7 @@ std::string Aufzeichnung::hinweis() const {
 
 Auskunft::Auskunft(std::string pfad, int warteMs) : pfad_(std::move(pfad)) {
   zustand_ = oeffnen(pfad_, false, warteMs, db_, version_);
+  kindIndex_ = zustand_ == Zustand::Bereit && hatKindIndex(db_);
 }
 
 void Auskunft::fehler(int rc) {
@@ -506,11 +526,42 @@ std::vector<std::string> Auskunft::namen() {
   std::vector<std::string> namen;
   if (!lesbar() || version_ == 0) return namen;
   // One name per child: the spelling recorded first.
-  Anweisung s(db_,
-              "SELECT name, MIN(id) FROM antworten GROUP BY kind_schluessel(name)"
-              " ORDER BY kind_schluessel(name)");
-  int rc = s.status();
-  while (s.ok() && (rc = s.schritt()) == SQLITE_ROW) namen.push_back(s.text(0));
+  if (!kindIndex_) {
+    Anweisung s(db_,
+                "SELECT name, MIN(id) FROM antworten GROUP BY kind_schluessel(name)"
+                " ORDER BY kind_schluessel(name)");
+    int rc = s.status();
+    while (s.ok() && (rc = s.schritt()) == SQLITE_ROW) namen.push_back(s.text(0));
+    if (rc != SQLITE_DONE) fehler(rc);
+    return namen;
+  }
+  // With the children's index: from one child to the next in the index,
+  // each a single look-up, however many answers each has.
+  Anweisung erstes(db_,
+                   "SELECT kind_schluessel(name), name FROM antworten"
+                   " ORDER BY kind_schluessel(name), id LIMIT 1");
+  Anweisung naechstes(
+      db_,
+      "SELECT kind_schluessel(name), name FROM antworten"
+      " WHERE kind_schluessel(name) > ?1 ORDER BY kind_schluessel(name), id LIMIT 1");
+  if (!erstes.ok() || !naechstes.ok()) {
+    fehler(erstes.ok() ? naechstes.status() : erstes.status());
+    return namen;
+  }
+  int rc = erstes.schritt();
+  std::string schluessel;
+  if (rc == SQLITE_ROW) {
+    schluessel = erstes.text(0);
+    namen.push_back(erstes.text(1));
+    for (;;) {
+      naechstes.binde(1, schluessel);
+      rc = naechstes.schritt();
+      if (rc != SQLITE_ROW) break;
+      schluessel = naechstes.text(0);
+      namen.push_back(naechstes.text(1));
+      naechstes.zuruecksetzen();
+    }
+  }
   if (rc != SQLITE_DONE) fehler(rc);
   return namen;
 }

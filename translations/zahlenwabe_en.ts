@@ -215,6 +215,10 @@
         <source>Der Schulserver hat die Anfrage abgelehnt.</source>
         <translation>The school server refused the request.</translation>
     </message>
+    <message>
+        <source>Der Datenträger der Lernstand-Datei %1 ist voll. Die Antworten werden eingetragen, sobald wieder Platz ist.</source>
+        <translation>The disk of the learning record file %1 is full. The answers will be recorded as soon as there is room again.</translation>
+    </message>
 </context>
 <context>
     <name>Lernstandbericht</name>

@@ -434,6 +434,53 @@ TEST(LernstandTest, GesperrteDateiHoltDieAntwortenNach) {
   EXPECT_EQ(eingaben, (std::vector<std::string>{"1", "2", "3", "4"}));
 }
 
+// A full disk, made by a page limit on every connection the recording
+// opens (SQLite then answers SQLITE_FULL, as it does for ENOSPC).
+int64_t seitenGrenze = 0;  // 0: no limit
+sqlite3* letzteVerbindung = nullptr;
+int grenzeSetzen(sqlite3* db, char**, const sqlite3_api_routines*) {
+  letzteVerbindung = db;
+  if (seitenGrenze > 0)
+    sqlite3_exec(db, ("PRAGMA max_page_count = " + std::to_string(seitenGrenze)).c_str(), nullptr,
+                 nullptr, nullptr);
+  return SQLITE_OK;
+}
+
+// The disk fills up during a game: the answers wait in memory, the note says
+// why, and once there is room again every answer is in the file, in order.
+TEST(LernstandTest, VollerDatentraegerHaeltDieAntwortenZurueck) {
+  Ordner o;
+  ASSERT_EQ(sqlite3_auto_extension(reinterpret_cast<void (*)()>(&grenzeSetzen)), SQLITE_OK);
+  const auto lang = [](int i) {
+    Antwort a = antwort("Anna", std::to_string(i));
+    a.aufgabe = std::string(3000, 'x');  // each answer takes a page of its own
+    return a;
+  };
+  Aufzeichnung a(o.datei(), uhrNull);
+  a.aufzeichnen(lang(1));
+  ASSERT_EQ(a.zustand(), Zustand::Bereit);
+  // Full: no page beyond those the file has.
+  seitenGrenze = 1;
+  ASSERT_EQ(sqlite3_exec(letzteVerbindung, "PRAGMA max_page_count = 1", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  for (int i = 2; i <= 4; ++i) a.aufzeichnen(lang(i));
+  EXPECT_EQ(a.zustand(), Zustand::Voll);
+  EXPECT_EQ(a.wartend(), 3u);
+  EXPECT_NE(a.hinweis().find("ist voll"), std::string::npos) << a.hinweis();
+  EXPECT_NE(a.hinweis().find("3 Antworten warten"), std::string::npos) << a.hinweis();
+  EXPECT_FALSE(a.nachholen());
+  EXPECT_EQ(a.wartend(), 3u);
+  // Room again: the next try writes them all.
+  seitenGrenze = 0;
+  EXPECT_TRUE(a.nachholen());
+  EXPECT_EQ(a.zustand(), Zustand::Bereit);
+  EXPECT_EQ(a.hinweis(), "");
+  sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&grenzeSetzen));
+  std::vector<std::string> eingaben;
+  for (const Antwort& x : Auskunft(o.datei()).antworten("Anna")) eingaben.push_back(x.antwort);
+  EXPECT_EQ(eingaben, (std::vector<std::string>{"1", "2", "3", "4"}));
+}
+
 // No answer comes after the lock: nachholen writes the waiting ones as soon
 // as the lock is gone, without a new answer and without waiting for the
 // pause after the lock.
@@ -524,6 +571,64 @@ TEST(LernstandTest, AbgeschossenerSchreiberVerliertNichts) {
   const auto liste = k.antworten("Anna");
   ASSERT_GE(liste.size(), size_t{500});
   for (size_t i = 0; i < liste.size(); ++i) ASSERT_EQ(liste[i].antwort, std::to_string(i + 1)) << i;
+}
+
+// SQLite's steps on every connection opened while counted: what a query
+// costs, without a clock.
+int64_t schritte = 0;
+int schrittZaehlen(void*) {
+  ++schritte;
+  return 0;
+}
+int zaehlerSetzen(sqlite3* db, char**, const sqlite3_api_routines*) {
+  sqlite3_progress_handler(db, 1, &schrittZaehlen, nullptr);
+  return SQLITE_OK;
+}
+
+// A large record of one child and a small one of another: reading the small
+// one's answers, and the names of all, costs what the small one's answers
+// cost, not what the record holds.
+TEST(LernstandTest, EinKindKostetSeineAntworten) {
+  Ordner o;
+  {
+    Aufzeichnung a(o.datei(), uhrNull);
+    a.aufzeichnen(antwort("Ben", "0"));
+  }
+  {
+    Datenbank db;
+    ASSERT_EQ(db.oeffnen(o.datei(), SQLITE_OPEN_READWRITE), SQLITE_OK);
+    ASSERT_EQ(db.ausfuehren("BEGIN"), SQLITE_OK);
+    Anweisung s(db,
+                "INSERT INTO antworten(zeit, name, art, bereich, aufgabe, loesung, antwort,"
+                " richtig, millisekunden, uid) VALUES('2026-12-14 09:30:00', ?1, 400, 3,"
+                " '21 : 3 =', '7', '7', 1, 1000, ?2)");
+    for (int i = 0; i < 20000; ++i) {
+      s.binde(1, std::string_view(i % 2 ? "Ben" : " ben")).binde(2, std::to_string(i));
+      ASSERT_EQ(s.schritt(), SQLITE_DONE);
+      s.zuruecksetzen();
+    }
+    ASSERT_EQ(db.ausfuehren("COMMIT"), SQLITE_OK);
+  }
+  {
+    Aufzeichnung a(o.datei(), uhrNull);
+    for (int i = 0; i < 3; ++i) a.aufzeichnen(antwort("Anna", std::to_string(i)));
+  }
+  ASSERT_EQ(sqlite3_auto_extension(reinterpret_cast<void (*)()>(&zaehlerSetzen)), SQLITE_OK);
+  Auskunft k(o.datei());
+  schritte = 0;
+  EXPECT_EQ(k.antworten("anna").size(), 3u);
+  const int64_t fuerAnna = schritte;
+  schritte = 0;
+  EXPECT_EQ(k.namen(), (std::vector<std::string>{"Anna", "Ben"}));
+  const int64_t fuerNamen = schritte;
+  schritte = 0;
+  EXPECT_EQ(k.antworten("BEN").size(), 20001u);
+  const int64_t fuerBen = schritte;
+  sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&zaehlerSetzen));
+  // Ben's 20,001 answers take far more than 20,000 steps to read.
+  EXPECT_GT(fuerBen, 20000);
+  EXPECT_LT(fuerAnna, 1000) << "Ben's: " << fuerBen;
+  EXPECT_LT(fuerNamen, 1000) << "Ben's: " << fuerBen;
 }
 
 // Every connection to a record is defensive and does not trust the file's
