@@ -1892,16 +1892,16 @@ Here yellow has won: the yellow chain reaches from top to bottom, and pink canno
         <translation>That is the computer&apos;s name.</translation>
     </message>
     <message>
-        <source>W&amp;eiter ▶</source>
-        <translation>N&amp;ext ▶</translation>
-    </message>
-    <message>
         <source>„%1“ kann nicht gewählt werden: %2</source>
         <translation>“%1” cannot be chosen: %2</translation>
     </message>
     <message>
-        <source>◀ &amp;Zurück</source>
-        <translation>◀ &amp;Back</translation>
+        <source>Vorige Seite</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Nächste Seite</source>
+        <translation>Next page</translation>
     </message>
 </context>
 </TS>

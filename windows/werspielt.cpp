@@ -68,12 +68,17 @@ TWerSpielt::TWerSpielt(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Dialo
   Meldung->setMinimumHeight(2 * Meldung->fontMetrics().lineSpacing());
   haupt->addWidget(Meldung);
   auto* unten = new QHBoxLayout;
-  Zurueck = new QPushButton(tr("◀ &Zurück"), this);
+  // Arrows, so that the row fits a narrow screen too.
+  Zurueck = new QPushButton(QStringLiteral("◀"), this);
   Zurueck->setObjectName(QStringLiteral("Zurueck"));
+  benennen(Zurueck, tr("Vorige Seite"));
+  Zurueck->setToolTip(tr("Vorige Seite"));
   SeitenAnzeige = new QLabel(this);
   SeitenAnzeige->setObjectName(QStringLiteral("SeitenAnzeige"));
-  Weiter = new QPushButton(tr("W&eiter ▶"), this);
+  Weiter = new QPushButton(QStringLiteral("▶"), this);
   Weiter->setObjectName(QStringLiteral("Weiter"));
+  benennen(Weiter, tr("Nächste Seite"));
+  Weiter->setToolTip(tr("Nächste Seite"));
   Abbrechen = new QPushButton(tr("Abbrechen"), this);
   Abbrechen->setObjectName(QStringLiteral("Abbrechen"));
   for (QPushButton* b : {Zurueck, Weiter, Abbrechen}) {
@@ -81,6 +86,8 @@ TWerSpielt::TWerSpielt(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Dialo
     b->setFont(pixelSchrift(kSchriftPixel * 3 / 4));
   }
   SeitenAnzeige->setFont(pixelSchrift(kSchriftPixel * 3 / 4));
+  for (QPushButton* b : {Zurueck, Weiter})
+    b->setFixedWidth(2 * b->fontMetrics().height() + kTextRand);
   unten->addWidget(Zurueck);
   unten->addWidget(SeitenAnzeige);
   unten->addWidget(Weiter);
@@ -122,9 +129,10 @@ void TWerSpielt::fragen(const std::vector<std::string>& namen, const QStringList
   rasterBauen();
   seiteZeigen(0);
   adjustSize();
-  QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen) {
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect s = screen->availableGeometry();
+    // In the middle; the frame the window manager adds (known once shown)
+    // is room kept free above and beside.
     move(s.x() + std::max(0, (s.width() - width()) / 2),
          s.y() + std::max(0, (s.height() - kRahmenHoehe - height()) / 2));
   }
