@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QSysInfo>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <utility>
@@ -107,7 +108,7 @@ bool aendernErlaubt(const Programm& p) {
 void lernstandZeigen(Programm& p, bool frei) {
   p.lernstandFrei = frei;
   modal::afterHidden(p.Lernstand, [&p] { p.lernstandFrei = false; });
-  p.Lernstand->Zeigen();
+  p.Lernstand->Zeigen(p.Titelbild);
 }
 
 void passwortVerbinden(Programm& p) {
@@ -118,11 +119,11 @@ void passwortVerbinden(Programm& p) {
         switch (lernstand::passwortPruefen(datei, passwort.toStdString())) {
           case lernstand::Passwortpruefung::Richtig:
           case lernstand::Passwortpruefung::KeinPasswort:
-            fenster->hide();
+            fenster->richtig();
             if (p.Lernstand) lernstandZeigen(p, true);
             break;
           case lernstand::Passwortpruefung::Falsch:
-            fenster->fehler(
+            fenster->falsch(
                 QCoreApplication::translate("Lernstandsitzung", "Das Passwort stimmt nicht."));
             break;
           case lernstand::Passwortpruefung::Unbrauchbar:
@@ -170,7 +171,8 @@ bool klassenlisteOeffnen(Programm& p, TKlassenliste& liste,
   const KlassenlisteOrt ort = klassenlisteOrt(p);
   // A list the settings file names wins, read-only, as without a server.
   if (ort.nurLesen && !ort.vomServer) {
-    liste.oeffnen(ort.pfad, p.aufzeichnung ? p.aufzeichnung->pfad() : std::string(), true);
+    liste.oeffnen(ort.pfad, p.aufzeichnung ? p.aufzeichnung->pfad() : std::string(), true,
+                  p.Lernstand);
     return false;
   }
   if (!p.serverKlassenliste.empty() && lehrkraft) {
@@ -185,7 +187,8 @@ bool klassenlisteOeffnen(Programm& p, TKlassenliste& liste,
                     QCoreApplication::translate(
                         "Lernstandsitzung",
                         "Die Klassenliste liegt auf dem Schulserver und gilt für jeden Rechner. "
-                        "Zu Beginn eines Spiels wählt jedes Kind seinen Namen aus dieser Liste."));
+                        "Zu Beginn eines Spiels wählt jedes Kind seinen Namen aus dieser Liste."),
+                    p.Lernstand);
       if (!bereit) liste.meldungZeigen(QString::fromStdString(warum));
       if (bereit) klassenlisteMerken(p, liste.namen());
       return bereit;
@@ -197,14 +200,15 @@ bool klassenlisteOeffnen(Programm& p, TKlassenliste& liste,
                       "Die Klassenliste liegt auf dem Schulserver; hier steht, was dieser Rechner "
                       "zuletzt von dort gelesen hat. Ändern lässt sie sich, wenn im "
                       "Lernstand-Fenster die Quelle „Schulserver“ gewählt und die Lehrkraft "
-                      "angemeldet ist."));
+                      "angemeldet ist."),
+                  p.Lernstand);
     return false;
   }
   if (!p.aufzeichnung) return false;
   const QString neben = QFileInfo(QString::fromStdString(p.aufzeichnung->pfad()))
                             .dir()
                             .filePath(QString::fromUtf8(lernstand::kKlassenlisteDatei));
-  liste.oeffnen(neben.toStdString(), p.aufzeichnung->pfad(), false);
+  liste.oeffnen(neben.toStdString(), p.aufzeichnung->pfad(), false, p.Lernstand);
   return false;
 }
 
@@ -248,9 +252,22 @@ bool werSpieltFragen(Programm& p, const QStringList& plaetze,
                      std::function<void(const QStringList&)> weiter,
                      std::function<void()> abbruch) {
   if (!p.WerSpielt || p.partie.testmodus() || plaetze.isEmpty()) return false;
-  const std::vector<std::string> namen = klassenlisteNamen(p);
-  // Two children need two names.
-  if (namen.size() < static_cast<size_t>(plaetze.size())) return false;
+  const KlassenlisteOrt ort = klassenlisteOrt(p);
+  if (ort.pfad.empty()) return false;
+  const lernstand::KlassenlisteDatei liste = lernstand::klassenlisteDateiLesen(ort.pfad);
+  // A list named in kauz.cfg that is missing, or any list that cannot be
+  // read: said once (the game then opens as without a list).
+  const QString warum = TKlassenliste::lesefehlerText(liste.stand, liste.fehler, ort.pfad,
+                                                      ort.nurLesen && !ort.vomServer);
+  if (!warum.isEmpty() && p.klassenlisteFehlerGesagt != ort.pfad) {
+    p.klassenlisteFehlerGesagt = ort.pfad;
+    modal::message(p.Titelbild, warum);
+  }
+  const std::vector<std::string>& namen = liste.namen;
+  // Two children need two names a child can take.
+  const auto waehlbar = static_cast<size_t>(std::count_if(
+      namen.begin(), namen.end(), [](const std::string& n) { return !lernstand::reserviert(n); }));
+  if (waehlbar < static_cast<size_t>(plaetze.size())) return false;
   p.nachWerSpielt = std::move(weiter);
   p.nachWerSpieltAbbruch = std::move(abbruch);
   p.WerSpielt->fragen(namen, plaetze);
@@ -433,13 +450,13 @@ void lernstandFensterVerbinden(Programm& p, TLernstand* fenster) {
   if (p.Passwort) {
     passwortVerbinden(p);
     QObject::connect(fenster, &TLernstand::passwortGewaehlt, p.Passwort,
-                     [&p] { p.Passwort->neuSetzen(passwortGesetzt(p)); });
+                     [&p, fenster] { p.Passwort->neuSetzen(passwortGesetzt(p), fenster); });
   }
   // With a teacher password the window opens only after it.
   if (TTitelbild* t = p.Titelbild)
     QObject::connect(t, &TTitelbild::lernstandGewaehlt, fenster, [&p] {
       if (passwortGesetzt(p) && p.Passwort)
-        p.Passwort->fragen();
+        p.Passwort->fragen(p.Titelbild);
       else
         lernstandZeigen(p, false);
     });

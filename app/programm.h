@@ -51,6 +51,9 @@ struct Programm : Programmdaten {
   QPointer<TWerSpielt> WerSpielt;
   std::function<void(const QStringList&)> nachWerSpielt;
   std::function<void()> nachWerSpieltAbbruch;
+  // Why the class list could not be read was said once already, when "Wer
+  // spielt?" would have been asked (the file's path).
+  std::string klassenlisteFehlerGesagt;
   // The teacher password's window; the password was given for the Lernstand
   // window open now.
   QPointer<TLehrerpasswort> Passwort;

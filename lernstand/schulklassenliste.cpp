@@ -47,7 +47,8 @@ std::vector<std::string> Schulklassenliste::schreibweisen(const std::string& nam
 
 Klassenliste::Ergebnis Schulklassenliste::hinzufuegen(const std::string& name) {
   const std::string neu = NameBereinigen(name);
-  if (namenlos(neu)) return Ergebnis::LeererName;
+  if (neu.empty()) return Ergebnis::LeererName;
+  if (reserviert(neu)) return Ergebnis::Reserviert;
   if (!bereit()) return Ergebnis::Server;
   const ServerErgebnis e = server_.ausfuehren(
       "INSERT INTO klassenliste(schluessel, name) VALUES($1, $2) ON CONFLICT DO NOTHING",
@@ -61,7 +62,8 @@ Klassenliste::Ergebnis Schulklassenliste::umbenennen(const std::string& alt,
                                                      const std::string& neu) {
   const std::string name = NameBereinigen(neu);
   if (klassenlisteFinden(namen_, alt) < 0) return Ergebnis::NichtDa;
-  if (namenlos(name)) return Ergebnis::LeererName;
+  if (ohneRand(name).empty()) return Ergebnis::LeererName;
+  if (reserviert(name)) return Ergebnis::Reserviert;
   if (!bereit()) return Ergebnis::Server;
   const std::string vorher = kindSchluessel(alt), nachher = kindSchluessel(name);
   // Only the spelling may change (Tom to TOM); another child's name is taken.

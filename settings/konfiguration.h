@@ -15,6 +15,25 @@ inline constexpr size_t kMaxTextFileSize = 1 << 20;
 // other, or one that cannot be read, gives no lines. A line that is not
 // well-formed UTF-8 is read as Windows-1252.
 std::vector<std::string> ReadTextLines(const std::string& path);
+// How reading a text file went.
+enum class TextFileState {
+  Read,
+  Missing,     // no such file
+  NotRegular,  // a directory, a FIFO, a device: never opened for reading
+  TooLarge,    // more bytes than allowed: not read into memory
+  Unreadable,  // no right to read it, or an error while reading (error)
+};
+struct TextFile {
+  TextFileState state = TextFileState::Missing;
+  int error = 0;     // errno for Unreadable
+  int attempts = 0;  // how many times it was tried
+  std::vector<std::string> lines;
+};
+// ReadTextLines with the reason when there are no lines, and a limit of its
+// own. A failure another program's hold on the file may cause is tried
+// again at once, up to 20000 times; one that will not pass (no right to
+// read) ends at the first try.
+TextFile ReadTextFile(const std::string& path, size_t maxSize = kMaxTextFileSize);
 // The same split and decoding of bytes already in memory, of any length.
 std::vector<std::string> TextLines(std::string_view bytes);
 // A path from a settings file: a backslash counts as a directory separator.

@@ -1403,6 +1403,44 @@ Mit „Ja“ gehen alle %2 aufgezeichneten Antworten dieses Kindes verloren, mit
         <source>Dazu ist das Lehrerpasswort nötig.</source>
         <translation>This needs the teacher password.</translation>
     </message>
+    <message>
+        <source>Die Klassenliste %1 (in kauz.cfg unter „Klassenliste=“ eingetragen) wurde nicht gefunden.</source>
+        <translation>The class list %1 (given in kauz.cfg as “Klassenliste=”) was not found.</translation>
+    </message>
+    <message>
+        <source>Die Klassenliste %1 darf nicht gelesen werden (keine Leseberechtigung).</source>
+        <translation>The class list %1 may not be read (no read permission).</translation>
+    </message>
+    <message>
+        <source>Die Klassenliste %1 ist größer als %2 MB und wird nicht gelesen.</source>
+        <translation>The class list %1 is larger than %2 MB and is not read.</translation>
+    </message>
+    <message>
+        <source>Die Klassenliste %1 kann nicht gelesen werden (Lesefehler).</source>
+        <translation>The class list %1 cannot be read (read error).</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine Pipe) und wird nicht als Klassenliste gelesen.</source>
+        <translation>%1 is no ordinary file (but a folder, a device or a pipe) and is not read as a class list.</translation>
+    </message>
+    <message>
+        <source>Sie wird hier nur gezeigt.</source>
+        <translation>It is only shown here.</translation>
+    </message>
+    <message>
+        <source>Soll auch der Lernstand von „%1“ gelöscht werden?
+Mit „Ja“ geht die eine aufgezeichnete Antwort dieses Kindes verloren, mit „Nein“ bleibt sie erhalten.</source>
+        <translation>Delete the learning record of “%1” too?
+“Yes” loses this child&apos;s one recorded answer, “No” keeps it.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist der Name des Computers und kann kein Kind der Klasse sein.</source>
+        <translation>“%1” is the computer&apos;s name and cannot be a child of the class.</translation>
+    </message>
+    <message>
+        <source>„%1“ steht für „kein Name“ und kann kein Kind der Klasse sein.</source>
+        <translation>“%1” stands for “no name” and cannot be a child of the class.</translation>
+    </message>
 </context>
 <context>
     <name>zw::TKlassenuebersicht</name>
@@ -1525,6 +1563,14 @@ Mit „Ja“ gehen alle %2 aufgezeichneten Antworten dieses Kindes verloren, mit
     <message>
         <source>Die beiden Eingaben sind verschieden. Bitte noch einmal.</source>
         <translation>The two entries differ. Please try again.</translation>
+    </message>
+    <message>
+        <source>Das nächste Passwort wird in %1 Sekunden geprüft.</source>
+        <translation>The next password is checked in %1 seconds.</translation>
+    </message>
+    <message>
+        <source>Das nächste Passwort wird in 1 Sekunde geprüft.</source>
+        <translation>The next password is checked in 1 second.</translation>
     </message>
 </context>
 <context>
@@ -1752,6 +1798,12 @@ Until “Record tasks” is checked again, no answer goes into the learning reco
         <source>offene Fehler: %1   gelernt: %2</source>
         <translation>open mistakes: %1   learned: %2</translation>
     </message>
+    <message>
+        <source>Soll der Lernstand von „%1“ wirklich gelöscht werden?
+Die eine aufgezeichnete Antwort dieses Kindes geht verloren.</source>
+        <translation>Really delete the learning record of “%1”?
+This child&apos;s one recorded answer will be lost.</translation>
+    </message>
 </context>
 <context>
     <name>zw::TSpielregeln</name>
@@ -1870,8 +1922,28 @@ Here yellow has won: the yellow chain reaches from top to bottom, and pink canno
         <translation>already chosen</translation>
     </message>
     <message>
-        <source>„%1“ ist schon gewählt. Bitte einen anderen Namen wählen.</source>
-        <translation>“%1” is already chosen. Please choose another name.</translation>
+        <source>Das steht für „kein Name“.</source>
+        <translation>It stands for “no name”.</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>So heißt der Computer.</source>
+        <translation>That is the computer&apos;s name.</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht gewählt werden: %2</source>
+        <translation>“%1” cannot be chosen: %2</translation>
+    </message>
+    <message>
+        <source>Vorige Seite</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Nächste Seite</source>
+        <translation>Next page</translation>
     </message>
 </context>
 <context>

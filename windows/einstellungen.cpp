@@ -356,21 +356,14 @@ void TEinstell::Zeigen() {
   staerkeZeigen(p_.einstellungen.staerke);
   grosseDarstellungZeigen(p_.einstellungen.grosseDarstellung);
   fehlerWiederholenZeigen(p_.einstellungen.fehlerWiederholen);
+  nameGefragt_ = false;
   modal::show(this);
-  aktivieren();
 }
 
 void TEinstell::hideEvent(QHideEvent* e) {
   QDialog::hideEvent(e);
   // Shown anew with another frame, the dialog stays open.
   if (!e->spontaneous() && !rahmenWechsel_) emit geschlossen(std::exchange(ok_, false));
-}
-
-void TEinstell::aktivieren() {
-  if (p_.einstellungen.spieler1Name == platzhalterName() ||
-      p_.einstellungen.spieler2Name == platzhalterName())
-    modal::message(this, tr("Bitte gib deinen Namen ein!\n"
-                            "Ohne Namen wird nichts aufgezeichnet."));
 }
 
 void TEinstell::SpielArtClick(int index) {
@@ -577,6 +570,20 @@ void TEinstell::OkButtonClick() {
       if (!name.empty() && name != "PC" && name != platzhalterName())
         continue;
       feld->setFocus();
+      modal::message(this, tr("Bitte gib deinen Namen ein!\n"
+                              "Ohne Namen wird nichts aufgezeichnet."));
+      return;
+    }
+  }
+  // A child still called by the placeholder is asked once for its name
+  // (when it says "Ok", not each time the dialog opens); a second "Ok"
+  // plays without one.
+  if (!p_.partie.testmodus() && !nameGefragt_) {
+    for (QLineEdit* feld : {Name1Feld, Name2Feld}) {
+      if (!feld->isEnabled() || feld->text() != QString::fromStdString(platzhalterName())) continue;
+      nameGefragt_ = true;
+      feld->setFocus();
+      feld->selectAll();
       modal::message(this, tr("Bitte gib deinen Namen ein!\n"
                               "Ohne Namen wird nichts aufgezeichnet."));
       return;

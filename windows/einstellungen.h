@@ -29,7 +29,7 @@ class TEinstell : public QDialog {
   // geschlossen().
   void Zeigen();
   // The name a player field holds until a child types one ("Mensch" in
-  // German); while a player is called so, the dialog asks for a name.
+  // German); while a player is called so, "Ok" asks once for a name.
   static std::string platzhalterName();
   // The settings at the program's start for the user logged in as loginname
   // (empty: nobody could be read): the first player's name from the users
@@ -41,7 +41,6 @@ class TEinstell : public QDialog {
   void namenZeigen();
 
   void aufbauen();
-  void aktivieren();
   void SpielArtClick(int index);
   void zahlenbereichGeklickt(int index);
   void OkButtonClick();
@@ -194,6 +193,9 @@ class TEinstell : public QDialog {
   // "Ok" closes the dialog now; its frame changes (hidden and shown again).
   bool ok_ = false;
   bool rahmenWechsel_ = false;
+  // "Ok" asked for a name in this opening of the dialog: the next "Ok" keeps
+  // the placeholder.
+  bool nameGefragt_ = false;
 };
 
 }  // namespace zw

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 
 #include "common/datei.h"
 #include "lernstand/klassenliste.h"
+#include "platform/fensterfolge.h"
 #include "platform/modal.h"
 #include "platform/zugaenglich.h"
 #include "tasks/aufgabennamen.h"
@@ -196,14 +198,24 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 TLernstand::~TLernstand() = default;
 
-void TLernstand::Zeigen() {
+void TLernstand::Zeigen(QWidget* herkunft) {
   lesen();
   adjustSize();
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect s = screen->availableGeometry();
     move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
   }
+  // Closed, the window it was opened from has the focus again.
+  herkunftMerken(this, herkunft);
   modal::show(this);
+}
+
+void TLernstand::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 bool TLernstand::darfAendern() {
@@ -387,9 +399,13 @@ void TLernstand::LoeschenClick() {
   if (name.empty() || !auskunft_ || !darfAendern()) return;
   const size_t anzahl = auskunft_->antworten(name).size();
   // The name may hold a "%2" itself: both values go in at once.
-  const QString frage = tr("Soll der Lernstand von „%1“ wirklich gelöscht werden?\n"
-                           "Alle %2 aufgezeichneten Antworten dieses Kindes gehen verloren.")
-                            .arg(q(name), QString::number(anzahl));
+  const QString frage = anzahl == 1
+                            ? tr("Soll der Lernstand von „%1“ wirklich gelöscht werden?\n"
+                                 "Die eine aufgezeichnete Antwort dieses Kindes geht verloren.")
+                                  .arg(q(name))
+                            : tr("Soll der Lernstand von „%1“ wirklich gelöscht werden?\n"
+                                 "Alle %2 aufgezeichneten Antworten dieses Kindes gehen verloren.")
+                                  .arg(q(name), QString::number(anzahl));
   // Enter keeps the record.
   modal::question(
       this, frage,

@@ -39,8 +39,9 @@ class TLernstand : public QWidget {
   explicit TLernstand(QWidget* parent = nullptr);
   ~TLernstand() override;
 
-  // Reads the record and shows the window modally until it is closed.
-  void Zeigen();
+  // Reads the record and shows the window modally until it is closed; then
+  // `herkunft` (else the window active now) has the focus again.
+  void Zeigen(QWidget* herkunft = nullptr);
   // Reads the record afresh: the children's names, then the chosen child.
   void lesen();
   // The chosen child in the chosen period.
@@ -96,6 +97,8 @@ class TLernstand : public QWidget {
  protected:
   // Closing the window forgets the teacher's password.
   void hideEvent(QHideEvent* event) override;
+  // Escape closes the window like "Schließen".
+  void keyPressEvent(QKeyEvent* event) override;
 
  signals:
   // The tick "Aufgaben aufzeichnen" was set or cleared by the user.

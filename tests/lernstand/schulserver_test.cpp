@@ -436,7 +436,12 @@ TEST(SchulserverTest, KlassenlisteAufDemServer) {
        E::SchonDa,
        {"Ali"},
        alle},
-      {"add nobody", [&] { return lehrkraft.hinzufuegen("Mensch"); }, E::LeererName, {"Ali"}, alle},
+      {"add nobody", [&] { return lehrkraft.hinzufuegen("Mensch"); }, E::Reserviert, {"Ali"}, alle},
+      {"add the computer",
+       [&] { return lehrkraft.hinzufuegen(" pc "); },
+       E::Reserviert,
+       {"Ali"},
+       alle},
       {"add more",
        [&] {
          return lehrkraft.hinzufuegen("Bea") == E::Ok ? lehrkraft.hinzufuegen("Cem") : E::Server;
