@@ -95,6 +95,7 @@ class BenutzerwahlTest : public QObject {
       return modal::Answer::Ok;
     });
     auto p = starten();
+    control<QLineEdit>(p->Einstell, "Name1Feld")->setText(QStringLiteral("Anna"));
     p->Einstell->fehlerWiederholenZeigen(true);
     p->Einstell->OkButtonClick();
     modal::setMessageHandler([](const modal::Request&) { return modal::Answer::Ok; });
