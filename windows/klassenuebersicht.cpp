@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "lernstand/csv.h"
 #include "platform/modal.h"
 #include "tasks/aufgabennamen.h"
 #include "worksheet/klassen_pdf.h"
@@ -19,8 +20,7 @@ namespace zw {
 namespace {
 
 QString prozent(int64_t richtig, int64_t anzahl) {
-  return QStringLiteral("%1 %").arg(
-      anzahl ? static_cast<int>(static_cast<double>(richtig) * 100 / anzahl + 0.5) : 0);
+  return QStringLiteral("%1 %").arg(lernstand::prozentGerundet(richtig, anzahl));
 }
 
 }  // namespace
@@ -101,8 +101,10 @@ void TKlassenuebersicht::speichern(const QString& titel, const QString& vorschla
 
 void TKlassenuebersicht::speichernNach(const QString& pfad, const QByteArray& inhalt) {
   if (pfad.isEmpty()) return;
+  // Written whole or not at all, readable by its owner only.
   QSaveFile datei(pfad);
   if (inhalt.isEmpty() || !datei.open(QIODevice::WriteOnly) ||
+      !datei.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
       datei.write(inhalt) != inhalt.size() || !datei.commit()) {
     modal::message(this, tr("Die Datei %1 konnte nicht geschrieben werden "
                             "(keine Schreibberechtigung oder Datenträger voll).")

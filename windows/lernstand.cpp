@@ -338,6 +338,7 @@ void TLernstand::speichernNach(const QString& pfad, const QByteArray& inhalt) {
   if (pfad.isEmpty()) return;
   QSaveFile datei(pfad);
   if (inhalt.isEmpty() || !datei.open(QIODevice::WriteOnly) ||
+      !datei.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
       datei.write(inhalt) != inhalt.size() || !datei.commit()) {
     modal::message(this, tr("Die Datei %1 konnte nicht geschrieben werden "
                             "(keine Schreibberechtigung oder Datenträger voll).")

@@ -47,7 +47,7 @@ struct Ordner {
 };
 
 int64_t uhr() {
-  return 1765700000;
+  return 1797800000;  // 2026-12-20: the answers (2026-12-14) are older
 }
 
 int64_t steadyMs() {
@@ -148,7 +148,8 @@ TEST(VersandTest, AntwortenOhneServerKommenSpaeterAn) {
   EXPECT_EQ(versand.stand().fehler, ServerFehler::Keiner);
   EXPECT_EQ(versand.stand().letzterErfolg, uhr());
   // What the server holds is what was recorded.
-  EXPECT_EQ(server().sql("SELECT rechner, zeit, art, bereich, aufgabe, loesung, antwort, richtig,"
+  EXPECT_EQ(server().sql("SELECT rechner, to_char(zeit, 'YYYY-MM-DD HH24:MI:SS'), art, bereich, "
+                         "aufgabe, loesung, antwort, richtig,"
                          " millisekunden FROM antworten WHERE name = 'Fünfhundert'"
                          " AND aufgabe = '3 + 1 ='"),
             "pc-1|2026-12-14 09:30:00|100|2|3 + 1 =|4|0|f|1003");
@@ -159,6 +160,8 @@ TEST(VersandTest, ServerStuerztBeimSendenAb) {
   WiederStarten wieder;
   constexpr int kAnzahl = 20000;
   fuellen(o.datei(), "Absturz", kAnzahl);
+  // More than the server takes of one name in an hour by default.
+  server().sql("UPDATE zw_grenzen SET antworten_je_stunde = 100000");
   {
     Versand versand(o.datei(), server().kind(), "pc-2", uhr, 100ms, 50);
     ASSERT_TRUE(warten([&] { return Auskunft(o.datei()).ungesendet() < kAnzahl; }));
@@ -171,6 +174,7 @@ TEST(VersandTest, ServerStuerztBeimSendenAb) {
     server().starten();
     ASSERT_TRUE(warten([&] { return Auskunft(o.datei()).ungesendet() == 0; }));
   }
+  server().sql("UPDATE zw_grenzen SET antworten_je_stunde = 2000");
   EXPECT_EQ(aufDemServer("Absturz"), kAnzahl);
   EXPECT_EQ(serverIds("Absturz"), lokaleIds(o.datei(), "Absturz"));
 }
