@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 
+#include "lernstand/klassenliste.h"
 #include "lernstand/schulauskunft.h"
 #include "lernstand/schulklassenliste.h"
 #include "server_umgebung.h"
@@ -563,6 +564,97 @@ TEST(SchulserverTest, KlassenlisteImHintergrundGelesen) {
   abruf.warten();
   EXPECT_EQ(abruf.fehler(), ServerFehler::Unerreichbar);
   EXPECT_EQ(klassenlisteLesen(datei), (std::vector<std::string>{"Ben", "Özgür"}));
+}
+
+// The server's key of a name is the machine's: for every letter the
+// machines lower, and the accents they join; "Tom", "tom" and " TOM" are one
+// child in the views and in the deletion.
+TEST(SchulserverTest, EinKindUnterJederSchreibweise) {
+  std::vector<std::string> namen = {" TOM ", "Ärger", "A\xCC\x88rger", "\xC3\x9F", "\xE1\xBA\x9E"};
+  for (uint32_t c = 0x41; c < 0x2000; ++c) {
+    std::string n = "x";
+    if (c < 0x80) {
+      n += static_cast<char>(c);
+    } else if (c < 0x800) {
+      n += static_cast<char>(0xC0 | (c >> 6));
+      n += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      n += static_cast<char>(0xE0 | (c >> 12));
+      n += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      n += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    namen.push_back(n);
+    for (uint32_t akzent : {0x300u, 0x301u, 0x302u, 0x303u, 0x307u, 0x308u, 0x30Au, 0x30Cu, 0x327u})
+      if (c < 0x80)
+        namen.push_back(n + static_cast<char>(0xC0 | (akzent >> 6)) +
+                        static_cast<char>(0x80 | (akzent & 0x3F)));
+  }
+  Schulserver s;
+  ASSERT_TRUE(s.verbinden(server().lehrkraft())) << s.detail();
+  const Ergebnis e =
+      s.ausfuehren("SELECT zw_schluessel(n) FROM unnest($1::text[]) n", {feldLiteral(namen)});
+  ASSERT_EQ(e.zeilen(), static_cast<int>(namen.size())) << s.detail();
+  for (size_t i = 0; i < namen.size(); ++i)
+    EXPECT_EQ(e.text(static_cast<int>(i), 0), kindSchluessel(namen[i])) << namen[i];
+
+  server().sql("DELETE FROM antworten");
+  {
+    Schulserver kind;
+    ASSERT_TRUE(kind.verbinden(server().kind()));
+    const Ergebnis dazu = kind.ausfuehren(
+        "SELECT string_agg(ergebnis, ',') FROM zw_senden('pc', now(),"
+        " ARRAY[gen_random_uuid(), gen_random_uuid(), gen_random_uuid(), gen_random_uuid()],"
+        " array_fill('2026-12-14 09:00:00+00'::timestamptz, ARRAY[4]),"
+        " ARRAY['Tom', 'tom', ' TOM', 'Bea'], array_fill(100, ARRAY[4]),"
+        " array_fill(1, ARRAY[4]), array_fill('1 + 1 ='::text, ARRAY[4]),"
+        " array_fill('2'::text, ARRAY[4]), array_fill('2'::text, ARRAY[4]),"
+        " array_fill(true, ARRAY[4]), array_fill(10::bigint, ARRAY[4]))");
+    EXPECT_EQ(dazu.text(0, 0), "neu,neu,neu,neu") << kind.detail();
+  }
+  Schulauskunft lehrkraft(server().lehrkraft());
+  ASSERT_TRUE(lehrkraft.verbunden());
+  EXPECT_EQ(lehrkraft.namen().size(), 2u);
+  EXPECT_EQ(lehrkraft.antworten("TOM", "").size(), 3u);
+  const std::vector<KindZeile> klasse = lehrkraft.klasse("");
+  ASSERT_EQ(klasse.size(), 2u);
+  EXPECT_EQ(klasse[0].anzahl + klasse[1].anzahl, 4);
+  EXPECT_EQ(lehrkraft.loeschen("Tom"), 3);
+  EXPECT_EQ(lehrkraft.namen(), (std::vector<std::string>{"Bea"}));
+  EXPECT_EQ(zaehlungAbweichung(), "");
+}
+
+// A full server is named as such, and a password file libpq would ignore
+// for its rights names itself and its path.
+TEST(SchulserverTest, VollerServerUndPasswortdateiRechte) {
+  server().sql("ALTER ROLE zw_kind CONNECTION LIMIT 0");
+  {
+    Schulserver s;
+    EXPECT_FALSE(s.verbinden(server().kind()));
+    EXPECT_EQ(s.fehler(), ServerFehler::Voll) << s.detail();
+    EXPECT_EQ(s.meldung(),
+              "Der Schulserver nimmt gerade keine Verbindung an (zu viele Verbindungen). "
+              "Die Antworten werden später gesendet.");
+  }
+  server().sql("ALTER ROLE zw_kind CONNECTION LIMIT -1");
+  Zugang z = server().kind();
+  const std::string gruppe = server().ordner() + "/gruppe";
+  {
+    std::ifstream ein(z.passwortDatei);
+    std::ofstream(gruppe) << ein.rdbuf();
+  }
+  ASSERT_EQ(::chmod(gruppe.c_str(), 0640), 0);
+  z.passwortDatei = gruppe;
+  Schulserver s;
+  EXPECT_FALSE(s.verbinden(z));
+  EXPECT_EQ(s.fehler(), ServerFehler::PasswortRechte) << s.detail();
+  EXPECT_NE(s.meldung().find(gruppe), std::string::npos) << s.meldung();
+  ASSERT_EQ(::chmod(gruppe.c_str(), 0600), 0);
+  EXPECT_TRUE(s.verbinden(z)) << s.detail();
+  // Every connection has its limits.
+  const Ergebnis e = s.ausfuehren(
+      "SELECT current_setting('statement_timeout') || ',' || current_setting('lock_timeout') ||"
+      " ',' || current_setting('idle_in_transaction_session_timeout')");
+  EXPECT_EQ(e.text(0, 0), "10s,3s,10s");
 }
 
 }  // namespace
