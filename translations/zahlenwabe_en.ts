@@ -144,6 +144,58 @@
 <context>
     <name>Lernstand</name>
     <message>
+        <source>Die Passwortdatei für den Schulserver (%1) kann nicht gelesen werden: Sie gehört einem anderen Benutzer oder ist für diesen Benutzer gesperrt.</source>
+        <translation>The password file for the school server (%1) cannot be read: it belongs to another user or is locked for this user.</translation>
+    </message>
+    <message>
+        <source>Die Passwortdatei für den Schulserver (%1) wird nicht benutzt, weil auch Gruppe oder andere sie lesen dürfen; sie darf nur für ihren Besitzer lesbar sein (chmod 600).</source>
+        <translation>The password file for the school server (%1) is not used because its group or others may read it; only its owner may read it (chmod 600).</translation>
+    </message>
+    <message>
+        <source>Der Schulserver nimmt gerade keine Verbindung an (zu viele Verbindungen). Die Antworten werden später gesendet.</source>
+        <translation>The school server is not accepting connections right now (too many connections). The answers will be sent later.</translation>
+    </message>
+    <message>
+        <source>Der Schulserver ist nicht erreichbar: Sein Zertifikat ist nicht von der angegebenen Zertifizierungsstelle unterschrieben.</source>
+        <translation>The school server cannot be reached: its certificate is not signed by the certificate authority given.</translation>
+    </message>
+    <message>
+        <source>Der Schulserver ist nicht erreichbar: Sein Zertifikat gilt nicht für den Namen in host=.</source>
+        <translation>The school server cannot be reached: its certificate is not valid for the name in host=.</translation>
+    </message>
+    <message>
+        <source>Der Schulserver ist nicht erreichbar: Die Datei der Zertifizierungsstelle (%1) fehlt.</source>
+        <translation>The school server cannot be reached: the certificate authority file (%1) is missing.</translation>
+    </message>
+    <message>
+        <source>der Name ist leer, zu lang oder enthält Steuerzeichen</source>
+        <translation>the name is empty, too long or contains control characters</translation>
+    </message>
+    <message>
+        <source>die Aufgabenart ist unbekannt</source>
+        <translation>the task kind is unknown</translation>
+    </message>
+    <message>
+        <source>der Zahlenbereich ist unbekannt</source>
+        <translation>the number range is unknown</translation>
+    </message>
+    <message>
+        <source>die Zeit ist unmöglich</source>
+        <translation>the time is impossible</translation>
+    </message>
+    <message>
+        <source>die Dauer ist kleiner als 0 oder länger als eine Stunde</source>
+        <translation>the duration is below 0 or longer than an hour</translation>
+    </message>
+    <message>
+        <source>Aufgabe, Lösung oder Antwort ist zu lang oder fehlerhaft</source>
+        <translation>the task, solution or answer is too long or broken</translation>
+    </message>
+    <message>
+        <source>der Schulserver hat sie nicht angenommen</source>
+        <translation>the school server did not accept them</translation>
+    </message>
+    <message>
         <source>Zeit;Name;Aufgabenart;Zahlenbereich;Aufgabe;Antwort;Lösung;Richtig;Sekunden</source>
         <translation>Time;Name;Task kind;Number range;Task;Answer;Solution;Correct;Seconds</translation>
     </message>
@@ -1575,6 +1627,14 @@ Mit „Ja“ geht die eine aufgezeichnete Antwort dieses Kindes verloren, mit �
 </context>
 <context>
     <name>zw::TLernstand</name>
+    <message>
+        <source>%1 Antworten dieses Rechners hat der Schulserver abgelehnt (zuletzt: %2); sie bleiben auf diesem Rechner.</source>
+        <translation>The school server refused %1 answers of this computer (last: %2); they stay on this computer.</translation>
+    </message>
+    <message>
+        <source>%1 Antworten wurden unter einer neuen Kennung erneut gesendet, weil ihre Kennung auf dem Schulserver schon vergeben war.</source>
+        <translation>%1 answers were sent again under a new id because their id was already taken on the school server.</translation>
+    </message>
     <message>
         <source>Lernstand</source>
         <translation>Learning record</translation>

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/datei.h"
+#include "lernstand/csv.h"
 #include "platform/modal.h"
 #include "tasks/aufgabennamen.h"
 #include "worksheet/klassen_pdf.h"
@@ -20,8 +21,7 @@ namespace zw {
 namespace {
 
 QString prozent(int64_t richtig, int64_t anzahl) {
-  return QStringLiteral("%1 %").arg(
-      anzahl ? static_cast<int>(static_cast<double>(richtig) * 100 / anzahl + 0.5) : 0);
+  return QStringLiteral("%1 %").arg(lernstand::prozentGerundet(richtig, anzahl));
 }
 
 }  // namespace
