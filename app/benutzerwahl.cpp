@@ -13,6 +13,8 @@ namespace {
 const QString kStaerke = QStringLiteral("Computer/Staerke");
 const QString kGross = QStringLiteral("Anzeige/GrosseDarstellung");
 const QString kFehler = QStringLiteral("Lernstand/FehlerWiederholen");
+const QString kRechenhilfe = QStringLiteral("Lernstand/Rechenhilfe");
+const QString kPassend = QStringLiteral("Lernstand/AufgabenPassend");
 
 QSettings einstellungen() {
   return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zahlenwabe"),
@@ -29,6 +31,8 @@ Benutzerwahl BenutzerwahlLesen() {
   if (const auto staerke = StaerkeAusName(name)) wahl.staerke = *staerke;
   wahl.grosseDarstellung = s.value(kGross, false).toBool();
   wahl.fehlerWiederholen = s.value(kFehler, false).toBool();
+  wahl.rechenhilfe = s.value(kRechenhilfe, false).toBool();
+  wahl.aufgabenPassend = s.value(kPassend, false).toBool();
   return wahl;
 }
 
@@ -38,18 +42,22 @@ void BenutzerwahlSchreiben(const Benutzerwahl& wahl) {
                                          static_cast<int>(StaerkeName(wahl.staerke).size())));
   s.setValue(kGross, wahl.grosseDarstellung);
   s.setValue(kFehler, wahl.fehlerWiederholen);
+  s.setValue(kRechenhilfe, wahl.rechenhilfe);
+  s.setValue(kPassend, wahl.aufgabenPassend);
   s.sync();
 }
 
 namespace {
 
 Benutzerwahl wahlIn(const Einstellungen& e) {
-  return {e.staerke, e.grosseDarstellung, e.fehlerWiederholen};
+  return {e.staerke, e.grosseDarstellung, e.fehlerWiederholen, e.rechenhilfe, e.aufgabenPassend};
 }
 
 // The settings become the program's; the game and the record follow.
 void setzen(Programm& p, const Einstellungen& neu) {
-  if (p.einstellungen.fehlerWiederholen != neu.fehlerWiederholen && p.fehlerwiederholung)
+  if ((p.einstellungen.fehlerWiederholen != neu.fehlerWiederholen ||
+       p.einstellungen.aufgabenPassend != neu.aufgabenPassend) &&
+      p.fehlerwiederholung)
     p.fehlerwiederholung->vergessen();
   p.einstellungen = neu;
   p.partie.staerkeSetzen(neu.staerke);
@@ -62,11 +70,15 @@ void BenutzerwahlUebernehmen(Programm& p, const Benutzerwahl& wahl) {
   neu.staerke = wahl.staerke;
   neu.grosseDarstellung = wahl.grosseDarstellung;
   neu.fehlerWiederholen = wahl.fehlerWiederholen;
+  neu.rechenhilfe = wahl.rechenhilfe;
+  neu.aufgabenPassend = wahl.aufgabenPassend;
   setzen(p, neu);
   if (p.Einstell) {
     p.Einstell->staerkeZeigen(wahl.staerke);
     p.Einstell->grosseDarstellungZeigen(wahl.grosseDarstellung);
     p.Einstell->fehlerWiederholenZeigen(wahl.fehlerWiederholen);
+    p.Einstell->rechenhilfeZeigen(wahl.rechenhilfe);
+    p.Einstell->aufgabenPassendZeigen(wahl.aufgabenPassend);
   }
 }
 
