@@ -208,10 +208,16 @@ void Fehlerwiederholung::uebernehmen() {
       k.spaeter.clear();
       continue;
     }
-    for (const Antwort& a : *antworten) k.fehler.antwort(a);
+    for (const Antwort& a : *antworten) {
+      k.fehler.antwort(a);
+      k.stufen.antwort(a);
+    }
     // Answers given while reading; those the read found already are skipped
     // by their ids.
-    for (const Antwort& a : k.spaeter) k.fehler.antwort(a);
+    for (const Antwort& a : k.spaeter) {
+      k.fehler.antwort(a);
+      k.stufen.antwort(a);
+    }
     k.spaeter.clear();
     k.stand = Stand::Bereit;
   }
@@ -276,6 +282,7 @@ std::optional<Fehleraufgabe> Fehlerwiederholung::ziehen(const std::string& name,
         k.versuchtIn = partie;
         k.stand = Stand::Liest;
         k.fehler = Fehlerstand();
+        k.stufen = Stufenstand();
         lesenLassen(schluessel, name);
       }
       return std::nullopt;
@@ -295,8 +302,23 @@ void Fehlerwiederholung::beantwortet(const Antwort& a) {
   Kind& k = it->second;
   if (k.stand == Stand::Liest)
     k.spaeter.push_back(a);
-  else if (k.stand == Stand::Bereit)
+  else if (k.stand == Stand::Bereit) {
     k.fehler.antwort(a);
+    k.stufen.antwort(a);
+  }
+}
+
+std::optional<int32_t> Fehlerwiederholung::stufe(const std::string& name, int32_t art,
+                                                 int32_t bereich) {
+  if (namenlos(name)) return std::nullopt;
+  uebernehmen();
+  const auto it = kinder_.find(kindSchluessel(name));
+  if (it == kinder_.end()) {
+    vorbereiten(name);
+    return std::nullopt;
+  }
+  if (it->second.stand != Stand::Bereit) return std::nullopt;
+  return it->second.stufen.stufe(art, bereich);
 }
 
 }  // namespace zw::lernstand

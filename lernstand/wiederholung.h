@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "lernstand/lernstand.h"
+#include "lernstand/stufenstand.h"
 #include "tasks/aufgaben.h"
 
 namespace zw::lernstand {
@@ -103,8 +104,9 @@ class Wiederholung {
   uint64_t faelligeZiehungen_ = 0;
 };
 
-// The mistakes of the children at this screen, for the game: each child's
-// answers are read from the record once, on a thread of this object's own,
+// The mistakes of the children at this screen, for the game, and their
+// difficulty steps ("Aufgaben passend wählen"): each child's answers are
+// read from the record once, on a thread of this object's own,
 // and followed answer by answer from then on. Nothing here waits for the
 // record: a child whose record is still being read, or could not be read,
 // gets new tasks as always; a record that could not be read is tried again
@@ -131,6 +133,9 @@ class Fehlerwiederholung {
   std::optional<Fehleraufgabe> ziehen(const std::string& name, int32_t art, int32_t bereich,
                                       int64_t partie, int32_t feldgroesse,
                                       const TextBreite& breite);
+  // The child's difficulty step for the kind and number range, or nothing
+  // while its record is not read (the first call starts the read).
+  std::optional<int32_t> stufe(const std::string& name, int32_t art, int32_t bereich);
   // A child's answer as it went to the record (with its id and game).
   void beantwortet(const Antwort& a);
   // Starts reading the child's record unless it is read or being read.
@@ -150,6 +155,7 @@ class Fehlerwiederholung {
     Stand stand = Stand::Liest;
     int64_t versuchtIn = 0;  // the game of a read that failed
     Fehlerstand fehler;
+    Stufenstand stufen;
     Wiederholung regel;
     std::vector<Antwort> spaeter;  // answers given while reading
     std::string name;              // as first given

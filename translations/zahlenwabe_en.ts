@@ -1738,6 +1738,14 @@ Until “Record tasks” is checked again, no answer goes into the learning reco
         <source>offene Fehler: %1   gelernt: %2</source>
         <translation>open mistakes: %1   learned: %2</translation>
     </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <translation>%1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>zw::TSpielregeln</name>

@@ -30,12 +30,9 @@ TEST(AufgabentextTest, ZahlenUndAufgaben) {
     Zahl b;
   };
   const Fall faelle[] = {
-      {"36+7=", '+', {36, 0}, {7, 0}},
-      {"7 x 8=", 'x', {7, 0}, {8, 0}},
-      {"-17+(-37)=", '+', {-17, 0}, {-37, 0}},
-      {"-17-5=", '-', {-17, 0}, {5, 0}},
-      {"2,75-1,5=", '-', {275, -2}, {15, -1}},
-      {"0,123 4 : 2=", ':', {1234, -4}, {2, 0}},
+      {"36+7=", '+', {36, 0}, {7, 0}},          {"7 x 8=", 'x', {7, 0}, {8, 0}},
+      {"-17+(-37)=", '+', {-17, 0}, {-37, 0}},  {"-17-5=", '-', {-17, 0}, {5, 0}},
+      {"2,75-1,5=", '-', {275, -2}, {15, -1}},  {"0,123 4 : 2=", ':', {1234, -4}, {2, 0}},
       {"-0,7 x (-8)=", 'x', {-7, -1}, {-8, 0}},
   };
   for (const Fall& f : faelle) {
@@ -45,8 +42,8 @@ TEST(AufgabentextTest, ZahlenUndAufgaben) {
     EXPECT_EQ(g->a, f.a) << f.text;
     EXPECT_EQ(g->b, f.b) << f.text;
   }
-  for (const char* falsch : {"", "=", "7+=", "+7=", "7+8", "7+-8=", "7+(8)=", "1,+2=", "a+b=",
-                             "1234567890123456+1="})
+  for (const char* falsch :
+       {"", "=", "7+=", "+7=", "7+8", "7+-8=", "7+(8)=", "1,+2=", "a+b=", "1234567890123456+1="})
     EXPECT_FALSE(AufgabeLesen(falsch)) << falsch;
   for (const Zahl& z : {Zahl{5, -2}, Zahl{-5, -3}, Zahl{1234, -1}, Zahl{0, 0}, Zahl{-40, 0}})
     EXPECT_EQ(ZahlLesen(ZahlText(z)), z) << ZahlText(z);
@@ -85,7 +82,9 @@ TEST(RechenhilfeTest, JedeAufgabeDesGeneratorsHatIhrBild) {
           for (size_t k = 1; k < h->spruenge.size(); ++k)
             EXPECT_EQ(h->spruenge[k].von, h->spruenge[k - 1].bis) << a.AufgabeText;
         }
-        if (h->bild == Bildart::Zwanzigerfeld) EXPECT_LE(h->erste + h->zweite, 20);
+        if (h->bild == Bildart::Zwanzigerfeld) {
+          EXPECT_LE(h->erste + h->zweite, 20);
+        }
         if (h->bild == Bildart::Stellenwerttafel) {
           EXPECT_EQ(h->uebertrag.size(), h->stellen.size());
           EXPECT_EQ(h->summe.ziffern.size(), h->stellen.size());

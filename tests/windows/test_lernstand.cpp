@@ -152,6 +152,24 @@ class LernstandTest : public QObject {
     QVERIFY(!hatFarbe(control<PaintBox>(f, "Diagramm")->image(), kDiagrammRichtig));
   }
 
+  // Each kind's step of "Aufgaben passend wählen" in its own column: Anna
+  // starts at the lowest; 8 right in the row of 2 take her up.
+  void stufeJeArt() {
+    auto zelle = [](QTableWidget* t, int r, int c) { return t->item(r, c)->text(); };
+    {
+      auto f = fenster();
+      QCOMPARE(zelle(control<QTableWidget>(f, "Tabelle"), 0, 4), QStringLiteral("1 von 3"));
+    }
+    {
+      lernstand::Aufzeichnung a(datei.toStdString(), [] { return int64_t{0}; });
+      for (int i = 0; i < 8; ++i)
+        a.aufzeichnen(antwort("Anna", "2026-12-03 10:00:00", 300, "2 x 7=", "14", "14", 2000));
+    }
+    auto f = fenster();
+    QCOMPARE(zelle(control<QTableWidget>(f, "Tabelle"), 0, 0), QStringLiteral("Kleines 1x1"));
+    QCOMPARE(zelle(control<QTableWidget>(f, "Tabelle"), 0, 4), QStringLiteral("2 von 3"));
+  }
+
   // A mistake answered right in two later games and on its returns after
   // 1, 3 and 7 days is learned; the counts are over all of the child's
   // answers, whatever the period shown.
