@@ -18,6 +18,8 @@ namespace {
 const std::string kStaerke = "Computer/Staerke";
 const std::string kGross = "Anzeige/GrosseDarstellung";
 const std::string kFehler = "Lernstand/FehlerWiederholen";
+const std::string kRechenhilfe = "Lernstand/Rechenhilfe";
+const std::string kPassend = "Lernstand/AufgabenPassend";
 
 // Where QSettings keeps the user's settings of "zahlenwabe" on this platform.
 std::string einstellungsDatei() {
@@ -39,6 +41,8 @@ Benutzerwahl BenutzerwahlLesen() {
     if (const auto staerke = StaerkeAusName(it->second)) wahl.staerke = *staerke;
   wahl.grosseDarstellung = IniBool(s, kGross, false);
   wahl.fehlerWiederholen = IniBool(s, kFehler, false);
+  wahl.rechenhilfe = IniBool(s, kRechenhilfe, false);
+  wahl.aufgabenPassend = IniBool(s, kPassend, false);
   return wahl;
 }
 
@@ -50,18 +54,22 @@ bool BenutzerwahlSchreiben(const Benutzerwahl& wahl) {
   s[kStaerke] = std::string(StaerkeName(wahl.staerke));
   s[kGross] = wahl.grosseDarstellung ? "true" : "false";
   s[kFehler] = wahl.fehlerWiederholen ? "true" : "false";
+  s[kRechenhilfe] = wahl.rechenhilfe ? "true" : "false";
+  s[kPassend] = wahl.aufgabenPassend ? "true" : "false";
   return WriteIniFile(datei, s);
 }
 
 namespace {
 
 Benutzerwahl wahlIn(const Einstellungen& e) {
-  return {e.staerke, e.grosseDarstellung, e.fehlerWiederholen};
+  return {e.staerke, e.grosseDarstellung, e.fehlerWiederholen, e.rechenhilfe, e.aufgabenPassend};
 }
 
 // The settings become the program's; the game and the record follow.
 void setzen(Programm& p, const Einstellungen& neu) {
-  if (p.einstellungen.fehlerWiederholen != neu.fehlerWiederholen && p.fehlerwiederholung)
+  if ((p.einstellungen.fehlerWiederholen != neu.fehlerWiederholen ||
+       p.einstellungen.aufgabenPassend != neu.aufgabenPassend) &&
+      p.fehlerwiederholung)
     p.fehlerwiederholung->vergessen();
   p.einstellungen = neu;
   p.partie.staerkeSetzen(neu.staerke);
@@ -74,11 +82,15 @@ void BenutzerwahlUebernehmen(Programm& p, const Benutzerwahl& wahl) {
   neu.staerke = wahl.staerke;
   neu.grosseDarstellung = wahl.grosseDarstellung;
   neu.fehlerWiederholen = wahl.fehlerWiederholen;
+  neu.rechenhilfe = wahl.rechenhilfe;
+  neu.aufgabenPassend = wahl.aufgabenPassend;
   setzen(p, neu);
   if (p.Einstell) {
     p.Einstell->staerkeZeigen(wahl.staerke);
     p.Einstell->grosseDarstellungZeigen(wahl.grosseDarstellung);
     p.Einstell->fehlerWiederholenZeigen(wahl.fehlerWiederholen);
+    p.Einstell->rechenhilfeZeigen(wahl.rechenhilfe);
+    p.Einstell->aufgabenPassendZeigen(wahl.aufgabenPassend);
   }
 }
 

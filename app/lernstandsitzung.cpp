@@ -11,15 +11,18 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <random>
 #include <utility>
 
 #include "app/programm.h"
+#include "common/zufall.h"
 #include "lernstand/klassenliste.h"
 #include "lernstand/lehrerpasswort.h"
 #include "lernstand/schulklassenliste.h"
 #include "platform/modal.h"
 #include "settings/ini.h"
 #include "settings/konfiguration.h"
+#include "tasks/stufen.h"
 #include "windows/klassenliste.h"
 #include "windows/lehrerpasswort.h"
 #include "windows/lernstand.h"
@@ -350,7 +353,8 @@ void antwortenAufzeichnen(Programm& p) {
       // Only what reaches the record (now, or after another program's lock)
       // counts for the mistakes that come back.
       const lernstand::Zustand z = p.aufzeichnung->zustand();
-      if (p.einstellungen.fehlerWiederholen && p.fehlerwiederholung && p.aufzeichnung->ein &&
+      if ((p.einstellungen.fehlerWiederholen || p.einstellungen.aufgabenPassend) &&
+          p.fehlerwiederholung && p.aufzeichnung->ein &&
           (z == lernstand::Zustand::Bereit || z == lernstand::Zustand::Gesperrt))
         p.fehlerwiederholung->beantwortet(a);
     } catch (...) {
@@ -358,18 +362,33 @@ void antwortenAufzeichnen(Programm& p) {
     aufzeichnungZeigen(p);
   });
   // With the tick on, a mistake of an earlier game may come back for a child
-  // at this screen; otherwise, and whenever the record cannot tell, the
-  // generator draws as always.
+  // at this screen; with "Aufgaben passend wählen" its other tasks come at
+  // its step; otherwise, and whenever the record cannot tell, the generator
+  // draws as always (from the game's own random source: nothing is drawn
+  // here).
+  auto zufall = std::make_shared<Mt64Zufall>(std::random_device{}());
   p.partie.wiederholungSetzen(
-      [&p](const Wiederholungsfrage& frage) -> std::optional<WiederholteAufgabe> {
-        if (!p.einstellungen.fehlerWiederholen || !p.fehlerwiederholung || !p.aufzeichnung ||
-            !p.aufzeichnung->ein)
+      [&p, zufall](const Wiederholungsfrage& frage) -> std::optional<WiederholteAufgabe> {
+        if ((!p.einstellungen.fehlerWiederholen && !p.einstellungen.aufgabenPassend) ||
+            !p.fehlerwiederholung || !p.aufzeichnung || !p.aufzeichnung->ein)
           return std::nullopt;
         try {
-          const auto f = p.fehlerwiederholung->ziehen(frage.name, frage.art, frage.bereich,
-                                                      p.fehlerwiederholung->partie(frage.partie),
-                                                      frage.feldgroesse, frage.breite);
-          if (f) return WiederholteAufgabe{f->aufgabe, f->loesung};
+          const int64_t partie = p.fehlerwiederholung->partie(frage.partie);
+          if (p.einstellungen.fehlerWiederholen) {
+            const auto f = p.fehlerwiederholung->ziehen(frage.name, frage.art, frage.bereich,
+                                                        partie, frage.feldgroesse, frage.breite);
+            if (f) return WiederholteAufgabe{f->aufgabe, f->loesung};
+          }
+          if (p.einstellungen.aufgabenPassend) {
+            const auto stufe = p.fehlerwiederholung->stufe(frage.name, frage.art, frage.bereich);
+            if (stufe) {
+              TAufgabe a;
+              a.Aufgabenart = frage.art;
+              NeueAufgabeInStufe(a, frage.bereich, frage.feldgroesse, frage.breite, *zufall,
+                                 *stufe);
+              return WiederholteAufgabe{a.AufgabeText, a.LoesungText};
+            }
+          }
         } catch (...) {
         }
         return std::nullopt;

@@ -1055,6 +1055,26 @@ The port is in use, perhaps by another Zahlenwabe.</translation>
         <source>Falsch gerechnete Aufgaben kommen in späteren Spielen wieder, bis sie in zwei Spielen richtig sind</source>
         <translation>Tasks answered wrong come back in later games until they are right in two games</translation>
     </message>
+    <message>
+        <source>Rechenhilfe zeigen</source>
+        <translation>Show a picture of the task</translation>
+    </message>
+    <message>
+        <source>Nach einer falschen Antwort zeigt die Korrektur die Aufgabe auch als Bild</source>
+        <translation>After a wrong answer the correction also shows the task as a picture</translation>
+    </message>
+    <message>
+        <source>Aufgaben passend wählen</source>
+        <translation>Choose suitable tasks</translation>
+    </message>
+    <message>
+        <source>Die Aufgaben werden so schwer, wie das Kind sie meistens richtig rechnet</source>
+        <translation>The tasks get as hard as the child mostly solves them right</translation>
+    </message>
+    <message>
+        <source>Rechenhilfe</source>
+        <translation>Picture of the task</translation>
+    </message>
 </context>
 <context>
     <name>zw::TEinstell</name>
@@ -1277,6 +1297,14 @@ Without a name nothing is recorded.</translation>
     <message>
         <source>Fehleraufgaben &amp;wiederholen</source>
         <translation>Repeat tasks answered &amp;wrong</translation>
+    </message>
+    <message>
+        <source>Rechenhilfe zeigen</source>
+        <translation>Show a picture of the task</translation>
+    </message>
+    <message>
+        <source>Aufgaben &amp;passend wählen</source>
+        <translation>Choose suita&amp;ble tasks</translation>
     </message>
 </context>
 <context>
@@ -1864,6 +1892,14 @@ Die eine aufgezeichnete Antwort dieses Kindes geht verloren.</source>
         <translation>Really delete the learning record of “%1”?
 This child&apos;s one recorded answer will be lost.</translation>
     </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <translation>%1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>zw::TSpielregeln</name>
@@ -2019,6 +2055,189 @@ Here yellow has won: the yellow chain reaches from top to bottom, and pink canno
     <message>
         <source>%1: %2 (Ziel %3)</source>
         <translation>%1: %2 (goal %3)</translation>
+    </message>
+</context>
+<context>
+    <name>Rechenhilfe</name>
+    <message>
+        <source>1 Punkt</source>
+        <translation>1 dot</translation>
+    </message>
+    <message>
+        <source>%1 Punkte</source>
+        <translation>%1 dots</translation>
+    </message>
+    <message>
+        <source>1 Reihe</source>
+        <translation>1 row</translation>
+    </message>
+    <message>
+        <source>%1 Reihen</source>
+        <translation>%1 rows</translation>
+    </message>
+    <message>
+        <source>je 1 Punkt</source>
+        <translation>1 dot each</translation>
+    </message>
+    <message>
+        <source>je %1 Punkten</source>
+        <translation>%1 dots each</translation>
+    </message>
+    <message>
+        <source>Nuller</source>
+        <translation>zeros</translation>
+    </message>
+    <message>
+        <source>Einer</source>
+        <translation>ones</translation>
+    </message>
+    <message>
+        <source>Zweier</source>
+        <translation>twos</translation>
+    </message>
+    <message>
+        <source>Dreier</source>
+        <translation>threes</translation>
+    </message>
+    <message>
+        <source>Vierer</source>
+        <translation>fours</translation>
+    </message>
+    <message>
+        <source>Fünfer</source>
+        <translation>fives</translation>
+    </message>
+    <message>
+        <source>Sechser</source>
+        <translation>sixes</translation>
+    </message>
+    <message>
+        <source>Siebener</source>
+        <translation>sevens</translation>
+    </message>
+    <message>
+        <source>Achter</source>
+        <translation>eights</translation>
+    </message>
+    <message>
+        <source>Neuner</source>
+        <translation>nines</translation>
+    </message>
+    <message>
+        <source>Zehner</source>
+        <translation>tens</translation>
+    </message>
+    <message>
+        <source>Elfer</source>
+        <translation>elevens</translation>
+    </message>
+    <message>
+        <source>Zwölfer</source>
+        <translation>twelves</translation>
+    </message>
+    <message>
+        <source>%1er</source>
+        <translation>%1s</translation>
+    </message>
+    <message>
+        <source>%1: in einem Sprung %2 bis %3</source>
+        <translation>%1: one jump of %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1: erst %2 bis %3</source>
+        <translation>%1: first %2 to %3</translation>
+    </message>
+    <message>
+        <source>, dann %1 bis %2</source>
+        <translation>, then %1 to %2</translation>
+    </message>
+    <message>
+        <source>nach rechts</source>
+        <translation>to the right</translation>
+    </message>
+    <message>
+        <source>nach links</source>
+        <translation>to the left</translation>
+    </message>
+    <message>
+        <source>%1: von %2 erst um %3 %4 bis 0, dann um %5 %4 bis %6</source>
+        <translation>%1: from %2 first %3 %4 to 0, then %5 %4 to %6</translation>
+    </message>
+    <message>
+        <source>%1: von %2 um %3 %4 bis %5</source>
+        <translation>%1: from %2 by %3 %4 to %5</translation>
+    </message>
+    <message>
+        <source>kein Übertrag</source>
+        <translation>no carry</translation>
+    </message>
+    <message>
+        <source>1 Übertrag</source>
+        <translation>1 carry</translation>
+    </message>
+    <message>
+        <source>%1 Überträge</source>
+        <translation>%1 carries</translation>
+    </message>
+    <message>
+        <source>%1 in der Stellenwerttafel: %2, Komma unter Komma, %3, Ergebnis %4</source>
+        <translation>%1 in the place-value chart: %2, point under point, %3, result %4</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>Th</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>th</translation>
+    </message>
+    <message>
+        <source>%1: %2 mit %3, zusammen %4</source>
+        <translation>%1: %2 with %3, %4 in all</translation>
+    </message>
+    <message>
+        <source>, also %1</source>
+        <translation>, so %1</translation>
+    </message>
+    <message>
+        <source>%1 — wie viele %2 sind %3? %4 mit %5</source>
+        <translation>%1 — how many %2 make %3? %4 with %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 Zehner und %3 Zehner sind %4 Zehner, also %5</source>
+        <translation>%1: %2 tens and %3 tens are %4 tens, so %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 Zehner weniger %3 Zehner sind %4 Zehner, also %5</source>
+        <translation>%1: %2 tens minus %3 tens are %4 tens, so %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 und %3 sind %4</source>
+        <translation>%1: %2 and %3 make %4</translation>
+    </message>
+    <message>
+        <source>%1: von %2 Punkten %3 weg, es bleiben %4</source>
+        <translation>%1: %3 of %2 dots taken away, %4 are left</translation>
     </message>
 </context>
 </TS>

@@ -43,7 +43,7 @@ constexpr int kBesetztRolle = Qt::UserRole + 2;
 TEinstell::TEinstell(const Programmdaten& programm, QWidget* parent)
     : QDialog(parent, kMitKnoepfen), p_(programm) {
   setWindowTitle(tr("Einstellungen"));
-  setFixedSize(532, 412);
+  setFixedSize(532, kHoeheOhneSpiele);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect s = screen->geometry();
     move(s.width() / 2 - width() / 2, s.height() / 2 - height() / 2);
@@ -204,7 +204,7 @@ void TEinstell::netzBoxAufbauen() {
 void TEinstell::spieleBoxAufbauen() {
   SpieleBox = new QGroupBox(tr("Ge&fundene Spiele"), this);
   SpieleBox->setObjectName(QStringLiteral("SpieleBox"));
-  SpieleBox->setGeometry(3, 405, 347, 132);
+  SpieleBox->setGeometry(3, 445, 347, 132);
   SpieleListe = new QListWidget(SpieleBox);
   SpieleListe->setObjectName(QStringLiteral("SpieleListe"));
   SpieleListe->setGeometry(8, 20, 331, 72);
@@ -357,6 +357,8 @@ void TEinstell::Zeigen() {
   grosseDarstellungZeigen(p_.einstellungen.grosseDarstellung);
   fehlerWiederholenZeigen(p_.einstellungen.fehlerWiederholen);
   nameGefragt_ = false;
+  rechenhilfeZeigen(p_.einstellungen.rechenhilfe);
+  aufgabenPassendZeigen(p_.einstellungen.aufgabenPassend);
   modal::show(this);
 }
 
@@ -596,6 +598,8 @@ void TEinstell::OkButtonClick() {
     e.staerke = staerke();
     e.grosseDarstellung = grosseDarstellung();
     e.fehlerWiederholen = fehlerWiederholen();
+    e.rechenhilfe = rechenhilfe();
+    e.aufgabenPassend = aufgabenPassend();
   });
   ok_ = true;
   close();
@@ -719,6 +723,14 @@ void TEinstell::rechteSpalteBenennen() {
            QCoreApplication::translate("Zugaenglichkeit",
                                        "Falsch gerechnete Aufgaben kommen in späteren Spielen "
                                        "wieder, bis sie in zwei Spielen richtig sind"));
+  benennen(RechenhilfeBox, QCoreApplication::translate("Zugaenglichkeit", "Rechenhilfe zeigen"),
+           QCoreApplication::translate("Zugaenglichkeit",
+                                       "Nach einer falschen Antwort zeigt die Korrektur die "
+                                       "Aufgabe auch als Bild"));
+  benennen(PassendBox, QCoreApplication::translate("Zugaenglichkeit", "Aufgaben passend wählen"),
+           QCoreApplication::translate("Zugaenglichkeit",
+                                       "Die Aufgaben werden so schwer, wie das Kind sie "
+                                       "meistens richtig rechnet"));
   benennen(EscButton, QCoreApplication::translate("Zugaenglichkeit", "Abbruch"),
            QCoreApplication::translate("Zugaenglichkeit",
                                        "Schließt, ohne die Namen und das Tempo zu übernehmen"));
@@ -739,6 +751,8 @@ void TEinstell::tabReihenfolgeSetzen() {
     reihe.push_back(w);
   for (int i = 0; i < StaerkeBox->count(); ++i) reihe.push_back(StaerkeBox->item(i));
   reihe.push_back(FehlerBox);
+  reihe.push_back(RechenhilfeBox);
+  reihe.push_back(PassendBox);
   for (QWidget* w : {static_cast<QWidget*>(Name1Feld), static_cast<QWidget*>(Name2Feld)})
     reihe.push_back(w);
   for (int i = 0; i < ZahlenbereichWahl->count(); ++i) reihe.push_back(ZahlenbereichWahl->item(i));

@@ -85,14 +85,18 @@ class TEinstell : public QDialog {
   // Whether mistakes come back in the game, as the dialog shows it.
   bool fehlerWiederholen() const;
   void fehlerWiederholenZeigen(bool an);
+  bool rechenhilfe() const;
+  void rechenhilfeZeigen(bool an);
+  bool aufgabenPassend() const;
+  void aufgabenPassendZeigen(bool an);
   // The factor of the larger view this screen allows, in percent, as the
   // dialog names it.
   void erlaubteProzentZeigen(int32_t prozent);
   // The dialog's size with the list of found games, its largest.
   QSize groessteGroesse() const;
   // The dialog's height without and with the list of found games.
-  static constexpr int kHoeheOhneSpiele = 412;
-  static constexpr int kHoeheMitSpielen = 543;
+  static constexpr int kHoeheOhneSpiele = 452;
+  static constexpr int kHoeheMitSpielen = 583;
 
   // The chosen number range (0..3) as the dialog shows it.
   int32_t zahlenbereich() const { return ZahlenbereichWahl->itemIndex(); }
@@ -178,6 +182,8 @@ class TEinstell : public QDialog {
   QCheckBox* GrossBox = nullptr;
   QLabel* GrossHinweis = nullptr;
   QCheckBox* FehlerBox = nullptr;
+  QCheckBox* RechenhilfeBox = nullptr;
+  QCheckBox* PassendBox = nullptr;
   QPushButton* EscButton = nullptr;
   QPushButton* OkButton = nullptr;
   // Shown below the network group in the client role only; the dialog grows

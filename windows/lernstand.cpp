@@ -23,6 +23,7 @@
 #include "platform/modal.h"
 #include "platform/zugaenglich.h"
 #include "tasks/aufgabennamen.h"
+#include "tasks/stufen.h"
 #include "worksheet/bericht_pdf.h"
 #include "worksheet/lernstand_diagramm.h"
 
@@ -107,8 +108,9 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
   Hinweis->hide();
   haupt->addWidget(Hinweis);
 
-  Tabelle =
-      tabelle(this, {tr("Aufgabenart"), tr("Aufgaben"), tr("richtig"), tr("Median Sekunden")}, 0);
+  Tabelle = tabelle(
+      this, {tr("Aufgabenart"), tr("Aufgaben"), tr("richtig"), tr("Median Sekunden"), tr("Stufe")},
+      0);
   Tabelle->setObjectName(QStringLiteral("Tabelle"));
   Tabelle->setMinimumHeight(150);
   haupt->addWidget(Tabelle);
@@ -269,7 +271,12 @@ void TLernstand::kindZeigen() {
   std::vector<lernstand::Antwort> alle;
   if (auskunft_ && !name.empty()) alle = auskunft_->antworten(name);
   fehlerstand_ = lernstand::Fehlerstand();
-  for (const lernstand::Antwort& a : alle) fehlerstand_.antwort(a);
+  // The steps of "Aufgaben passend wählen", from all answers as well.
+  stufenstand_ = lernstand::Stufenstand();
+  for (const lernstand::Antwort& a : alle) {
+    fehlerstand_.antwort(a);
+    stufenstand_.antwort(a);
+  }
   const std::string beginn = lernstand::zeitraumBeginn(zeitraum, ymd);
   antworten_.clear();
   for (lernstand::Antwort& a : alle)
@@ -284,11 +291,11 @@ void TLernstand::kindZeigen() {
   Tabelle->setRowCount(static_cast<int>(auswertung_.arten.size()));
   for (int i = 0; i < Tabelle->rowCount(); ++i) {
     const auto& z = auswertung_.arten[static_cast<size_t>(i)];
-    zeileSetzen(
-        Tabelle, i,
-        {q(AufgabenartName(z.art)), sprache().toString(z.anzahl),
-         anteilAnzeige(z.anteilRichtig, sprache()), sekundenAnzeige(z.medianSekunden, sprache())},
-        true);
+    zeileSetzen(Tabelle, i,
+                {q(AufgabenartName(z.art)), sprache().toString(z.anzahl),
+                 anteilAnzeige(z.anteilRichtig, sprache()),
+                 sekundenAnzeige(z.medianSekunden, sprache()), stufeAnzeige(z.art)},
+                true);
   }
   Fehler->setRowCount(static_cast<int>(auswertung_.fehler.size()));
   for (int i = 0; i < Fehler->rowCount(); ++i) {
@@ -304,6 +311,14 @@ void TLernstand::kindZeigen() {
   for (QPushButton* b : {Bericht, Export, Uebungsblatt, Loeschen}) b->setEnabled(mitKind);
   diagrammZeichnen();
   hinweisZeigen();
+}
+
+QString TLernstand::stufeAnzeige(int32_t art) const {
+  const auto stufe = stufenstand_.stufeUndBereich(art);
+  if (!stufe) return QString();
+  return tr("%1 von %2")
+      .arg(sprache().toString(stufe->first + 1),
+           sprache().toString(static_cast<int>(Stufen(art, stufe->second).size())));
 }
 
 void TLernstand::diagrammZeichnen() {

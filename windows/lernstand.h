@@ -159,6 +159,10 @@ class TLernstand : public QWidget {
   std::vector<lernstand::Antwort> antworten_;
   lernstand::Auswertung auswertung_;
   lernstand::Fehlerstand fehlerstand_;
+  lernstand::Stufenstand stufenstand_;
+  // The child's step of "Aufgaben passend wählen" in a kind ("2 von 4"),
+  // in the number range last answered; empty before any answer.
+  QString stufeAnzeige(int32_t art) const;
 };
 
 }  // namespace zw

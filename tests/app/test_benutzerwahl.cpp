@@ -65,6 +65,8 @@ class BenutzerwahlTest : public QObject {
     QCOMPARE(p->Einstell->staerke(), Staerke::Stark);
     QVERIFY(!p->Einstell->grosseDarstellung());
     QVERIFY(!p->Einstell->fehlerWiederholen());
+    QVERIFY(!p->einstellungen.rechenhilfe && !p->Einstell->rechenhilfe());
+    QVERIFY(!p->einstellungen.aufgabenPassend && !p->Einstell->aufgabenPassend());
     control<QLineEdit>(p->Einstell, "Name1Feld")->setText(QStringLiteral("Anna"));
     p->Einstell->OkButtonClick();
     QVERIFY(!gespeichert());
@@ -115,7 +117,10 @@ class BenutzerwahlTest : public QObject {
     control<RadioGroup>(e, "StaerkeBox")->item(2)->click();
     control<QCheckBox>(e, "GrossBox")->setChecked(true);
     control<QCheckBox>(e, "FehlerBox")->setChecked(true);
+    control<QCheckBox>(e, "RechenhilfeBox")->setChecked(true);
+    control<QCheckBox>(e, "PassendBox")->setChecked(true);
     e.OkButtonClick();
+    QVERIFY(p->einstellungen.rechenhilfe && p->einstellungen.aufgabenPassend);
     QCOMPARE(p->partie.staerke(), Staerke::Leicht);
     QVERIFY(p->einstellungen.grosseDarstellung);
     QVERIFY(p->einstellungen.fehlerWiederholen);
@@ -140,6 +145,8 @@ class BenutzerwahlTest : public QObject {
     QVERIFY(neu->Einstell->grosseDarstellung());
     QVERIFY(neu->einstellungen.fehlerWiederholen);
     QVERIFY(neu->Einstell->fehlerWiederholen());
+    QVERIFY(neu->einstellungen.rechenhilfe && neu->Einstell->rechenhilfe());
+    QVERIFY(neu->einstellungen.aufgabenPassend && neu->Einstell->aufgabenPassend());
     fensterFreigeben(*neu);
   }
 

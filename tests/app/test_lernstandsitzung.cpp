@@ -21,6 +21,8 @@
 #include "lernstand/datenbank.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
+#include "tasks/aufgabentext.h"
+#include "tasks/stufen.h"
 #include "windows/korrektur.h"
 #include "windows/lernstand.h"
 #include "windows/spielfeld.h"
@@ -296,6 +298,34 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
     QCOMPARE(anna[1].partie, anna[0].partie);
     QVERIFY(anna[2].partie > anna[0].partie);
     QCOMPARE(QString::fromStdString(anna[2].aufgabe), mit[0]);
+  }
+
+  // "Aufgaben passend wählen" off, the picture on: the tasks of the game's
+  // seed are the generator's as always. On: once a child's record is read,
+  // its tasks are of its step (the lowest, for a child who gets every task
+  // wrong), from the kind's own generator.
+  void aufgabenPassendWaehlen() {
+    QTemporaryDir anderer;
+    neu(anderer.path());
+    const QStringList ohne = zweiSpieleFalsch();
+    QTemporaryDir dritter;
+    neu(dritter.path());
+    p->einstellungen.rechenhilfe = true;
+    QCOMPARE(zweiSpieleFalsch(), ohne);
+
+    QTemporaryDir vierter;
+    neu(vierter.path());
+    p->einstellungen.aufgabenPassend = true;
+    const QStringList mit = zweiSpieleFalsch();
+    QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join('\n')));
+    const int32_t art = p->partie.aufgabe().Aufgabenart;
+    // The first draw of each child starts the read and is the generator's.
+    QCOMPARE(mit.mid(0, 2), ohne.mid(0, 2));
+    for (int i = 3; i < 7; ++i) {
+      QCOMPARE(StufeVon(art, 0, mit[i].toStdString()), 0);
+      QVERIFY(AufgabeLesen(mit[i].toStdString()));
+    }
+    QVERIFY(mit.mid(3) != ohne.mid(3));
   }
 
   // Anna's record deleted between the games: her mistakes do not come back,
