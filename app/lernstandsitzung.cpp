@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "app/programm.h"
+#include "app/verzeichnissitzung.h"
 #include "lernstand/klassenliste.h"
 #include "lernstand/lehrerpasswort.h"
 #include "lernstand/schulklassenliste.h"
@@ -244,10 +245,11 @@ std::vector<std::string> klassenlisteNamen(const Programm& p) {
 }
 
 bool werSpieltFragen(Programm& p, const QStringList& plaetze,
-                     std::function<void(const QStringList&)> weiter,
-                     std::function<void()> abbruch) {
+                     std::function<void(const QStringList&)> weiter, std::function<void()> abbruch,
+                     const std::vector<std::string>* auswahl) {
   if (!p.WerSpielt || p.partie.testmodus() || plaetze.isEmpty()) return false;
-  const std::vector<std::string> namen = klassenlisteNamen(p);
+  if (!auswahl && verzeichnisKind(p)) return false;
+  const std::vector<std::string> namen = auswahl ? *auswahl : klassenlisteNamen(p);
   // Two children need two names.
   if (namen.size() < static_cast<size_t>(plaetze.size())) return false;
   p.nachWerSpielt = std::move(weiter);
@@ -423,7 +425,10 @@ void lernstandFensterVerbinden(Programm& p, TLernstand* fenster) {
   // With a teacher password the window opens only after it.
   if (TTitelbild* t = p.Titelbild)
     QObject::connect(t, &TTitelbild::lernstandGewaehlt, fenster, [&p] {
-      if (passwortGesetzt(p) && p.Passwort)
+      // A teacher her own ticket proves needs no local password.
+      if (verzeichnisLehrkraft(p))
+        lernstandZeigen(p, true);
+      else if (passwortGesetzt(p) && p.Passwort)
         p.Passwort->fragen();
       else
         lernstandZeigen(p, false);

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <lber.h>
 #include <ldap.h>
+#include <pthread.h>
 #include <sasl/sasl.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -392,6 +394,39 @@ bool klassenKinder(Verbindung& v, const Einstellungen& e, const std::string& kla
   return true;
 }
 
+// SIGPIPE blocked on this thread while it talks to the directory: a write to
+// a connection the server (or the guard) closed would end the program. A
+// SIGPIPE raised meanwhile is taken before the old mask comes back.
+class OhneSigpipe {
+ public:
+  OhneSigpipe() {
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    sigset_t wartend;
+    sigpending(&wartend);
+    schonWartend_ = sigismember(&wartend, SIGPIPE) == 1;
+    pthread_sigmask(SIG_BLOCK, &pipe, &alt_);
+  }
+  ~OhneSigpipe() {
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    if (!schonWartend_) {
+      const timespec sofort{0, 0};
+      while (sigtimedwait(&pipe, nullptr, &sofort) == SIGPIPE) {
+      }
+    }
+    pthread_sigmask(SIG_SETMASK, &alt_, nullptr);
+  }
+  OhneSigpipe(const OhneSigpipe&) = delete;
+  OhneSigpipe& operator=(const OhneSigpipe&) = delete;
+
+ private:
+  sigset_t alt_{};
+  bool schonWartend_ = false;
+};
+
 bool brauchbarerLogin(const std::string& login) {
   if (login.empty() || login.size() > 256) return false;
   for (char c : login)
@@ -428,6 +463,7 @@ std::string passwortLesen(const std::string& datei, std::string& fehler) {
 }
 
 Antwort nachschlagen(const Einstellungen& e, const std::string& loginName) {
+  const OhneSigpipe ohneSigpipe;
   Antwort a;
   const Uhr::time_point frist = Uhr::now() + std::chrono::milliseconds(e.zeitlimitMs);
   std::string fehler;
