@@ -72,7 +72,11 @@ void hilfe() {
       "Klasse: je Zeile ein Anmeldename, ein Tabulator und der Name, den das Spiel\n"
       "zeigen soll. Dort sucht das Spiel den Anmeldenamen (aus LOGINNAME, LOGNAME\n"
       "oder USER) und trägt den Namen daneben als 1. Spieler ein. Ohne diese Dateien\n"
-      "heißt er \"Mensch\", und das Spiel fragt vor dem ersten Spiel nach dem Namen.\n",
+      "heißt er \"Mensch\", und das Spiel fragt vor dem ersten Spiel nach dem Namen.\n"
+      "Nennt kauz.cfg mit Verzeichnis=URI das Verzeichnis der Schule (linuxmuster.net,\n"
+      "UCS@school; die Schlüssel in zahlenwabe(6)), kommt der Name eines Kindes von\n"
+      "dort, und eine Lehrkraft mit eigenem Kerberos-Ticket braucht im Lernstand-\n"
+      "Fenster kein Lehrerpasswort.\n",
       kAufruf);
 }
 
