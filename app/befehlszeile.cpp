@@ -79,7 +79,12 @@ void hilfe() {
       "seinen Namen wählt. LernstandServer=VERBINDUNG (eine Verbindungsangabe oder URI\n"
       "von libpq) schickt jede Antwort auch an den PostgreSQL-Schulserver;\n"
       "LernstandPasswortDatei=PFAD nennt die Passwortdatei von libpq dafür. Ein\n"
-      "Passwort steht nie in kauz.cfg.\n",
+      "Passwort steht nie in kauz.cfg.\n"
+      "\n"
+      "Nennt kauz.cfg mit Verzeichnis=URI das Verzeichnis der Schule (linuxmuster.net,\n"
+      "UCS@school; die Schlüssel in zahlenwabe(6)), kommt der Name eines Kindes von\n"
+      "dort, und eine Lehrkraft mit eigenem Kerberos-Ticket braucht im Lernstand-\n"
+      "Fenster kein Lehrerpasswort.\n",
       kAufruf);
 }
 

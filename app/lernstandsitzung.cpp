@@ -16,6 +16,7 @@
 
 #include "app/programm.h"
 #include "common/zufall.h"
+#include "app/verzeichnissitzung.h"
 #include "lernstand/klassenliste.h"
 #include "lernstand/lehrerpasswort.h"
 #include "lernstand/schulklassenliste.h"
@@ -252,21 +253,27 @@ std::vector<std::string> klassenlisteNamen(const Programm& p) {
 }
 
 bool werSpieltFragen(Programm& p, const QStringList& plaetze,
-                     std::function<void(const QStringList&)> weiter,
-                     std::function<void()> abbruch) {
+                     std::function<void(const QStringList&)> weiter, std::function<void()> abbruch,
+                     const std::vector<std::string>* auswahl) {
   if (!p.WerSpielt || p.partie.testmodus() || plaetze.isEmpty()) return false;
-  const KlassenlisteOrt ort = klassenlisteOrt(p);
-  if (ort.pfad.empty()) return false;
-  const lernstand::KlassenlisteDatei liste = lernstand::klassenlisteDateiLesen(ort.pfad);
-  // A list named in kauz.cfg that is missing, or any list that cannot be
-  // read: said once (the game then opens as without a list).
-  const QString warum = TKlassenliste::lesefehlerText(liste.stand, liste.fehler, ort.pfad,
-                                                      ort.nurLesen && !ort.vomServer);
-  if (!warum.isEmpty() && p.klassenlisteFehlerGesagt != ort.pfad) {
-    p.klassenlisteFehlerGesagt = ort.pfad;
-    modal::message(p.Titelbild, warum);
+  if (!auswahl && verzeichnisKind(p)) return false;
+  std::vector<std::string> namen;
+  if (auswahl) {
+    namen = *auswahl;
+  } else {
+    const KlassenlisteOrt ort = klassenlisteOrt(p);
+    if (ort.pfad.empty()) return false;
+    lernstand::KlassenlisteDatei liste = lernstand::klassenlisteDateiLesen(ort.pfad);
+    // A list named in kauz.cfg that is missing, or any list that cannot be
+    // read: said once (the game then opens as without a list).
+    const QString warum = TKlassenliste::lesefehlerText(liste.stand, liste.fehler, ort.pfad,
+                                                        ort.nurLesen && !ort.vomServer);
+    if (!warum.isEmpty() && p.klassenlisteFehlerGesagt != ort.pfad) {
+      p.klassenlisteFehlerGesagt = ort.pfad;
+      modal::message(p.Titelbild, warum);
+    }
+    namen = std::move(liste.namen);
   }
-  const std::vector<std::string>& namen = liste.namen;
   // Two children need two names a child can take.
   const auto waehlbar = static_cast<size_t>(std::count_if(
       namen.begin(), namen.end(), [](const std::string& n) { return !lernstand::reserviert(n); }));
@@ -474,7 +481,10 @@ void lernstandFensterVerbinden(Programm& p, TLernstand* fenster) {
   // With a teacher password the window opens only after it.
   if (TTitelbild* t = p.Titelbild)
     QObject::connect(t, &TTitelbild::lernstandGewaehlt, fenster, [&p] {
-      if (passwortGesetzt(p) && p.Passwort)
+      // A teacher her own ticket proves needs no local password.
+      if (verzeichnisLehrkraft(p))
+        lernstandZeigen(p, true);
+      else if (passwortGesetzt(p) && p.Passwort)
         p.Passwort->fragen(p.Titelbild);
       else
         lernstandZeigen(p, false);

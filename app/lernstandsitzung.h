@@ -49,8 +49,12 @@ void klassenlisteMerken(Programm& p, const QStringList& namen);
 // With a class list and outside the test mode, opens "Wer spielt?" for the
 // children playing as `plaetze` and returns true: `weiter` gets their names,
 // or `abbruch` runs on Escape. Without a class list, false and nothing else.
+// `namen`, when given, are offered instead of the class list (the classmates
+// from the school's directory); without them the child the directory named
+// is not asked (false).
 bool werSpieltFragen(Programm& p, const QStringList& plaetze,
-                     std::function<void(const QStringList&)> weiter, std::function<void()> abbruch);
+                     std::function<void(const QStringList&)> weiter, std::function<void()> abbruch,
+                     const std::vector<std::string>* namen = nullptr);
 
 // Joins the game, the record and the windows that exist; fensterVerbinden
 // calls it.

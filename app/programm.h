@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/programmdaten.h"
@@ -15,6 +16,7 @@
 #include "lernstand/versand.h"
 #include "lernstand/wiederholung.h"
 #include "settings/konfiguration.h"
+#include "verzeichnis/abfrage.h"
 
 namespace zw {
 
@@ -32,6 +34,7 @@ class Netzspiel;
 class Netzsitzung;
 class Suchantwort;
 class Spielsuche;
+class Verzeichnisabfrage;
 
 struct Programm : Programmdaten {
   // Command line (without the program name).
@@ -81,6 +84,11 @@ struct Programm : Programmdaten {
   // client's search.
   QPointer<Suchantwort> Antwort;
   QPointer<Spielsuche> Suche;
+  // The school's directory (Verzeichnis= in kauz.cfg): the lookup of the
+  // login started at start, and its answer once it came (none without a
+  // directory, or when it neither answered nor had an answer kept).
+  QPointer<Verzeichnisabfrage> Verzeichnis;
+  std::optional<verzeichnis::Auskunft> verzeichnisAuskunft;
 
   // The windows and sessions the program made (fensterErzeugen,
   // fensterVerbinden), owned here and released the last made first: by

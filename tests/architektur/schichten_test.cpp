@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 const std::set<std::string> kRegeln = {"common",   "settings", "board", "tasks",
                                        "computer", "net",      "game",  "lernstand",
-                                       "schulserver"};
+                                       "schulserver", "verzeichnis"};
 const std::set<std::string> kQt = {"platform", "windows", "connection", "worksheet", "app"};
 
 struct Einbindung {

@@ -27,6 +27,9 @@ for paket in fonts-liberation2 fonts-dejavu-core qt6-translations-l10n libc6 lib
   grep -qxF "$paket" <<<"$namen" || fehler "Depends ohne $paket: $abh"
 done
 
+grep -qw libsasl2-modules-gssapi-mit <<<"$(feld Recommends)" ||
+  fehler "Recommends ohne libsasl2-modules-gssapi-mit: $(feld Recommends)"
+
 dpkg-deb --contents "$deb" | tee "$tmp/inhalt"
 diff -u <(sed 's|^|usr/|' "$liste") \
         <(awk '$1 !~ /^d/ {print $6}' "$tmp/inhalt" | sed 's|^\./||' | LC_ALL=C sort) ||
