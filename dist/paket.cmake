@@ -22,4 +22,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://example.org/zahlenwabe)
 # and Qt's German texts (context menus, dialog buttons) from qtbase_de.qm.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
+# The machine's settings file in /etc is the administrator's (dist/CMakeLists.txt).
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_BINARY_DIR}/dist/conffiles)
 include(CPack)
