@@ -82,6 +82,19 @@ std::string herkunftText(const SettingsChoice& c) {
   return "Gelesen: keine Einstellungsdatei (alle Angaben haben ihre Vorgabe)\n";
 }
 
+// What an administrator needs to know of the password file; never its
+// content.
+std::string passwortDateiZustand(const std::string& pfad) {
+  struct stat info {};
+  if (::stat(pfad.c_str(), &info) != 0) return " (fehlt)";
+  if (!S_ISREG(info.st_mode)) return " (keine gewöhnliche Datei: wird nicht benutzt)";
+  if (info.st_mode & S_IWOTH) return " (für jeden beschreibbar: wird nicht benutzt)";
+  if (::access(pfad.c_str(), R_OK) != 0) return " (für diesen Benutzer nicht lesbar)";
+  if (info.st_mode & S_IROTH)
+    return " (für jeden lesbar: besser Modus 0640 mit der Gruppe der Schüler)";
+  return " (lesbar)";
+}
+
 }  // namespace
 
 std::string SettingsFileProblem(const std::string& path) {
@@ -269,6 +282,8 @@ std::string DescribeSettings(const SettingsChoice& choice) {
       const std::string ziel = vergleichsform(k.name) == "LERNSTAND" ? ExpandFolder(v.file, v.raw)
                                                                      : CfgFilePath(v.file, k.name);
       t += ziel.empty() ? " -> nicht auflösbar (HOME oder der Anmeldename fehlt)" : " -> " + ziel;
+      if (vergleichsform(k.name) == "LERNSTANDPASSWORTDATEI" && !ziel.empty())
+        t += passwortDateiZustand(ziel);
     }
     if (vergleichsform(k.name) == "AUFZEICHNEN") {
       bool gueltig = true;

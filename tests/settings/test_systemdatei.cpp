@@ -279,9 +279,17 @@ TEST_F(SystemdateiTest, KonfigurationZeigtQuelleUndWerte) {
             std::string::npos)
       << t;
   EXPECT_NE(t.find("LernstandPasswortDatei=pgpass  (aus " + system_ + ") -> " +
-                   (dir_ / "etc" / "pgpass").string()),
+                   (dir_ / "etc" / "pgpass").string() + " (fehlt)"),
             std::string::npos)
       << t;
+  schreibe((dir_ / "etc" / "pgpass").string(), "schulserver:5432:zahlenwabe:zw_kind:geheim\n");
+  ::chmod((dir_ / "etc" / "pgpass").c_str(), 0644);
+  EXPECT_NE(DescribeSettings(ChooseSettingsFile("kauz.cfg", system_))
+                .find("pgpass (für jeden lesbar: besser Modus 0640"),
+            std::string::npos);
+  ::chmod((dir_ / "etc" / "pgpass").c_str(), 0640);
+  t = DescribeSettings(ChooseSettingsFile("kauz.cfg", system_));
+  EXPECT_NE(t.find("pgpass (lesbar)"), std::string::npos) << t;
   EXPECT_NE(t.find("Aufzeichnen=nein  (aus " + system_ + ", gilt für jeden Benutzer) -> aus"),
             std::string::npos)
       << t;
