@@ -187,9 +187,9 @@ void datenschutzAnwenden(Programm& p, const SettingsChoice& wahl) {
     return;
   }
   p.aufbewahrung = lernstand::aufbewahrungText(*a);
-  const std::string ab = lernstand::aufbewahrtAb(*a, heuteLokal());
-  if (!ab.empty())
-    p.aufraeumen = std::make_unique<lernstand::Aufraeumen>(p.aufzeichnung->pfad(), ab);
+  p.aufbewahrtAb = lernstand::aufbewahrtAb(*a, heuteLokal());
+  if (!p.aufbewahrtAb.empty())
+    p.aufraeumen = std::make_unique<lernstand::Aufraeumen>(p.aufzeichnung->pfad(), p.aufbewahrtAb);
 }
 
 // The period and what left the record at start, for the Lernstand window.
@@ -390,6 +390,7 @@ void aufzeichnungOeffnen(Programm& p, const QString& datenordner) {
   p.serverKlassenliste.clear();
   p.aufraeumen.reset();
   p.aufbewahrung.clear();
+  p.aufbewahrtAb.clear();
   p.aufzeichnungGesperrt.clear();
   const SettingsChoice wahl = einstellungenWaehlen(p);
   const QString ordner = lernstandOrdner(wahl, datenordner, p.aufzeichnungGesperrt);
@@ -407,14 +408,21 @@ void aufzeichnungOeffnen(Programm& p, const QString& datenordner) {
   });
   const QSettings schalter(schalterDatei(p), QSettings::IniFormat);
   p.aufzeichnung->ein = schalter.value(QStringLiteral("aufzeichnen"), true).toBool();
+  datenschutzAnwenden(p, wahl);
+  // Answers past their period do not come back, also while the start still
+  // deletes them.
   p.fehlerwiederholung = std::make_unique<lernstand::Fehlerwiederholung>(
-      [pfad = datei.toStdString()](const std::string& name) { return fehlerLesen(pfad, name); },
+      [pfad = datei.toStdString(), ab = p.aufbewahrtAb](const std::string& name) {
+        auto antworten = fehlerLesen(pfad, name);
+        if (antworten && !ab.empty())
+          std::erase_if(*antworten, [&](const lernstand::Antwort& a) { return a.zeit < ab; });
+        return antworten;
+      },
       [] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(
                    std::chrono::system_clock::now().time_since_epoch())
             .count();
       });
-  datenschutzAnwenden(p, wahl);
   const lernstand::Zugang zugang = schulserverZugang(p);
   if (zugang.verbindung.empty()) return;
   // The class list lives on the server; the last one read stays beside the

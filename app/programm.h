@@ -71,6 +71,8 @@ struct Programm : Programmdaten {
   // a thread of their own; the period as the Lernstand window says it.
   std::unique_ptr<lernstand::Aufraeumen> aufraeumen;
   std::string aufbewahrung;
+  // The first day whose answers are kept ("YYYY-MM-DD"); empty: all.
+  std::string aufbewahrtAb;
   // Sends the record's answers to the school's server, when kauz.cfg names
   // one (LernstandServer=); made before the record, ended after it.
   std::unique_ptr<lernstand::Versand> versand;
