@@ -24,6 +24,7 @@
 #include "windows/spielfeld.h"
 #include "windows/titelbild.h"
 
+#include "../windows/bildschirm.h"
 #include "../windows/spielaufbau.h"
 #include "tests/windows/steuerelement.h"
 
@@ -92,6 +93,18 @@ class RechnerraumTest : public QObject, testhilfe::Spielaufbau {
     db.oeffnen(datei, SQLITE_OPEN_READONLY);
     lernstand::Anweisung s(db, "PRAGMA journal_mode");
     return s.schritt() == SQLITE_ROW ? s.text(0) : std::string();
+  }
+  // Whether the screen shows dark pixels (text) where the label is.
+  static bool textAufDemBildschirm(const QWidget* w) {
+    const QImage bild = testhilfe::bildschirmBild(w);
+    if (bild.isNull()) return false;
+    const QRect ort(w->mapTo(w->window(), QPoint(0, 0)) * bild.devicePixelRatio(),
+                    w->size() * bild.devicePixelRatio());
+    int dunkel = 0;
+    for (int y = ort.top(); y <= ort.bottom(); ++y)
+      for (int x = ort.left(); x <= ort.right(); ++x)
+        if (bild.rect().contains(x, y) && bild.pixelColor(x, y).lightness() < 100) ++dunkel;
+    return dunkel > 20;
   }
   QString lernstandOeffnen() {
     control<QAction>(titel, "Lernstand")->trigger();
@@ -274,6 +287,11 @@ class RechnerraumTest : public QObject, testhilfe::Spielaufbau {
                  "Die Aufzeichnung ist auf diesem Rechner für jeden Benutzer abgeschaltet "
                  "(Aufzeichnen=nein in ")),
              qPrintable(datenschutz->text()));
+    // On the screen: the line stands below the controls, in dark text.
+    // (The test's hook closes the window once it opened.)
+    QCoreApplication::processEvents();
+    fenster->show();
+    QTRY_VERIFY(textAufDemBildschirm(datenschutz));
     // A click cannot switch it on.
     haken->click();
     QVERIFY(!p->aufzeichnung->ein);
