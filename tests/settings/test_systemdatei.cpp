@@ -116,17 +116,18 @@ TEST_F(SystemdateiTest, UnlesbareDateiZaehltNicht) {
                   fs::perms::owner_all | fs::perms::others_exec | fs::perms::others_read);
   schreibe("kauz.cfg", "UserFile=arbeit.txt\n");
   schreibe(system_, "UserFile=system.txt\n");
-  ::chmod("kauz.cfg", 0600);
+  // Not as root: a file of mode 0000 is unreadable for its owner too.
+  const bool root = ::geteuid() == 0;
+  ::chmod("kauz.cfg", root ? 0600 : 0000);
   ::chmod(system_.c_str(), 0644);
   const pid_t kind = ::fork();
   ASSERT_GE(kind, 0);
   if (kind == 0) {
-    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(10);
+    if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(10);
     const SettingsChoice c = ChooseSettingsFile("kauz.cfg", system_);
     if (c.origin != SettingsOrigin::System) ::_exit(11);
     if (c.workingProblem.rfind("nicht lesbar", 0) != 0) ::_exit(12);
     if (CfgValue(c.path(), "UserFile") != "system.txt") ::_exit(13);
-    ::chmod(system_.c_str(), 0600);
     ::_exit(0);
   }
   int status = 0;
@@ -134,11 +135,11 @@ TEST_F(SystemdateiTest, UnlesbareDateiZaehltNicht) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   // Neither readable: none.
-  ::chmod(system_.c_str(), 0600);
+  ::chmod(system_.c_str(), root ? 0600 : 0000);
   const pid_t zweites = ::fork();
   ASSERT_GE(zweites, 0);
   if (zweites == 0) {
-    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(10);
+    if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(10);
     const SettingsChoice c = ChooseSettingsFile("kauz.cfg", system_);
     ::_exit(c.origin == SettingsOrigin::None && c.path().empty() ? 0 : 11);
   }
