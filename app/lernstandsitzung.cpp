@@ -1,5 +1,8 @@
 #include "app/lernstandsitzung.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -9,6 +12,7 @@
 #include <QSysInfo>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <memory>
 #include <random>
@@ -17,6 +21,8 @@
 #include "app/programm.h"
 #include "common/zufall.h"
 #include "app/verzeichnissitzung.h"
+#include "common/uebersetzbar.h"
+#include "lernstand/aufbewahrung.h"
 #include "lernstand/klassenliste.h"
 #include "lernstand/lehrerpasswort.h"
 #include "lernstand/schulklassenliste.h"
@@ -24,6 +30,7 @@
 #include "settings/ini.h"
 #include "settings/konfiguration.h"
 #include "tasks/stufen.h"
+#include "settings/systemdatei.h"
 #include "windows/klassenliste.h"
 #include "windows/lehrerpasswort.h"
 #include "windows/lernstand.h"
@@ -55,7 +62,9 @@ QTimer* nachholTimer(const Programm& p) {
 // second until they are in the file.
 void aufzeichnungZeigen(Programm& p) {
   const bool ein = p.aufzeichnung && p.aufzeichnung->ein;
-  const std::string hinweis = ein ? p.aufzeichnung->hinweis() : std::string();
+  std::string hinweis = ein ? p.aufzeichnung->hinweis() : std::string();
+  // Without a folder for the record, nothing is recorded anywhere.
+  if (!p.aufzeichnung) hinweis = p.aufzeichnungGesperrt;
   if (p.Spielfeld) p.Spielfeld->aufzeichnungsHinweisSetzen(QString::fromStdString(hinweis));
   if (p.Lernstand && p.Lernstand->isVisible()) p.Lernstand->hinweisZeigen();
   if (QTimer* t = nachholTimer(p)) {
@@ -94,6 +103,123 @@ std::string passwortDatei(const Programm& p) {
       .dir()
       .filePath(QString::fromUtf8(lernstand::kPasswortDatei))
       .toStdString();
+}
+
+// Which settings file counts for the program: the working folder's, else
+// the machine's.
+SettingsChoice einstellungenWaehlen(const Programm& p) {
+  return ChooseSettingsFile(p.einstellungsDatei, p.systemEinstellungsDatei);
+}
+
+// Whether a file can be made in the folder: a unique empty file is made
+// there and removed again.
+bool beschreibbar(const std::string& ordner) {
+  std::string probe = ordner + "/.zahlenwabe-XXXXXX";
+  const int fd = ::mkstemp(probe.data());
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
+}
+
+// The record's folder: the one Lernstand= names, else `vorgabe` (the user's
+// data folder). A named folder that is missing is made, readable by its user
+// only, when the folder above it exists (a server home that is not mounted
+// is not made on the local disk); one that cannot be used gives an empty
+// folder and in `fehler` the German reason: then nothing is recorded.
+QString lernstandOrdner(const SettingsChoice& wahl, const QString& vorgabe, std::string& fehler) {
+  const SettingValue wert = LookupSetting(wahl, "Lernstand");
+  if (wert.raw.empty()) return vorgabe;
+  const std::string ordner = ExpandFolder(wert.file, wert.raw);
+  const auto melden = [&](const std::string& text) {
+    fehler = formatText(text, {ordner.empty() ? wert.raw : ordner, wert.file});
+    return QString();
+  };
+  if (ordner.empty())
+    return melden(
+        translate("Lernstand",
+                  "Der Ordner %1 für den Lernstand (Lernstand= in %2) lässt sich nicht "
+                  "bestimmen: der Heimatordner oder der Anmeldename fehlt. Es wird nichts "
+                  "aufgezeichnet."));
+  struct stat info {};
+  if (::stat(ordner.c_str(), &info) != 0) {
+    if (errno != ENOENT || ::mkdir(ordner.c_str(), 0700) != 0)
+      return melden(
+          translate("Lernstand",
+                    "Den Ordner %1 für den Lernstand (Lernstand= in %2) gibt es nicht, und er "
+                    "lässt sich nicht anlegen. Es wird nichts aufgezeichnet."));
+    // Whatever the umask: the record's folder is its user's alone.
+    ::chmod(ordner.c_str(), 0700);
+  } else if (!S_ISDIR(info.st_mode)) {
+    return melden(translate(
+        "Lernstand", "%1 (Lernstand= in %2) ist kein Ordner. Es wird nichts aufgezeichnet."));
+  }
+  if (!beschreibbar(ordner))
+    return melden(
+        translate("Lernstand",
+                  "In den Ordner %1 für den Lernstand (Lernstand= in %2) kann nicht geschrieben "
+                  "werden. Es wird nichts aufgezeichnet."));
+  return QString::fromStdString(ordner);
+}
+
+std::chrono::year_month_day heuteLokal() {
+  const QDate d = QDate::currentDate();
+  return std::chrono::year{d.year()} / std::chrono::month{static_cast<unsigned>(d.month())} /
+         std::chrono::day{static_cast<unsigned>(d.day())};
+}
+
+// Aufzeichnen=nein and Aufbewahrung= of the settings: recording switched off
+// for every user, and the answers past their period deleted from the record.
+void datenschutzAnwenden(Programm& p, const SettingsChoice& wahl) {
+  const SettingValue aufzeichnen = LookupSetting(wahl, "Aufzeichnen");
+  if (!RecordingOn(aufzeichnen)) {
+    p.aufzeichnung->ein = false;
+    p.aufzeichnungGesperrt = formatText(
+        translate("Lernstand",
+                  "Die Aufzeichnung ist auf diesem Rechner für jeden Benutzer abgeschaltet "
+                  "(Aufzeichnen=nein in %1)."),
+        {aufzeichnen.file});
+  }
+  const SettingValue frist = LookupSetting(wahl, "Aufbewahrung");
+  if (!frist.set()) return;
+  const std::optional<lernstand::Aufbewahrung> a = lernstand::aufbewahrungLesen(frist.raw);
+  if (!a) {
+    p.aufbewahrung =
+        formatText(translate("Lernstand",
+                             "Die Angabe Aufbewahrung=%1 in %2 ist keine Frist (Monate oder "
+                             "schuljahr+1); es wird nichts nach einer Frist gelöscht."),
+                   {frist.raw, frist.file});
+    return;
+  }
+  p.aufbewahrung = lernstand::aufbewahrungText(*a);
+  p.aufbewahrtAb = lernstand::aufbewahrtAb(*a, heuteLokal());
+  if (!p.aufbewahrtAb.empty())
+    p.aufraeumen = std::make_unique<lernstand::Aufraeumen>(p.aufzeichnung->pfad(), p.aufbewahrtAb);
+}
+
+// The period and what left the record at start, for the Lernstand window.
+QString aufbewahrungZeigen(const Programm& p) {
+  QString text = QString::fromStdString(p.aufbewahrung);
+  if (p.aufraeumen && p.aufraeumen->fertig()) {
+    const int64_t n = p.aufraeumen->geloescht();
+    if (n == 1)
+      text += QLatin1Char(' ') +
+              QCoreApplication::translate(
+                  "Lernstandsitzung",
+                  "Beim Start wurde 1 Antwort gelöscht, deren Frist abgelaufen war.");
+    else if (n > 1)
+      text += QLatin1Char(' ') +
+              QCoreApplication::translate(
+                  "Lernstandsitzung",
+                  "Beim Start wurden %1 Antworten gelöscht, deren Frist abgelaufen war.")
+                  .arg(n);
+    else if (n < 0)
+      text += QLatin1Char(' ') +
+              QCoreApplication::translate("Lernstandsitzung",
+                                          "Beim Start ließen sich abgelaufene Antworten nicht "
+                                          "löschen; beim nächsten Start wird es wieder versucht.");
+  }
+  return text;
 }
 
 bool passwortGesetzt(const Programm& p) {
@@ -235,7 +361,8 @@ void aufzeichnungNachholen(Programm& p) {
 }
 
 KlassenlisteOrt klassenlisteOrt(const Programm& p) {
-  if (std::string datei = CfgFilePath(p.einstellungsDatei, "Klassenliste"); !datei.empty())
+  if (std::string datei = CfgFilePath(einstellungenWaehlen(p).path(), "Klassenliste");
+      !datei.empty())
     return {datei, true};
   if (!p.serverKlassenliste.empty() &&
       QFileInfo::exists(QString::fromStdString(p.serverKlassenliste)))
@@ -284,7 +411,22 @@ bool werSpieltFragen(Programm& p, const QStringList& plaetze,
   return true;
 }
 
-void aufzeichnungOeffnen(Programm& p, const QString& ordner) {
+void aufzeichnungOeffnen(Programm& p, const QString& datenordner) {
+  p.versand.reset();
+  p.klassenlisteAbruf.reset();
+  p.serverKlassenliste.clear();
+  p.aufraeumen.reset();
+  p.aufbewahrung.clear();
+  p.aufbewahrtAb.clear();
+  p.aufzeichnungGesperrt.clear();
+  const SettingsChoice wahl = einstellungenWaehlen(p);
+  const QString ordner = lernstandOrdner(wahl, datenordner, p.aufzeichnungGesperrt);
+  if (ordner.isEmpty()) {
+    // Nothing is recorded, and nothing is written beside a record.
+    p.aufzeichnung.reset();
+    p.fehlerwiederholung.reset();
+    return;
+  }
   const QString datei = QDir(ordner).filePath(QString::fromUtf8(lernstand::kDateiname));
   p.aufzeichnung = std::make_unique<lernstand::Aufzeichnung>(datei.toStdString(), [] {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -296,17 +438,22 @@ void aufzeichnungOeffnen(Programm& p, const QString& ordner) {
   IniValues schalter;
   ReadIniFile(QFile::encodeName(schalterDatei(p)).toStdString(), schalter);
   p.aufzeichnung->ein = IniBool(schalter, "aufzeichnen", true);
+  datenschutzAnwenden(p, wahl);
+  // Answers past their period do not come back, also while the start still
+  // deletes them.
   p.fehlerwiederholung = std::make_unique<lernstand::Fehlerwiederholung>(
-      [pfad = datei.toStdString()](const std::string& name) { return fehlerLesen(pfad, name); },
+      [pfad = datei.toStdString(), ab = p.aufbewahrtAb](const std::string& name) {
+        auto antworten = fehlerLesen(pfad, name);
+        if (antworten && !ab.empty())
+          std::erase_if(*antworten, [&](const lernstand::Antwort& a) { return a.zeit < ab; });
+        return antworten;
+      },
       [] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(
                    std::chrono::system_clock::now().time_since_epoch())
             .count();
       });
-  p.versand.reset();
-  p.klassenlisteAbruf.reset();
-  p.serverKlassenliste.clear();
-  const lernstand::Zugang zugang = schulserverZugang();
+  const lernstand::Zugang zugang = schulserverZugang(p);
   if (zugang.verbindung.empty()) return;
   // The class list lives on the server; the last one read stays beside the
   // record for a start without the server.
@@ -327,11 +474,13 @@ void aufzeichnungOeffnen(Programm& p, const QString& ordner) {
   };
 }
 
-lernstand::Zugang schulserverZugang() {
+lernstand::Zugang schulserverZugang(const Programm& p) {
+  const std::string einstellungen = einstellungenWaehlen(p).path();
   lernstand::Zugang z;
-  z.verbindung = CfgRawValue(kSettingsFile, "LernstandServer");
-  const std::string datei = CfgRawValue(kSettingsFile, "LernstandPasswortDatei");
-  if (!datei.empty()) z.passwortDatei = NativePath(datei);
+  z.verbindung = CfgRawValue(einstellungen, "LernstandServer");
+  const std::string datei = CfgRawValue(einstellungen, "LernstandPasswortDatei");
+  // Taken from the folder of the file that names it.
+  if (!datei.empty()) z.passwortDatei = ResolveFrom(einstellungen, datei);
   return z;
 }
 
@@ -426,7 +575,14 @@ void lernstandFensterVerbinden(Programm& p, TLernstand* fenster) {
     };
     fenster->aufzeichnenSetzen(p.aufzeichnung->ein);
     fenster->ohneNameAnzahl = [&p] { return p.aufzeichnung ? p.aufzeichnung->ohneName() : 0; };
+    if (!p.aufzeichnungGesperrt.empty())
+      fenster->aufzeichnenSperren(QString::fromStdString(p.aufzeichnungGesperrt));
+  } else if (!p.aufzeichnungGesperrt.empty()) {
+    // No folder for the record: the window says why, in red.
+    fenster->aufzeichnungsHinweis = [&p] { return p.aufzeichnungGesperrt; };
+    fenster->aufzeichnenSperren(QString());
   }
+  fenster->aufbewahrung = [&p] { return aufbewahrungZeigen(p); };
   fenster->klassenliste = [&p] { return klassenlisteNamen(p); };
   if (TKlassenliste* liste = p.Klassenliste) {
     // Whether the window shows the server's list (its changes then become
@@ -444,13 +600,13 @@ void lernstandFensterVerbinden(Programm& p, TLernstand* fenster) {
       if (fenster->isVisible()) fenster->lesen();
     });
   }
-  fenster->schulserver = schulserverZugang();
+  fenster->schulserver = schulserverZugang(p);
   if (p.versand)
     fenster->versandStand = [&p] {
       return p.versand ? p.versand->stand() : lernstand::Versand::Stand{};
     };
   QObject::connect(fenster, &TLernstand::aufzeichnenGeaendert, fenster, [&p](bool ein) {
-    if (!p.aufzeichnung) return;
+    if (!p.aufzeichnung || !p.aufzeichnungGesperrt.empty()) return;
     p.aufzeichnung->ein = ein;
     const QString datei = schalterDatei(p);
     IniValues schalter;

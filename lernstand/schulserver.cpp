@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "common/uebersetzbar.h"
+#include "settings/passwortdatei.h"
 
 namespace zw::lernstand {
 
@@ -305,6 +306,21 @@ bool Schulserver::verbinden(const Zugang& zugang) {
   }
   if (!zugang.benutzer.empty()) setzen("user", zugang.benutzer);
   if (!zugang.passwort.empty()) setzen("password", zugang.passwort);
+  // libpq reads only a password file of mode 0600 of the reading user; the
+  // machine's one file for every login (readable by the pupils' group) is
+  // read here and its password handed over in memory.
+  if (!zugang.passwortDatei.empty() && zugang.passwort.empty()) {
+    const auto wert = [&](const char* k) {
+      for (size_t i = 0; i < schluessel.size(); ++i)
+        if (schluessel[i] == k) return werte[i];
+      return std::string();
+    };
+    const std::string host = wert("host").empty() ? wert("hostaddr") : wert("host");
+    std::string passwort =
+        PasswordFromFile(zugang.passwortDatei, host, wert("port"), wert("dbname"), wert("user"));
+    if (!passwort.empty()) setzen("password", passwort);
+    EraseSecret(passwort);
+  }
   setzen("application_name", "zahlenwabe");
   std::vector<const char*> k, w;
   for (size_t i = 0; i < schluessel.size(); ++i) {

@@ -130,15 +130,8 @@ CfgEintrag cfgAusZeilen(const std::vector<std::string>& zeilen, const std::strin
   size_t durchgaenge = zeilen.size();
   for (size_t i = 0; i < zeilen.size(); ++i) {
     const std::string& zeile = zeilen[i];
-    std::string zeilenKey;
-    size_t gleich = std::string::npos;
-    if (!zeile.empty() && zeile[0] != ';') {
-      gleich = zeile.find('=', 1);
-      if (gleich != std::string::npos)
-        zeilenKey = zeile.substr(0, gleich);
-      else
-        zeilenKey = zeile.size() == 1 ? zeile : zeile.substr(0, zeile.size() - 1);
-    }
+    const std::string zeilenKey = CfgLineKey(zeile);
+    const size_t gleich = zeilenKey.empty() ? std::string::npos : zeile.find('=', 1);
     if (UpperAZ(NormalizeNumber(zeilenKey)) == gesucht) {
       e.roh = gleich != std::string::npos ? zeile.substr(gleich + 1) : std::string();
       durchgaenge = zeilen.size() - i;
@@ -153,6 +146,13 @@ CfgEintrag cfgLesen(const std::string& file, const std::string& key) {
 }
 
 }  // namespace
+
+std::string CfgLineKey(const std::string& zeile) {
+  if (zeile.empty() || zeile[0] == ';') return {};
+  const size_t gleich = zeile.find('=', 1);
+  if (gleich != std::string::npos) return zeile.substr(0, gleich);
+  return zeile.size() == 1 ? zeile : zeile.substr(0, zeile.size() - 1);
+}
 
 TextFile ReadTextFile(const std::string& path, size_t maxSize) {
   TextFile datei;
@@ -213,11 +213,18 @@ std::string CfgRawValue(const std::string& file, const std::string& key) {
 std::string CfgFilePath(const std::string& file, const std::string& key) {
   const CfgEintrag eintrag = cfgLesen(file, key);
   if (eintrag.wert.empty()) return {};
-  std::string pfad = NativePath(eintrag.wert);
+  // A relative path is taken from the settings file's folder (for
+  // "kauz.cfg", the working folder).
+  const std::filesystem::path ordner = std::filesystem::path(NativePath(file)).parent_path();
+  const auto vonDort = [&](const std::string& wert) {
+    const std::filesystem::path p(NativePath(wert));
+    return (p.is_relative() && !ordner.empty() ? ordner / p : p).string();
+  };
+  std::string pfad = vonDort(eintrag.wert);
   std::error_code ec;
   // Normalising takes out blanks and brackets, which a file name may hold
   // ("Klasse 3a.txt"): then the value as written, less its outer blanks.
-  if (!std::filesystem::exists(pfad, ec)) pfad = NativePath(trimBlanks(eintrag.roh));
+  if (!std::filesystem::exists(pfad, ec)) pfad = vonDort(trimBlanks(eintrag.roh));
   return pfad;
 }
 

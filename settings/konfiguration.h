@@ -40,8 +40,9 @@ std::vector<std::string> TextLines(std::string_view bytes);
 std::string NativePath(std::string path);
 
 std::string CfgValue(const std::string& file, const std::string& key);
-// A file named in the settings file under `key` (relative to the working
-// directory); empty when the key is missing or empty.
+// A file named in the settings file under `key` (a relative path is taken
+// from the settings file's folder: for "kauz.cfg", the working directory);
+// empty when the key is missing or empty.
 std::string CfgFilePath(const std::string& file, const std::string& key);
 // The value of the last line with `key` as written, less its outer blanks and
 // not normalised: for values whose blanks and signs count (the school
@@ -52,6 +53,9 @@ std::string CfgRawValue(const std::string& file, const std::string& key);
 std::string UserDisplayName(const std::string& settingsFile, const std::string& loginName);
 // What CfgValue finds in the lines of a settings file, and UserDisplayName in
 // the lines of a user file, without the file system.
+// The key of a settings line as written, before normalising; empty for an
+// empty line or a comment.
+std::string CfgLineKey(const std::string& line);
 std::string CfgValueFromLines(const std::vector<std::string>& lines, const std::string& key);
 std::string DisplayNameFromLines(const std::vector<std::string>& lines,
                                  const std::string& loginName);

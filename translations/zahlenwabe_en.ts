@@ -271,6 +271,54 @@
         <source>Der Datenträger der Lernstand-Datei %1 ist voll. Die Antworten werden eingetragen, sobald wieder Platz ist.</source>
         <translation>The disk of the learning record file %1 is full. The answers will be recorded as soon as there is room again.</translation>
     </message>
+    <message>
+        <source>Aufbewahrung: unbegrenzt (in kauz.cfg ist keine Frist eingestellt).</source>
+        <translation>Retention: unlimited (kauz.cfg sets no period).</translation>
+    </message>
+    <message>
+        <source>Aufbewahrung: Jede Antwort wird einen Monat nach ihrem Tag gelöscht.</source>
+        <translation>Retention: each answer is deleted one month after its day.</translation>
+    </message>
+    <message>
+        <source>Aufbewahrung: Jede Antwort wird %1 Monate nach ihrem Tag gelöscht.</source>
+        <translation>Retention: each answer is deleted %1 months after its day.</translation>
+    </message>
+    <message>
+        <source>Aufbewahrung: Jede Antwort wird am Ende ihres Schuljahres gelöscht (Schuljahre beginnen am 1. August).</source>
+        <translation>Retention: each answer is deleted at the end of its school year (school years begin on 1 August).</translation>
+    </message>
+    <message>
+        <source>Aufbewahrung: Jede Antwort wird am Ende des folgenden Schuljahres gelöscht (Schuljahre beginnen am 1. August).</source>
+        <translation>Retention: each answer is deleted at the end of the following school year (school years begin on 1 August).</translation>
+    </message>
+    <message>
+        <source>Aufbewahrung: Jede Antwort wird am Ende des %1. Schuljahres nach ihrem gelöscht (Schuljahre beginnen am 1. August).</source>
+        <translation>Retention: each answer is deleted at the end of school year %1 after its own (school years begin on 1 August).</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 für den Lernstand (Lernstand= in %2) lässt sich nicht bestimmen: der Heimatordner oder der Anmeldename fehlt. Es wird nichts aufgezeichnet.</source>
+        <translation>The folder %1 for the record (Lernstand= in %2) cannot be worked out: the home folder or the login name is missing. Nothing is recorded.</translation>
+    </message>
+    <message>
+        <source>Den Ordner %1 für den Lernstand (Lernstand= in %2) gibt es nicht, und er lässt sich nicht anlegen. Es wird nichts aufgezeichnet.</source>
+        <translation>The folder %1 for the record (Lernstand= in %2) does not exist and cannot be made. Nothing is recorded.</translation>
+    </message>
+    <message>
+        <source>%1 (Lernstand= in %2) ist kein Ordner. Es wird nichts aufgezeichnet.</source>
+        <translation>%1 (Lernstand= in %2) is not a folder. Nothing is recorded.</translation>
+    </message>
+    <message>
+        <source>In den Ordner %1 für den Lernstand (Lernstand= in %2) kann nicht geschrieben werden. Es wird nichts aufgezeichnet.</source>
+        <translation>The folder %1 for the record (Lernstand= in %2) cannot be written to. Nothing is recorded.</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung ist auf diesem Rechner für jeden Benutzer abgeschaltet (Aufzeichnen=nein in %1).</source>
+        <translation>Recording is switched off on this computer for every user (Aufzeichnen=nein in %1).</translation>
+    </message>
+    <message>
+        <source>Die Angabe Aufbewahrung=%1 in %2 ist keine Frist (Monate oder schuljahr+1); es wird nichts nach einer Frist gelöscht.</source>
+        <translation>The setting Aufbewahrung=%1 in %2 is not a period (months or schuljahr+1); nothing is deleted for being past a period.</translation>
+    </message>
 </context>
 <context>
     <name>Lernstandbericht</name>
@@ -439,6 +487,18 @@
     <message>
         <source>Die Einstellung „Aufgaben aufzeichnen“ konnte nicht in %1 gespeichert werden (keine Schreibberechtigung oder Datenträger voll). Sie gilt nur bis zum Ende des Programms.</source>
         <translation>The setting “Record tasks” could not be saved in %1 (no write permission or the disk is full). It holds only until the program ends.</translation>
+    </message>
+    <message>
+        <source>Beim Start wurde 1 Antwort gelöscht, deren Frist abgelaufen war.</source>
+        <translation>At start, 1 answer past its period was deleted.</translation>
+    </message>
+    <message>
+        <source>Beim Start wurden %1 Antworten gelöscht, deren Frist abgelaufen war.</source>
+        <translation>At start, %1 answers past their period were deleted.</translation>
+    </message>
+    <message>
+        <source>Beim Start ließen sich abgelaufene Antworten nicht löschen; beim nächsten Start wird es wieder versucht.</source>
+        <translation>At start, answers past their period could not be deleted; the next start tries again.</translation>
     </message>
 </context>
 <context>
@@ -1074,6 +1134,10 @@ The port is in use, perhaps by another Zahlenwabe.</translation>
     <message>
         <source>Rechenhilfe</source>
         <translation>Picture of the task</translation>
+    </message>
+    <message>
+        <source>Datenschutz</source>
+        <translation>Data protection</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,7 @@
 #include "platform/schrift.h"
 #include "platform/zugaenglich.h"
 #include "settings/konfiguration.h"
+#include "settings/systemdatei.h"
 #include "tasks/aufgabennamen.h"
 
 namespace zw {
@@ -325,7 +326,7 @@ std::string TEinstell::platzhalterName() {
 
 Einstellungen TEinstell::anfangsEinstellungen(const std::string& loginname) {
   Einstellungen e;
-  if (!loginname.empty()) e.spieler1Name = UserDisplayName(kSettingsFile, loginname);
+  if (!loginname.empty()) e.spieler1Name = UserDisplayName(EffectiveSettingsFile(), loginname);
   if (e.spieler1Name.empty()) e.spieler1Name = platzhalterName();
   char& erster = e.spieler1Name[0];
   if (erster >= 'a' && erster <= 'z') erster = static_cast<char>(erster - 'a' + 'A');

@@ -107,6 +107,11 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
   Hinweis->setPalette(rot);
   Hinweis->hide();
   haupt->addWidget(Hinweis);
+  Datenschutz = new QLabel(this);
+  Datenschutz->setObjectName(QStringLiteral("Datenschutz"));
+  Datenschutz->setWordWrap(true);
+  Datenschutz->hide();
+  haupt->addWidget(Datenschutz);
 
   Tabelle = tabelle(
       this, {tr("Aufgabenart"), tr("Aufgaben"), tr("richtig"), tr("Median Sekunden"), tr("Stufe")},
@@ -163,6 +168,7 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(Kind, &QComboBox::activated, this, [this] { kindZeigen(); });
   connect(Zeitraum, &QComboBox::activated, this, [this] { kindZeigen(); });
   connect(Aufzeichnen, &QCheckBox::clicked, this, [this](bool ein) {
+    if (!Aufzeichnen->isEnabled()) return;
     // Switching off loses every answer until it is switched on again: only
     // with the right to change, asked first, and Enter keeps it on.
     if (ein) {
@@ -227,7 +233,15 @@ bool TLernstand::darfAendern() {
 }
 
 void TLernstand::aufzeichnenSetzen(bool ein) {
-  Aufzeichnen->setChecked(ein);
+  Aufzeichnen->setChecked(ein && Aufzeichnen->isEnabled());
+}
+
+void TLernstand::aufzeichnenSperren(const QString& grund) {
+  gesperrtGrund_ = grund;
+  Aufzeichnen->setChecked(false);
+  Aufzeichnen->setEnabled(false);
+  Aufzeichnen->setToolTip(grund);
+  hinweisZeigen();
 }
 
 std::string TLernstand::kind() const {
@@ -354,6 +368,12 @@ void TLernstand::hinweisZeigen() {
   const QString text = hinweisText();
   Hinweis->setText(text);
   Hinweis->setVisible(!text.isEmpty());
+  QStringList datenschutz;
+  if (!gesperrtGrund_.isEmpty()) datenschutz << gesperrtGrund_;
+  if (const QString frist = aufbewahrung ? aufbewahrung() : QString(); !frist.isEmpty())
+    datenschutz << frist;
+  Datenschutz->setText(datenschutz.join(QLatin1Char('\n')));
+  Datenschutz->setVisible(!datenschutz.isEmpty());
 }
 
 void TLernstand::speichern(const QString& titel, const QString& vorschlag, const QString& filter,
@@ -456,6 +476,7 @@ void TLernstand::zugaenglichMachen() {
            QCoreApplication::translate("Zugaenglichkeit",
                                        "Aufgabe, Antworten des Kindes, richtige Antwort, wie oft"));
   benennen(Hinweis, QCoreApplication::translate("Zugaenglichkeit", "Hinweis"));
+  benennen(Datenschutz, QCoreApplication::translate("Zugaenglichkeit", "Datenschutz"));
 }
 
 }  // namespace zw

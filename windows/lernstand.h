@@ -67,6 +67,13 @@ class TLernstand : public QWidget {
   // teacher password); unset: always.
   std::function<bool()> aendernErlaubt;
   void aufzeichnenSetzen(bool ein);
+  // Recording is off whatever the tick says (Aufzeichnen=nein in the
+  // machine's settings file, or no folder for the record): the tick is
+  // cleared and cannot be set; `grund`, when not empty, is shown.
+  void aufzeichnenSperren(const QString& grund);
+  // What the window says about keeping the record: the period (Aufbewahrung=)
+  // and what was deleted at start; empty: nothing.
+  std::function<QString()> aufbewahrung;
   // Shows the notes afresh (the recording's state has changed).
   void hinweisZeigen();
   // Says in the message line at the bottom what has happened.
@@ -121,6 +128,9 @@ class TLernstand : public QWidget {
   // "offene Fehler" and "gelernt" of the chosen child.
   QLabel* FehlerStand = nullptr;
   QCheckBox* Aufzeichnen = nullptr;
+  // Why recording is off for every user, and the record's period.
+  QLabel* Datenschutz = nullptr;
+  QString gesperrtGrund_;
   QPushButton* Bericht = nullptr;
   QPushButton* Export = nullptr;
   QPushButton* Uebungsblatt = nullptr;
