@@ -21,6 +21,7 @@
 #include "lernstand/klassenliste.h"
 #include "platform/fensterfolge.h"
 #include "platform/modal.h"
+#include "platform/sortierung.h"
 #include "platform/zugaenglich.h"
 #include "tasks/aufgabennamen.h"
 #include "tasks/stufen.h"
@@ -254,7 +255,9 @@ void TLernstand::lesen() {
   Kind->clear();
   const std::vector<std::string> klasse =
       klassenliste ? klassenliste() : std::vector<std::string>{};
-  for (const std::string& name : lernstand::anzeigeNamen(auskunft_->namen(), klasse))
+  // In German order, as the class list and "Wer spielt?" show them.
+  for (const std::string& name :
+       namenSortieren(lernstand::anzeigeNamen(auskunft_->namen(), klasse)))
     Kind->addItem(q(name));
   const int wieder = Kind->findText(vorher);
   Kind->setCurrentIndex(wieder >= 0 ? wieder : (Kind->count() > 0 ? 0 : -1));
