@@ -1725,6 +1725,10 @@ Until “Record tasks” is checked again, no answer goes into the learning reco
         <source>offene Fehler: %1   gelernt: %2</source>
         <translation>open mistakes: %1   learned: %2</translation>
     </message>
+    <message>
+        <source>Der Lernstand wird gelesen …</source>
+        <translation>Reading the learning record …</translation>
+    </message>
 </context>
 <context>
     <name>zw::TSpielregeln</name>
