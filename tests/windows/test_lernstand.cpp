@@ -247,6 +247,9 @@ class LernstandTest : public QObject {
     control<QPushButton>(f, "Export")->click();
     const std::string csv = lesen(ziel);
     QCOMPARE(csv.substr(0, 3), std::string("\xEF\xBB\xBF"));
+    // Children's results: readable by the teacher only.
+    QCOMPARE(QFile::permissions(ziel),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     QCOMPARE(std::count(csv.begin(), csv.end(), '\n'), 7L);  // heading and six answers
 
     ziel = ordner.filePath(QStringLiteral("uebung.pdf"));
