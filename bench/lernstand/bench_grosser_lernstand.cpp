@@ -1,9 +1,9 @@
 // bench_grosser_lernstand: a record of many answers (default 5,000,000 of
 // 100 children, 50,000 each) read as the Lernstand window reads it:
-//  1. the first answer recorded into the file (once for an older file: the
-//     index of the children is made);
-//  2. the record opened and the children's names read;
-//  3. one child's answers read;
+//  1. the first answer recorded into a file made before the children's index;
+//  2. the record opened (the first time the index is made, off the window
+//     thread), the children's names read, one child's answers read; then
+//     all again;
 //  4. the Lernstand window: the longest the window thread is held at once
 //     while it opens and while it switches child, and how long until it
 //     shows the child.
@@ -115,15 +115,19 @@ int main(int argc, char** argv) {
         "Erste Antwort in die Datei: %.0f ms (%s)\n", ms(Uhr::now() - t0),
         a.zustand() == zw::lernstand::Zustand::Bereit ? "eingetragen" : a.hinweis().c_str());
   }
-  {
+  for (int lauf = 0; lauf < 2; ++lauf) {
     const auto t0 = Uhr::now();
     zw::lernstand::Auskunft k(datei);
-    const size_t kinder = k.namen().size();
     const auto t1 = Uhr::now();
-    const size_t eines = k.antworten("Kind 7").size();
+    const size_t kinder = k.namen().size();
     const auto t2 = Uhr::now();
-    std::printf("Namen lesen (%zu Kinder): %.1f ms; ein Kind (%zu Antworten): %.1f ms\n", kinder,
-                ms(t1 - t0), eines, ms(t2 - t1));
+    const size_t eines = k.antworten("Kind 7").size();
+    const auto t3 = Uhr::now();
+    std::printf(
+        "%s: öffnen %.1f ms; Namen lesen (%zu Kinder): %.1f ms; ein Kind (%zu Antworten): %.1f "
+        "ms\n",
+        lauf == 0 ? "Erstes Lesen (macht den Index der Kinder)" : "Danach", ms(t1 - t0), kinder,
+        ms(t2 - t1), eines, ms(t3 - t2));
   }
 
   // The window: what holds the window thread, and when the child is shown.
