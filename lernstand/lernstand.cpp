@@ -39,8 +39,8 @@ constexpr const char* kSchema =
 // are found without reading the others'. Not part of a schema version: a
 // file without it is read as well, only slower. A new file gets it with its
 // tables, an older one when the schema is brought up, and a file of this
-// version made before the index when it is first read (Auskunft, which runs
-// off the window thread): on a large record that takes seconds once, and
+// version made before the index when the Lernstand window first reads it
+// (off the window thread): on a large record that takes seconds once, and
 // never holds up a game.
 constexpr const char* kKindIndex =
     "CREATE INDEX IF NOT EXISTS antworten_kind ON antworten(kind_schluessel(name), id)";
@@ -512,9 +512,13 @@ Auskunft::Auskunft(std::string pfad, int warteMs) : pfad_(std::move(pfad)) {
   zustand_ = oeffnen(pfad_, false, warteMs, db_, version_);
   if (zustand_ != Zustand::Bereit || version_ < 1) return;
   kindIndex_ = hatKindIndex(db_);
+}
+
+void Auskunft::kindIndexAnlegen() {
   // A file that cannot take the index (read-only, locked) is read without it.
-  if (!kindIndex_ && sqlite3_db_readonly(db_.roh(), "main") == 0)
-    kindIndex_ = db_.ausfuehren(kKindIndex) == SQLITE_OK;
+  if (!lesbar() || version_ < 1 || kindIndex_ || sqlite3_db_readonly(db_.roh(), "main") != 0)
+    return;
+  kindIndex_ = db_.ausfuehren(kKindIndex) == SQLITE_OK;
 }
 
 void Auskunft::fehler(int rc) {

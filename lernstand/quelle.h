@@ -56,7 +56,8 @@ std::string klassenCsv(const std::vector<KindZeile>& zeilen);
 namespace zw::lernstand {
 
 // This machine's file as a Quelle. The file is opened on the first read
-// (on the thread that reads), not when the source is made.
+// (on the thread that reads), not when the source is made, and an older
+// file gets the children's index then.
 class DateiQuelle : public Quelle {
  public:
   explicit DateiQuelle(std::string pfad) : pfad_(std::move(pfad)) {}
@@ -68,7 +69,10 @@ class DateiQuelle : public Quelle {
   std::vector<KindZeile> klasse(const std::string& vonTag) override;
   std::string hinweis() const override { return auskunft_ ? auskunft_->hinweis() : std::string(); }
   Auskunft& auskunft() {
-    if (!auskunft_) auskunft_.emplace(pfad_);
+    if (!auskunft_) {
+      auskunft_.emplace(pfad_);
+      auskunft_->kindIndexAnlegen();
+    }
     return *auskunft_;
   }
 

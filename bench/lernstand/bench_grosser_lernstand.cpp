@@ -118,6 +118,7 @@ int main(int argc, char** argv) {
   for (int lauf = 0; lauf < 2; ++lauf) {
     const auto t0 = Uhr::now();
     zw::lernstand::Auskunft k(datei);
+    k.kindIndexAnlegen();  // as the Lernstand window's source does
     const auto t1 = Uhr::now();
     const size_t kinder = k.namen().size();
     const auto t2 = Uhr::now();

@@ -623,6 +623,7 @@ TEST_P(KindIndexTest, EinKindKostetSeineAntworten) {
   }
   ASSERT_EQ(sqlite3_auto_extension(reinterpret_cast<void (*)()>(&zaehlerSetzen)), SQLITE_OK);
   Auskunft k(o.datei());
+  k.kindIndexAnlegen();
   schritte = 0;
   EXPECT_EQ(k.antworten("anna").size(), 3u);
   const int64_t fuerAnna = schritte;
