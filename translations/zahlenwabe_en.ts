@@ -1960,6 +1960,10 @@ This child&apos;s one recorded answer will be lost.</translation>
         <source>%1 von %2</source>
         <translation>%1 of %2</translation>
     </message>
+    <message>
+        <source>Der Lernstand wird gelesen …</source>
+        <translation>Reading the learning record …</translation>
+    </message>
 </context>
 <context>
     <name>zw::TSpielregeln</name>

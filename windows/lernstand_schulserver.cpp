@@ -104,7 +104,8 @@ void TLernstand::AnmeldenClick() {
 }
 
 void TLernstand::KlasseClick() {
-  if (!auskunft_) return;
+  // Not while a read uses the source.
+  if (!auskunft_ || laedt()) return;
   const QDate tag = heute();
   const std::chrono::year_month_day ymd{std::chrono::year{tag.year()},
                                         std::chrono::month{static_cast<unsigned>(tag.month())},

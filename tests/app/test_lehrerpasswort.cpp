@@ -23,6 +23,7 @@
 #include "lernstand/lehrerpasswort.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
+#include "tests/windows/lernstand_gelesen.h"
 #include "tests/windows/steuerelement.h"
 #include "windows/klassenliste.h"
 #include "windows/lehrerpasswort.h"
@@ -154,6 +155,8 @@ class LehrerpasswortTest : public QObject {
     // The right one opens it, and inside it the record may be deleted.
     lernstandWaehlen();
     imFenster = [&] {
+      // Once the child is read and shown.
+      QVERIFY(testhilfe::gelesen(fenster));
       QTest::mouseClick(control<QPushButton>(fenster, "Loeschen"), Qt::LeftButton);
     };
     eingeben(geheim);
@@ -246,6 +249,7 @@ class LehrerpasswortTest : public QObject {
     QVERIFY(lernstand::passwortSetzen(datei(lernstand::kPasswortDatei), "Schwamm", 1000));
     fenster->datei = p->aufzeichnung->pfad();
     fenster->lesen();
+    QVERIFY(testhilfe::gelesen(fenster));
     QSignalSpy aus(fenster.get(), &TLernstand::aufzeichnenGeaendert);
     QTest::mouseClick(control<QCheckBox>(fenster, "Aufzeichnen"), Qt::LeftButton);
     QVERIFY(control<QCheckBox>(fenster, "Aufzeichnen")->isChecked());

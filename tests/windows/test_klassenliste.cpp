@@ -21,6 +21,7 @@
 #include "lernstand/lernstand.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
+#include "tests/windows/lernstand_gelesen.h"
 #include "tests/windows/steuerelement.h"
 #include "windows/klassenliste.h"
 #include "windows/lernstand.h"
@@ -300,11 +301,13 @@ class KlassenlisteTest : public QObject {
     size_t ohneName = 0;
     f.ohneNameAnzahl = [&ohneName] { return ohneName; };
     f.lesen();
+    QVERIFY(testhilfe::gelesen(&f));
     QCOMPARE(control<QComboBox>(f, "Kind")->count(), 2);
     QCOMPARE(control<QComboBox>(f, "Kind")->itemText(0), QStringLiteral("Lena"));
     QCOMPARE(control<QComboBox>(f, "Kind")->itemText(1), QStringLiteral("TOM"));
     control<QComboBox>(f, "Kind")->setCurrentIndex(1);
     f.kindZeigen();
+    QVERIFY(testhilfe::gelesen(&f));
     QCOMPARE(f.auswertung().anzahl, 2);
     QVERIFY(!f.hinweisText().contains(QStringLiteral("ohne Namen")));
     ohneName = 3;

@@ -21,6 +21,7 @@
 #include "lernstand/schulklassenliste.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
+#include "tests/windows/lernstand_gelesen.h"
 #include "tests/windows/steuerelement.h"
 #include "testserver.h"
 #include "windows/klassenliste.h"
@@ -60,6 +61,7 @@ class SchulserverFensterTest : public QObject {
     f->schulserver.verbindung = server->verbindung();
     f->heute = [] { return QDate(2026, 12, 16); };
     f->lesen();
+    testhilfe::gelesen(f);
     f->show();
     return f;
   }
@@ -70,6 +72,7 @@ class SchulserverFensterTest : public QObject {
     QCOMPARE(control<QLineEdit>(f, "Rolle")->text(), QStringLiteral("zw_lehrkraft"));
     control<QLineEdit>(f, "Passwort")->setText(passwort);
     control<QPushButton>(f, "Anmelden")->click();
+    QVERIFY(testhilfe::gelesen(&f));
   }
 
  private slots:
@@ -177,7 +180,9 @@ class SchulserverFensterTest : public QObject {
     // Deleting Cleo deletes on the server.
     control<QComboBox>(f, "Kind")->setCurrentIndex(2);
     f->kindZeigen();
+    QVERIFY(testhilfe::gelesen(f));
     control<QPushButton>(f, "Loeschen")->click();
+    QVERIFY(testhilfe::gelesen(f));
     QCOMPARE(fragen.size(), size_t{1});
     QCOMPARE(server->sql("SELECT count(*) FROM antworten WHERE name = 'Cleo'"), std::string("0"));
     QCOMPARE(control<QComboBox>(f, "Kind")->count(), 2);
@@ -188,6 +193,7 @@ class SchulserverFensterTest : public QObject {
     QVERIFY(u->isHidden());
     f->show();
     f->lesen();
+    QVERIFY(testhilfe::gelesen(f));
     QCOMPARE(control<QComboBox>(f, "Kind")->count(), 0);
     QVERIFY(control<QLineEdit>(f, "Passwort")->isVisible());
   }
@@ -258,6 +264,7 @@ class SchulserverFensterTest : public QObject {
     QCOMPARE(klassenlisteNamen(p), (std::vector<std::string>{"Zoe", "Yusuf"}));
     f->show();
     f->lesen();
+    QVERIFY(testhilfe::gelesen(f));
     anmelden(*f, QString::fromLatin1(lernstand::TestServer::kLehrkraftPasswort));
     QVERIFY(!klassenlisteOeffnen(p, liste, f->lehrkraftZugang()));
     QVERIFY(liste.nurLesen());
@@ -282,6 +289,7 @@ class SchulserverFensterTest : public QObject {
       a.aufzeichnen(x);
     }
     f->lesen();
+    QVERIFY(testhilfe::gelesen(f));
     QVERIFY(control<QLabel>(f, "ServerStatus")->isVisible());
     const QString text = control<QLabel>(f, "ServerStatus")->text();
     QVERIFY2(text.contains(QStringLiteral("noch auf den Schulserver warten: 2.")),
