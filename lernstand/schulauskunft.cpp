@@ -2,8 +2,29 @@
 
 namespace zw::lernstand {
 
-Schulauskunft::Schulauskunft(const Zugang& zugang) {
+Schulauskunft::Schulauskunft(const Zugang& zugang, const std::atomic<bool>* abbruch) {
+  server_.abbruchSetzen(abbruch);
   server_.verbinden(zugang);
+}
+
+KlassenAbruf::KlassenAbruf(Zugang zugang, std::string vonTag, Fertig fertig) {
+  faden_ = std::thread([this, zugang = std::move(zugang), vonTag = std::move(vonTag),
+                        fertig = std::move(fertig)]() mutable {
+    std::vector<KindZeile> zeilen;
+    std::string hinweis;
+    {
+      Schulauskunft auskunft(zugang, &abbruch_);
+      zugang.passwortVergessen();
+      if (auskunft.verbunden()) zeilen = auskunft.klasse(vonTag);
+      if (auskunft.fehler() != ServerFehler::Keiner) hinweis = auskunft.hinweis();
+    }
+    if (!abbruch_) fertig(std::move(zeilen), std::move(hinweis));
+  });
+}
+
+KlassenAbruf::~KlassenAbruf() {
+  abbruch_ = true;
+  if (faden_.joinable()) faden_.join();
 }
 
 std::vector<std::string> Schulauskunft::namen() {

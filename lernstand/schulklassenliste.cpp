@@ -125,6 +125,7 @@ size_t Schulklassenliste::antworten(const std::string& name) const {
 KlassenlisteAbruf::KlassenlisteAbruf(Zugang zugang, std::string datei) {
   faden_ = std::thread([this, zugang = std::move(zugang), datei = std::move(datei)] {
     Schulserver server;
+    server.abbruchSetzen(&abbruch_);
     std::vector<std::string> namen;
     ServerFehler fehler = ServerFehler::Keiner;
     if (!server.verbinden(zugang)) {
@@ -144,6 +145,7 @@ KlassenlisteAbruf::KlassenlisteAbruf(Zugang zugang, std::string datei) {
 }
 
 KlassenlisteAbruf::~KlassenlisteAbruf() {
+  abbruch_ = true;
   warten();
 }
 

@@ -1540,6 +1540,10 @@ Mit „Ja“ gehen alle %2 aufgezeichneten Antworten dieses Kindes verloren, mit
 <context>
     <name>zw::TLernstand</name>
     <message>
+        <source>Die Klassenübersicht wird vom Schulserver geladen …</source>
+        <translation>The class overview is being loaded from the school server …</translation>
+    </message>
+    <message>
         <source>%1 Antworten dieses Rechners hat der Schulserver abgelehnt (zuletzt: %2); sie bleiben auf diesem Rechner.</source>
         <translation>The school server refused %1 answers of this computer (last: %2); they stay on this computer.</translation>
     </message>

@@ -16,6 +16,7 @@
 #include "lernstand/auswertung.h"
 #include "lernstand/lernstand.h"
 #include "lernstand/quelle.h"
+#include "lernstand/schulauskunft.h"
 #include "lernstand/schulserver.h"
 #include "lernstand/versand.h"
 #include "lernstand/wiederholung.h"
@@ -151,6 +152,8 @@ class TLernstand : public QWidget {
   void serverStatusZeigen();
 
   std::unique_ptr<lernstand::Quelle> auskunft_;
+  // The class overview being read from the server (lernstand_schulserver.cpp).
+  std::unique_ptr<lernstand::KlassenAbruf> klassenAbruf_;
   // The teacher's password as typed, only while the window is open.
   std::string passwort_;
   std::vector<lernstand::Antwort> antworten_;
