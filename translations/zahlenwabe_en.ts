@@ -1417,6 +1417,10 @@ Mit „Ja“ gehen alle %2 aufgezeichneten Antworten dieses Kindes verloren, mit
 <context>
     <name>zw::TKlassenuebersicht</name>
     <message>
+        <source>Zweifelhafte Antworten – dieselbe Kennung kam von zwei Rechnern mit verschiedenem Inhalt, eine davon ist vielleicht gefälscht: %1.</source>
+        <translation>Doubtful answers – the same id came from two computers with different content, one of them may be forged: %1.</translation>
+    </message>
+    <message>
         <source>Klassenübersicht</source>
         <translation>Class overview</translation>
     </message>

@@ -22,6 +22,7 @@
 
 #include "lernstand/lernstand.h"
 #include "lernstand/schulauskunft.h"
+#include "lernstand/schulklassenliste.h"
 #include "server_umgebung.h"
 
 namespace zw::lernstand {
@@ -399,6 +400,16 @@ TEST(VersandTest, KindKannNichtVorwegnehmenFaelschenOderFluten) {
   EXPECT_EQ(server().sql("SELECT replace(id::text, '-', '') FROM antworten WHERE rechner ="
                          " 'pc-echt'"),
             neu);
+  // The teacher's overview marks the forged row.
+  {
+    Schulauskunft auskunft(server().lehrkraft());
+    const std::vector<KindZeile> klasse = auskunft.klasse("");
+    const auto echt = std::find_if(klasse.begin(), klasse.end(),
+                                   [](const KindZeile& k) { return k.name == "Echt"; });
+    ASSERT_NE(echt, klasse.end());
+    EXPECT_EQ(echt->anzahl, 2);
+    EXPECT_EQ(echt->bestritten, 1);
+  }
   // The teacher's role keeps the rules too.
   Schulserver lehrkraft;
   ASSERT_TRUE(lehrkraft.verbinden(server().lehrkraft()));
@@ -595,6 +606,46 @@ TEST(VersandTest, FalscheUhrZaehltAbEingang) {
     EXPECT_EQ(kind->zuletzt.substr(0, 10), server().sql("SELECT to_char(now(), 'YYYY-MM-DD')"));
     server().sql("DELETE FROM antworten WHERE name = 'Uhr'");
   }
+}
+
+}  // namespace
+}  // namespace zw::lernstand
+
+namespace zw::lernstand {
+namespace {
+
+// Answers still waiting on a machine when the teacher renames the child
+// arrive under the new name; a later child of the old name keeps its own.
+TEST(VersandTest, WartendeAntwortenFolgenDerUmbenennung) {
+  server().sql(
+      "DELETE FROM klassenliste WHERE schluessel IN ('ole', 'olaf');"
+      " INSERT INTO klassenliste VALUES ('ole', 'Ole')");
+  Ordner o;
+  {
+    Aufzeichnung a(o.datei(), steadyMs);
+    for (int i = 0; i < 3; ++i) a.aufzeichnen(antwort("ole", i));
+  }
+  Schulklassenliste lehrkraft(server().lehrkraft());
+  ASSERT_TRUE(lehrkraft.bereit());
+  EXPECT_EQ(lehrkraft.umbenennen("Ole", "Olaf"), Klassenliste::Ergebnis::Ok);
+  {
+    Versand versand(o.datei(), server().kind(), "pc-u", uhr, 100ms);
+    ASSERT_TRUE(warten([&] { return Auskunft(o.datei()).ungesendet() == 0; }));
+  }
+  EXPECT_EQ(aufDemServer("Olaf"), 3);
+  EXPECT_EQ(aufDemServer("ole"), 0);
+  // A new Ole, answering after the rename, stays Ole.
+  Schulserver kind;
+  ASSERT_TRUE(kind.verbinden(server().kind()));
+  const Ergebnis e = kind.ausfuehren(
+      "SELECT ergebnis FROM zw_senden('pc-u', now(), ARRAY[gen_random_uuid()],"
+      " ARRAY[now()], ARRAY['Ole'], ARRAY[100], ARRAY[1], ARRAY['1 + 1 ='], ARRAY['2'],"
+      " ARRAY['2'], ARRAY[true], ARRAY[5::bigint])");
+  EXPECT_EQ(e.text(0, 0), "neu") << kind.detail();
+  EXPECT_EQ(aufDemServer("Ole"), 1);
+  server().sql(
+      "DELETE FROM antworten WHERE name IN ('Ole', 'Olaf'); DELETE FROM zw_umbenannt;"
+      " DELETE FROM klassenliste WHERE schluessel = 'olaf'");
 }
 
 }  // namespace

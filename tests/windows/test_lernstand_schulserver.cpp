@@ -100,7 +100,9 @@ class SchulserverFensterTest : public QObject {
         "('00000000000000000000000000000005','pc2','2026-12-14 08:02','Bo',100,1,'3 + 4 =','7',"
         "'8',false,4000),"
         "('00000000000000000000000000000006','pc1','2026-12-16 10:30','Cleo',100,1,'3 + 4 =','7',"
-        "'7',true,1000)");
+        "'7',true,1000);"
+        // One of Bo's answers came again from another machine with another content.
+        "UPDATE antworten SET bestritten = true WHERE id = '00000000000000000000000000000004'");
   }
   void cleanupTestCase() { server.reset(); }
   void init() { fragen.clear(); }
@@ -154,6 +156,9 @@ class SchulserverFensterTest : public QObject {
     QCOMPARE(zelle(1, 0), QStringLiteral("Ana"));
     QCOMPARE(zelle(2, 0), QStringLiteral("Cleo"));
     QCOMPARE(zelle(2, 2), QStringLiteral("100 %"));
+    QCOMPARE(control<QLabel>(u, "Meldung")->text(),
+             QStringLiteral("Zweifelhafte Antworten – dieselbe Kennung kam von zwei Rechnern mit "
+                            "verschiedenem Inhalt, eine davon ist vielleicht gefälscht: Bo (1)."));
 
     QString ziel = ordner.filePath(QStringLiteral("klasse.pdf"));
     modal::setSaveFileHandler([&ziel](const QString&, const QString&) { return ziel; });
