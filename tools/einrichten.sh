@@ -8,8 +8,8 @@ pakete=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
         libsqlite3-dev
         # The teacher password's hash and the answers' ids (OpenSSL), the
         # school's server: libpq to build, and the PostgreSQL server the tests
-        # start.
-        libssl-dev libpq-dev postgresql
+        # start (openssl makes the certificates of its TLS test).
+        libssl-dev libpq-dev postgresql openssl
         fonts-liberation2 fonts-dejavu-core
         # Qt's own texts in German (qtbase_de.qm), loaded at start.
         qt6-translations-l10n
