@@ -19,6 +19,9 @@ struct KindZeile {
   int32_t schwaechsteArt = -1;  // the task kind with the lowest share right
   int64_t schwaechsteAnzahl = 0;
   int64_t schwaechsteRichtig = 0;
+  // Answers under an id that another machine sent with a different content
+  // (one of the two may be forged); only the server knows them.
+  int64_t bestritten = 0;
   double anteilRichtig() const {
     return anzahl ? static_cast<double>(richtig) / static_cast<double>(anzahl) : 0.0;
   }

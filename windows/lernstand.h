@@ -16,6 +16,7 @@
 #include "lernstand/auswertung.h"
 #include "lernstand/lernstand.h"
 #include "lernstand/quelle.h"
+#include "lernstand/schulauskunft.h"
 #include "lernstand/schulserver.h"
 #include "lernstand/versand.h"
 #include "lernstand/wiederholung.h"
@@ -187,6 +188,8 @@ class TLernstand : public QWidget {
   std::string leseHinweis_;
   std::optional<std::string> kindGelesen_;
   std::vector<lernstand::Antwort> alle_;
+  // The class overview being read from the server (lernstand_schulserver.cpp).
+  std::unique_ptr<lernstand::KlassenAbruf> klassenAbruf_;
   // The teacher's password as typed, only while the window is open.
   std::string passwort_;
   std::vector<lernstand::Antwort> antworten_;
