@@ -1,7 +1,8 @@
 #pragma once
 // What the settings choose: the players' names, the game mode, the number
 // range, the speed of the computer's pointer, the computer's strength, the
-// view and whether mistakes come back. The program keeps one value of it; the
+// view, whether mistakes come back, the correction's picture and tasks that
+// fit the child. The program keeps one value of it; the
 // settings dialog reads it and reports a changed one, and whoever else needs
 // a setting reads it there or is given it.
 #include <cstdint>
@@ -29,6 +30,12 @@ struct Einstellungen {
   bool grosseDarstellung = false;
   // Tasks a child got wrong come back in later games (kept per user).
   bool fehlerWiederholen = false;
+  // After a wrong answer the correction also shows the task as a picture
+  // (kept per user).
+  bool rechenhilfe = false;
+  // A child's tasks come at the difficulty step its record shows (kept per
+  // user).
+  bool aufgabenPassend = false;
 
   bool operator==(const Einstellungen&) const = default;
 };

@@ -22,6 +22,7 @@
 #include "platform/schrift.h"
 #include "platform/zugaenglich.h"
 #include "settings/konfiguration.h"
+#include "settings/systemdatei.h"
 #include "tasks/aufgabennamen.h"
 
 namespace zw {
@@ -43,7 +44,7 @@ constexpr int kBesetztRolle = Qt::UserRole + 2;
 TEinstell::TEinstell(const Programmdaten& programm, QWidget* parent)
     : QDialog(parent, kMitKnoepfen), p_(programm) {
   setWindowTitle(tr("Einstellungen"));
-  setFixedSize(532, 412);
+  setFixedSize(532, kHoeheOhneSpiele);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect s = screen->geometry();
     move(s.width() / 2 - width() / 2, s.height() / 2 - height() / 2);
@@ -204,7 +205,7 @@ void TEinstell::netzBoxAufbauen() {
 void TEinstell::spieleBoxAufbauen() {
   SpieleBox = new QGroupBox(tr("Ge&fundene Spiele"), this);
   SpieleBox->setObjectName(QStringLiteral("SpieleBox"));
-  SpieleBox->setGeometry(3, 405, 347, 132);
+  SpieleBox->setGeometry(3, 445, 347, 132);
   SpieleListe = new QListWidget(SpieleBox);
   SpieleListe->setObjectName(QStringLiteral("SpieleListe"));
   SpieleListe->setGeometry(8, 20, 331, 72);
@@ -325,7 +326,7 @@ std::string TEinstell::platzhalterName() {
 
 Einstellungen TEinstell::anfangsEinstellungen(const std::string& loginname) {
   Einstellungen e;
-  if (!loginname.empty()) e.spieler1Name = UserDisplayName(kSettingsFile, loginname);
+  if (!loginname.empty()) e.spieler1Name = UserDisplayName(EffectiveSettingsFile(), loginname);
   if (e.spieler1Name.empty()) e.spieler1Name = platzhalterName();
   char& erster = e.spieler1Name[0];
   if (erster >= 'a' && erster <= 'z') erster = static_cast<char>(erster - 'a' + 'A');
@@ -356,21 +357,16 @@ void TEinstell::Zeigen() {
   staerkeZeigen(p_.einstellungen.staerke);
   grosseDarstellungZeigen(p_.einstellungen.grosseDarstellung);
   fehlerWiederholenZeigen(p_.einstellungen.fehlerWiederholen);
+  nameGefragt_ = false;
+  rechenhilfeZeigen(p_.einstellungen.rechenhilfe);
+  aufgabenPassendZeigen(p_.einstellungen.aufgabenPassend);
   modal::show(this);
-  aktivieren();
 }
 
 void TEinstell::hideEvent(QHideEvent* e) {
   QDialog::hideEvent(e);
   // Shown anew with another frame, the dialog stays open.
   if (!e->spontaneous() && !rahmenWechsel_) emit geschlossen(std::exchange(ok_, false));
-}
-
-void TEinstell::aktivieren() {
-  if (p_.einstellungen.spieler1Name == platzhalterName() ||
-      p_.einstellungen.spieler2Name == platzhalterName())
-    modal::message(this, tr("Bitte gib deinen Namen ein!\n"
-                            "Ohne Namen wird nichts aufgezeichnet."));
 }
 
 void TEinstell::SpielArtClick(int index) {
@@ -582,6 +578,20 @@ void TEinstell::OkButtonClick() {
       return;
     }
   }
+  // A child still called by the placeholder is asked once for its name
+  // (when it says "Ok", not each time the dialog opens); a second "Ok"
+  // plays without one.
+  if (!p_.partie.testmodus() && !nameGefragt_) {
+    for (QLineEdit* feld : {Name1Feld, Name2Feld}) {
+      if (!feld->isEnabled() || feld->text() != QString::fromStdString(platzhalterName())) continue;
+      nameGefragt_ = true;
+      feld->setFocus();
+      feld->selectAll();
+      modal::message(this, tr("Bitte gib deinen Namen ein!\n"
+                              "Ohne Namen wird nichts aufgezeichnet."));
+      return;
+    }
+  }
   aendern([this](Einstellungen& e) {
     e.spieler1Name = feldName(Name1Feld);
     e.spieler2Name = feldName(Name2Feld);
@@ -589,6 +599,8 @@ void TEinstell::OkButtonClick() {
     e.staerke = staerke();
     e.grosseDarstellung = grosseDarstellung();
     e.fehlerWiederholen = fehlerWiederholen();
+    e.rechenhilfe = rechenhilfe();
+    e.aufgabenPassend = aufgabenPassend();
   });
   ok_ = true;
   close();
@@ -712,6 +724,14 @@ void TEinstell::rechteSpalteBenennen() {
            QCoreApplication::translate("Zugaenglichkeit",
                                        "Falsch gerechnete Aufgaben kommen in späteren Spielen "
                                        "wieder, bis sie in zwei Spielen richtig sind"));
+  benennen(RechenhilfeBox, QCoreApplication::translate("Zugaenglichkeit", "Rechenhilfe zeigen"),
+           QCoreApplication::translate("Zugaenglichkeit",
+                                       "Nach einer falschen Antwort zeigt die Korrektur die "
+                                       "Aufgabe auch als Bild"));
+  benennen(PassendBox, QCoreApplication::translate("Zugaenglichkeit", "Aufgaben passend wählen"),
+           QCoreApplication::translate("Zugaenglichkeit",
+                                       "Die Aufgaben werden so schwer, wie das Kind sie "
+                                       "meistens richtig rechnet"));
   benennen(EscButton, QCoreApplication::translate("Zugaenglichkeit", "Abbruch"),
            QCoreApplication::translate("Zugaenglichkeit",
                                        "Schließt, ohne die Namen und das Tempo zu übernehmen"));
@@ -732,6 +752,8 @@ void TEinstell::tabReihenfolgeSetzen() {
     reihe.push_back(w);
   for (int i = 0; i < StaerkeBox->count(); ++i) reihe.push_back(StaerkeBox->item(i));
   reihe.push_back(FehlerBox);
+  reihe.push_back(RechenhilfeBox);
+  reihe.push_back(PassendBox);
   for (QWidget* w : {static_cast<QWidget*>(Name1Feld), static_cast<QWidget*>(Name2Feld)})
     reihe.push_back(w);
   for (int i = 0; i < ZahlenbereichWahl->count(); ++i) reihe.push_back(ZahlenbereichWahl->item(i));

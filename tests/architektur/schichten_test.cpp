@@ -21,7 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::set<std::string> kRegeln = {"common",   "settings", "board", "tasks",
-                                       "computer", "net",      "game",  "lernstand"};
+                                       "computer", "net",      "game",  "lernstand",
+                                       "schulserver", "verzeichnis"};
 const std::set<std::string> kQt = {"platform", "windows", "connection", "worksheet", "app"};
 
 struct Einbindung {

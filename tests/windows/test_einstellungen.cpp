@@ -105,13 +105,25 @@ class EinstellungenTest : public QObject {
     QCOMPARE(control<QLineEdit>(a.e, "Name2Feld")->text(), QStringLiteral("PC"));
     QVERIFY(!control<QLineEdit>(a.e, "Name2Feld")->isEnabled());
     QCOMPARE(a.p.Loginname, login.toStdString());
-    // The hint comes each time the dialog opens while a player is "Mensch".
-    a.e->aktivieren();
-    QCOMPARE(meldungen.size(), name == "Mensch" ? 1 : 0);
-    if (!meldungen.isEmpty())
-      QCOMPARE(
-          meldungen[0],
-          QStringLiteral("Bitte gib deinen Namen ein!\nOhne Namen wird nichts aufgezeichnet."));
+    // Opening the dialog asks nothing; "Ok" asks once for a name while the
+    // child is "Mensch" and the dialog stays; a second "Ok" plays so.
+    for (int mal = 0; mal < 2; ++mal) {
+      meldungen.clear();
+      a.e->Zeigen();
+      QVERIFY(meldungen.isEmpty());
+      QTest::mouseClick(control<QPushButton>(a.e, "OkButton"), Qt::LeftButton);
+      QCOMPARE(meldungen.size(), name == "Mensch" ? 1 : 0);
+      QCOMPARE(a.e->isVisible(), name == "Mensch");
+      if (!meldungen.isEmpty()) {
+        QCOMPARE(
+            meldungen[0],
+            QStringLiteral("Bitte gib deinen Namen ein!\nOhne Namen wird nichts aufgezeichnet."));
+        QCOMPARE(a.e->focusWidget(), control<QLineEdit>(a.e, "Name1Feld"));
+        QTest::mouseClick(control<QPushButton>(a.e, "OkButton"), Qt::LeftButton);
+        QCOMPARE(meldungen.size(), 1);
+        QVERIFY(!a.e->isVisible());
+      }
+    }
   }
 
   void spielartWechsel() {
@@ -333,8 +345,8 @@ class EinstellungenTest : public QObject {
     QTRY_COMPARE(gezeigt.size(), 2);
     QCOMPARE(gezeigt, (QStringList{"Einstellungen", "Zahlenwabe V0.1 - Kleines 1x1"}));
     QCOMPARE(a.p.partie.aufgabe().Aufgabenart, 300);
-    QCOMPARE(meldungen,
-             QStringList{"Bitte gib deinen Namen ein!\nOhne Namen wird nichts aufgezeichnet."});
+    // The dialog opens without a question; it would come with "Ok".
+    QVERIFY(meldungen.isEmpty());
     // With real names the game opens at once.
     a.p.einstellungen.spieler1Name = "Anna";
     gezeigt.clear();
