@@ -144,6 +144,8 @@ void fensterErzeugen(Programm& p) {
 
 void fensterVerbinden(Programm& p) {
   if (p.BackGr) p.BackGr->titelfensterSetzen(p.Titelbild);
+  // "Rechenhilfe zeigen" as the settings say at each correction.
+  if (p.Korrektur) p.Korrektur->rechenhilfeGewaehlt = [&p] { return p.einstellungen.rechenhilfe; };
   if (Spielfenster* f = p.Spielfeld) {
     f->korrekturSetzen(p.Korrektur);
     if (p.Netz) f->clientVerbindungSteht = [n = p.Netz] { return n->clientAktiv(); };

@@ -46,6 +46,7 @@ enum class Zustand {
   Beschaedigt,      // not an SQLite file, or a damaged one: left as it is
   NichtSchreibbar,  // folder or file not writable, disk full
   Gesperrt,         // another program holds the file longer than we wait
+  Voll,             // the disk is full: answers wait in memory and are tried again
 };
 
 // The German note for a state, naming the file; empty for Bereit and
@@ -84,6 +85,7 @@ class Aufzeichnung {
   // one), under the name without surrounding blanks. An answer under no name
   // (empty, or the placeholder "Mensch"/"Human") is not recorded but counted. Never throws. While
   // the file is locked the answer waits in memory and goes in with the next one that gets through.
+  // The same holds while the disk is full.
   void aufzeichnen(const Antwort& a);
 
   // Writes what waits, without waiting for a lock: the program calls it on
@@ -167,6 +169,7 @@ class Auskunft {
   Datenbank db_;
   Zustand zustand_ = Zustand::Bereit;
   int version_ = 0;
+  bool kindIndex_ = false;  // the file has the children's index
 };
 
 }  // namespace zw::lernstand

@@ -4,22 +4,26 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "common/datei.h"
 #include "lernstand/klassenliste.h"
+#include "platform/fensterfolge.h"
 #include "platform/modal.h"
 #include "platform/zugaenglich.h"
 #include "tasks/aufgabennamen.h"
+#include "tasks/stufen.h"
 #include "worksheet/bericht_pdf.h"
 #include "worksheet/lernstand_diagramm.h"
 
@@ -103,9 +107,15 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
   Hinweis->setPalette(rot);
   Hinweis->hide();
   haupt->addWidget(Hinweis);
+  Datenschutz = new QLabel(this);
+  Datenschutz->setObjectName(QStringLiteral("Datenschutz"));
+  Datenschutz->setWordWrap(true);
+  Datenschutz->hide();
+  haupt->addWidget(Datenschutz);
 
-  Tabelle =
-      tabelle(this, {tr("Aufgabenart"), tr("Aufgaben"), tr("richtig"), tr("Median Sekunden")}, 0);
+  Tabelle = tabelle(
+      this, {tr("Aufgabenart"), tr("Aufgaben"), tr("richtig"), tr("Median Sekunden"), tr("Stufe")},
+      0);
   Tabelle->setObjectName(QStringLiteral("Tabelle"));
   Tabelle->setMinimumHeight(150);
   haupt->addWidget(Tabelle);
@@ -158,6 +168,7 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(Kind, &QComboBox::activated, this, [this] { kindZeigen(); });
   connect(Zeitraum, &QComboBox::activated, this, [this] { kindZeigen(); });
   connect(Aufzeichnen, &QCheckBox::clicked, this, [this](bool ein) {
+    if (!Aufzeichnen->isEnabled()) return;
     // Switching off loses every answer until it is switched on again: only
     // with the right to change, asked first, and Enter keeps it on.
     if (ein) {
@@ -195,14 +206,24 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 TLernstand::~TLernstand() = default;
 
-void TLernstand::Zeigen() {
+void TLernstand::Zeigen(QWidget* herkunft) {
   lesen();
   adjustSize();
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect s = screen->availableGeometry();
     move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
   }
+  // Closed, the window it was opened from has the focus again.
+  herkunftMerken(this, herkunft);
   modal::show(this);
+}
+
+void TLernstand::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 bool TLernstand::darfAendern() {
@@ -212,7 +233,15 @@ bool TLernstand::darfAendern() {
 }
 
 void TLernstand::aufzeichnenSetzen(bool ein) {
-  Aufzeichnen->setChecked(ein);
+  Aufzeichnen->setChecked(ein && Aufzeichnen->isEnabled());
+}
+
+void TLernstand::aufzeichnenSperren(const QString& grund) {
+  gesperrtGrund_ = grund;
+  Aufzeichnen->setChecked(false);
+  Aufzeichnen->setEnabled(false);
+  Aufzeichnen->setToolTip(grund);
+  hinweisZeigen();
 }
 
 std::string TLernstand::kind() const {
@@ -256,7 +285,12 @@ void TLernstand::kindZeigen() {
   std::vector<lernstand::Antwort> alle;
   if (auskunft_ && !name.empty()) alle = auskunft_->antworten(name);
   fehlerstand_ = lernstand::Fehlerstand();
-  for (const lernstand::Antwort& a : alle) fehlerstand_.antwort(a);
+  // The steps of "Aufgaben passend wählen", from all answers as well.
+  stufenstand_ = lernstand::Stufenstand();
+  for (const lernstand::Antwort& a : alle) {
+    fehlerstand_.antwort(a);
+    stufenstand_.antwort(a);
+  }
   const std::string beginn = lernstand::zeitraumBeginn(zeitraum, ymd);
   antworten_.clear();
   for (lernstand::Antwort& a : alle)
@@ -271,11 +305,11 @@ void TLernstand::kindZeigen() {
   Tabelle->setRowCount(static_cast<int>(auswertung_.arten.size()));
   for (int i = 0; i < Tabelle->rowCount(); ++i) {
     const auto& z = auswertung_.arten[static_cast<size_t>(i)];
-    zeileSetzen(
-        Tabelle, i,
-        {q(AufgabenartName(z.art)), sprache().toString(z.anzahl),
-         anteilAnzeige(z.anteilRichtig, sprache()), sekundenAnzeige(z.medianSekunden, sprache())},
-        true);
+    zeileSetzen(Tabelle, i,
+                {q(AufgabenartName(z.art)), sprache().toString(z.anzahl),
+                 anteilAnzeige(z.anteilRichtig, sprache()),
+                 sekundenAnzeige(z.medianSekunden, sprache()), stufeAnzeige(z.art)},
+                true);
   }
   Fehler->setRowCount(static_cast<int>(auswertung_.fehler.size()));
   for (int i = 0; i < Fehler->rowCount(); ++i) {
@@ -291,6 +325,14 @@ void TLernstand::kindZeigen() {
   for (QPushButton* b : {Bericht, Export, Uebungsblatt, Loeschen}) b->setEnabled(mitKind);
   diagrammZeichnen();
   hinweisZeigen();
+}
+
+QString TLernstand::stufeAnzeige(int32_t art) const {
+  const auto stufe = stufenstand_.stufeUndBereich(art);
+  if (!stufe) return QString();
+  return tr("%1 von %2")
+      .arg(sprache().toString(stufe->first + 1),
+           sprache().toString(static_cast<int>(Stufen(art, stufe->second).size())));
 }
 
 void TLernstand::diagrammZeichnen() {
@@ -326,6 +368,12 @@ void TLernstand::hinweisZeigen() {
   const QString text = hinweisText();
   Hinweis->setText(text);
   Hinweis->setVisible(!text.isEmpty());
+  QStringList datenschutz;
+  if (!gesperrtGrund_.isEmpty()) datenschutz << gesperrtGrund_;
+  if (const QString frist = aufbewahrung ? aufbewahrung() : QString(); !frist.isEmpty())
+    datenschutz << frist;
+  Datenschutz->setText(datenschutz.join(QLatin1Char('\n')));
+  Datenschutz->setVisible(!datenschutz.isEmpty());
 }
 
 void TLernstand::speichern(const QString& titel, const QString& vorschlag, const QString& filter,
@@ -336,9 +384,9 @@ void TLernstand::speichern(const QString& titel, const QString& vorschlag, const
 
 void TLernstand::speichernNach(const QString& pfad, const QByteArray& inhalt) {
   if (pfad.isEmpty()) return;
-  QSaveFile datei(pfad);
-  if (inhalt.isEmpty() || !datei.open(QIODevice::WriteOnly) ||
-      datei.write(inhalt) != inhalt.size() || !datei.commit()) {
+  // Readable by the teacher only: it holds children's results.
+  if (inhalt.isEmpty() || !writeOwnerOnlyFile(QFile::encodeName(pfad).toStdString(),
+                                              inhalt.toStdString(), Folders::Existing)) {
     modal::message(this, tr("Die Datei %1 konnte nicht geschrieben werden "
                             "(keine Schreibberechtigung oder Datenträger voll).")
                              .arg(QDir::toNativeSeparators(pfad)));
@@ -386,9 +434,13 @@ void TLernstand::LoeschenClick() {
   if (name.empty() || !auskunft_ || !darfAendern()) return;
   const size_t anzahl = auskunft_->antworten(name).size();
   // The name may hold a "%2" itself: both values go in at once.
-  const QString frage = tr("Soll der Lernstand von „%1“ wirklich gelöscht werden?\n"
-                           "Alle %2 aufgezeichneten Antworten dieses Kindes gehen verloren.")
-                            .arg(q(name), QString::number(anzahl));
+  const QString frage = anzahl == 1
+                            ? tr("Soll der Lernstand von „%1“ wirklich gelöscht werden?\n"
+                                 "Die eine aufgezeichnete Antwort dieses Kindes geht verloren.")
+                                  .arg(q(name))
+                            : tr("Soll der Lernstand von „%1“ wirklich gelöscht werden?\n"
+                                 "Alle %2 aufgezeichneten Antworten dieses Kindes gehen verloren.")
+                                  .arg(q(name), QString::number(anzahl));
   // Enter keeps the record.
   modal::question(
       this, frage,
@@ -424,6 +476,7 @@ void TLernstand::zugaenglichMachen() {
            QCoreApplication::translate("Zugaenglichkeit",
                                        "Aufgabe, Antworten des Kindes, richtige Antwort, wie oft"));
   benennen(Hinweis, QCoreApplication::translate("Zugaenglichkeit", "Hinweis"));
+  benennen(Datenschutz, QCoreApplication::translate("Zugaenglichkeit", "Datenschutz"));
 }
 
 }  // namespace zw

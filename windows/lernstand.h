@@ -39,8 +39,9 @@ class TLernstand : public QWidget {
   explicit TLernstand(QWidget* parent = nullptr);
   ~TLernstand() override;
 
-  // Reads the record and shows the window modally until it is closed.
-  void Zeigen();
+  // Reads the record and shows the window modally until it is closed; then
+  // `herkunft` (else the window active now) has the focus again.
+  void Zeigen(QWidget* herkunft = nullptr);
   // Reads the record afresh: the children's names, then the chosen child.
   void lesen();
   // The chosen child in the chosen period.
@@ -66,6 +67,13 @@ class TLernstand : public QWidget {
   // teacher password); unset: always.
   std::function<bool()> aendernErlaubt;
   void aufzeichnenSetzen(bool ein);
+  // Recording is off whatever the tick says (Aufzeichnen=nein in the
+  // machine's settings file, or no folder for the record): the tick is
+  // cleared and cannot be set; `grund`, when not empty, is shown.
+  void aufzeichnenSperren(const QString& grund);
+  // What the window says about keeping the record: the period (Aufbewahrung=)
+  // and what was deleted at start; empty: nothing.
+  std::function<QString()> aufbewahrung;
   // Shows the notes afresh (the recording's state has changed).
   void hinweisZeigen();
   // Says in the message line at the bottom what has happened.
@@ -96,6 +104,8 @@ class TLernstand : public QWidget {
  protected:
   // Closing the window forgets the teacher's password.
   void hideEvent(QHideEvent* event) override;
+  // Escape closes the window like "Schließen".
+  void keyPressEvent(QKeyEvent* event) override;
 
  signals:
   // The tick "Aufgaben aufzeichnen" was set or cleared by the user.
@@ -118,6 +128,9 @@ class TLernstand : public QWidget {
   // "offene Fehler" and "gelernt" of the chosen child.
   QLabel* FehlerStand = nullptr;
   QCheckBox* Aufzeichnen = nullptr;
+  // Why recording is off for every user, and the record's period.
+  QLabel* Datenschutz = nullptr;
+  QString gesperrtGrund_;
   QPushButton* Bericht = nullptr;
   QPushButton* Export = nullptr;
   QPushButton* Uebungsblatt = nullptr;
@@ -156,6 +169,10 @@ class TLernstand : public QWidget {
   std::vector<lernstand::Antwort> antworten_;
   lernstand::Auswertung auswertung_;
   lernstand::Fehlerstand fehlerstand_;
+  lernstand::Stufenstand stufenstand_;
+  // The child's step of "Aufgaben passend wählen" in a kind ("2 von 4"),
+  // in the number range last answered; empty before any answer.
+  QString stufeAnzeige(int32_t art) const;
 };
 
 }  // namespace zw

@@ -88,13 +88,17 @@ std::unique_ptr<lernstand::Quelle> TLernstand::quelleOeffnen() {
   zugang.passwort = passwort_;
   auto server = std::make_unique<lernstand::Schulauskunft>(zugang);
   // A refused log-in is typed again.
-  if (!server->verbunden()) passwort_.clear();
+  if (!server->verbunden()) lernstand::geheimVergessen(passwort_);
   return server;
 }
 
 void TLernstand::AnmeldenClick() {
-  passwort_ = Passwort->text().toStdString();
+  // The typed text leaves the field at once; the copies are overwritten.
+  lernstand::geheimVergessen(passwort_);
+  QString getippt = Passwort->text();
   Passwort->clear();
+  passwort_ = getippt.toStdString();
+  getippt.fill(QChar(u'\0'));
   // A refused password is forgotten at once; the note says why.
   lesen();
 }
@@ -133,7 +137,17 @@ void TLernstand::serverStatusZeigen() {
                                             .arg(QDateTime::fromSecsSinceEpoch(stand.letzterErfolg)
                                                      .toString(QStringLiteral("dd.MM.yyyy HH:mm")))
                                       : tr("Seit dem Start wurde nichts gesendet."));
-    const std::string warum = lernstand::serverFehlerText(stand.fehler);
+    if (stand.abgelehnt > 0)
+      teile << tr("%1 Antworten dieses Rechners hat der Schulserver abgelehnt (zuletzt: %2); "
+                  "sie bleiben auf diesem Rechner.")
+                   .arg(stand.abgelehnt)
+                   .arg(QString::fromStdString(lernstand::ablehnungsText(stand.letzterGrund)));
+    if (stand.neueIds > 0)
+      teile << tr("%1 Antworten wurden unter einer neuen Kennung erneut gesendet, weil ihre "
+                  "Kennung auf dem Schulserver schon vergeben war.")
+                   .arg(stand.neueIds);
+    const std::string warum =
+        stand.meldung.empty() ? lernstand::serverFehlerText(stand.fehler) : stand.meldung;
     if (!warum.empty()) teile << QString::fromStdString(warum);
   }
   ServerStatus->setText(teile.join(QLatin1Char(' ')));
@@ -141,8 +155,10 @@ void TLernstand::serverStatusZeigen() {
 }
 
 void TLernstand::hideEvent(QHideEvent* event) {
-  passwort_.clear();
+  // The teacher's password is overwritten and the server's connection closed.
+  lernstand::geheimVergessen(passwort_);
   Passwort->clear();
+  auskunft_.reset();
   if (Uebersicht) Uebersicht->close();
   QWidget::hideEvent(event);
 }

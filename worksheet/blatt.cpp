@@ -29,6 +29,7 @@
 #include "platform/schrift.h"
 #include "platform/uebersetzung.h"
 #include "settings/konfiguration.h"
+#include "settings/systemdatei.h"
 #include "tasks/aufgaben.h"
 #include "tasks/aufgabenarten.h"
 #include "worksheet/bericht_pdf.h"
@@ -261,9 +262,18 @@ int main(int argc, char** argv) {
   std::vector<zw::lernstand::Antwort> antworten;
   std::string fehlerVonName = auftrag.fehlerVon.value_or(std::string());
   if (auftrag.fehlerVon) {
+    // The record where the game keeps it: in the folder Lernstand= names,
+    // else in the user's data folder.
+    const zw::SettingsChoice wahl = zw::ChooseSettingsFile();
+    const zw::SettingValue ort = zw::LookupSetting(wahl, "Lernstand");
+    const QString ordner = ort.raw.empty()
+                               ? zw::datenOrdner()
+                               : QString::fromStdString(zw::ExpandFolder(ort.file, ort.raw));
+    if (ordner.isEmpty())
+      return fehler("Der Ordner des Lernstands (Lernstand= in " + ort.file +
+                    ") lässt sich nicht bestimmen");
     const std::string datei =
-        (zw::datenOrdner() + QLatin1Char('/') + QString::fromUtf8(zw::lernstand::kDateiname))
-            .toStdString();
+        (ordner + QLatin1Char('/') + QString::fromUtf8(zw::lernstand::kDateiname)).toStdString();
     zw::lernstand::Auskunft auskunft(datei);
     if (const std::string hinweis = auskunft.hinweis(); !hinweis.empty()) return fehler(hinweis);
     antworten = auskunft.antworten(*auftrag.fehlerVon);
@@ -272,10 +282,9 @@ int main(int argc, char** argv) {
     // spells it, else as first recorded.
     for (const std::string& name : auskunft.namen())
       if (zw::lernstand::gleichesKind(name, *auftrag.fehlerVon)) {
-        std::string liste = zw::CfgFilePath(zw::kSettingsFile, "Klassenliste");
+        std::string liste = zw::CfgFilePath(wahl.path(), "Klassenliste");
         if (liste.empty())
-          liste = (zw::datenOrdner() + QLatin1Char('/') +
-                   QString::fromUtf8(zw::lernstand::kKlassenlisteDatei))
+          liste = (ordner + QLatin1Char('/') + QString::fromUtf8(zw::lernstand::kKlassenlisteDatei))
                       .toStdString();
         fehlerVonName =
             zw::lernstand::anzeigeNamen({name}, zw::lernstand::klassenlisteLesen(liste)).front();

@@ -38,10 +38,23 @@ constexpr int kZiehungenJeSpiel = 20;
 constexpr double kAnteilRichtig = 0.9;
 constexpr int kHoechstensSpiele = 100000;
 constexpr int32_t kFeldgroesse = 32;
+constexpr int kSpieleJeTag = 2;
 
 // Six pixels a character: a task of up to ten characters fits a cell of 32.
 int breite(const std::string& text) {
   return static_cast<int>(text.size()) * 6;
+}
+
+// Two games a day, from 1 September 2026.
+int64_t tag(int spiel) {
+  return zw::lernstand::tagVon("2026-09-01") + (spiel - 1) / kSpieleJeTag;
+}
+std::string zeit(int spiel) {
+  const std::chrono::year_month_day ymd{std::chrono::sys_days{std::chrono::days{tag(spiel)}}};
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u 10:00:00", static_cast<int>(ymd.year()),
+                static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
+  return text;
 }
 
 struct Ergebnis {
@@ -76,7 +89,7 @@ Ergebnis kind(uint64_t nummer, int32_t art, bool wiederholen) {
   for (int spiel = 1; spiel <= kHoechstensSpiele; ++spiel) {
     for (int zug = 0; zug < kZiehungenJeSpiel; ++zug) {
       std::optional<zw::lernstand::Fehleraufgabe> w;
-      if (wiederholen) w = regel.ziehen(stand, art, 0, spiel, kFeldgroesse, breite);
+      if (wiederholen) w = regel.ziehen(stand, art, 0, spiel, tag(spiel), kFeldgroesse, breite);
       if (w) {
         aufgabe.AufgabeText = w->aufgabe;
         aufgabe.LoesungText = w->loesung;
@@ -88,6 +101,7 @@ Ergebnis kind(uint64_t nummer, int32_t art, bool wiederholen) {
       a.aufgabe = aufgabe.AufgabeText;
       a.loesung = aufgabe.LoesungText;
       a.partie = spiel;
+      a.zeit = zeit(spiel);
       const auto schwach = gesehen.find(aufgabe.AufgabeText);
       if (schwach != gesehen.end()) {
         a.richtig = schwach->second >= kGesehenBisRichtig;
@@ -104,7 +118,7 @@ Ergebnis kind(uint64_t nummer, int32_t art, bool wiederholen) {
       // Learned: no weak task is among the open mistakes (due in any game
       // to come).
       bool alleGelernt = true;
-      for (const auto* f : stand.faellig(art, 0, -1))
+      for (const auto* f : stand.faellig(art, 0, -1, tag(spiel) + 1000))
         if (gesehen.count(f->aufgabe)) alleGelernt = false;
       if (alleGelernt) {
         e.gelernt = spiel;

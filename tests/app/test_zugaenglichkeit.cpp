@@ -200,7 +200,8 @@ class ZugaenglichkeitTest : public QObject {
              << control<QPushButton>(e, "ConnectButton");
     for (int i = 0; i < control<RadioGroup>(e, "StaerkeBox")->count(); ++i)
       erwartet << control<RadioGroup>(e, "StaerkeBox")->item(i);
-    erwartet << control<QCheckBox>(e, "FehlerBox") << control<QLineEdit>(e, "Name1Feld")
+    erwartet << control<QCheckBox>(e, "FehlerBox") << control<QCheckBox>(e, "RechenhilfeBox")
+             << control<QCheckBox>(e, "PassendBox") << control<QLineEdit>(e, "Name1Feld")
              << control<QLineEdit>(e, "Name2Feld");
     for (int i = 0; i < control<RadioGroup>(e, "ZahlenbereichWahl")->count(); ++i)
       erwartet << control<RadioGroup>(e, "ZahlenbereichWahl")->item(i);

@@ -232,7 +232,8 @@ class WerSpieltTest : public QObject {
     QKeyEvent oe(QEvent::KeyPress, Qt::Key_Odiaeresis, Qt::NoModifier, QStringLiteral("ö"));
     QApplication::sendEvent(client->wer()->focusWidget(), &oe);
     QCOMPARE(client->wer()->focusWidget(), client->wer()->knopf(QStringLiteral("Özgür")));
-    QTest::keyClick(client->wer()->focusWidget(), Qt::Key_Space);
+    // While letters are typed a blank belongs to the name: Enter takes it.
+    QTest::keyClick(client->wer()->focusWidget(), Qt::Key_Return);
     QCOMPARE(client->p->einstellungen.spieler2Name, std::string("Özgür"));
     control<QLineEdit>(ec, "IPEdit")->setText(QStringLiteral("127.0.0.1"));
     QTest::mouseClick(control<QPushButton>(ec, "ConnectButton"), Qt::LeftButton);

@@ -95,9 +95,13 @@ TestServer::~TestServer() {
 }
 
 bool TestServer::schemaSkript() const {
+  return skript(ZW_SCHULSERVER_SQL);
+}
+
+bool TestServer::skript(const std::string& pfad) const {
   return std::system(("psql -X -q -v ON_ERROR_STOP=1 -h " + ordner_ + " -p " +
-                      std::to_string(port_) + " -U postgres -d zahlenwabe -f " +
-                      ZW_SCHULSERVER_SQL + " >/dev/null 2>&1")
+                      std::to_string(port_) + " -U postgres -d zahlenwabe -f '" + pfad +
+                      "' >/dev/null 2>&1")
                          .c_str()) == 0;
 }
 

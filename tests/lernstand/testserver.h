@@ -34,6 +34,8 @@ class TestServer {
   // Runs the shipped schema script as the superuser; false when it stopped
   // on an error (it then changed nothing).
   bool schemaSkript() const;
+  // Runs another SQL script file as the superuser; false when it failed.
+  bool skript(const std::string& pfad) const;
   // Runs SQL as the superuser in the database; psql's unaligned output.
   std::string sql(const std::string& anweisungen) const;
   // How a machine reaches the server (zw_kind, password from the file).

@@ -152,17 +152,45 @@ class LernstandTest : public QObject {
     QVERIFY(!hatFarbe(control<PaintBox>(f, "Diagramm")->image(), kDiagrammRichtig));
   }
 
-  // A mistake answered right in two later games is learned; the counts are
-  // over all of the child's answers, whatever the period shown.
-  void offeneUndGelernteFehler() {
+  // Each kind's step of "Aufgaben passend wählen" in its own column: Anna
+  // starts at the lowest; 8 right in the row of 2 take her up.
+  void stufeJeArt() {
+    auto zelle = [](QTableWidget* t, int r, int c) { return t->item(r, c)->text(); };
+    {
+      auto f = fenster();
+      QCOMPARE(zelle(control<QTableWidget>(f, "Tabelle"), 0, 4), QStringLiteral("1 von 3"));
+    }
     {
       lernstand::Aufzeichnung a(datei.toStdString(), [] { return int64_t{0}; });
-      for (const int64_t partie : {2, 3}) {
-        auto x = antwort("Anna", "2026-12-02 10:00:00", 300, "7 x 8=", "56", "56", 2000);
-        x.partie = partie;
-        a.aufzeichnen(x);
-      }
+      for (int i = 0; i < 8; ++i)
+        a.aufzeichnen(antwort("Anna", "2026-12-03 10:00:00", 300, "2 x 7=", "14", "14", 2000));
     }
+    auto f = fenster();
+    QCOMPARE(zelle(control<QTableWidget>(f, "Tabelle"), 0, 0), QStringLiteral("Kleines 1x1"));
+    QCOMPARE(zelle(control<QTableWidget>(f, "Tabelle"), 0, 4), QStringLiteral("2 von 3"));
+  }
+
+  // A mistake answered right in two later games and on its returns after
+  // 1, 3 and 7 days is learned; the counts are over all of the child's
+  // answers, whatever the period shown.
+  void offeneUndGelernteFehler() {
+    auto richtigIn = [this](const char* zeit, int64_t partie) {
+      lernstand::Aufzeichnung a(datei.toStdString(), [] { return int64_t{0}; });
+      auto x = antwort("Anna", zeit, 300, "7 x 8=", "56", "56", 2000);
+      x.partie = partie;
+      a.aufzeichnen(x);
+    };
+    richtigIn("2026-12-02 10:00:00", 2);
+    richtigIn("2026-12-02 10:00:00", 3);
+    richtigIn("2026-12-03 10:00:00", 4);
+    richtigIn("2026-12-06 10:00:00", 5);
+    {
+      // Learned in the games, two returns passed: still open.
+      auto f = fenster();
+      QCOMPARE(control<QLabel>(f, "FehlerStand")->text(),
+               QStringLiteral("offene Fehler: 3   gelernt: 0"));
+    }
+    richtigIn("2026-12-13 10:00:00", 6);
     auto f = fenster();
     QCOMPARE(control<QLabel>(f, "FehlerStand")->text(),
              QStringLiteral("offene Fehler: 2   gelernt: 1"));

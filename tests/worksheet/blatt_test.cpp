@@ -375,6 +375,26 @@ lernstand::Antwort antwort(const std::string& name, const std::string& zeit,
   return a;
 }
 
+// The practice sheet reads the record where the game keeps it: in the folder
+// Lernstand= names in the settings file (relative to the file's folder).
+TEST(BlattTest, UebungsblattAusDemOrdnerDerEinstellungen) {
+  const std::string ordner = testing::TempDir() + "blatt_ordner_" + std::to_string(getpid());
+  std::filesystem::remove_all(ordner);
+  std::filesystem::create_directories(ordner + "/arbeit");
+  {
+    lernstand::Aufzeichnung a(ordner + "/schulhome/lernstand.sqlite", [] { return int64_t{0}; });
+    a.aufzeichnen(antwort("Jörg", "2026-12-01 10:00:00", "7 x 8=", "56", "54"));
+  }
+  std::ofstream(ordner + "/arbeit/kauz.cfg") << "Lernstand=../schulhome\n";
+  const std::filesystem::path vorher = std::filesystem::current_path();
+  std::filesystem::current_path(ordner + "/arbeit");
+  const Lauf lauf = starte({"--fehler-von", "Jörg"}, "XDG_DATA_HOME=/gibt-es-nicht");
+  std::filesystem::current_path(vorher);
+  std::filesystem::remove_all(ordner);
+  ASSERT_EQ(lauf.code, 0) << lauf.fehler;
+  EXPECT_EQ(zeilen(lauf.aus), std::vector<std::string>{"7 x 8=\t56"});
+}
+
 // The practice sheet from a child's mistakes: exactly its wrongly answered
 // tasks, newest first, each once, with the answer key; other children's and
 // right answers stay off it.
