@@ -371,16 +371,12 @@ void TLernstand::anzeigen() {
   // All of the child's answers tell which mistakes are open; the period's
   // are shown.
   fehlerstand_ = lernstand::Fehlerstand();
-<<<<<<< HEAD
   // The steps of "Aufgaben passend wählen", from all answers as well.
   stufenstand_ = lernstand::Stufenstand();
-  for (const lernstand::Antwort& a : alle) {
+  for (const lernstand::Antwort& a : alle_) {
     fehlerstand_.antwort(a);
     stufenstand_.antwort(a);
   }
-=======
-  for (const lernstand::Antwort& a : alle_) fehlerstand_.antwort(a);
->>>>>>> aufzeichnung36
   const std::string beginn = lernstand::zeitraumBeginn(zeitraum, ymd);
   antworten_.clear();
   for (const lernstand::Antwort& a : alle_)

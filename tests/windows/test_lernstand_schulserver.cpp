@@ -268,6 +268,7 @@ class SchulserverFensterTest : public QObject {
     control<QPushButton>(f, "Anmelden")->click();
     QVERIFY(f->schulserverGewaehlt());
     QVERIFY(feld->text().isEmpty());
+    QVERIFY(testhilfe::gelesen(f));
     QVERIFY(control<QComboBox>(f, "Kind")->count() > 0);
     QCOMPARE(server->sql("SELECT count(*) FROM pg_stat_activity WHERE usename = 'zw_probe'"),
              std::string("1"));
