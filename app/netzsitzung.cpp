@@ -166,7 +166,6 @@ void Netzsitzung::anwenden(netz::Rolle rolle, const netz::Nachricht& n) {
     case 'L':
     case 'F':
       p_.partie.peerErgebnis(n.zelle, n.tag == 'L');
-      p_.Spielfeld->peerErgebnisGezeigt();
       break;
     case 'X':
       if (rolle == netz::Rolle::Client && p_.Spielfeld->isVisible())

@@ -95,7 +95,9 @@ void spielStarten(Programm& p, const QString& caption, int32_t code) {
   std::vector<int32_t> kinder;
   if (!IstNetzspiel(p.einstellungen.spielart))
     for (int32_t farbe : {kGelb, kPink})
-      if (IstMensch(farbe, p.einstellungen.spieler1Name, p.einstellungen.spieler2Name))
+      if (SpielerArtFuer(*farbeVon(farbe), p.einstellungen.spielart, p.partie.testmodus(),
+                         p.einstellungen.spieler1Name,
+                         p.einstellungen.spieler2Name) == TSpielerArt::Kind)
         kinder.push_back(farbe);
   QStringList plaetze;
   for (int32_t farbe : kinder)

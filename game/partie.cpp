@@ -1,6 +1,7 @@
 #include "game/partie.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/uebersetzbar.h"
 #include "common/zahltext.h"
@@ -30,29 +31,39 @@ Partie::Partie(Zufall& zufall, const std::string& spieler1Name, const std::strin
 void Partie::starten(TSpielart art) {
   ++partieNummer_;
   spielart_ = art;
-  for (Farbe f : {Farbe::Gelb, Farbe::Pink}) spielerArten_[f] = spielerArtBestimmen(f);
-  BrettAufbauen(brett_);
-  computer_.ZieleLoeschen();
+  for (Farbe f : {Farbe::Gelb, Farbe::Pink}) {
+    spielerArten_[f] = SpielerArtFuer(f, spielart_, testmodus_, spieler1Name_, spieler2Name_);
+    // The other machine's computer plays as "PC" there.
+    vomComputer_[f] = spielerArten_[f] == TSpielerArt::Computer ||
+                      (spielerArten_[f] == TSpielerArt::Peer &&
+                       !IstMensch(farbCode(f), spieler1Name_, spieler2Name_));
+  }
   computer_.ZugNummernLoeschen();
   aufgabe_.AufgabeText.clear();
   sieger_.reset();
   siegKette_.clear();
   siegGezaehlt_ = false;
+  siegNachComputer_ = false;
   offenerPeerZug_.reset();
   peerAufgabe_.clear();
   spielEnde_ = false;
-  aktSpieler_ = Farbe::Gelb;
-  phase_ = Phase::Wartet;
+  amZugSetzen(Farbe::Gelb);
+  phaseSetzen(Phase::Wartet);
+  brettLeeren();
 }
 
 void Partie::brettEinrichten(int32_t feldgroesse, int32_t ursprungX, int32_t ursprungY) {
   brett_.Feldgroesse = feldgroesse;
   brett_.UrsprungX = ursprungX;
   brett_.UrsprungY = ursprungY;
-  BrettAufbauen(brett_);
-  computer_.ZieleLoeschen();
-  aktSpieler_ = Farbe::Gelb;
+  amZugSetzen(Farbe::Gelb);
   spielEnde_ = false;
+  brettLeeren();
+}
+
+void Partie::abbrechen() {
+  phaseSetzen(Phase::Wartet);
+  siegNachComputer_ = false;
 }
 
 void Partie::siegeZuruecksetzen() {
@@ -79,13 +90,14 @@ void Partie::weiter() {
   if (Spieler* s = spieler_[static_cast<int>(spielerArt(aktSpieler_))]) s->amZug();
 }
 
-TSpielerArt Partie::spielerArtBestimmen(Farbe farbe) const {
+TSpielerArt SpielerArtFuer(Farbe farbe, TSpielart art, bool testmodus,
+                           const std::string& spieler1Name, const std::string& spieler2Name) {
   // The other machine plays its colour itself, whatever its name.
-  if (IstNetzspiel(spielart_) && farbe != EigeneFarbe(spielart_)) return TSpielerArt::Peer;
+  if (IstNetzspiel(art) && farbe != EigeneFarbe(art)) return TSpielerArt::Peer;
   // Two children at this screen: a child may be called "PC" and still moves
   // itself. Only the test mode lets the computer play here.
-  if (spielart_ == TSpielart::MenschGegenMensch && !testmodus_) return TSpielerArt::Kind;
-  if (!IstMensch(farbCode(farbe), spieler1Name_, spieler2Name_)) return TSpielerArt::Computer;
+  if (art == TSpielart::MenschGegenMensch && !testmodus) return TSpielerArt::Kind;
+  if (!IstMensch(farbCode(farbe), spieler1Name, spieler2Name)) return TSpielerArt::Computer;
   return TSpielerArt::Kind;
 }
 
@@ -98,13 +110,55 @@ bool Partie::peerAmZug() const {
 }
 
 void Partie::SpielerWechsel() {
-  aktSpieler_ = andereFarbe(aktSpieler_);
-  if (tempoSpiel_ && IstNetzspiel(spielart_)) aktSpieler_ = *EigeneFarbe(spielart_);
+  amZugSetzen(tempoSpiel_ && IstNetzspiel(spielart_) ? *EigeneFarbe(spielart_)
+                                                     : andereFarbe(aktSpieler_));
 }
 
 void Partie::zelleSetzen(int zeile, int spalte, uint8_t zustand) {
   brett_.Zellen[zeile][spalte].Zustand = zustand;
   if (anzeige_) anzeige_->zelleGeaendert(zeile, spalte);
+}
+
+void Partie::brettLeeren() {
+  BrettAufbauen(brett_);
+  computer_.ZieleLoeschen();
+  if (anzeige_) anzeige_->brettNeu();
+}
+
+void Partie::amZugSetzen(Farbe farbe) {
+  aktSpieler_ = farbe;
+}
+
+void Partie::aufgabeZiehen() {
+  NeueAufgabe(aufgabe_, zahlenbereich_, brett_.Feldgroesse, textBreite_, zufall_);
+}
+
+void Partie::aufgabeSchliessen(bool textBehalten) {
+  // The computer's last task stays readable (its wrong answer was shown
+  // with it) until the next move begins.
+  if (!textBehalten) aufgabe_.AufgabeText.clear();
+  if (anzeige_) anzeige_->aufgabeGeschlossen();
+}
+
+void Partie::zugAnsagen() {
+  if (anzeige_) anzeige_->amZugGeaendert();
+  siegGezeigt();
+}
+
+void Partie::nachDemKind() {
+  if (computerAmZug()) {
+    siegNachComputer_ = true;
+    weiter();
+    return;
+  }
+  siegZeigen();
+}
+
+void Partie::siegZeigen() {
+  if (!spielEnde_) return;
+  const bool gratulieren = siegMelden();
+  zugAnsagen();
+  if (anzeige_ && sieger_) anzeige_->gewonnen(*sieger_, siegKette_, gratulieren);
 }
 
 void Partie::nachricht(const std::string& bytes) {
@@ -140,7 +194,7 @@ bool Partie::klickAnnehmen() {
       return aktSpieler_ != Farbe::Gelb;
     case TSpielart::NetzServer:
     case TSpielart::NetzClient:
-      aktSpieler_ = *EigeneFarbe(spielart_);
+      amZugSetzen(*EigeneFarbe(spielart_));
       return true;
     default:
       return true;
@@ -156,7 +210,7 @@ bool Partie::zelleWaehlen(int zeile, int spalte) {
   spalte_ = spalte;
   ziehender_ = aktSpieler_;
   zelleSetzen(zeile, spalte, kGewaehlt);
-  phase_ = Phase::AufgabeOffen;
+  phaseSetzen(Phase::AufgabeOffen);
   aufgabe_.AufgabeText.clear();
   return true;
 }
@@ -176,8 +230,7 @@ bool Partie::wiederholteAufgabeStellen() {
 
 bool Partie::aufgabeStellen() {
   if (phase_ != Phase::AufgabeOffen || !aufgabe_.AufgabeText.empty()) return false;
-  if (!wiederholteAufgabeStellen())
-    NeueAufgabe(aufgabe_, zahlenbereich_, brett_.Feldgroesse, textBreite_, zufall_);
+  if (!wiederholteAufgabeStellen()) aufgabeZiehen();
   if (anzeige_) anzeige_->aufgabeGeoeffnet(zeile_, spalte_);
   gestelltMs_ = uhrMs_ ? uhrMs_() : 0;
   if (IstNetzspiel(spielart_)) nachricht(netz::WahlNachricht(zellCode(), aufgabe_.AufgabeText));
@@ -196,7 +249,7 @@ bool Partie::antwortPruefen(const std::string& eingabe) {
 bool Partie::antwortAuswerten() {
   if (phase_ != Phase::AufgabeOffen || aufgabe_.AufgabeText.empty()) return false;
   // A peer's move during the wait changed the player to move.
-  if (IstNetzspiel(spielart_)) aktSpieler_ = *EigeneFarbe(spielart_);
+  if (IstNetzspiel(spielart_)) amZugSetzen(*EigeneFarbe(spielart_));
   const netz::Zellcode code = zellCode();
   ziehender_ = aktSpieler_;
   richtig_ = aufgabe_.Richtig;
@@ -210,10 +263,13 @@ bool Partie::antwortAuswerten() {
   beantwortetMelden();
   // The peer, told of the answer, may move now.
   if (IstNetzspiel(spielart_)) zugWeitergeben();
-  if (richtig_)
+  if (richtig_) {
     zugAbschliessen();
-  else
-    phase_ = Phase::Korrektur;
+  } else {
+    phaseSetzen(Phase::Korrektur);
+    // Last: the correction may be seen at once (zugBeenden).
+    if (anzeige_) anzeige_->korrekturZeigen(zeile_, aufgabe_.AufgabeText, aufgabe_.LoesungText);
+  }
   return richtig_;
 }
 
@@ -233,26 +289,27 @@ void Partie::beantwortetMelden() {
 
 bool Partie::zugBeenden() {
   if (phase_ != Phase::Korrektur) return false;
-  TZelle& zelle = brett_.Zellen[zeile_][spalte_];
   const bool peerZelle =
       offenerPeerZug_ && offenerPeerZug_->zeile == zeile_ && offenerPeerZug_->spalte == spalte_;
   // The peer, told of the wrong answer, may already have chosen a cell (this
   // very one, too) while the correction window was open: its move stands.
-  if (zelle.Zustand == kGewaehlt && !peerZelle) zelle.Zustand = kFrei;
-  if (anzeige_) anzeige_->zelleGeaendert(zeile_, spalte_);
+  const uint8_t zustand = brett_.Zellen[zeile_][spalte_].Zustand;
+  zelleSetzen(zeile_, spalte_, zustand == kGewaehlt && !peerZelle ? kFrei : zustand);
   zugAbschliessen();
   return true;
 }
 
 void Partie::zugAbschliessen() {
-  aufgabe_.AufgabeText.clear();
-  phase_ = Phase::Wartet;
+  phaseSetzen(Phase::Wartet);
   // In a network game the turn passed when the answer went out.
   if (!IstNetzspiel(spielart_)) zugWeitergeben();
+  aufgabeSchliessen();
+  zugAnsagen();
+  nachDemKind();
 }
 
 void Partie::zugWeitergeben() {
-  aktSpieler_ = ziehender_;
+  amZugSetzen(ziehender_);
   siegPruefen();
   SpielerWechsel();
 }
@@ -269,7 +326,7 @@ bool Partie::computerZiehtWeiter() const {
 
 bool Partie::siegMelden() {
   SpielerWechsel();
-  if (sieger_) aktSpieler_ = *sieger_;
+  if (sieger_) amZugSetzen(*sieger_);
   const std::optional<Farbe> eigene = EigeneFarbe(spielart_);
   return !eigene || eigene == sieger_;
 }
@@ -284,7 +341,7 @@ void Partie::siegGezeigt() {
 
 bool Partie::computerBeginnen() {
   if (spielEnde_ || phase_ != Phase::Wartet) return false;
-  phase_ = Phase::ComputerZug;
+  phaseSetzen(Phase::ComputerZug);
   aufgabe_.AufgabeText.clear();
   return true;
 }
@@ -300,10 +357,10 @@ bool Partie::computerWaehlen(const TTestAnzeige& testAnzeige) {
               testAnzeige);
   ZelleSchwaechen(staerke_, feld, zufall_, zeile, spalte);
   if (!aufBrett(zeile, spalte) || brett_.Zellen[zeile][spalte].Zustand != kFrei) {
-    phase_ = Phase::Wartet;
+    phaseSetzen(Phase::Wartet);
     return false;
   }
-  NeueAufgabe(aufgabe_, zahlenbereich_, brett_.Feldgroesse, textBreite_, zufall_);
+  aufgabeZiehen();
   computerEingabe_ = ComputerAntwort(staerke_, aufgabe_.LoesungText, zufall_);
   zeile_ = zeile;
   spalte_ = spalte;
@@ -330,8 +387,21 @@ bool Partie::computerAntworten() {
   if (IstNetzspiel(spielart_)) nachricht(netz::LoesungNachricht(zellCode()));
   siegPruefen();
   if (!(testmodus_ && spielEnde_)) SpielerWechsel();
-  phase_ = Phase::Wartet;
+  phaseSetzen(Phase::Wartet);
   return true;
+}
+
+void Partie::computerZugFertig(bool genommen) {
+  if (genommen) {
+    aufgabeSchliessen(true);
+    zugAnsagen();
+  }
+  // In the test mode, and in a tempo game, the computer moves again at once.
+  if (genommen && computerZiehtWeiter()) {
+    weiter();
+    return;
+  }
+  if (std::exchange(siegNachComputer_, false)) siegZeigen();
 }
 
 void Partie::computerFalschBeenden() {
@@ -341,7 +411,7 @@ void Partie::computerFalschBeenden() {
   if (IstNetzspiel(spielart_)) nachricht(netz::FehlerNachricht(zellCode()));
   zelleSetzen(zeile_, spalte_, kFrei);
   SpielerWechsel();
-  phase_ = Phase::Wartet;
+  phaseSetzen(Phase::Wartet);
 }
 
 // --- The peer's messages -------------------------------------------------------
@@ -375,7 +445,7 @@ void Partie::peerWahl(const netz::Zellcode& z, const std::string& aufgabe) {
     if (!eigene && brett_.Zellen[frueher->zeile][frueher->spalte].Zustand == kGewaehlt)
       zelleSetzen(frueher->zeile, frueher->spalte, kFrei);
   }
-  if (const auto farbe = farbeVon(z.spieler)) aktSpieler_ = *farbe;
+  if (const auto farbe = farbeVon(z.spieler)) amZugSetzen(*farbe);
   offenerPeerZug_ = z;
   peerAufgabe_ = aufgabe;
   zelleSetzen(z.zeile, z.spalte, kGewaehlt);
@@ -385,13 +455,16 @@ void Partie::peerErgebnis(const netz::Zellcode& z, bool richtig) {
   endeGesendet_ = false;
   offenerPeerZug_.reset();
   peerAufgabe_.clear();
-  if (const auto farbe = farbeVon(z.spieler)) aktSpieler_ = *farbe;
+  if (const auto farbe = farbeVon(z.spieler)) amZugSetzen(*farbe);
   zelleSetzen(z.zeile, z.spalte, richtig ? z.spieler : kFrei);
   if (richtig) siegPruefen();
   if (!spielEnde_)
     SpielerWechsel();
   else if (sieger_)
-    aktSpieler_ = *sieger_;
+    amZugSetzen(*sieger_);
+  zugAnsagen();
+  // The computer on this side answers the peer's move.
+  weiter();
 }
 
 int Partie::gewaehlteZellen() const {

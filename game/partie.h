@@ -42,11 +42,21 @@ std::optional<Farbe> EigeneFarbe(TSpielart art);
 // Who plays a colour.
 enum class TSpielerArt : uint8_t {
   Kind,      // a child at this screen
-  Computer,  // a player named "PC"
+  Computer,  // the computer of this machine
   Peer,      // the child on the other machine
 };
 
-// What a game reports to the window that shows it.
+// Who plays this colour in a game of this mode, from the players' names as
+// the settings hold them: the peer the other machine's colour; the computer
+// a player named "PC", except when two children play at this screen without
+// the test mode; every other player a child. The one place that reads a
+// name for it.
+TSpielerArt SpielerArtFuer(Farbe farbe, TSpielart art, bool testmodus,
+                           const std::string& spieler1Name, const std::string& spieler2Name);
+
+// What a game reports to the window that shows it: every change of the
+// board, of the player to move, of the own task and of the win, as it
+// happens. Nothing else changes them.
 class PartieAnzeige {
  public:
   virtual ~PartieAnzeige() = default;
@@ -54,6 +64,23 @@ class PartieAnzeige {
   virtual void zelleGeaendert(int zeile, int spalte) = 0;
   // The task of the child or the computer opened in this cell.
   virtual void aufgabeGeoeffnet(int zeile, int spalte) = 0;
+  // Every cell is free again (a new game, a board set up afresh).
+  virtual void brettNeu() {}
+  // A move has ended: the player to move as it stands now, or the winner.
+  virtual void amZugGeaendert() {}
+  // The own task (the child's or the computer's) is closed: nothing to
+  // answer any more.
+  virtual void aufgabeGeschlossen() {}
+  // The child answered wrongly: the task with its solution shows until the
+  // child has seen it (Partie::zugBeenden).
+  virtual void korrekturZeigen(int zeile, const std::string& aufgabe, const std::string& loesung) {
+    (void)zeile, (void)aufgabe, (void)loesung;
+  }
+  // The game is won, shown after the moves that followed it; the chain is
+  // the winner's shortest one. gratulieren: this side congratulates.
+  virtual void gewonnen(Farbe sieger, const std::vector<TZellort>& kette, bool gratulieren) {
+    (void)sieger, (void)kette, (void)gratulieren;
+  }
 };
 
 // Where the own turn of this side stands. The game is won besides (spielEnde()):
@@ -165,7 +192,7 @@ class Partie {
   void schliessen();
   // The game's window closed: an open task or computer turn ends where it
   // is (its cell stays chosen until the next game).
-  void abbrechen() { phase_ = Phase::Wartet; }
+  void abbrechen();
   // The players: who is asked when the turn passes to a child at this
   // screen, the computer or the peer. Not owned.
   void spielerSetzen(TSpielerArt art, Spieler* spieler);
@@ -179,6 +206,9 @@ class Partie {
   bool vielleichtVerspaetet() const { return endeGesendet_; }
   // Who plays this colour in the game, as decided at its start.
   TSpielerArt spielerArt(Farbe farbe) const { return spielerArten_[farbe]; }
+  // This colour is played by a computer: this machine's, or the other
+  // machine's (the peer's player is named "PC" there). Decided at the start.
+  bool vomComputerGespielt(Farbe farbe) const { return vomComputer_[farbe]; }
   const std::string& spielerName(Farbe farbe) const;
   // Not a tempo game and the peer is to move: this side waits.
   bool peerAmZug() const;
@@ -198,6 +228,9 @@ class Partie {
   bool zelleWaehlen(int zeile, int spalte);
   // The task for the picked cell: made, shown and told to the peer ("W").
   bool aufgabeStellen();
+  // A click taken chose no free cell: the game goes on as after the child's
+  // move (the computer answers, a win shows).
+  void klickDaneben() { nachDemKind(); }
   // The typed answer is right when its number equals the solution's; sets
   // aufgabe().Richtig. False as well when no task is open.
   bool antwortPruefen(const std::string& eingabe);
@@ -212,8 +245,6 @@ class Partie {
   bool zugBeenden();
   // The computer is to move now.
   bool computerAmZug() const;
-  // After a computer move: the computer moves again at once.
-  bool computerZiehtWeiter() const;
   // The game is won: the turn shows the winner. Returns whether this side
   // congratulates (in a network game only the winner's side does).
   bool siegMelden();
@@ -230,6 +261,11 @@ class Partie {
   // The pointer has pressed enter: the cell is taken, the win checked, the
   // turn passed on (not after a win in the test mode).
   bool computerAntworten();
+  // The computer's move has ended on the screen (its wrong answer shown);
+  // taken: it reached its answer (false: the board was full). The game goes
+  // on: in the test mode and in a tempo game the computer moves again, after
+  // a child's move the win shows.
+  void computerZugFertig(bool genommen);
   // What the computer types for its task: the solution, or at "mittel" and
   // "leicht" sometimes a wrong answer, which frees its cell again.
   const std::string& computerEingabe() const { return computerEingabe_; }
@@ -246,6 +282,8 @@ class Partie {
   // The peer's chosen cell; an earlier one of its whose answer has not come
   // is set free (the peer has one open task at most).
   void peerWahl(const netz::Zellcode& zelle, const std::string& aufgabe);
+  // The peer's answer: its cell taken or free again, the turn shown, and the
+  // player of this side asked.
   void peerErgebnis(const netz::Zellcode& zelle, bool richtig);
 
   // The cells of the winner's shortest chain from edge to edge; empty while
@@ -261,10 +299,26 @@ class Partie {
   std::optional<std::string> zustandFehler() const;
 
  private:
+  // The one writer of each kind of change, each reporting it: a cell; every
+  // cell free; the player to move (reported when a move ends, by
+  // zugAnsagen); the phase; the own task drawn and closed; the win.
   void zelleSetzen(int zeile, int spalte, uint8_t zustand);
+  void brettLeeren();
+  void amZugSetzen(Farbe farbe);
+  void phaseSetzen(Phase phase) { phase_ = phase; }
+  void aufgabeZiehen();
+  void aufgabeSchliessen(bool textBehalten = false);
   void nachricht(const std::string& bytes);
   // The game is won when the mover has joined its edges; a game once won stays won.
   void siegPruefen();
+  // A move has ended: the turn as it stands is shown, a win counts.
+  void zugAnsagen();
+  // After the child's move: the computer answers; the win shows once the
+  // moves are done.
+  void nachDemKind();
+  void siegZeigen();
+  // After a computer move: the computer moves again at once.
+  bool computerZiehtWeiter() const;
   // The computer answered wrong.
   void computerFalschBeenden();
   // The own move ends: the task closes and, in a game on this machine, the
@@ -283,11 +337,9 @@ class Partie {
   TAufgabe aufgabe_;
   Computerspieler computer_;
   JeFarbe<int32_t> siege_;
-  // Who plays each colour: the peer the other machine's colour; the computer a
-  // player named "PC", except when two children play at this screen without
-  // the test mode; every other player a child.
-  TSpielerArt spielerArtBestimmen(Farbe farbe) const;
+  // Who plays each colour, decided at the start (SpielerArtFuer).
   JeFarbe<TSpielerArt> spielerArten_;
+  JeFarbe<bool> vomComputer_;
   TSpielart spielart_ = TSpielart::MenschGegenComputer;
   int32_t zahlenbereich_ = 0;
   Farbe aktSpieler_ = Farbe::Gelb;
@@ -317,6 +369,9 @@ class Partie {
   bool endeGesendet_ = false;
   std::optional<Farbe> sieger_;
   bool siegGezaehlt_ = false;
+  // A child's move handed the turn to the computer: the win shows once the
+  // computer's moves are done.
+  bool siegNachComputer_ = false;
   std::string computerEingabe_;
   std::vector<TZellort> siegKette_;
   // The own task's answer as typed, and when the task was shown and answered.

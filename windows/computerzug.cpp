@@ -79,6 +79,7 @@ void ZeigerComputer::amZug() {
   if (!spiel.computerWaehlen(anzeige)) {
     mauszeiger::setzeForm(std::nullopt);
     f_.BNeu->setEnabled(true);
+    spiel.computerZugFertig(false);
     emit zugFertig(false);
     return;
   }
@@ -182,13 +183,12 @@ void ZeigerComputer::angekommen(const Ziel& ziel) {
 
 void ZeigerComputer::beenden(bool genommen) {
   schritt_ = Schritt::Aus;
-  f_.anzeigeSetzen(QString());
-  f_.StatusZeigen();
   mauszeiger::setzeForm(std::nullopt);
-  f_.BNeu->setEnabled(true);
-  const Partie& spiel = f_.partie();
+  Partie& spiel = f_.partie();
   if (spiel.spielEnde() && spiel.testmodus() && !f_.NeustartUhr->isActive())
     f_.NeustartUhr->start();
+  // The game closes the task, shows the turn and goes on.
+  spiel.computerZugFertig(genommen);
   emit zugFertig(genommen);
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "board/spiel.h"
 #include "game/programmdaten.h"
@@ -60,9 +61,6 @@ class Spielfenster : public QWidget, private PartieAnzeige {
   // Writes a text of the test mode on the board.
   void TestAnzeige(const std::string& text);
 
-  // The peer's answer has been applied to the game: the status line shows
-  // whose turn it is.
-  void peerErgebnisGezeigt();
   // The server ended the client's game ("X"): the window closes.
   void durchServerSchliessen();
   // Closes the window at once: no question, no message to the peer (the
@@ -149,22 +147,17 @@ class Spielfenster : public QWidget, private PartieAnzeige {
   void anzeigeSetzen(const QString& text);
   // In this face, or smaller until the text fits.
   void anzeigeSetzen(const QString& text, QFont schrift);
-  // What the game reports.
+  // What the game reports; the window draws it and decides nothing.
   void zelleGeaendert(int zeile, int spalte) override;
   void aufgabeGeoeffnet(int zeile, int spalte) override;
-  friend class ZeigerComputer;
+  void brettNeu() override;
+  void amZugGeaendert() override;
+  void aufgabeGeschlossen() override;
   // The correction window for a wrongly answered cell; the move ends when it
   // is closed.
-  void korrekturZeigen(int zeile, const std::string& aufgabe);
-  void korrekturGeschlossen();
-  // The child's move has ended: the display empties, the status shows, and
-  // the game goes on (the computer's answer, or the win).
-  void kindZugBeendet();
-  // After a child's move or click: the computer answers; the win shows once
-  // the moves are done.
-  void nachDemKind();
-  void computerFertig(bool genommen);
-  void siegZeigen();
+  void korrekturZeigen(int zeile, const std::string& aufgabe, const std::string& loesung) override;
+  void gewonnen(Farbe sieger, const std::vector<TZellort>& kette, bool gratulieren) override;
+  friend class ZeigerComputer;
   // The status line without counting a win (a repaint).
   void statusZeichnen();
   // The computer's wrong answer in the display, marked, and the status line
@@ -204,9 +197,6 @@ class Spielfenster : public QWidget, private PartieAnzeige {
   bool abbruchBestaetigt_ = false;
   // The window's frame changes: hidden and shown again, the game goes on.
   bool rahmenWechsel_ = false;
-  // A child's move handed the turn to the computer: the win shows once the
-  // computer's moves are done.
-  bool siegNachComputer_ = false;
   // Said in the status line instead of whose turn it is (the computer's
   // wrong answer); the display's own description meanwhile.
   QString hinweis_;

@@ -217,8 +217,8 @@ TEST(PartieTest, WeiterFragtDenSpielerAmZug) {
   t.spiel.antwortAuswerten();
   t.spiel.weiter();  // the correction shows
   EXPECT_EQ(computer.gefragt, 0);
+  // The move ended: the game asks the computer itself.
   t.spiel.zugBeenden();
-  t.spiel.weiter();
   EXPECT_EQ(computer.gefragt, 1);
   PartieStellung::spielEnde(t.spiel) = true;
   t.spiel.weiter();

@@ -208,7 +208,6 @@ class KinderspielTest : public QObject, testhilfe::Spielaufbau {
     const netz::Zellcode z{10, 1, static_cast<uint8_t>(kGelb)};
     p->partie.peerWahl(z, "1+1=");
     p->partie.peerErgebnis(z, true);
-    f->peerErgebnisGezeigt();
     for (int r = 1; r <= 10; ++r) QCOMPARE(umrissPunkt(r, 1, 0.82), farbe::kSiegKette);
   }
 

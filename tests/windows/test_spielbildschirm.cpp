@@ -125,14 +125,12 @@ class SpielbildschirmTest : public QObject, testhilfe::Spielaufbau {
     p->partie.peerWahl(z, "2+3=");
     gesehen(6, 6, kGewaehlt, "die Wahl des anderen Rechners");
     p->partie.peerErgebnis(z, true);
-    f->peerErgebnisGezeigt();
     gesehen(6, 6, kPink, "die richtige Antwort des anderen Rechners");
     klicken(1, 2);
     tippen(loesung(), false);
     const netz::Zellcode w{7, 7, kPink};
     p->partie.peerWahl(w, "2+3=");
     p->partie.peerErgebnis(w, false);
-    f->peerErgebnisGezeigt();
     gesehen(7, 7, kFrei, "die falsche Antwort des anderen Rechners");
   }
 };
