@@ -38,7 +38,6 @@ void Partie::starten(TSpielart art) {
                       (spielerArten_[f] == TSpielerArt::Peer &&
                        !IstMensch(farbCode(f), spieler1Name_, spieler2Name_));
   }
-  computer_.ZugNummernLoeschen();
   aufgabe_.AufgabeText.clear();
   sieger_.reset();
   siegKette_.clear();
@@ -121,7 +120,7 @@ void Partie::zelleSetzen(int zeile, int spalte, uint8_t zustand) {
 
 void Partie::brettLeeren() {
   BrettAufbauen(brett_);
-  computer_.ZieleLoeschen();
+  strategie_->neuesSpiel();
   if (anzeige_) anzeige_->brettNeu();
 }
 
@@ -353,15 +352,16 @@ bool Partie::computerWaehlen(const TTestAnzeige& testAnzeige) {
   uint16_t spalte = 0;
   // The chooser gives a free cell whenever there is one; no cell means a
   // full board.
-  FeldWaehlen(computer_, feld, suchfeld_, farbCode(aktSpieler_), zufall_, zeile, spalte,
-              testAnzeige);
-  ZelleSchwaechen(staerke_, feld, zufall_, zeile, spalte);
+  strategie_->zelleWaehlen(feld, suchfeld_, farbCode(aktSpieler_), zufall_, zeile, spalte,
+                           testAnzeige);
   if (!aufBrett(zeile, spalte) || brett_.Zellen[zeile][spalte].Zustand != kFrei) {
     phaseSetzen(Phase::Wartet);
     return false;
   }
   aufgabeZiehen();
-  computerEingabe_ = ComputerAntwort(staerke_, aufgabe_.LoesungText, zufall_);
+  computerEingabe_ = strategie_->falschAntworten(zufall_)
+                         ? FalscheAntwort(aufgabe_.LoesungText, zufall_)
+                         : aufgabe_.LoesungText;
   zeile_ = zeile;
   spalte_ = spalte;
   ziehender_ = aktSpieler_;

@@ -17,6 +17,7 @@
 #include "common/zufall.h"
 #include "computer/computerspieler.h"
 #include "computer/staerke.h"
+#include "computer/strategie.h"
 #include "game/spieler.h"
 #include "net/nachrichten.h"
 #include "tasks/aufgaben.h"
@@ -121,7 +122,7 @@ class Partie {
   const TBrett& brett() const { return brett_; }
   const TSuchfeld& suchfeld() const { return suchfeld_; }
   const TAufgabe& aufgabe() const { return aufgabe_; }
-  const Computerspieler& computer() const { return computer_; }
+  const Computerspieler& computer() const { return standard_.zustand(); }
   // Games won since the program started.
   int32_t siege(Farbe farbe) const { return siege_[farbe]; }
   TSpielart spielart() const { return spielart_; }
@@ -133,7 +134,7 @@ class Partie {
   // The computer plays both sides.
   bool testmodus() const { return testmodus_; }
   // How strong the computer plays; "stark" unless the settings say otherwise.
-  Staerke staerke() const { return staerke_; }
+  Staerke staerke() const { return standard_.staerke(); }
   Phase phase() const { return phase_; }
   // The child's task is open, or its correction shows: no further cell can
   // be picked.
@@ -155,7 +156,11 @@ class Partie {
   void zahlenbereichSetzen(int32_t bereich) { zahlenbereich_ = bereich; }
   void tempoSetzen(bool tempo) { tempoSpiel_ = tempo; }
   void testmodusSetzen(bool an) { testmodus_ = an; }
-  void staerkeSetzen(Staerke s) { staerke_ = s; }
+  void staerkeSetzen(Staerke s) { standard_.staerkeSetzen(s); }
+  // How the computer chooses its cells and answers; the standard strategy
+  // at the strength set unless another is given (not owned; nullptr: the
+  // standard one).
+  void strategieSetzen(Zugstrategie* strategie) { strategie_ = strategie ? strategie : &standard_; }
 
   // Wiring, each optional: who shows the game; the messages to the peer; the
   // width of a task text in the board font.
@@ -335,7 +340,8 @@ class Partie {
   TBrett brett_;
   TSuchfeld suchfeld_;
   TAufgabe aufgabe_;
-  Computerspieler computer_;
+  StandardStrategie standard_;
+  Zugstrategie* strategie_ = &standard_;
   JeFarbe<int32_t> siege_;
   // Who plays each colour, decided at the start (SpielerArtFuer).
   JeFarbe<TSpielerArt> spielerArten_;
@@ -346,7 +352,6 @@ class Partie {
   bool spielEnde_ = false;
   bool tempoSpiel_ = false;
   bool testmodus_ = false;
-  Staerke staerke_ = Staerke::Stark;
   std::optional<netz::Zellcode> offenerPeerZug_;
   std::string peerAufgabe_;
   PartieAnzeige* anzeige_ = nullptr;

@@ -2,6 +2,7 @@
 // window or the network passes in, and what the game reports and sends.
 #include "game/partie.h"
 #include "tests/game/partiestellung.h"
+#include "tests/game/spieltisch.h"
 
 #include <gtest/gtest.h>
 
@@ -449,6 +450,45 @@ TEST(PartieTest, ZustandFehlerMeldetEinVerwaistesFeld) {
   const auto fehler = t.spiel.zustandFehler();
   ASSERT_TRUE(fehler);
   EXPECT_EQ(*fehler, "1 gewählte Felder, erlaubt 0");
+}
+
+}  // namespace
+}  // namespace zw
+
+namespace zw {
+namespace {
+
+// The computer plays through its strategy: another one, given to the game,
+// chooses the cells and decides the answers; without it the standard one
+// plays again.
+TEST(PartieTest, DerComputerSpieltMitSeinerStrategie) {
+  struct Erstes : Zugstrategie {
+    int spiele = 0;
+    void neuesSpiel() override { ++spiele; }
+    void zelleWaehlen(TFeld& brett, TSuchfeld&, int32_t, Zufall&, uint16_t& zeile, uint16_t& spalte,
+                      const TTestAnzeige&) override {
+      for (zeile = 1; zeile <= 10; ++zeile)
+        for (spalte = 1; spalte <= 10; ++spalte)
+          if (brett(zeile, spalte) == kFrei) return;
+      zeile = spalte = 0;
+    }
+    bool falschAntworten(Zufall&) override { return true; }
+  } erstes;
+  testhilfe::Spieltisch t(TSpielart::ComputerGegenMensch, "PC", "Ben");
+  t.spiel.strategieSetzen(&erstes);
+  t.spiel.starten(TSpielart::ComputerGegenMensch);
+  EXPECT_EQ(erstes.spiele, 1);
+  t.computer();
+  EXPECT_EQ(t.spiel.zugZeile(), 1);
+  EXPECT_EQ(t.spiel.zugSpalte(), 1);
+  // Its wrong answer freed the cell.
+  EXPECT_TRUE(t.spiel.computerVerrechnet());
+  EXPECT_EQ(t.spiel.brett().Zellen[1][1].Zustand, kFrei);
+  t.kind();
+  t.spiel.strategieSetzen(nullptr);
+  t.computer();
+  EXPECT_FALSE(t.spiel.computerVerrechnet());
+  EXPECT_NE(t.spiel.zugZeile() * 100 + t.spiel.zugSpalte(), 102);
 }
 
 }  // namespace
