@@ -14,6 +14,7 @@
 #include "lernstand/schulklassenliste.h"
 #include "lernstand/versand.h"
 #include "lernstand/wiederholung.h"
+#include "net/peerspieler.h"
 #include "settings/konfiguration.h"
 
 namespace zw {
@@ -36,6 +37,10 @@ class Spielsuche;
 struct Programm : Programmdaten {
   // Command line (without the program name).
   QStringList argumente;
+
+  // The child on the other machine as the player of its colour: the game's
+  // peer moves from its messages, and its messages from the game's reports.
+  netz::PeerSpieler peer{partie};
 
   // The windows, each created once at start (a test may point these at
   // windows of its own); each is empty once its window is gone.

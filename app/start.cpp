@@ -145,7 +145,7 @@ void fensterVerbinden(Programm& p) {
     if (p.Netz) f->clientVerbindungSteht = [n = p.Netz] { return n->clientAktiv(); };
   }
   if (p.Netz) {
-    p.partie.sendenUeber([n = p.Netz](const std::string& nachricht) { n->senden(nachricht); });
+    p.peer.sendenUeber([n = p.Netz](const std::string& nachricht) { n->senden(nachricht); });
     if (p.Einstell && p.Spielfeld && p.Korrektur && p.Titelbild)
       p.Sitzung = p.besitzen(std::make_unique<Netzsitzung>(p));
     spielsucheVerbinden(p);

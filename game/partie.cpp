@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "common/uebersetzbar.h"
 #include "common/zahltext.h"
 
 namespace zw {
@@ -70,14 +69,11 @@ void Partie::siegeZuruecksetzen() {
 }
 
 void Partie::startMelden() {
-  if (spielart_ == TSpielart::NetzServer)
-    nachricht(netz::StartNachricht(tempoSpiel_, aufgabe_.Aufgabenart));
+  melden([](PartieAnzeige& a) { a.spielBeginnt(); });
 }
 
 void Partie::schliessen() {
-  if (spielart_ != TSpielart::NetzServer) return;
-  nachricht(netz::EndeNachricht());
-  endeGesendet_ = true;
+  melden([](PartieAnzeige& a) { a.spielGeschlossen(); });
 }
 
 void Partie::spielerSetzen(TSpielerArt art, Spieler* spieler) {
@@ -115,13 +111,13 @@ void Partie::SpielerWechsel() {
 
 void Partie::zelleSetzen(int zeile, int spalte, uint8_t zustand) {
   brett_.Zellen[zeile][spalte].Zustand = zustand;
-  if (anzeige_) anzeige_->zelleGeaendert(zeile, spalte);
+  melden([&](PartieAnzeige& a) { a.zelleGeaendert(zeile, spalte); });
 }
 
 void Partie::brettLeeren() {
   BrettAufbauen(brett_);
   strategie_->neuesSpiel();
-  if (anzeige_) anzeige_->brettNeu();
+  melden([&](PartieAnzeige& a) { a.brettNeu(); });
 }
 
 void Partie::amZugSetzen(Farbe farbe) {
@@ -136,11 +132,11 @@ void Partie::aufgabeSchliessen(bool textBehalten) {
   // The computer's last task stays readable (its wrong answer was shown
   // with it) until the next move begins.
   if (!textBehalten) aufgabe_.AufgabeText.clear();
-  if (anzeige_) anzeige_->aufgabeGeschlossen();
+  melden([&](PartieAnzeige& a) { a.aufgabeGeschlossen(); });
 }
 
 void Partie::zugAnsagen() {
-  if (anzeige_) anzeige_->amZugGeaendert();
+  melden([&](PartieAnzeige& a) { a.amZugGeaendert(); });
   siegGezeigt();
 }
 
@@ -157,11 +153,7 @@ void Partie::siegZeigen() {
   if (!spielEnde_) return;
   const bool gratulieren = siegMelden();
   zugAnsagen();
-  if (anzeige_ && sieger_) anzeige_->gewonnen(*sieger_, siegKette_, gratulieren);
-}
-
-void Partie::nachricht(const std::string& bytes) {
-  if (senden_) senden_(bytes);
+  if (sieger_) melden([&](PartieAnzeige& a) { a.gewonnen(*sieger_, siegKette_, gratulieren); });
 }
 
 void Partie::siegPruefen() {
@@ -172,7 +164,7 @@ void Partie::siegPruefen() {
   if (spielEnde_) siegKette_ = SiegKette(FeldVon(brett_), farbCode(*sieger_));
 }
 
-netz::Zellcode Partie::zellCode() const {
+Zellcode Partie::zellCode() const {
   return {static_cast<uint8_t>(zeile_), static_cast<uint8_t>(spalte_),
           static_cast<uint8_t>(farbCode(ziehender_))};
 }
@@ -230,9 +222,8 @@ bool Partie::wiederholteAufgabeStellen() {
 bool Partie::aufgabeStellen() {
   if (phase_ != Phase::AufgabeOffen || !aufgabe_.AufgabeText.empty()) return false;
   if (!wiederholteAufgabeStellen()) aufgabeZiehen();
-  if (anzeige_) anzeige_->aufgabeGeoeffnet(zeile_, spalte_);
   gestelltMs_ = uhrMs_ ? uhrMs_() : 0;
-  if (IstNetzspiel(spielart_)) nachricht(netz::WahlNachricht(zellCode(), aufgabe_.AufgabeText));
+  melden([this](PartieAnzeige& a) { a.aufgabeGeoeffnet(zeile_, spalte_); });
   return true;
 }
 
@@ -249,16 +240,12 @@ bool Partie::antwortAuswerten() {
   if (phase_ != Phase::AufgabeOffen || aufgabe_.AufgabeText.empty()) return false;
   // A peer's move during the wait changed the player to move.
   if (IstNetzspiel(spielart_)) amZugSetzen(*EigeneFarbe(spielart_));
-  const netz::Zellcode code = zellCode();
+  const Zellcode code = zellCode();
   ziehender_ = aktSpieler_;
   richtig_ = aufgabe_.Richtig;
-  if (richtig_) {
-    zelleSetzen(zeile_, spalte_, static_cast<uint8_t>(farbCode(aktSpieler_)));
-    if (IstNetzspiel(spielart_)) nachricht(netz::LoesungNachricht(code));
-  } else if (IstNetzspiel(spielart_)) {
-    nachricht(netz::FehlerNachricht(code));
-  }
-  // After the message: the record never delays the peer.
+  if (richtig_) zelleSetzen(zeile_, spalte_, static_cast<uint8_t>(farbCode(aktSpieler_)));
+  melden([&](PartieAnzeige& a) { a.antwortGegeben(code, richtig_); });
+  // After the peer is told: the record never delays the peer.
   beantwortetMelden();
   // The peer, told of the answer, may move now.
   if (IstNetzspiel(spielart_)) zugWeitergeben();
@@ -267,7 +254,9 @@ bool Partie::antwortAuswerten() {
   } else {
     phaseSetzen(Phase::Korrektur);
     // Last: the correction may be seen at once (zugBeenden).
-    if (anzeige_) anzeige_->korrekturZeigen(zeile_, aufgabe_.AufgabeText, aufgabe_.LoesungText);
+    melden([&](PartieAnzeige& a) {
+      a.korrekturZeigen(zeile_, aufgabe_.AufgabeText, aufgabe_.LoesungText);
+    });
   }
   return richtig_;
 }
@@ -371,9 +360,8 @@ bool Partie::computerWaehlen(const TTestAnzeige& testAnzeige) {
 bool Partie::computerZelleZeigen() {
   if (phase_ != Phase::ComputerZug || aufgabe_.AufgabeText.empty()) return false;
   zelleSetzen(zeile_, spalte_, kGewaehlt);
-  if (anzeige_) anzeige_->aufgabeGeoeffnet(zeile_, spalte_);
   // The peer sees the computer's move as a child's.
-  if (IstNetzspiel(spielart_)) nachricht(netz::WahlNachricht(zellCode(), aufgabe_.AufgabeText));
+  melden([this](PartieAnzeige& a) { a.aufgabeGeoeffnet(zeile_, spalte_); });
   return true;
 }
 
@@ -384,7 +372,7 @@ bool Partie::computerAntworten() {
     return true;
   }
   zelleSetzen(zeile_, spalte_, static_cast<uint8_t>(farbCode(aktSpieler_)));
-  if (IstNetzspiel(spielart_)) nachricht(netz::LoesungNachricht(zellCode()));
+  melden([this](PartieAnzeige& a) { a.antwortGegeben(zellCode(), true); });
   siegPruefen();
   if (!(testmodus_ && spielEnde_)) SpielerWechsel();
   phaseSetzen(Phase::Wartet);
@@ -408,7 +396,7 @@ void Partie::computerFalschBeenden() {
   // As after a child's wrong answer: the cell is free again ("F" to the
   // peer), the turn passes.
   aufgabe_.Richtig = false;
-  if (IstNetzspiel(spielart_)) nachricht(netz::FehlerNachricht(zellCode()));
+  melden([this](PartieAnzeige& a) { a.antwortGegeben(zellCode(), false); });
   zelleSetzen(zeile_, spalte_, kFrei);
   SpielerWechsel();
   phaseSetzen(Phase::Wartet);
@@ -416,26 +404,7 @@ void Partie::computerFalschBeenden() {
 
 // --- The peer's messages -------------------------------------------------------
 
-std::optional<std::string> Partie::pruefen(const netz::Nachricht& n, netz::Rolle rolle,
-                                           bool spielfensterOffen) const {
-  netz::Lage l;
-  l.rolle = rolle;
-  for (int r = 1; r <= 10; ++r)
-    for (int c = 1; c <= 10; ++c) l.zustand[r][c] = brett_.Zellen[r][c].Zustand;
-  l.offenerPeerZug = offenerPeerZug_;
-  l.spielfensterOffen = spielfensterOffen;
-  if (auto grund = netz::pruefen(n, l)) return grund;
-  // Turn by turn the peer chooses when it is to move: after this side's
-  // answer has gone out, even while the correction window is still open.
-  if (n.tag == 'W' && !tempoSpiel_ && IstNetzspiel(spielart_) &&
-      aktSpieler_ == EigeneFarbe(spielart_))
-    return formatText(translate("Partie", "Der andere Rechner ist nicht am Zug (%1, %2)."),
-                      {std::to_string(n.zelle.zeile), std::to_string(n.zelle.spalte)});
-  return std::nullopt;
-}
-
-void Partie::peerWahl(const netz::Zellcode& z, const std::string& aufgabe) {
-  endeGesendet_ = false;
+void Partie::peerWahl(const Zellcode& z, const std::string& aufgabe) {
   if (const auto frueher = offenerPeerZug_) {
     offenerPeerZug_.reset();
     peerAufgabe_.clear();
@@ -451,8 +420,7 @@ void Partie::peerWahl(const netz::Zellcode& z, const std::string& aufgabe) {
   zelleSetzen(z.zeile, z.spalte, kGewaehlt);
 }
 
-void Partie::peerErgebnis(const netz::Zellcode& z, bool richtig) {
-  endeGesendet_ = false;
+void Partie::peerErgebnis(const Zellcode& z, bool richtig) {
   offenerPeerZug_.reset();
   peerAufgabe_.clear();
   if (const auto farbe = farbeVon(z.spieler)) amZugSetzen(*farbe);

@@ -19,7 +19,7 @@
 #include "computer/staerke.h"
 #include "computer/strategie.h"
 #include "game/spieler.h"
-#include "net/nachrichten.h"
+#include "game/zellcode.h"
 #include "tasks/aufgaben.h"
 #include "tasks/beantwortete_aufgabe.h"
 
@@ -82,6 +82,13 @@ class PartieAnzeige {
   virtual void gewonnen(Farbe sieger, const std::vector<TZellort>& kette, bool gratulieren) {
     (void)sieger, (void)kette, (void)gratulieren;
   }
+  // The answer of this side's move (the child's or the computer's) has been
+  // judged: right, the cell is taken; wrong, it is given up.
+  virtual void antwortGegeben(const Zellcode& zelle, bool richtig) { (void)zelle, (void)richtig; }
+  // A game starts with its players ready (startMelden), and its window
+  // closes (schliessen).
+  virtual void spielBeginnt() {}
+  virtual void spielGeschlossen() {}
 };
 
 // Where the own turn of this side stands. The game is won besides (spielEnde()):
@@ -141,7 +148,7 @@ class Partie {
   bool aufgabeOffen() const { return phase_ == Phase::AufgabeOffen || phase_ == Phase::Korrektur; }
   bool computerZieht() const { return phase_ == Phase::ComputerZug; }
   // The peer's chosen cell whose answer has not come yet, and its task.
-  const std::optional<netz::Zellcode>& offenerPeerZug() const { return offenerPeerZug_; }
+  const std::optional<Zellcode>& offenerPeerZug() const { return offenerPeerZug_; }
   const std::string& peerAufgabe() const { return peerAufgabe_; }
 
   // --- What the program and the game window set ------------------------------
@@ -162,12 +169,10 @@ class Partie {
   // standard one).
   void strategieSetzen(Zugstrategie* strategie) { strategie_ = strategie ? strategie : &standard_; }
 
-  // Wiring, each optional: who shows the game; the messages to the peer; the
-  // width of a task text in the board font.
+  // Wiring, each optional: who shows the game; the peer player, told every
+  // change after the window; the width of a task text in the board font.
   void anzeigeSetzen(PartieAnzeige* anzeige) { anzeige_ = anzeige; }
-  void sendenUeber(std::function<void(const std::string&)> senden) { senden_ = std::move(senden); }
-  // The way the messages go to the peer, as wired.
-  const std::function<void(const std::string&)>& sendeweg() const { return senden_; }
+  void peerBeobachterSetzen(PartieAnzeige* peer) { peerBeobachter_ = peer; }
   void textBreiteSetzen(TextBreite breite) { textBreite_ = std::move(breite); }
   // A child's answer at this screen has been judged (called from
   // antwortAuswerten); the millisecond clock that times it. The computer's
@@ -191,9 +196,10 @@ class Partie {
   // A new game in this mode: every cell free, the computer's counters and
   // targets cleared, no task open, yellow to move.
   void starten(TSpielart art);
-  // The server tells the client the task kind of the game it starts.
+  // The game starts with its players ready: told to the observers (the
+  // server's peer player tells the client the task kind).
   void startMelden();
-  // The window closes: the server tells the client.
+  // The game's window closes: told to the observers.
   void schliessen();
   // The game's window closed: an open task or computer turn ends where it
   // is (its cell stays chosen until the next game).
@@ -204,11 +210,6 @@ class Partie {
   // The turn goes to the player to move now, unless the game is over or a
   // move is open.
   void weiter();
-  // A new peer connected: nothing it sends can be late from an earlier game.
-  void neuerPeer() { endeGesendet_ = false; }
-  // The server has closed a game ("X") since the peer's last message it
-  // took: a message the game cannot take may belong to the ended game.
-  bool vielleichtVerspaetet() const { return endeGesendet_; }
   // Who plays this colour in the game, as decided at its start.
   TSpielerArt spielerArt(Farbe farbe) const { return spielerArten_[farbe]; }
   // This colour is played by a computer: this machine's, or the other
@@ -280,16 +281,16 @@ class Partie {
   int zugZeile() const { return zeile_; }
   int zugSpalte() const { return spalte_; }
 
-  // --- The peer's messages ----------------------------------------------
-  // Why a message from the peer cannot be taken now, or nothing.
-  std::optional<std::string> pruefen(const netz::Nachricht& n, netz::Rolle rolle,
-                                     bool spielfensterOffen) const;
+  // The colour of the own move, the child's or the computer's.
+  Farbe zugFarbe() const { return ziehender_; }
+
+  // --- The peer's moves --------------------------------------------------
   // The peer's chosen cell; an earlier one of its whose answer has not come
   // is set free (the peer has one open task at most).
-  void peerWahl(const netz::Zellcode& zelle, const std::string& aufgabe);
+  void peerWahl(const Zellcode& zelle, const std::string& aufgabe);
   // The peer's answer: its cell taken or free again, the turn shown, and the
   // player of this side asked.
-  void peerErgebnis(const netz::Zellcode& zelle, bool richtig);
+  void peerErgebnis(const Zellcode& zelle, bool richtig);
 
   // The cells of the winner's shortest chain from edge to edge; empty while
   // nobody has won. The next game clears it.
@@ -313,7 +314,12 @@ class Partie {
   void phaseSetzen(Phase phase) { phase_ = phase; }
   void aufgabeZiehen();
   void aufgabeSchliessen(bool textBehalten = false);
-  void nachricht(const std::string& bytes);
+  // Each observer in turn: the window, then the peer player.
+  template <typename Meldung>
+  void melden(Meldung&& meldung) {
+    if (anzeige_) meldung(*anzeige_);
+    if (peerBeobachter_) meldung(*peerBeobachter_);
+  }
   // The game is won when the mover has joined its edges; a game once won stays won.
   void siegPruefen();
   // A move has ended: the turn as it stands is shown, a win counts.
@@ -332,7 +338,7 @@ class Partie {
   // The mover's answer has been given: the win is checked and the turn
   // passes on.
   void zugWeitergeben();
-  netz::Zellcode zellCode() const;
+  Zellcode zellCode() const;
 
   // Tests place positions through it.
   friend struct PartieStellung;
@@ -352,10 +358,10 @@ class Partie {
   bool spielEnde_ = false;
   bool tempoSpiel_ = false;
   bool testmodus_ = false;
-  std::optional<netz::Zellcode> offenerPeerZug_;
+  std::optional<Zellcode> offenerPeerZug_;
   std::string peerAufgabe_;
   PartieAnzeige* anzeige_ = nullptr;
-  std::function<void(const std::string&)> senden_;
+  PartieAnzeige* peerBeobachter_ = nullptr;
   TextBreite textBreite_;
   std::function<void(const BeantworteteAufgabe&)> aufgabeBeantwortet_;
   std::function<int64_t()> uhrMs_;
@@ -371,7 +377,6 @@ class Partie {
   bool richtig_ = false;
   Phase phase_ = Phase::Wartet;
   Spieler* spieler_[3] = {nullptr, nullptr, nullptr};
-  bool endeGesendet_ = false;
   std::optional<Farbe> sieger_;
   bool siegGezaehlt_ = false;
   // A child's move handed the turn to the computer: the win shows once the

@@ -1,6 +1,7 @@
 // The rules of a turn on a 10 x 10 board, without any window: the steps a
 // window or the network passes in, and what the game reports and sends.
 #include "game/partie.h"
+#include "net/peerspieler.h"
 #include "tests/game/partiestellung.h"
 #include "tests/game/spieltisch.h"
 
@@ -19,13 +20,14 @@ struct Tisch : PartieAnzeige {
   std::string name1 = "Anna";
   std::string name2 = "Ben";
   Partie spiel{zufall, name1, name2};
+  netz::PeerSpieler peer{spiel};
   std::vector<std::string> gesendet;
   std::vector<std::pair<int, int>> gezeichnet;
 
   explicit Tisch(TSpielart art = TSpielart::MenschGegenMensch, bool tempo = false) {
     spiel.brettEinrichten(32, 0, 0);
     spiel.anzeigeSetzen(this);
-    spiel.sendenUeber([this](const std::string& n) { gesendet.push_back(n); });
+    peer.sendenUeber([this](const std::string& n) { gesendet.push_back(n); });
     // Every digit and sign 6 pixels wide: every task fits a cell of 32.
     spiel.textBreiteSetzen([](const std::string& t) { return static_cast<int>(t.size()) * 6; });
     spiel.aufgabenartSetzen(100);
@@ -286,7 +288,7 @@ TEST(PartieTest, KorrekturfensterUndPeerZugZugleich) {
     t.spiel.antwortPruefen("nicht");
     t.spiel.antwortAuswerten();  // "F" goes out, the window opens
     const auto w = zelle(f.peerZeile, f.peerSpalte, kPink);
-    ASSERT_FALSE(t.spiel.pruefen({'W', w, "1+1=", 0}, netz::Rolle::Server, true)) << f.name;
+    ASSERT_FALSE(t.peer.pruefen({'W', w, "1+1=", 0}, netz::Rolle::Server, true)) << f.name;
     t.spiel.peerWahl(w, "1+1=");
     if (f.peerAntwortet) t.spiel.peerErgebnis(w, true);
     t.spiel.zugBeenden();  // the window closed
@@ -301,7 +303,7 @@ TEST(PartieTest, NachrichtDesPeersBeiJedemSchritt) {
   // own move: only what the game can take passes.
   Tisch t(TSpielart::NetzServer, true);
   const auto pruefe = [&](char tag, netz::Zellcode z) {
-    return !t.spiel.pruefen({tag, z, tag == 'W' ? "2+2=" : "", 0}, netz::Rolle::Server, true);
+    return !t.peer.pruefen({tag, z, tag == 'W' ? "2+2=" : "", 0}, netz::Rolle::Server, true);
   };
   EXPECT_FALSE(pruefe('L', zelle(1, 1, kPink)));  // no open "W"
   EXPECT_TRUE(pruefe('W', zelle(1, 1, kPink)));
@@ -322,8 +324,8 @@ TEST(PartieTest, NachrichtDesPeersBeiJedemSchritt) {
   EXPECT_EQ(t.spiel.aktSpieler(), Farbe::Gelb);  // tempo: each side keeps its colour
   EXPECT_FALSE(t.spiel.zustandFehler());
   // A start message while the game's window is open is refused.
-  EXPECT_TRUE(t.spiel.pruefen({'S', {}, "", 100}, netz::Rolle::Client, true));
-  EXPECT_FALSE(t.spiel.pruefen({'S', {}, "", 100}, netz::Rolle::Client, false));
+  EXPECT_TRUE(t.peer.pruefen({'S', {}, "", 100}, netz::Rolle::Client, true));
+  EXPECT_FALSE(t.peer.pruefen({'S', {}, "", 100}, netz::Rolle::Client, false));
 }
 
 TEST(PartieTest, EinGewonnenesSpielBleibtGewonnenUndZaehltEinmal) {

@@ -799,8 +799,8 @@ class AffeTest : public QObject {
         affe.kopien.push_back(k.get());
         affe.beobachten(*k);
         Kopie* kp = k.get();
-        auto senden = kp->f()->partie().sendeweg();
-        kp->f()->partie().sendenUeber([&affe, kp, senden](const std::string& n) {
+        auto senden = kp->p->peer.sendeweg();
+        kp->p->peer.sendenUeber([&affe, kp, senden](const std::string& n) {
           affe.gesendet(*kp, n);
           senden(n);
         });

@@ -406,7 +406,7 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
       return modal::Answer::Yes;
     });
     std::string gesendet;
-    f->partie().sendenUeber([&](const std::string& n) { gesendet += n; });
+    p->peer.sendenUeber([&](const std::string& n) { gesendet += n; });
     // "Ja": the window closes, the client is told.
     f->close();
     QTRY_VERIFY(!f->isVisible());
@@ -449,7 +449,7 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
   void netzNachrichtenEinesZuges() {
     neu(800, TSpielart::NetzServer);
     std::vector<std::string> gesendet;
-    f->partie().sendenUeber([&](const std::string& n) { gesendet.push_back(n); });
+    p->peer.sendenUeber([&](const std::string& n) { gesendet.push_back(n); });
     f->hide();
     p->partie.aufgabenartSetzen(310);
     f->show();
