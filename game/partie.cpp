@@ -206,6 +206,21 @@ bool Partie::zelleWaehlen(int zeile, int spalte) {
   return true;
 }
 
+bool Partie::waehlen(int zeile, int spalte) {
+  if (phase_ == Phase::ComputerZug)
+    return zeile == zeile_ && spalte == spalte_ && computerZelleZeigen();
+  return zelleWaehlen(zeile, spalte) && aufgabeStellen();
+}
+
+bool Partie::antworten(const std::string& eingabe) {
+  // The computer types what it decided to answer.
+  if (phase_ == Phase::ComputerZug) return eingabe == computerEingabe_ && computerAntworten();
+  if (phase_ != Phase::AufgabeOffen || aufgabe_.AufgabeText.empty()) return false;
+  antwortPruefen(eingabe);
+  antwortAuswerten();
+  return true;
+}
+
 bool Partie::wiederholteAufgabeStellen() {
   if (!aufgabeWiederholen_ || testmodus_ || spielerArt(ziehender_) != TSpielerArt::Kind)
     return false;

@@ -225,6 +225,22 @@ class Partie {
   // The winner of this game; nothing while nobody has won.
   std::optional<Farbe> sieger() const { return sieger_; }
 
+  // --- The moves of this machine's players ------------------------------
+  // The same three calls for the child at this screen and for the computer
+  // (its pointer walk reaching the cell and the enter key); the steps below
+  // are what they are made of. The peer's moves come through peerWahl and
+  // peerErgebnis, because they may run beside this side's own move.
+  //
+  // The player to move chooses this cell: the child's cell turns chosen and
+  // its task is drawn and shown; the computer's chosen cell shows its task.
+  // False when the cell cannot be chosen now.
+  bool waehlen(int zeile, int spalte);
+  // The player's answer to its open task: judged, the cell taken or the
+  // correction shown, the move ended and the next player asked.
+  bool antworten(const std::string& eingabe);
+  // The child has seen the correction of its wrong answer (zugBeenden).
+  bool korrekturGesehen() { return zugBeenden(); }
+
   // --- The child's move ------------------------------------------------
   // A click on the board: false when it is ignored (game over, the computer
   // or the peer to move). In a network game the mover is this side's colour.

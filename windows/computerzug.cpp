@@ -157,14 +157,15 @@ void ZeigerComputer::takt() {
 void ZeigerComputer::angekommen(const Ziel& ziel) {
   Partie& spiel = f_.partie();
   if (!ziel.taste) {
-    spiel.computerZelleZeigen();
+    spiel.waehlen(spiel.zugZeile(), spiel.zugSpalte());
     angezeigt_ = QString::fromStdString(spiel.aufgabe().AufgabeText);
   } else if (ziel.zeichen != '\r') {
     angezeigt_ += QLatin1Char(ziel.zeichen);
     f_.anzeigeSetzen(angezeigt_);
   } else {
     const bool verrechnet = spiel.computerVerrechnet();
-    spiel.computerAntworten();
+    // What its keys typed.
+    spiel.antworten(spiel.computerEingabe());
     // A wrong answer stays readable for a moment, marked, and the status
     // line says what happened; the child's turn then begins with an empty
     // display.

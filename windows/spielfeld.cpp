@@ -328,11 +328,8 @@ void Spielfenster::brettGeklickt(int x, int y) {
   for (int i = 1; i <= 10 && !gewaehlt; ++i)
     for (int j = 1; j <= 10 && !gewaehlt; ++j)
       if (PunktInZelle(p_.partie.brett().Zellen[i][j], p_.partie.brett().Feldgroesse, x, y))
-        gewaehlt = spiel.zelleWaehlen(i, j);
-  if (gewaehlt)
-    spiel.aufgabeStellen();
-  else
-    spiel.klickDaneben();
+        gewaehlt = spiel.waehlen(i, j);
+  if (!gewaehlt) spiel.klickDaneben();
 }
 
 void Spielfenster::gewonnen(Farbe sieger, const std::vector<TZellort>&, bool gratulieren) {
@@ -344,7 +341,7 @@ void Spielfenster::gewonnen(Farbe sieger, const std::vector<TZellort>&, bool gra
 void Spielfenster::korrekturZeigen(int zeile, const std::string& aufgabe,
                                    const std::string& loesung) {
   if (!Korrektur) {
-    partie().zugBeenden();
+    partie().korrekturGesehen();
     return;
   }
   Korrektur->setzeText(QString::fromStdString(aufgabe + " " + loesung));
@@ -354,7 +351,7 @@ void Spielfenster::korrekturZeigen(int zeile, const std::string& aufgabe,
   Korrektur->move(pos.x, pos.y);
   // However it closes: its button, its close box, or hidden from outside.
   // Not after the game's window has closed meanwhile (zugBeenden refuses).
-  modal::afterHidden(Korrektur, [this] { partie().zugBeenden(); });
+  modal::afterHidden(Korrektur, [this] { partie().korrekturGesehen(); });
   modal::show(Korrektur);
 }
 
@@ -503,11 +500,10 @@ void Spielfenster::UserInput(char key) {
 void Spielfenster::Taste_EnterClick() {
   Partie& spiel = partie();
   if (spiel.phase() != Phase::AufgabeOffen) return;
-  spiel.antwortPruefen(eingabe_);
-  eingabe_.clear();
+  const std::string eingabe = std::exchange(eingabe_, std::string());
   Tastenfeld->setEnabled(false);
   // The game reports the claimed cell, or the correction to show.
-  spiel.antwortAuswerten();
+  spiel.antworten(eingabe);
 }
 
 void Spielfenster::tasteGedrueckt(char key) {

@@ -495,3 +495,40 @@ TEST(PartieTest, DerComputerSpieltMitSeinerStrategie) {
 
 }  // namespace
 }  // namespace zw
+
+namespace zw {
+namespace {
+
+// The child and the computer move through the same calls: choose a cell,
+// answer, see the correction. A call that does not fit the move is refused.
+TEST(PartieTest, KindUndComputerZiehenMitDenselbenAufrufen) {
+  testhilfe::Spieltisch t(TSpielart::MenschGegenComputer, "Anna", "PC");
+  // The child: a wrong answer, its correction, then a right one.
+  ASSERT_TRUE(t.spiel.waehlen(2, 2));
+  EXPECT_FALSE(t.spiel.waehlen(3, 3));  // one task at a time
+  EXPECT_FALSE(t.spiel.aufgabe().AufgabeText.empty());
+  EXPECT_TRUE(t.spiel.antworten("x"));
+  EXPECT_EQ(t.spiel.phase(), Phase::Korrektur);
+  EXPECT_FALSE(t.spiel.antworten("1"));
+  EXPECT_TRUE(t.spiel.korrekturGesehen());
+  EXPECT_EQ(t.spiel.brett().Zellen[2][2].Zustand, kFrei);
+  EXPECT_FALSE(t.spiel.korrekturGesehen());
+  // The computer: its chosen cell and its own answer only.
+  ASSERT_TRUE(t.spiel.computerBeginnen());
+  ASSERT_TRUE(t.spiel.computerWaehlen({}));
+  const int r = t.spiel.zugZeile(), c = t.spiel.zugSpalte();
+  EXPECT_FALSE(t.spiel.waehlen(r == 1 ? 2 : 1, c));
+  EXPECT_TRUE(t.spiel.waehlen(r, c));
+  EXPECT_EQ(t.spiel.brett().Zellen[r][c].Zustand, kGewaehlt);
+  EXPECT_FALSE(t.spiel.antworten(t.spiel.computerEingabe() + "9"));
+  EXPECT_TRUE(t.spiel.antworten(t.spiel.computerEingabe()));
+  EXPECT_EQ(t.spiel.brett().Zellen[r][c].Zustand, kPink);
+  EXPECT_EQ(t.spiel.aktSpieler(), Farbe::Gelb);
+  // The child again, right this time.
+  ASSERT_TRUE(t.spiel.waehlen(2, 2));
+  EXPECT_TRUE(t.spiel.antworten(t.spiel.aufgabe().LoesungText));
+  EXPECT_EQ(t.spiel.brett().Zellen[2][2].Zustand, kGelb);
+}
+
+}  // namespace
+}  // namespace zw
