@@ -57,7 +57,12 @@ Spielfenster::~Spielfenster() {
 
 void Spielfenster::aufbauen(QSize bildschirm) {
   setWindowFlags(kFensterRahmen);
-  computer_ = new ZeigerComputer(*this);
+  computer_ = new ZeigerComputer(this, partie(), *this);
+  // A won game of the test mode starts the next one after a while.
+  connect(computer_, &ZeigerComputer::zugFertig, this, [this] {
+    if (partie().spielEnde() && partie().testmodus() && !NeustartUhr->isActive())
+      NeustartUhr->start();
+  });
   partie().spielerSetzen(TSpielerArt::Computer, computer_);
   partie().spielerSetzen(TSpielerArt::Kind, &kind_);
   partie().anzeigeSetzen(this);

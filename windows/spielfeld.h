@@ -15,6 +15,7 @@
 #include "game/programmdaten.h"
 #include "platform/canvas.h"
 #include "platform/modal.h"
+#include "windows/computerzug.h"
 
 class QGroupBox;
 class QKeyEvent;
@@ -25,9 +26,8 @@ class QTimer;
 namespace zw {
 
 class Korrekturfenster;
-class ZeigerComputer;
 
-class Spielfenster : public QWidget, private PartieAnzeige {
+class Spielfenster : public QWidget, private PartieAnzeige, private Computerbuehne {
   Q_OBJECT
  public:
   // How long the computer's wrong answer shows before the child's turn.
@@ -157,16 +157,21 @@ class Spielfenster : public QWidget, private PartieAnzeige {
   // is closed.
   void korrekturZeigen(int zeile, const std::string& aufgabe, const std::string& loesung) override;
   void gewonnen(Farbe sieger, const std::vector<TZellort>& kette, bool gratulieren) override;
-  friend class ZeigerComputer;
+  // What the computer's turn asks of the window (computerzug.cpp).
+  bool buehneOffen() const override { return isVisible(); }
+  QPoint zellZiel(int zeile, int spalte) const override;
+  const QWidget* tasteFuer(char zeichen) const override;
+  void anzeigen(const QString& text) override { anzeigeSetzen(text); }
+  void verrechnetZeigen(const QString& angezeigt) override;
+  void testText(const std::string& text) override { TestAnzeige(text); }
+  void zugLaeuft(bool laeuft) override;
+  int32_t zeigertempo() const override;
+  QPoint zeigerPosition() const override;
+  void zeigerBewegen(QPoint nach) override;
+  uint32_t warteDauer(uint32_t ms) const override;
   // The status line without counting a win (a repaint).
   void statusZeichnen();
-  // The computer's wrong answer in the display, marked, and the status line
-  // saying so; an empty text ends this.
-  void verrechnetZeigen(const QString& angezeigt);
   QString spielerName(Farbe farbe) const;
-  // Screen position of a point of the paint box or of a key's centre.
-  QPoint zellZiel(int zeile, int spalte) const;
-  static QPoint tastenZiel(const QWidget* taste);
   // Keyboard play: the board takes focus by Tab; a key for the board is
   // handled and true returned, any other left to the answer keys.
   void tastaturEinrichten();
