@@ -138,11 +138,23 @@ void fensterErzeugen(Programm& p) {
   p.Einstell->erlaubteProzentZeigen(erlaubteProzent(p, aktuellerFaktor()));
 }
 
+namespace {
+// The client's connection as the game window asks for it.
+class Netzumgebung : public QObject, public Spielumgebung {
+ public:
+  explicit Netzumgebung(Netzspiel* netz) : netz_(netz) {}
+  bool clientVerbindungSteht() const override { return !netz_ || netz_->clientAktiv(); }
+
+ private:
+  QPointer<Netzspiel> netz_;
+};
+}  // namespace
+
 void fensterVerbinden(Programm& p) {
   if (p.BackGr) p.BackGr->titelfensterSetzen(p.Titelbild);
   if (Spielfenster* f = p.Spielfeld) {
     f->korrekturSetzen(p.Korrektur);
-    if (p.Netz) f->clientVerbindungSteht = [n = p.Netz] { return n->clientAktiv(); };
+    if (p.Netz) f->umgebungSetzen(p.besitzen(std::make_unique<Netzumgebung>(p.Netz)));
   }
   if (p.Netz) {
     p.peer.sendenUeber([n = p.Netz](const std::string& nachricht) { n->senden(nachricht); });

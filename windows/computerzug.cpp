@@ -33,21 +33,24 @@ int32_t Spielfenster::zeigertempo() const {
   return p_.einstellungen.zeigertempo;
 }
 
+QPoint Spielumgebung::zeigerPosition() const {
+  return mauszeiger::position();
+}
+
+void Spielumgebung::zeigerBewegen(QPoint nach) {
+  mauszeiger::setzePosition(nach);
+}
+
 QPoint Spielfenster::zeigerPosition() const {
-  return zeigerLesen ? zeigerLesen() : mauszeiger::position();
+  return umgebung_->zeigerPosition();
 }
 
 void Spielfenster::zeigerBewegen(QPoint nach) {
-  if (zeigerSetzen)
-    zeigerSetzen(nach);
-  else
-    mauszeiger::setzePosition(nach);
+  umgebung_->zeigerBewegen(nach);
 }
 
 uint32_t Spielfenster::warteDauer(uint32_t ms) const {
-  // A wait of ms lasts until more than ms milliseconds have passed, counted
-  // in whole milliseconds: a pointer step of "1 ms" shows for 2 ms.
-  return wartezeit ? wartezeit(ms) : ms + 1;
+  return umgebung_->warteDauer(ms);
 }
 
 void Spielfenster::TestAnzeige(const std::string& text) {

@@ -213,8 +213,8 @@ void Spielfenster::aktivieren() {
   // menu in the client role without one could never be closed. The frame is
   // set before any move, so the window is not shown anew after the
   // computer's first move (nor again when that move ended with it closed).
-  const bool client = partie().spielart() == TSpielart::NetzClient &&
-                      (!clientVerbindungSteht || clientVerbindungSteht());
+  const bool client =
+      partie().spielart() == TSpielart::NetzClient && umgebung_->clientVerbindungSteht();
   const Qt::WindowFlags rahmen = client ? kClientRahmen : kFensterRahmen;
   if (windowFlags() != rahmen) {
     const bool sichtbar = isVisible();
@@ -433,7 +433,7 @@ bool Spielfenster::schliessenErlaubt() {
   // A client's network game ends by the server's "X" or a broken connection,
   // not by the window manager (the window has no close box then).
   if (partie().spielart() == TSpielart::NetzClient && !serverSchliesst_ &&
-      (!clientVerbindungSteht || clientVerbindungSteht()))
+      umgebung_->clientVerbindungSteht())
     return false;
   if (partie().spielart() != TSpielart::NetzServer || partie().aktSpieler() != Farbe::Pink ||
       partie().spielEnde())

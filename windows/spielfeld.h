@@ -27,6 +27,21 @@ namespace zw {
 
 class Korrekturfenster;
 
+// What the game window takes from outside itself: the real mouse pointer,
+// how long a wait really lasts, and whether a client's connection to its
+// server stands. The defaults are the real pointer and time and a standing
+// connection; the program gives the connection's, a test its own.
+class Spielumgebung {
+ public:
+  virtual ~Spielumgebung() = default;
+  virtual QPoint zeigerPosition() const;
+  virtual void zeigerBewegen(QPoint nach);
+  // A wait of ms lasts until more than ms milliseconds have passed, counted
+  // in whole milliseconds: a pointer step of "1 ms" shows for 2 ms.
+  virtual uint32_t warteDauer(uint32_t ms) const { return ms + 1; }
+  virtual bool clientVerbindungSteht() const { return true; }
+};
+
 class Spielfenster : public QWidget, private PartieAnzeige, private Computerbuehne {
   Q_OBJECT
  public:
@@ -96,16 +111,14 @@ class Spielfenster : public QWidget, private PartieAnzeige, private Computerbueh
   // The empty board as drawn at activation.
   QImage BrettBild;
 
-  // Filled in at start: the correction window; whether the connection to
-  // the server stands (the client's window has no close box then).
+  // Given at start: the correction window; the pointer, the time and the
+  // client's connection (not owned; nullptr: the real pointer and time, a
+  // standing connection). The client's window has no close box while its
+  // connection stands.
   void korrekturSetzen(Korrekturfenster* korrektur) { Korrektur = korrektur; }
-  std::function<bool()> clientVerbindungSteht;
-  // The pointer as the computer moves it, and how long each of its waits
-  // (a pointer step, a pause) really lasts given the program's time in ms;
-  // tests replace them.
-  std::function<QPoint()> zeigerLesen;
-  std::function<void(QPoint)> zeigerSetzen;
-  std::function<uint32_t(uint32_t)> wartezeit;
+  void umgebungSetzen(Spielumgebung* umgebung) {
+    umgebung_ = umgebung ? umgebung : &standardUmgebung_;
+  }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -189,6 +202,8 @@ class Spielfenster : public QWidget, private PartieAnzeige, private Computerbueh
   void markenZeichnen();
 
   Programmdaten& p_;
+  Spielumgebung standardUmgebung_;
+  Spielumgebung* umgebung_ = &standardUmgebung_;
   // The answer being typed.
   std::string eingabe_;
   ZeigerComputer* computer_ = nullptr;

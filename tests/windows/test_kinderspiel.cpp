@@ -21,6 +21,7 @@
 #include "spielaufbau.h"
 #include "tests/game/partiestellung.h"
 #include "tests/windows/steuerelement.h"
+#include "tests/windows/testumgebung.h"
 
 namespace zw {
 
@@ -28,6 +29,8 @@ using testhilfe::control;
 
 class KinderspielTest : public QObject, testhilfe::Spielaufbau {
   Q_OBJECT
+
+  testhilfe::Testumgebung umgebung;
 
   QStringList meldungen;
   int korrekturen = 0;
@@ -46,9 +49,10 @@ class KinderspielTest : public QObject, testhilfe::Spielaufbau {
       q.zufall.seed(seed);
       q.einstellungen.zeigertempo = 7;
     });
-    f->zeigerLesen = [] { return QPoint(0, 0); };
-    f->zeigerSetzen = [](QPoint) {};
-    f->wartezeit = [this](uint32_t ms) {
+    f->umgebungSetzen(&umgebung);
+    umgebung.zeigerLesen = [] { return QPoint(0, 0); };
+    umgebung.zeigerSetzen = [](QPoint) {};
+    umgebung.wartezeit = [this](uint32_t ms) {
       pausen << ms;
       if (beimWarten) beimWarten(ms);
       return 0u;

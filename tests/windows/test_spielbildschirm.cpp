@@ -22,6 +22,7 @@
 #include "spielaufbau.h"
 #include "tests/game/partiestellung.h"
 #include "tests/windows/steuerelement.h"
+#include "testumgebung.h"
 
 namespace zw {
 
@@ -30,6 +31,8 @@ using testhilfe::control;
 class SpielbildschirmTest : public QObject, testhilfe::Spielaufbau {
   Q_OBJECT
 
+  testhilfe::Testumgebung umgebung;
+
   void neu(TSpielart spielart, const char* name2 = "Ben",
            const std::function<void(Programm&)>& dazu = {}, const char* name1 = "Anna") {
     aufbauen({.spielart = spielart, .name1 = name1, .name2 = name2}, [&](Programm& q) {
@@ -37,9 +40,10 @@ class SpielbildschirmTest : public QObject, testhilfe::Spielaufbau {
       q.einstellungen.zeigertempo = 7;
       if (dazu) dazu(q);
     });
-    f->zeigerLesen = [] { return QPoint(0, 0); };
-    f->zeigerSetzen = [](QPoint) {};
-    f->wartezeit = [](uint32_t) { return 0u; };
+    f->umgebungSetzen(&umgebung);
+    umgebung.zeigerLesen = [] { return QPoint(0, 0); };
+    umgebung.zeigerSetzen = [](QPoint) {};
+    umgebung.wartezeit = [](uint32_t) { return 0u; };
     f->show();
     f->aktivieren();
     QVERIFY(testhilfe::ereignisseBis([this] { return !f->computer().laeuft(); }));
