@@ -28,8 +28,6 @@ QString verbunden() {
 }  // namespace
 
 Netzsitzung::Netzsitzung(Programm& programm, QObject* parent) : QObject(parent), p_(programm) {
-  // The child on the other machine moves through its messages.
-  p_.partie.spielerSetzen(TSpielerArt::Peer, &peer_);
   Netzspiel* netz = p_.Netz;
   connect(netz, &Netzspiel::peerAngenommen, this, [this] { SSocketClientConnect(); });
   connect(netz, &Netzspiel::clientVerbindungSteht, this, [this] { CSocketConnect(); });
@@ -69,9 +67,7 @@ Netzsitzung::Netzsitzung(Programm& programm, QObject* parent) : QObject(parent),
   });
 }
 
-Netzsitzung::~Netzsitzung() {
-  p_.partie.spielerSetzen(TSpielerArt::Peer, nullptr);
-}
+Netzsitzung::~Netzsitzung() = default;
 
 void Netzsitzung::rolleAufgegeben() {
   p_.einstellungen.spielart = TSpielart::MenschGegenComputer;
@@ -82,7 +78,7 @@ void Netzsitzung::rolleAufgegeben() {
 
 void Netzsitzung::SSocketClientConnect() {
   const uint64_t peer = p_.Netz->peerNummer();
-  p_.partie.neuerPeer();
+  p_.peer.neuerPeer();
   modal::message(vorne(), verbunden(), [this, peer] {
     // The peer may have gone while the box was open.
     if (p_.Netz->peerNummer() != peer || !p_.Netz->peerVerbunden()) return;
@@ -119,10 +115,10 @@ void Netzsitzung::verbindungVerloren(netz::Rolle rolle) {
 }
 
 void Netzsitzung::empfangen(netz::Rolle rolle, const netz::Nachricht& n) {
-  if (auto grund = p_.partie.pruefen(n, rolle, p_.Spielfeld->isVisible())) {
+  if (auto grund = p_.peer.pruefen(n, rolle, p_.Spielfeld->isVisible())) {
     // A move of the game the server has just closed, sent before the peer
     // saw the "X": it has no place in the next game.
-    if (!p_.partie.vielleichtVerspaetet()) ablehnen(*grund);
+    if (!p_.peer.vielleichtVerspaetet()) ablehnen(*grund);
     return;
   }
   anwenden(rolle, n);
@@ -162,12 +158,10 @@ void Netzsitzung::anwenden(netz::Rolle rolle, const netz::Nachricht& n) {
       clientSpielStarten();
       break;
     case 'W':
-      p_.partie.peerWahl(n.zelle, n.text);
-      break;
     case 'L':
     case 'F':
-      p_.partie.peerErgebnis(n.zelle, n.tag == 'L');
-      p_.Spielfeld->peerErgebnisGezeigt();
+      // The peer's move, as its player turns it into the game's call.
+      p_.peer.zugAnwenden(n);
       break;
     case 'X':
       if (rolle == netz::Rolle::Client && p_.Spielfeld->isVisible())

@@ -16,6 +16,7 @@
 #include "lernstand/schulklassenliste.h"
 #include "lernstand/versand.h"
 #include "lernstand/wiederholung.h"
+#include "net/peerspieler.h"
 #include "settings/konfiguration.h"
 #include "verzeichnis/abfrage.h"
 #include "settings/systemdatei.h"
@@ -41,6 +42,10 @@ class Verzeichnisabfrage;
 struct Programm : Programmdaten {
   // Command line (without the program name).
   QStringList argumente;
+
+  // The child on the other machine as the player of its colour: the game's
+  // peer moves from its messages, and its messages from the game's reports.
+  netz::PeerSpieler peer{partie};
 
   // The windows, each created once at start (a test may point these at
   // windows of its own); each is empty once its window is gone.

@@ -99,7 +99,9 @@ void spielStarten(Programm& p, const QString& caption, int32_t code) {
   std::vector<int32_t> kinder;
   if (!IstNetzspiel(p.einstellungen.spielart))
     for (int32_t farbe : {kGelb, kPink})
-      if (IstMensch(farbe, p.einstellungen.spieler1Name, p.einstellungen.spieler2Name) &&
+      if (SpielerArtFuer(*farbeVon(farbe), p.einstellungen.spielart, p.partie.testmodus(),
+                         p.einstellungen.spieler1Name,
+                         p.einstellungen.spieler2Name) == TSpielerArt::Kind &&
           !(farbe == kGelb && ausVerzeichnis))
         kinder.push_back(farbe);
   QStringList plaetze;
@@ -142,16 +144,28 @@ void fensterErzeugen(Programm& p) {
   p.Einstell->erlaubteProzentZeigen(erlaubteProzent(p, aktuellerFaktor()));
 }
 
+namespace {
+// The client's connection as the game window asks for it.
+class Netzumgebung : public QObject, public Spielumgebung {
+ public:
+  explicit Netzumgebung(Netzspiel* netz) : netz_(netz) {}
+  bool clientVerbindungSteht() const override { return !netz_ || netz_->clientAktiv(); }
+
+ private:
+  QPointer<Netzspiel> netz_;
+};
+}  // namespace
+
 void fensterVerbinden(Programm& p) {
   if (p.BackGr) p.BackGr->titelfensterSetzen(p.Titelbild);
   // "Rechenhilfe zeigen" as the settings say at each correction.
   if (p.Korrektur) p.Korrektur->rechenhilfeGewaehlt = [&p] { return p.einstellungen.rechenhilfe; };
   if (Spielfenster* f = p.Spielfeld) {
     f->korrekturSetzen(p.Korrektur);
-    if (p.Netz) f->clientVerbindungSteht = [n = p.Netz] { return n->clientAktiv(); };
+    if (p.Netz) f->umgebungSetzen(p.besitzen(std::make_unique<Netzumgebung>(p.Netz)));
   }
   if (p.Netz) {
-    p.partie.sendenUeber([n = p.Netz](const std::string& nachricht) { n->senden(nachricht); });
+    p.peer.sendenUeber([n = p.Netz](const std::string& nachricht) { n->senden(nachricht); });
     if (p.Einstell && p.Spielfeld && p.Korrektur && p.Titelbild)
       p.Sitzung = p.besitzen(std::make_unique<Netzsitzung>(p));
     spielsucheVerbinden(p);

@@ -215,7 +215,10 @@ class Aufnahme {
     s.aktivieren();
     s.StatusZeigen();
     aufnehmen(QStringLiteral("Spiel"), &s);
+    // A game against the computer: who plays is decided as it starts.
     f.p.einstellungen.spieler2Name = "PC";
+    f.p.einstellungen.spielart = TSpielart::MenschGegenComputer;
+    s.partie().starten(TSpielart::MenschGegenComputer);
     PartieStellung::aktSpieler(s.partie()) = Farbe::Pink;
     s.StatusZeigen();
     aufnehmen(QStringLiteral("Spiel gegen den Computer"), &s);
