@@ -1,6 +1,7 @@
 #include "windows/klassenliste.h"
 
 #include <cerrno>
+#include <utility>
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -88,6 +89,8 @@ TKlassenliste::~TKlassenliste() = default;
 void TKlassenliste::oeffnen(const std::string& pfad, const std::string& lernstandPfad,
                             bool nurLesen, QWidget* herkunft) {
   const QString datei = QDir::toNativeSeparators(q(pfad));
+  // A list kauz.cfg names is read-only here; that it is missing is a fault.
+  ausKonfiguration_ = nurLesen;
   oeffnen(std::make_unique<lernstand::Klassenliste>(pfad, lernstandPfad), nurLesen,
           nurLesen ? tr("Die Klassenliste kommt aus der Datei %1 (in kauz.cfg unter "
                         "„Klassenliste=“ eingetragen) und wird hier nur gezeigt.")
@@ -138,7 +141,8 @@ void TKlassenliste::oeffnen(std::unique_ptr<lernstand::Klassenliste> liste, bool
   Erklaerung->setText(erklaerung);
   NameFeld->setEnabled(!nurLesen_);
   NameFeld->clear();
-  Meldung->setText(lesefehlerText(stand, liste_->lesefehler(), liste_->pfad(), nurLesen));
+  Meldung->setText(lesefehlerText(stand, liste_->lesefehler(), liste_->pfad(),
+                                  std::exchange(ausKonfiguration_, false)));
   if (!gelesen)
     Meldung->setText(Meldung->text() + QLatin1Char(' ') + tr("Sie wird hier nur gezeigt."));
   zeigen();

@@ -87,6 +87,8 @@ class TKlassenliste : public QWidget {
 
   std::unique_ptr<lernstand::Klassenliste> liste_;
   bool nurLesen_ = false;
+  // The list being opened is the file kauz.cfg names.
+  bool ausKonfiguration_ = false;
 };
 
 }  // namespace zw
