@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -434,6 +435,16 @@ TEST(LernstandTest, GesperrteDateiHoltDieAntwortenNach) {
   EXPECT_EQ(eingaben, (std::vector<std::string>{"1", "2", "3", "4"}));
 }
 
+// Runs `einrichten` on every SQLite connection opened while it lives.
+struct FuerJedeVerbindung {
+  void (*einrichten)();
+  template <class F>
+  explicit FuerJedeVerbindung(F* f) : einrichten(reinterpret_cast<void (*)()>(f)) {
+    EXPECT_EQ(sqlite3_auto_extension(einrichten), SQLITE_OK);
+  }
+  ~FuerJedeVerbindung() { sqlite3_cancel_auto_extension(einrichten); }
+};
+
 // A full disk, made by a page limit on every connection the recording
 // opens (SQLite then answers SQLITE_FULL, as it does for ENOSPC).
 int64_t seitenGrenze = 0;  // 0: no limit
@@ -450,7 +461,7 @@ int grenzeSetzen(sqlite3* db, char**, const sqlite3_api_routines*) {
 // why, and once there is room again every answer is in the file, in order.
 TEST(LernstandTest, VollerDatentraegerHaeltDieAntwortenZurueck) {
   Ordner o;
-  ASSERT_EQ(sqlite3_auto_extension(reinterpret_cast<void (*)()>(&grenzeSetzen)), SQLITE_OK);
+  const FuerJedeVerbindung grenze(&grenzeSetzen);
   const auto lang = [](int i) {
     Antwort a = antwort("Anna", std::to_string(i));
     a.aufgabe = std::string(3000, 'x');  // each answer takes a page of its own
@@ -475,7 +486,6 @@ TEST(LernstandTest, VollerDatentraegerHaeltDieAntwortenZurueck) {
   EXPECT_TRUE(a.nachholen());
   EXPECT_EQ(a.zustand(), Zustand::Bereit);
   EXPECT_EQ(a.hinweis(), "");
-  sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&grenzeSetzen));
   std::vector<std::string> eingaben;
   for (const Antwort& x : Auskunft(o.datei()).antworten("Anna")) eingaben.push_back(x.antwort);
   EXPECT_EQ(eingaben, (std::vector<std::string>{"1", "2", "3", "4"}));
@@ -621,7 +631,7 @@ TEST_P(KindIndexTest, EinKindKostetSeineAntworten) {
     ASSERT_EQ(db.oeffnen(o.datei(), SQLITE_OPEN_READWRITE), SQLITE_OK);
     ASSERT_EQ(db.ausfuehren("DROP INDEX antworten_kind"), SQLITE_OK);
   }
-  ASSERT_EQ(sqlite3_auto_extension(reinterpret_cast<void (*)()>(&zaehlerSetzen)), SQLITE_OK);
+  std::optional<FuerJedeVerbindung> zaehler(&zaehlerSetzen);
   Auskunft k(o.datei());
   k.kindIndexAnlegen();
   schritte = 0;
@@ -633,7 +643,7 @@ TEST_P(KindIndexTest, EinKindKostetSeineAntworten) {
   schritte = 0;
   EXPECT_EQ(k.antworten("BEN").size(), 20001u);
   const int64_t fuerBen = schritte;
-  sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&zaehlerSetzen));
+  zaehler.reset();
   // Ben's 20,001 answers take far more than 20,000 steps to read.
   EXPECT_GT(fuerBen, 20000);
   EXPECT_LT(fuerAnna, 1000) << "Ben's: " << fuerBen;
