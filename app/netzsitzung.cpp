@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "app/lernstandsitzung.h"
+#include "common/spielername.h"
 #include "connection/netzspiel.h"
 #include "windows/einstellungen.h"
 #include "windows/korrektur.h"
@@ -139,9 +140,9 @@ void Netzsitzung::anwenden(netz::Rolle rolle, const netz::Nachricht& n) {
   switch (n.tag) {
     case 'N':
       if (rolle == netz::Rolle::Server) {
-        p_.einstellungen.spieler2Name = n.text;
+        p_.einstellungen.spieler2Name = NameBereinigen(n.text);
       } else {
-        p_.einstellungen.spieler1Name = n.text;
+        p_.einstellungen.spieler1Name = NameBereinigen(n.text);
         p_.Einstell->close();
         p_.Titelbild->spielstartFreigeben(false);
       }

@@ -14,6 +14,7 @@
 #include "app/netzsitzung.h"
 #include "app/programm.h"
 #include "app/spielsuche.h"
+#include "app/verzeichnissitzung.h"
 #include "connection/netzspiel.h"
 #include "connection/netzsuche.h"
 #include "platform/modal.h"
@@ -92,12 +93,16 @@ void spielMitNamen(Programm& p, const QString& caption, int32_t code) {
 void spielStarten(Programm& p, const QString& caption, int32_t code) {
   // With a class list each child at this screen picks its name first (in a
   // network game it did so when its side took its role); Escape: no game.
+  // The child the directory named plays yellow without being asked; the
+  // second child picks from its class's children.
+  const bool ausVerzeichnis = verzeichnisKind(p);
   std::vector<int32_t> kinder;
   if (!IstNetzspiel(p.einstellungen.spielart))
     for (int32_t farbe : {kGelb, kPink})
       if (SpielerArtFuer(*farbeVon(farbe), p.einstellungen.spielart, p.partie.testmodus(),
                          p.einstellungen.spieler1Name,
-                         p.einstellungen.spieler2Name) == TSpielerArt::Kind)
+                         p.einstellungen.spieler2Name) == TSpielerArt::Kind &&
+          !(farbe == kGelb && ausVerzeichnis))
         kinder.push_back(farbe);
   QStringList plaetze;
   for (int32_t farbe : kinder)
@@ -110,7 +115,8 @@ void spielStarten(Programm& p, const QString& caption, int32_t code) {
     if (p.Einstell) p.Einstell->namenZeigen();
     spielMitNamen(p, caption, code);
   };
-  if (werSpieltFragen(p, plaetze, weiter, nullptr)) return;
+  const std::vector<std::string> mitschueler = verzeichnisMitschueler(p);
+  if (werSpieltFragen(p, plaetze, weiter, nullptr, ausVerzeichnis ? &mitschueler : nullptr)) return;
   spielMitNamen(p, caption, code);
 }
 
@@ -152,6 +158,8 @@ class Netzumgebung : public QObject, public Spielumgebung {
 
 void fensterVerbinden(Programm& p) {
   if (p.BackGr) p.BackGr->titelfensterSetzen(p.Titelbild);
+  // "Rechenhilfe zeigen" as the settings say at each correction.
+  if (p.Korrektur) p.Korrektur->rechenhilfeGewaehlt = [&p] { return p.einstellungen.rechenhilfe; };
   if (Spielfenster* f = p.Spielfeld) {
     f->korrekturSetzen(p.Korrektur);
     if (p.Netz) f->umgebungSetzen(p.besitzen(std::make_unique<Netzumgebung>(p.Netz)));

@@ -1,5 +1,7 @@
 #include "lernstand/auswertung.h"
 
+#include "lernstand/csv.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -26,35 +28,6 @@ double median(std::vector<int64_t>& werte) {
     m = (m + static_cast<double>(unter)) / 2;
   }
   return m / 1000.0;
-}
-
-// "-3,5", "+7", "12": a number as typed, with a decimal comma.
-bool istZahl(const std::string& s) {
-  size_t i = s.empty() || (s[0] != '-' && s[0] != '+') ? 0 : 1;
-  const size_t ziffern = i;
-  while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
-  if (i == ziffern) return false;
-  if (i == s.size()) return true;
-  if (s[i] != ',' || ++i == s.size()) return false;
-  while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
-  return i == s.size();
-}
-
-// A field quoted when it holds a separator, a quote or a line break. A text
-// a spreadsheet program would run as a formula ("-17+(-37)=", "=SUMME(…)",
-// "@…") gets a leading apostrophe and stays text; numbers stay numbers.
-std::string csvFeld(const std::string& roh) {
-  const bool formel = !roh.empty() &&
-                      std::string_view("=+-@\t\r").find(roh[0]) != std::string_view::npos &&
-                      !istZahl(roh);
-  const std::string s = formel ? "'" + roh : roh;
-  if (s.find_first_of(";\"\r\n") == std::string::npos) return s;
-  std::string q = "\"";
-  for (char c : s) {
-    if (c == '"') q += '"';
-    q += c;
-  }
-  return q + "\"";
 }
 
 }  // namespace
@@ -84,6 +57,7 @@ std::string sekundenText(double sekunden) {
 Auswertung auswerten(const std::vector<Antwort>& antworten, size_t hoechstensFehler) {
   Auswertung a;
   std::map<int32_t, std::pair<ArtZeile, std::vector<int64_t>>> arten;
+  std::map<int32_t, int32_t> letzterBereich;
   std::map<std::string, TagZeile> tage;
   struct Offen {
     Fehler f;
@@ -96,6 +70,7 @@ Auswertung auswerten(const std::vector<Antwort>& antworten, size_t hoechstensFeh
     a.richtig += x.richtig;
     auto& [zeile, zeiten] = arten[x.art];
     zeile.art = x.art;
+    letzterBereich[x.art] = x.bereich;
     ++zeile.anzahl;
     zeile.richtig += x.richtig;
     zeiten.push_back(x.millisekunden);
@@ -118,6 +93,7 @@ Auswertung auswerten(const std::vector<Antwort>& antworten, size_t hoechstensFeh
     auto& [zeile, zeiten] = eintrag;
     zeile.anteilRichtig = static_cast<double>(zeile.richtig) / zeile.anzahl;
     zeile.medianSekunden = median(zeiten);
+    zeile.niveau = niveau(antworten, art, letzterBereich[art]);
     a.arten.push_back(zeile);
   }
   for (auto& [tag, zeile] : tage) a.tage.push_back(zeile);

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "common/uebersetzbar.h"
+#include "lernstand/csv.h"
 #include "tasks/aufgabennamen.h"
 
 namespace zw::lernstand {
@@ -13,20 +14,6 @@ namespace {
 
 double anteil(int64_t richtig, int64_t anzahl) {
   return anzahl ? static_cast<double>(richtig) / static_cast<double>(anzahl) : 0.0;
-}
-
-std::string prozent(double a) {
-  return std::to_string(static_cast<int>(a * 100 + 0.5));
-}
-
-std::string csvFeld(const std::string& s) {
-  if (s.find_first_of(";\"\r\n") == std::string::npos) return s;
-  std::string q = "\"";
-  for (char c : s) {
-    if (c == '"') q += '"';
-    q += c;
-  }
-  return q + "\"";
 }
 
 }  // namespace
@@ -90,10 +77,10 @@ std::string klassenCsv(const std::vector<KindZeile>& zeilen) {
                  "dort richtig (%)");
   t += "\r\n";
   for (const KindZeile& z : zeilen) {
-    t += csvFeld(z.name) + ';' + std::to_string(z.anzahl) + ';' + prozent(z.anteilRichtig()) + ';' +
-         csvFeld(z.zuletzt) + ';' +
+    t += csvFeld(z.name) + ';' + std::to_string(z.anzahl) + ';' +
+         std::to_string(prozentGerundet(z.richtig, z.anzahl)) + ';' + csvFeld(z.zuletzt) + ';' +
          (z.schwaechsteArt >= 0 ? csvFeld(AufgabenartName(z.schwaechsteArt)) : std::string()) +
-         ';' + prozent(anteil(z.schwaechsteRichtig, z.schwaechsteAnzahl)) + "\r\n";
+         ';' + std::to_string(prozentGerundet(z.schwaechsteRichtig, z.schwaechsteAnzahl)) + "\r\n";
   }
   return t;
 }
@@ -104,8 +91,8 @@ namespace zw::lernstand {
 
 std::vector<KindZeile> DateiQuelle::klasse(const std::string& vonTag) {
   std::vector<Antwort> alle;
-  for (const std::string& name : auskunft_.namen()) {
-    std::vector<Antwort> je = auskunft_.antworten(name, vonTag);
+  for (const std::string& name : auskunft().namen()) {
+    std::vector<Antwort> je = auskunft().antworten(name, vonTag);
     alle.insert(alle.end(), std::make_move_iterator(je.begin()), std::make_move_iterator(je.end()));
   }
   return klassenuebersicht(alle);

@@ -1,15 +1,17 @@
 #include "windows/klassenuebersicht.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "common/datei.h"
+#include "lernstand/csv.h"
 #include "platform/modal.h"
 #include "tasks/aufgabennamen.h"
 #include "worksheet/klassen_pdf.h"
@@ -19,8 +21,7 @@ namespace zw {
 namespace {
 
 QString prozent(int64_t richtig, int64_t anzahl) {
-  return QStringLiteral("%1 %").arg(
-      anzahl ? static_cast<int>(static_cast<double>(richtig) * 100 / anzahl + 0.5) : 0);
+  return QStringLiteral("%1 %").arg(lernstand::prozentGerundet(richtig, anzahl));
 }
 
 }  // namespace
@@ -86,7 +87,18 @@ void TKlassenuebersicht::zeigen(const std::vector<lernstand::KindZeile>& zeilen,
       Tabelle->setItem(i, s, item);
     }
   }
-  Meldung->clear();
+  // Answers whose id another machine sent with a different content: one
+  // of the two may be forged (a child with the machines' password).
+  QStringList bestritten;
+  for (const auto& z : zeilen)
+    if (z.bestritten > 0)
+      bestritten << QStringLiteral("%1 (%2)").arg(QString::fromStdString(z.name)).arg(z.bestritten);
+  if (bestritten.isEmpty())
+    Meldung->clear();
+  else
+    Meldung->setText(tr("Zweifelhafte Antworten – dieselbe Kennung kam von zwei Rechnern mit "
+                        "verschiedenem Inhalt, eine davon ist vielleicht gefälscht: %1.")
+                         .arg(bestritten.join(QStringLiteral(", "))));
   Pdf->setEnabled(!zeilen.empty());
   Csv->setEnabled(!zeilen.empty());
   show();
@@ -101,9 +113,9 @@ void TKlassenuebersicht::speichern(const QString& titel, const QString& vorschla
 
 void TKlassenuebersicht::speichernNach(const QString& pfad, const QByteArray& inhalt) {
   if (pfad.isEmpty()) return;
-  QSaveFile datei(pfad);
-  if (inhalt.isEmpty() || !datei.open(QIODevice::WriteOnly) ||
-      datei.write(inhalt) != inhalt.size() || !datei.commit()) {
+  // Readable by the teacher only: it holds children's results.
+  if (inhalt.isEmpty() || !writeOwnerOnlyFile(QFile::encodeName(pfad).toStdString(),
+                                              inhalt.toStdString(), Folders::Existing)) {
     modal::message(this, tr("Die Datei %1 konnte nicht geschrieben werden "
                             "(keine Schreibberechtigung oder Datenträger voll).")
                              .arg(QDir::toNativeSeparators(pfad)));

@@ -20,8 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::set<std::string> kRegeln = {"common", "settings", "board",     "tasks",      "computer",
-                                       "net",    "game",     "lernstand", "schulserver"};
+const std::set<std::string> kRegeln = {"common",   "settings", "board", "tasks",
+                                       "computer", "net",      "game",  "lernstand",
+                                       "schulserver", "verzeichnis"};
 const std::set<std::string> kQt = {"platform", "windows", "connection", "worksheet", "app"};
 
 struct Einbindung {

@@ -1,6 +1,8 @@
 // What the window, the report and the practice sheet make of a small
 // hand-made record, and the CSV text read back with a CSV parser.
 #include "lernstand/auswertung.h"
+#include "lernstand/csv.h"
+#include "lernstand/quelle.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +190,41 @@ TEST(AuswertungTest, CsvZellenWerdenKeineFormeln) {
     ASSERT_EQ(zeilen[1].size(), 9u) << f.eingabe;
     for (int spalte : {1, 4, 5, 6}) EXPECT_EQ(zeilen[1][spalte], f.zelle) << f.eingabe;
   }
+}
+
+}  // namespace
+}  // namespace zw::lernstand
+
+namespace zw::lernstand {
+namespace {
+
+// Every export writes its fields through one writer: a name a spreadsheet
+// would run as a formula stays text in the class overview too, and a share
+// of exactly one half rounds up as in the windows and the PDF.
+TEST(AuswertungTest, KlassenCsvMitFormelschutzUndEinerRundung) {
+  std::vector<KindZeile> zeilen(3);
+  zeilen[0].name = "=1+1";
+  zeilen[1].name = "=HYPERLINK(\"x\")";
+  zeilen[2].name = "@SUMME(1+1)";
+  for (KindZeile& z : zeilen) {
+    z.anzahl = 200;
+    z.richtig = 113;
+    z.schwaechsteArt = 100;
+    z.schwaechsteAnzahl = 2;
+    z.schwaechsteRichtig = 1;
+  }
+  const std::string csv = klassenCsv(zeilen);
+  EXPECT_NE(csv.find("\r\n'=1+1;200;57;"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\r\n\"'=HYPERLINK(\"\"x\"\")\";200;57;"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\r\n'@SUMME(1+1);200;57;"), std::string::npos) << csv;
+  EXPECT_NE(csv.find(";50\r\n"), std::string::npos) << csv;
+  struct Fall {
+    int64_t richtig, anzahl;
+    int prozent;
+  };
+  for (const Fall& f : {Fall{113, 200, 57}, Fall{1, 8, 13}, Fall{1, 3, 33}, Fall{2, 3, 67},
+                        Fall{0, 0, 0}, Fall{5, 5, 100}})
+    EXPECT_EQ(prozentGerundet(f.richtig, f.anzahl), f.prozent) << f.richtig << "/" << f.anzahl;
 }
 
 }  // namespace

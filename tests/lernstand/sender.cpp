@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <thread>
 
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
   };
   Versand versand(
-      datei, zugang, "pc-" + name, [] { return int64_t{1}; }, milliseconds(100), 50);
+      datei, zugang, "pc-" + name, [] { return static_cast<int64_t>(std::time(nullptr)); },
+      milliseconds(100), 50);
   {
     Aufzeichnung aufzeichnung(datei, uhr);
     aufzeichnung.eingetragen = [&versand] { versand.anstossen(); };

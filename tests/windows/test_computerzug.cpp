@@ -177,6 +177,22 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
     QCOMPARE(zaehle(kFrei), 100);
   }
 
+  // The settings' unset speed, and speeds beyond the slider, move the pointer
+  // at the nearest speed the slider offers: the computer's move reaches its
+  // cell and ends.
+  void zeigertempoAusserhalbDesReglersBeendetDenZug() {
+    for (const int tempo : {Einstellungen{}.zeigertempo, 0, -2, 50}) {
+      neu(TSpielart::ComputerGegenMensch, "PC", "Anna");
+      p->einstellungen.zeigertempo = tempo;
+      zeiger = QPoint(0, 0);
+      f->aktivieren();
+      QVERIFY2(zugFertig(), qPrintable(QString::number(tempo)));
+      QCOMPARE(zaehle(kGelb), 1);
+      QVERIFY(!zeigerWeg.isEmpty());
+      QVERIFY(zeigerWeg.size() < 20000);
+    }
+  }
+
   void testmodusSpieltEinGanzesSpiel() {
     neu(TSpielart::MenschGegenComputer, "x", "y", {"Test"});
     QVERIFY(p->partie.testmodus());
