@@ -148,10 +148,6 @@
         <translation>The password file for the school server (%1) cannot be read: it belongs to another user or is locked for this user.</translation>
     </message>
     <message>
-        <source>Die Passwortdatei für den Schulserver (%1) wird nicht benutzt, weil auch Gruppe oder andere sie lesen dürfen; sie darf nur für ihren Besitzer lesbar sein (chmod 600).</source>
-        <translation>The password file for the school server (%1) is not used because its group or others may read it; only its owner may read it (chmod 600).</translation>
-    </message>
-    <message>
         <source>Der Schulserver nimmt gerade keine Verbindung an (zu viele Verbindungen). Die Antworten werden später gesendet.</source>
         <translation>The school server is not accepting connections right now (too many connections). The answers will be sent later.</translation>
     </message>

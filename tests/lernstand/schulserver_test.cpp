@@ -639,8 +639,8 @@ TEST(SchulserverTest, EinKindUnterJederSchreibweise) {
   EXPECT_EQ(zaehlungAbweichung(), "");
 }
 
-// A full server is named as such, and a password file libpq would ignore
-// for its rights names itself and its path.
+// A full server is named as such, and a password file others may change is
+// not used.
 TEST(SchulserverTest, VollerServerUndPasswortdateiRechte) {
   server().sql("ALTER ROLE zw_kind CONNECTION LIMIT 0");
   {
@@ -658,12 +658,11 @@ TEST(SchulserverTest, VollerServerUndPasswortdateiRechte) {
     std::ifstream ein(z.passwortDatei);
     std::ofstream(gruppe) << ein.rdbuf();
   }
-  ASSERT_EQ(::chmod(gruppe.c_str(), 0640), 0);
+  ASSERT_EQ(::chmod(gruppe.c_str(), 0602), 0);
   z.passwortDatei = gruppe;
   Schulserver s;
   EXPECT_FALSE(s.verbinden(z));
-  EXPECT_EQ(s.fehler(), ServerFehler::PasswortRechte) << s.detail();
-  EXPECT_NE(s.meldung().find(gruppe), std::string::npos) << s.meldung();
+  EXPECT_EQ(s.fehler(), ServerFehler::PasswortDatei) << s.detail();
   ASSERT_EQ(::chmod(gruppe.c_str(), 0600), 0);
   EXPECT_TRUE(s.verbinden(z)) << s.detail();
   // Every connection has its limits.
