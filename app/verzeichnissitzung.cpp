@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/programm.h"
+#include "settings/systemdatei.h"
 #include "verzeichnis/zwischenspeicher.h"
 #include "windows/einstellungen.h"
 
@@ -30,18 +31,26 @@ Verzeichnisabfrage::~Verzeichnisabfrage() {
 }
 
 bool verzeichnisFragen(Programm& p, const QString& ordner) {
-  const verzeichnis::Konfiguration k = verzeichnis::konfigurationLesen(p.einstellungsDatei);
+  // The settings file that counts; the machine's when it names a directory,
+  // so that a kauz.cfg in a working folder cannot point the program at
+  // another one.
+  const SettingsChoice wahl = ChooseSettingsFile(p.einstellungsDatei, p.systemEinstellungsDatei);
+  std::string einstellungen = wahl.path();
+  if (wahl.origin == SettingsOrigin::WorkingFolder && wahl.systemProblem.empty() &&
+      !CfgRawValue(wahl.systemFile, "Verzeichnis").empty())
+    einstellungen = wahl.systemFile;
+  const verzeichnis::Konfiguration k = verzeichnis::konfigurationLesen(einstellungen);
   if (!k.aktiv) return false;
   if (!k.fehler.empty()) {
     std::fprintf(stderr, "Zahlenwabe: %s\n", k.fehler.c_str());
     return false;
   }
-  const std::string datei =
+  const std::string speicher =
       ordner.isEmpty()
           ? std::string()
           : QDir(ordner).filePath(QString::fromUtf8(verzeichnis::kSpeicherDatei)).toStdString();
   auto* abfrage =
-      p.besitzen(std::make_unique<Verzeichnisabfrage>(k.einstellungen, p.Loginname, datei));
+      p.besitzen(std::make_unique<Verzeichnisabfrage>(k.einstellungen, p.Loginname, speicher));
   p.Verzeichnis = abfrage;
   QObject::connect(abfrage, &Verzeichnisabfrage::beantwortet, abfrage,
                    [&p, abfrage] { verzeichnisUebernehmen(p, abfrage->antwort()); });

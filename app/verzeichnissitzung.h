@@ -36,10 +36,10 @@ class Verzeichnisabfrage : public QObject {
   std::thread thread_;
 };
 
-// Starts the lookup of p.Loginname when p.einstellungsDatei names a
-// directory; `ordner` is the user's data folder, where the last answer is
-// kept. False (and nothing started) without a directory or with unusable
-// settings (said on stderr).
+// Starts the lookup of p.Loginname when the settings file that counts
+// names a directory (the machine's file first when it names one); `ordner` is the user's data
+// folder, where the last answer is kept. False (and nothing started) without a directory or with
+// unusable settings (said on stderr).
 bool verzeichnisFragen(Programm& p, const QString& ordner);
 // Takes the directory's answer: a child's shown name becomes the first
 // player's.

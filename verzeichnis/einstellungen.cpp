@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "settings/konfiguration.h"
+#include "settings/systemdatei.h"
 
 namespace zw::verzeichnis {
 
@@ -122,6 +123,9 @@ Konfiguration konfigurationLesen(const std::string& datei) {
   ueber("VerzeichnisZertifikate", e.zertifikate);
   ueber("VerzeichnisBindDN", e.bindDN);
   ueber("VerzeichnisPasswortDatei", e.passwortDatei);
+  // Files relative to the settings file's folder.
+  if (!e.zertifikate.empty()) e.zertifikate = ResolveFrom(datei, e.zertifikate);
+  if (!e.passwortDatei.empty()) e.passwortDatei = ResolveFrom(datei, e.passwortDatei);
   const std::string mitglied = klein(wert("VerzeichnisMitgliedWert"));
   if (mitglied == "dn") e.mitgliedAlsDN = true;
   if (mitglied == "login") e.mitgliedAlsDN = false;

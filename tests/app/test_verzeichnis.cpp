@@ -22,6 +22,7 @@
 #include "tests/connection/zwei_programme.h"
 #include "tests/verzeichnis/testverzeichnis.h"
 #include "tests/windows/steuerelement.h"
+#include "verzeichnis/zwischenspeicher.h"
 #include "windows/lehrerpasswort.h"
 #include "windows/lernstand.h"
 #include "windows/werspielt.h"
@@ -46,6 +47,8 @@ struct Rechner : testhilfe::Kopie {
         QDir(daten).filePath(QStringLiteral("lernstand.sqlite")).toStdString(),
         [] { return int64_t{0}; });
     p->einstellungsDatei = QDir(daten).filePath(QStringLiteral("kauz.cfg")).toStdString();
+    p->systemEinstellungsDatei =
+        QDir(daten).filePath(QStringLiteral("system/kauz.cfg")).toStdString();
     p->Loginname = login;
     p->einstellungen.spieler1Name = TEinstell::platzhalterName();
     p->Einstell->namenZeigen();
@@ -94,6 +97,11 @@ class VerzeichnisTest : public QObject {
     if (!antwort.wait(10000)) return false;
     return true;
   }
+  void systemEinstellungen(const std::string& zeilen) {
+    QDir(daten()).mkpath(QStringLiteral("system"));
+    std::ofstream(QDir(daten()).filePath(QStringLiteral("system/kauz.cfg")).toStdString())
+        << zeilen;
+  }
   void spielen() { spielStarten(*rechner->p, QStringLiteral("Testspiel"), 300); }
 
  private slots:
@@ -139,6 +147,29 @@ class VerzeichnisTest : public QObject {
       QVERIFY(rechner->p->WerSpielt->isVisible());
       QCOMPARE(rechner->knoepfe(), (QStringList{"Lena", "Tom"}));
     }
+  }
+
+  // The machine's kauz.cfg names the directory; a kauz.cfg in the working
+  // folder cannot point the program at another one.
+  void dieSystemdateiNenntDasVerzeichnis() {
+    server->ticket("anna");
+    systemEinstellungen(verzeichnisZeilen("linuxmuster", server->ldaps(), false));
+    QVERIFY(starten("anna", TSpielart::MenschGegenComputer, "PC"));
+    QCOMPARE(rechner->p->einstellungen.spieler1Name, std::string("Anna S."));
+    // A forged directory in the working folder (here one that does not
+    // answer, and the kept answer removed) is not asked.
+    QFile::remove(QDir(daten()).filePath(QString::fromUtf8(verzeichnis::kSpeicherDatei)));
+    einstellungen(verzeichnisZeilen(
+        "linuxmuster", "ldaps://127.0.0.1:" + std::to_string(verzeichnis::freierPort()), false));
+    QVERIFY(starten("anna", TSpielart::MenschGegenComputer, "PC"));
+    QCOMPARE(rechner->p->einstellungen.spieler1Name, std::string("Anna S."));
+    QVERIFY(rechner->p->Verzeichnis->antwort().auskunft.perTicket);
+    // Without Verzeichnis= in the machine's file the working folder's counts
+    // (here the one that does not answer).
+    systemEinstellungen("Aufzeichnen=ja\n");
+    QFile::remove(QDir(daten()).filePath(QString::fromUtf8(verzeichnis::kSpeicherDatei)));
+    QVERIFY(starten("anna", TSpielart::MenschGegenComputer, "PC"));
+    QCOMPARE(rechner->p->einstellungen.spieler1Name, TEinstell::platzhalterName());
   }
 
   // The child logged in plays yellow under its shown name: no name
