@@ -167,15 +167,11 @@ void Netzspiel::peerEinsetzen(QTcpSocket* s) {
   };
   connect(s, &QTcpSocket::errorOccurred, this, verloren, Qt::QueuedConnection);
   connect(s, &QTcpSocket::disconnected, this, verloren, Qt::QueuedConnection);
+  connect(s, &QTcpSocket::readyRead, this, [this] { SSocketClientRead(); });
   // First the peer is announced, then its name (and whatever came with it)
   // is read; what arrives later is read as it comes.
-  QTimer::singleShot(0, this, [this, s] {
-    if (peer_ != s) return;
-    emit peerAngenommen();
-    if (peer_ != s) return;
-    connect(s, &QTcpSocket::readyRead, this, [this] { SSocketClientRead(); });
-    SSocketClientRead();
-  });
+  emit peerAngenommen();
+  if (peer_ == s) SSocketClientRead();
 }
 
 void Netzspiel::SSocketClientRead() {

@@ -213,6 +213,9 @@ $$;
 CREATE INDEX IF NOT EXISTS antworten_kind_wann ON antworten(schluessel, wann)
   INCLUDE (eingegangen, id, name, art, bereich, aufgabe, loesung, antwort, richtig,
            millisekunden, bestritten);
+-- The answers another machine sent a different content for (the class
+-- overview marks them).
+CREATE INDEX IF NOT EXISTS antworten_bestritten ON antworten(schluessel, wann) WHERE bestritten;
 -- The answers of a name that arrived in the last hour (the cap of zw_senden).
 CREATE INDEX IF NOT EXISTS antworten_kind_eingang ON antworten(schluessel, eingegangen);
 
@@ -244,6 +247,14 @@ CREATE TABLE IF NOT EXISTS antworten_je_kind (
 CREATE TABLE IF NOT EXISTS klassenliste (
   schluessel text PRIMARY KEY,
   name text NOT NULL
+);
+
+-- Children renamed in the class list: an answer from before the rename that
+-- arrives later under the old name's key is stored under the new name.
+CREATE TABLE IF NOT EXISTS zw_umbenannt (
+  schluessel text PRIMARY KEY,
+  name text NOT NULL,
+  bis timestamptz NOT NULL
 );
 
 -- Keeps the counts right for every statement on the answers: what a
@@ -346,6 +357,11 @@ BEGIN
   IF n = 0 THEN
     RETURN;
   END IF;
+  -- Answers of a child renamed since they were given go under the new name.
+  SELECT array_agg(coalesce(m.name, x.name) ORDER BY x.nr) INTO p_name
+    FROM unnest(p_name) WITH ORDINALITY AS x(name, nr)
+    LEFT JOIN zw_umbenannt m
+      ON m.schluessel = zw_schluessel(x.name) AND p_zeit[x.nr] < m.bis;
   -- One call at a time per name, so that the cap holds for calls at once.
   PERFORM pg_advisory_xact_lock(hashtext('zw_senden'), hashtext(k))
      FROM (SELECT DISTINCT zw_schluessel(x) AS k FROM unnest(p_name) x
@@ -505,8 +521,8 @@ ALTER ROLE zw_lehrkraft SET statement_timeout = '30s';
 ALTER ROLE zw_lehrkraft SET lock_timeout = '5s';
 ALTER ROLE zw_lehrkraft SET idle_in_transaction_session_timeout = '30s';
 
-REVOKE ALL ON antworten, zw_schema, zw_grenzen, antworten_je_tag, antworten_je_kind,
-  klassenliste FROM PUBLIC, zw_kind, zw_lehrkraft;
+REVOKE ALL ON antworten, zw_schema, zw_grenzen, zw_umbenannt, antworten_je_tag,
+  antworten_je_kind, klassenliste FROM PUBLIC, zw_kind, zw_lehrkraft;
 GRANT SELECT ON zw_schema TO zw_kind, zw_lehrkraft;
 GRANT EXECUTE ON FUNCTION zw_senden(text, timestamptz, uuid[], timestamptz[], text[], integer[],
   integer[], text[], text[], text[], boolean[], bigint[]) TO zw_kind;
@@ -518,6 +534,6 @@ GRANT SELECT ON antworten_je_tag, antworten_je_kind TO zw_lehrkraft;
 -- The names of the class list are no answers: every machine reads them for
 -- "Wer spielt?"; only the teacher changes them.
 GRANT SELECT ON klassenliste TO zw_kind;
-GRANT SELECT, INSERT, UPDATE, DELETE ON klassenliste TO zw_lehrkraft;
+GRANT SELECT, INSERT, UPDATE, DELETE ON klassenliste, zw_umbenannt TO zw_lehrkraft;
 
 COMMIT;

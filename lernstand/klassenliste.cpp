@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
+#include <unordered_set>
 
 #include "common/datei.h"
 #include "common/spielername.h"
@@ -184,13 +185,12 @@ bool reserviert(std::string_view name) {
 
 std::vector<std::string> klassenlisteAusZeilen(const std::vector<std::string>& zeilen) {
   std::vector<std::string> namen;
-  std::vector<std::string> schluessel;
+  // A set of the keys seen: a list of 100,000 names is read in a moment.
+  std::unordered_set<std::string> schluessel;
   for (const std::string& zeile : zeilen) {
     std::string name = NameBereinigen(zeile);
     if (name.empty()) continue;
-    std::string k = kindSchluessel(name);
-    if (std::find(schluessel.begin(), schluessel.end(), k) != schluessel.end()) continue;
-    schluessel.push_back(std::move(k));
+    if (!schluessel.insert(kindSchluessel(name)).second) continue;
     namen.push_back(std::move(name));
   }
   return namen;

@@ -37,7 +37,11 @@ constexpr const char* kSchema =
 
 // The children's index: a child's answers (under any spelling of its name)
 // are found without reading the others'. Not part of a schema version: a
-// file without it is read as well, only slower; the recording makes it.
+// file without it is read as well, only slower. A new file gets it with its
+// tables, an older one when the schema is brought up, and a file of this
+// version made before the index when the Lernstand window first reads it
+// (off the window thread): on a large record that takes seconds once, and
+// never holds up a game.
 constexpr const char* kKindIndex =
     "CREATE INDEX IF NOT EXISTS antworten_kind ON antworten(kind_schluessel(name), id)";
 
@@ -154,6 +158,7 @@ int schemaErneuern(Datenbank& db, int version) {
   if (version < 1) rc = db.ausfuehren(kSchema);
   if (rc == SQLITE_OK && version < 2) rc = db.ausfuehren(kSchema2);
   if (rc == SQLITE_OK && version < 3) rc = db.ausfuehren(kSchema3);
+  if (rc == SQLITE_OK) rc = db.ausfuehren(kKindIndex);
   if (rc != SQLITE_OK || version < 1) return rc;
   // Answers recorded before the ids existed get theirs now.
   Anweisung ohne(db, "SELECT id FROM antworten WHERE uid IS NULL");
@@ -341,15 +346,6 @@ Zustand oeffnen(const std::string& pfad, bool anlegen, int warteMs, Datenbank& d
     }
     version = kSchemaVersion;
   }
-  if (!hatKindIndex(db)) {
-    // Once per file; on a large record of an older program this takes a
-    // while (see the benchmark), later answers none.
-    rc = db.ausfuehren(kKindIndex);
-    if (rc != SQLITE_OK) {
-      db.schliessen();
-      return zustandVon(rc);
-    }
-  }
   const bool wal = journal == Journal::Wal;
   {
     Anweisung modus(db, wal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE");
@@ -514,7 +510,15 @@ std::string Aufzeichnung::hinweis() const {
 
 Auskunft::Auskunft(std::string pfad, int warteMs) : pfad_(std::move(pfad)) {
   zustand_ = oeffnen(pfad_, false, warteMs, db_, version_);
-  kindIndex_ = zustand_ == Zustand::Bereit && hatKindIndex(db_);
+  if (zustand_ != Zustand::Bereit || version_ < 1) return;
+  kindIndex_ = hatKindIndex(db_);
+}
+
+void Auskunft::kindIndexAnlegen() {
+  // A file that cannot take the index (read-only, locked) is read without it.
+  if (!lesbar() || version_ < 1 || kindIndex_ || sqlite3_db_readonly(db_.roh(), "main") != 0)
+    return;
+  kindIndex_ = db_.ausfuehren(kKindIndex) == SQLITE_OK;
 }
 
 void Auskunft::fehler(int rc) {

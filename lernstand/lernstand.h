@@ -160,6 +160,10 @@ class Auskunft {
   int umbenennen(const std::string& alt, const std::string& neu);
   // How many answers have not reached the school's server yet.
   int64_t ungesendet();
+  // Gives a file made before the children's index that index (seconds on a
+  // large record, once: only off the window thread). Without it every read
+  // works, only slower.
+  void kindIndexAnlegen();
 
  private:
   bool lesbar() const { return zustand_ == Zustand::Bereit && db_.offen(); }

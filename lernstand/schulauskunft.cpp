@@ -2,8 +2,29 @@
 
 namespace zw::lernstand {
 
-Schulauskunft::Schulauskunft(const Zugang& zugang) {
+Schulauskunft::Schulauskunft(const Zugang& zugang, const std::atomic<bool>* abbruch) {
+  server_.abbruchSetzen(abbruch);
   server_.verbinden(zugang);
+}
+
+KlassenAbruf::KlassenAbruf(Zugang zugang, std::string vonTag, Fertig fertig) {
+  faden_ = std::thread([this, zugang = std::move(zugang), vonTag = std::move(vonTag),
+                        fertig = std::move(fertig)]() mutable {
+    std::vector<KindZeile> zeilen;
+    std::string hinweis;
+    {
+      Schulauskunft auskunft(zugang, &abbruch_);
+      zugang.passwortVergessen();
+      if (auskunft.verbunden()) zeilen = auskunft.klasse(vonTag);
+      if (auskunft.fehler() != ServerFehler::Keiner) hinweis = auskunft.hinweis();
+    }
+    if (!abbruch_) fertig(std::move(zeilen), std::move(hinweis));
+  });
+}
+
+KlassenAbruf::~KlassenAbruf() {
+  abbruch_ = true;
+  if (faden_.joinable()) faden_.join();
 }
 
 std::vector<std::string> Schulauskunft::namen() {
@@ -89,14 +110,18 @@ std::vector<KindZeile> Schulauskunft::klasse(const std::string& vonTag) {
           : "SELECT name, art, sum(anzahl)::bigint AS n, sum(richtig)::bigint AS r,"
             " max(zuletzt) AS zuletzt FROM antworten_je_tag WHERE tag >= $1::date"
             " GROUP BY name, art";
-  const std::string sql = std::string("WITH je AS (") + je +
-                          (schluessel ? ") SELECT max(name), sum(n)::bigint, sum(r)::bigint,"
-                                      : ") SELECT name, sum(n)::bigint, sum(r)::bigint,") +
-                          " to_char(max(zuletzt), 'YYYY-MM-DD HH24:MI:SS'),"
-                          " (array_agg(art ORDER BY r::float8 / n, art))[1],"
-                          " (array_agg(n ORDER BY r::float8 / n, art))[1],"
-                          " (array_agg(r ORDER BY r::float8 / n, art))[1]" +
-                          (schluessel ? " FROM je GROUP BY schluessel" : " FROM je GROUP BY name");
+  const std::string sql =
+      std::string("WITH je AS (") + je +
+      (schluessel ? ") SELECT max(name), sum(n)::bigint, sum(r)::bigint,"
+                  : ") SELECT name, sum(n)::bigint, sum(r)::bigint,") +
+      " to_char(max(zuletzt), 'YYYY-MM-DD HH24:MI:SS'),"
+      " (array_agg(art ORDER BY r::float8 / n, art))[1],"
+      " (array_agg(n ORDER BY r::float8 / n, art))[1],"
+      " (array_agg(r ORDER BY r::float8 / n, art))[1]" +
+      (schluessel ? ", (SELECT count(*) FROM antworten a WHERE a.bestritten"
+                    " AND a.schluessel = je.schluessel AND a.wann >= $1::timestamptz)"
+                    " FROM je GROUP BY schluessel"
+                  : " FROM je GROUP BY name");
   std::vector<KindZeile> zeilen;
   const Ergebnis e = server_.ausfuehren(sql.c_str(), {beginn(vonTag)});
   for (int i = 0; i < e.zeilen(); ++i) {
@@ -108,6 +133,7 @@ std::vector<KindZeile> Schulauskunft::klasse(const std::string& vonTag) {
     z.schwaechsteArt = static_cast<int32_t>(e.zahl(i, 4));
     z.schwaechsteAnzahl = e.zahl(i, 5);
     z.schwaechsteRichtig = e.zahl(i, 6);
+    if (schluessel) z.bestritten = e.zahl(i, 7);
     zeilen.push_back(std::move(z));
   }
   klasseOrdnen(zeilen);

@@ -1,6 +1,12 @@
 #pragma once
 // The teacher's view of the school's server: every machine's answers, read
 // and deleted with the teacher's role (zw_lehrkraft) and typed password.
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "lernstand/quelle.h"
 #include "lernstand/schulserver.h"
 
@@ -8,8 +14,9 @@ namespace zw::lernstand {
 
 class Schulauskunft : public Quelle {
  public:
-  // Connects at once (waiting at most kVerbindenSekunden).
-  explicit Schulauskunft(const Zugang& zugang);
+  // Connects at once (waiting at most kVerbindenSekunden, or until
+  // *abbruch is true; then every statement gives up too).
+  explicit Schulauskunft(const Zugang& zugang, const std::atomic<bool>* abbruch = nullptr);
 
   bool verbunden() const { return server_.verbunden(); }
   ServerFehler fehler() const { return server_.fehler(); }
@@ -26,6 +33,24 @@ class Schulauskunft : public Quelle {
     return vonTag.empty() ? "-infinity" : vonTag;
   }
   Schulserver server_;
+};
+
+// The class overview read from the server on a thread of its own, with a
+// connection of its own: the window thread never waits for the server.
+// `fertig` runs on that thread with the rows and the note (empty when it
+// worked). The destructor ends a read in flight within a tenth of a second
+// and waits for the thread.
+class KlassenAbruf {
+ public:
+  using Fertig = std::function<void(std::vector<KindZeile> zeilen, std::string hinweis)>;
+  KlassenAbruf(Zugang zugang, std::string vonTag, Fertig fertig);
+  ~KlassenAbruf();
+  KlassenAbruf(const KlassenAbruf&) = delete;
+  KlassenAbruf& operator=(const KlassenAbruf&) = delete;
+
+ private:
+  std::atomic<bool> abbruch_{false};
+  std::thread faden_;
 };
 
 }  // namespace zw::lernstand

@@ -74,8 +74,14 @@ Klassenliste::Ergebnis Schulklassenliste::umbenennen(const std::string& alt,
   const ServerErgebnis e =
       server_.schemaVersion() >= 3
           ? server_.ausfuehren(
+                // Answers still waiting on a machine follow when they come.
                 "WITH k AS (UPDATE klassenliste SET schluessel = $2, name = $3"
-                " WHERE schluessel = $1 RETURNING 1)"
+                " WHERE schluessel = $1 RETURNING 1),"
+                " m AS (INSERT INTO zw_umbenannt(schluessel, name, bis)"
+                " SELECT $1, $3, now() WHERE EXISTS (SELECT FROM k)"
+                " ON CONFLICT (schluessel) DO UPDATE SET name = excluded.name, bis = excluded.bis),"
+                " c AS (UPDATE zw_umbenannt SET name = $3 WHERE zw_schluessel(name) = $1"
+                " AND schluessel <> $1 AND EXISTS (SELECT FROM k))"
                 " UPDATE antworten SET name = $3 WHERE schluessel = $1 AND name <> $3"
                 " AND EXISTS (SELECT FROM k)",
                 {vorher, nachher, name})
@@ -130,6 +136,7 @@ size_t Schulklassenliste::antworten(const std::string& name) const {
 KlassenlisteAbruf::KlassenlisteAbruf(Zugang zugang, std::string datei) {
   faden_ = std::thread([this, zugang = std::move(zugang), datei = std::move(datei)] {
     Schulserver server;
+    server.abbruchSetzen(&abbruch_);
     std::vector<std::string> namen;
     ServerFehler fehler = ServerFehler::Keiner;
     if (!server.verbinden(zugang)) {
@@ -149,6 +156,7 @@ KlassenlisteAbruf::KlassenlisteAbruf(Zugang zugang, std::string datei) {
 }
 
 KlassenlisteAbruf::~KlassenlisteAbruf() {
+  abbruch_ = true;
   warten();
 }
 

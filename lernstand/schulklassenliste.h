@@ -52,8 +52,7 @@ class Schulklassenliste : public Klassenliste {
 // Reads the class list from the server in a thread of its own and writes it
 // to `datei` (readable by its owner only; the old file stays when the server
 // cannot be reached or refuses). Nothing waits on the caller's thread except
-// the destructor, which waits for a read in flight (a connection attempt
-// takes at most kVerbindenSekunden).
+// the destructor, which ends a read in flight within a tenth of a second.
 class KlassenlisteAbruf {
  public:
   KlassenlisteAbruf(Zugang zugang, std::string datei);
@@ -72,6 +71,7 @@ class KlassenlisteAbruf {
   mutable std::mutex mutex_;
   ServerFehler fehler_ = ServerFehler::Keiner;
   std::atomic<bool> fertig_{false};
+  std::atomic<bool> abbruch_{false};
   std::thread faden_;
 };
 

@@ -8,7 +8,7 @@ pakete=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
         libsqlite3-dev
         # The teacher password's hash and the answers' ids (OpenSSL), the
         # school's server: libpq to build, and the PostgreSQL server the tests
-        # start.
+        # start (openssl makes the certificates of its TLS test).
         libssl-dev libpq-dev postgresql
         # The school's directory (verzeichnis/): OpenLDAP's client library,
         # SASL (its GSSAPI module binds with the user's Kerberos ticket); for

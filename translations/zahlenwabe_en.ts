@@ -1585,6 +1585,10 @@ Mit „Ja“ geht die eine aufgezeichnete Antwort dieses Kindes verloren, mit �
 <context>
     <name>zw::TKlassenuebersicht</name>
     <message>
+        <source>Zweifelhafte Antworten – dieselbe Kennung kam von zwei Rechnern mit verschiedenem Inhalt, eine davon ist vielleicht gefälscht: %1.</source>
+        <translation>Doubtful answers – the same id came from two computers with different content, one of them may be forged: %1.</translation>
+    </message>
+    <message>
         <source>Klassenübersicht</source>
         <translation>Class overview</translation>
     </message>
@@ -1715,6 +1719,10 @@ Mit „Ja“ geht die eine aufgezeichnete Antwort dieses Kindes verloren, mit �
 </context>
 <context>
     <name>zw::TLernstand</name>
+    <message>
+        <source>Die Klassenübersicht wird vom Schulserver geladen …</source>
+        <translation>The class overview is being loaded from the school server …</translation>
+    </message>
     <message>
         <source>%1 Antworten dieses Rechners hat der Schulserver abgelehnt (zuletzt: %2); sie bleiben auf diesem Rechner.</source>
         <translation>The school server refused %1 answers of this computer (last: %2); they stay on this computer.</translation>
@@ -1959,6 +1967,10 @@ This child&apos;s one recorded answer will be lost.</translation>
     <message>
         <source>%1 von %2</source>
         <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Der Lernstand wird gelesen …</source>
+        <translation>Reading the learning record …</translation>
     </message>
 </context>
 <context>

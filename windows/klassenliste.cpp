@@ -13,6 +13,7 @@
 
 #include "platform/fensterfolge.h"
 #include "platform/modal.h"
+#include "platform/sortierung.h"
 #include "platform/zugaenglich.h"
 
 namespace zw {
@@ -165,8 +166,7 @@ QStringList TKlassenliste::namen() const {
 void TKlassenliste::zeigen(const QString& waehlen) {
   Liste->clear();
   if (liste_)
-    for (const std::string& name : lernstand::alphabetisch(liste_->namen()))
-      Liste->addItem(q(name));
+    for (const std::string& name : namenSortieren(liste_->namen())) Liste->addItem(q(name));
   const auto treffer = Liste->findItems(waehlen, Qt::MatchExactly);
   if (!treffer.isEmpty()) Liste->setCurrentItem(treffer.first());
   knoepfeSetzen();

@@ -87,7 +87,18 @@ void TKlassenuebersicht::zeigen(const std::vector<lernstand::KindZeile>& zeilen,
       Tabelle->setItem(i, s, item);
     }
   }
-  Meldung->clear();
+  // Answers whose id another machine sent with a different content: one
+  // of the two may be forged (a child with the machines' password).
+  QStringList bestritten;
+  for (const auto& z : zeilen)
+    if (z.bestritten > 0)
+      bestritten << QStringLiteral("%1 (%2)").arg(QString::fromStdString(z.name)).arg(z.bestritten);
+  if (bestritten.isEmpty())
+    Meldung->clear();
+  else
+    Meldung->setText(tr("Zweifelhafte Antworten – dieselbe Kennung kam von zwei Rechnern mit "
+                        "verschiedenem Inhalt, eine davon ist vielleicht gefälscht: %1.")
+                         .arg(bestritten.join(QStringLiteral(", "))));
   Pdf->setEnabled(!zeilen.empty());
   Csv->setEnabled(!zeilen.empty());
   show();

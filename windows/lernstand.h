@@ -16,6 +16,7 @@
 #include "lernstand/auswertung.h"
 #include "lernstand/lernstand.h"
 #include "lernstand/quelle.h"
+#include "lernstand/schulauskunft.h"
 #include "lernstand/schulserver.h"
 #include "lernstand/versand.h"
 #include "lernstand/wiederholung.h"
@@ -27,6 +28,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QThreadPool;
 class QVBoxLayout;
 
 namespace zw {
@@ -43,9 +45,14 @@ class TLernstand : public QWidget {
   // `herkunft` (else the window active now) has the focus again.
   void Zeigen(QWidget* herkunft = nullptr);
   // Reads the record afresh: the children's names, then the chosen child.
+  // The record is read off the window thread: the window shows the names
+  // and the child once they are read, and says meanwhile that it reads.
   void lesen();
-  // The chosen child in the chosen period.
+  // The chosen child in the chosen period (its answers read off the window
+  // thread when it is another child than the one shown).
   void kindZeigen();
+  // Whether a read of the record is still running.
+  bool laedt() const;
 
   void BerichtClick();
   void ExportClick();
@@ -163,7 +170,26 @@ class TLernstand : public QWidget {
   std::unique_ptr<lernstand::Quelle> quelleOeffnen();
   void serverStatusZeigen();
 
-  std::unique_ptr<lernstand::Quelle> auskunft_;
+  // Runs `arbeit` on the window's reading thread (one read at a time, in
+  // order), then `fertig` on the window thread.
+  void imHintergrund(std::function<void()> arbeit, std::function<void()> fertig);
+  // Shows the child read last in the chosen period.
+  void anzeigen();
+
+  // Used by one read at a time on the reading thread; by the window thread
+  // only while no read runs.
+  std::shared_ptr<lernstand::Quelle> auskunft_;
+  std::unique_ptr<QThreadPool> leser_;
+  int laufend_ = 0;  // reads started and not yet delivered
+  // The newest read of the names and of a child; older ones deliver nothing.
+  int lesenAuftrag_ = 0;
+  int kindAuftrag_ = 0;
+  // What the last read found wrong; the child whose answers are in alle_.
+  std::string leseHinweis_;
+  std::optional<std::string> kindGelesen_;
+  std::vector<lernstand::Antwort> alle_;
+  // The class overview being read from the server (lernstand_schulserver.cpp).
+  std::unique_ptr<lernstand::KlassenAbruf> klassenAbruf_;
   // The teacher's password as typed, only while the window is open.
   std::string passwort_;
   std::vector<lernstand::Antwort> antworten_;

@@ -97,26 +97,52 @@ void TLernstand::AnmeldenClick() {
   lernstand::geheimVergessen(passwort_);
   QString getippt = Passwort->text();
   Passwort->clear();
-  passwort_ = getippt.toStdString();
+  QByteArray utf8 = getippt.toUtf8();
   getippt.fill(QChar(u'\0'));
+  passwort_.assign(utf8.constData(), static_cast<size_t>(utf8.size()));
+  utf8.fill('\0');
   // A refused password is forgotten at once; the note says why.
   lesen();
 }
 
 void TLernstand::KlasseClick() {
-  if (!auskunft_) return;
+  // Not while a read uses the source, nor while the server's overview loads.
+  if (!auskunft_ || laedt() || klassenAbruf_) return;
   const QDate tag = heute();
   const std::chrono::year_month_day ymd{std::chrono::year{tag.year()},
                                         std::chrono::month{static_cast<unsigned>(tag.month())},
                                         std::chrono::day{static_cast<unsigned>(tag.day())}};
   const auto zeitraum = static_cast<lernstand::Zeitraum>(Zeitraum->currentIndex());
-  const std::vector<lernstand::KindZeile> zeilen =
-      auskunft_->klasse(lernstand::zeitraumBeginn(zeitraum, ymd));
-  if (!Uebersicht) {
-    Uebersicht = new TKlassenuebersicht(this);
-    Uebersicht->setObjectName(QStringLiteral("Uebersicht"));
+  const std::string vonTag = lernstand::zeitraumBeginn(zeitraum, ymd);
+  const QString text = zeitraumText();
+  const auto zeigen = [this, text, tag](const std::vector<lernstand::KindZeile>& zeilen) {
+    if (!Uebersicht) {
+      Uebersicht = new TKlassenuebersicht(this);
+      Uebersicht->setObjectName(QStringLiteral("Uebersicht"));
+    }
+    Uebersicht->zeigen(zeilen, text, tag);
+  };
+  const std::optional<lernstand::Zugang> zugang = lehrkraftZugang();
+  if (!zugang) {
+    zeigen(auskunft_->klasse(vonTag));
+    return;
   }
-  Uebersicht->zeigen(zeilen, zeitraumText(), tag);
+  // The server is read on a thread of its own; the window says it waits.
+  Klasse->setEnabled(false);
+  meldungZeigen(tr("Die Klassenübersicht wird vom Schulserver geladen …"));
+  klassenAbruf_ = std::make_unique<lernstand::KlassenAbruf>(
+      *zugang, vonTag,
+      [this, zeigen](std::vector<lernstand::KindZeile> zeilen, std::string hinweis) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, zeigen, zeilen = std::move(zeilen), hinweis = std::move(hinweis)] {
+              klassenAbruf_.reset();
+              Klasse->setEnabled(true);
+              meldungZeigen(QString::fromStdString(hinweis));
+              if (hinweis.empty()) zeigen(zeilen);
+            },
+            Qt::QueuedConnection);
+      });
 }
 
 void TLernstand::serverStatusZeigen() {
@@ -159,6 +185,8 @@ void TLernstand::hideEvent(QHideEvent* event) {
   lernstand::geheimVergessen(passwort_);
   Passwort->clear();
   auskunft_.reset();
+  klassenAbruf_.reset();
+  Klasse->setEnabled(true);
   if (Uebersicht) Uebersicht->close();
   QWidget::hideEvent(event);
 }

@@ -1,5 +1,6 @@
 #include "windows/werspielt.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -107,6 +108,8 @@ TWerSpielt::TWerSpielt(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Dialo
 }
 
 void TWerSpielt::fragen(const std::vector<std::string>& namen, const QStringList& plaetze) {
+  herkunft_ = QApplication::activeWindow();
+  if (herkunft_ == this) herkunft_ = nullptr;
   std::vector<QString> texte;
   texte.reserve(namen.size());
   for (const std::string& n : namen) texte.push_back(QString::fromStdString(n));
@@ -441,6 +444,7 @@ void TWerSpielt::closeEvent(QCloseEvent* e) {
   QWidget::closeEvent(e);
   if (fertig_) return;
   fertig_ = true;
+  if (herkunft_ && herkunft_->isVisible()) herkunft_->activateWindow();
   emit abgebrochen();
 }
 

@@ -9,6 +9,7 @@
 // (and the placeholder) is shown but cannot be taken. Opened with fragen()
 // (show(), no loop of its own); the choice or Escape is reported by a
 // signal.
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <string>
@@ -91,6 +92,9 @@ class TWerSpielt : public QWidget {
   // The name the letters typed point to, when it cannot be taken (-1: none).
   int gesperrt_ = -1;
   bool fertig_ = true;
+  // The window active when it was asked: it has the focus again after
+  // Escape.
+  QPointer<QWidget> herkunft_;
 };
 
 }  // namespace zw

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/datei.h"
 #include "common/uebersetzbar.h"
 #include "common/uhr.h"
 #include "common/version.h"
@@ -255,6 +256,10 @@ int main(int argc, char** argv) {
     if (!pdfDatei->open(QIODevice::WriteOnly))
       return fehler("Datei '" + *auftrag.pdf + "' kann nicht geschrieben werden (" +
                     schreibHindernis(pdfDatei->fileName()) + ")");
+    // Only a test that the file can be written before the work: the sheet
+    // itself goes in as every file of the program does, readable by its
+    // owner only (a child's mistakes are on it).
+    pdfDatei->cancelWriting();
   }
 
   const uint64_t seed = auftrag.seed ? *auftrag.seed : zw::uhrSeed();
@@ -318,7 +323,8 @@ int main(int argc, char** argv) {
       angaben.seed = seed;
       pdf = zw::blattPdf(eintraege, angaben);
     }
-    if (pdf.isEmpty() || pdfDatei->write(pdf) != pdf.size() || !pdfDatei->commit()) {
+    if (pdf.isEmpty() ||
+        !zw::writeOwnerOnlyFile(*auftrag.pdf, pdf.toStdString(), zw::Folders::Existing)) {
       std::fprintf(stderr, "%s: Datei '%s' konnte nicht vollständig geschrieben werden (%s)\n",
                    kName, auftrag.pdf->c_str(), schreibHindernis(pdfDatei->fileName()).c_str());
       return 1;

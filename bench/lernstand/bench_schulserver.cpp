@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -115,7 +116,8 @@ int main(int argc, char** argv) {
         " i || ' · 1 =', i, i, 1, 1500, lower(hex(randomblob(16))) FROM n");
     db.schliessen();
     const auto beginn = Uhr::now();
-    Versand versand(datei, server.kind(), "pc", [] { return int64_t{0}; });
+    Versand versand(datei, server.kind(), "pc",
+                    [] { return static_cast<int64_t>(std::time(nullptr)); });
     while (Auskunft(datei).ungesendet() > 0)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::printf("sending 10,000 waiting answers: %.0f ms\n", ms(Uhr::now() - beginn));
@@ -130,7 +132,7 @@ int main(int argc, char** argv) {
         " richtig, millisekunden)"
         " SELECT md5(i::text)::uuid, 'pc' || (i % 30),"
         " timestamp '2025-09-01 08:00' + (i * interval '6 seconds'),"
-        " 'Kind ' || (i % 600), (ARRAY[100, 200, 300, 400, 500])[1 + (i / 600) % 5], 1,"
+        " 'Kind ' || (i % 600), (ARRAY[100, 200, 300, 400, 410])[1 + (i / 600) % 5], 1,"
         " (i % 10) || ' · 7 =', (i % 10 * 7)::text, (i % 10 * 7)::text, (i::bigint * 7919) % 9 <> "
         "0,"
         " 1000 + i % 7000 FROM generate_series(1, " +

@@ -29,6 +29,7 @@
 #include "windows/titelbild.h"
 
 #include "../windows/spielaufbau.h"
+#include "tests/windows/lernstand_gelesen.h"
 #include "tests/windows/steuerelement.h"
 
 namespace zw {
@@ -168,6 +169,7 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
     QVERIFY(marke && marke->isVisible());
     QVERIFY2(marke->toolTip().contains(QStringLiteral("gesperrt")), qPrintable(marke->toolTip()));
     fenster->lesen();
+    QVERIFY(testhilfe::gelesen(fenster));
     fenster->show();
     QVERIFY2(
         control<QLabel>(fenster, "Hinweis")->text().contains(QStringLiteral("2 Antworten warten")),
@@ -229,6 +231,7 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
     QVERIFY(!marke->accessibleName().isEmpty());
     QVERIFY(f->rect().contains(marke->geometry()));
     control<QAction>(titel, "Lernstand")->trigger();
+    QVERIFY(testhilfe::gelesen(fenster.get()));
     QVERIFY2(control<QLabel>(fenster, "Hinweis")->text().contains(hinweis),
              qPrintable(control<QLabel>(fenster, "Hinweis")->text()));
     QVERIFY(!control<QLabel>(fenster, "Hinweis")->isHidden());
@@ -335,8 +338,10 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
     p->einstellungen.fehlerWiederholen = true;
     const QStringList texte = zweiSpieleFalsch([this] {
       fenster->lesen();
+      QVERIFY(testhilfe::gelesen(fenster));
       control<QComboBox>(fenster, "Kind")->setCurrentText(QStringLiteral("Anna"));
       fenster->kindZeigen();
+      QVERIFY(testhilfe::gelesen(fenster));
       fenster->LoeschenClick();
       QCOMPARE(aufgezeichnet("Anna").size(), size_t{0});
       p->fehlerwiederholung->abwarten();
@@ -350,6 +355,7 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
     neu(ordner->path());
     zug(1, 1, "");
     control<QAction>(titel, "Lernstand")->trigger();
+    QVERIFY(testhilfe::gelesen(fenster.get()));
     QCOMPARE(control<QComboBox>(fenster, "Kind")->currentText(), QStringLiteral("Anna"));
     QVERIFY(control<QCheckBox>(fenster, "Aufzeichnen")->isChecked());
     control<QCheckBox>(fenster, "Aufzeichnen")->click();
@@ -361,6 +367,7 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
     neu(ordner->path());
     QVERIFY(!p->aufzeichnung->ein);
     control<QAction>(titel, "Lernstand")->trigger();
+    QVERIFY(testhilfe::gelesen(fenster.get()));
     QVERIFY(!control<QCheckBox>(fenster, "Aufzeichnen")->isChecked());
     zug(4, 4, "");
     QCOMPARE(aufgezeichnet("Anna").size(), size_t{1});
@@ -395,6 +402,7 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
     QCOMPARE(aufgezeichnet("Anna").size(), size_t{1});
     if (fall != "ordner") return;
     control<QAction>(titel, "Lernstand")->trigger();
+    QVERIFY(testhilfe::gelesen(fenster.get()));
     control<QCheckBox>(fenster, "Aufzeichnen")->click();
     QVERIFY(!p->aufzeichnung->ein);
     const QString meldung = control<QLabel>(fenster, "Meldung")->text();

@@ -587,8 +587,10 @@ int zaehlerSetzen(sqlite3* db, char**, const sqlite3_api_routines*) {
 
 // A large record of one child and a small one of another: reading the small
 // one's answers, and the names of all, costs what the small one's answers
-// cost, not what the record holds.
-TEST(LernstandTest, EinKindKostetSeineAntworten) {
+// cost, not what the record holds; also in a file made before the index.
+class KindIndexTest : public testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(LernstandTest, KindIndexTest, testing::Values("neu", "ohne Index"));
+TEST_P(KindIndexTest, EinKindKostetSeineAntworten) {
   Ordner o;
   {
     Aufzeichnung a(o.datei(), uhrNull);
@@ -613,8 +615,15 @@ TEST(LernstandTest, EinKindKostetSeineAntworten) {
     Aufzeichnung a(o.datei(), uhrNull);
     for (int i = 0; i < 3; ++i) a.aufzeichnen(antwort("Anna", std::to_string(i)));
   }
+  if (std::string(GetParam()) == "ohne Index") {
+    // As a program before the index left the file: the first read makes it.
+    Datenbank db;
+    ASSERT_EQ(db.oeffnen(o.datei(), SQLITE_OPEN_READWRITE), SQLITE_OK);
+    ASSERT_EQ(db.ausfuehren("DROP INDEX antworten_kind"), SQLITE_OK);
+  }
   ASSERT_EQ(sqlite3_auto_extension(reinterpret_cast<void (*)()>(&zaehlerSetzen)), SQLITE_OK);
   Auskunft k(o.datei());
+  k.kindIndexAnlegen();
   schritte = 0;
   EXPECT_EQ(k.antworten("anna").size(), 3u);
   const int64_t fuerAnna = schritte;

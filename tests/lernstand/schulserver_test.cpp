@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "lernstand/klassenliste.h"
 #include "lernstand/schulauskunft.h"
@@ -670,6 +673,86 @@ TEST(SchulserverTest, VollerServerUndPasswortdateiRechte) {
       "SELECT current_setting('statement_timeout') || ',' || current_setting('lock_timeout') ||"
       " ',' || current_setting('idle_in_transaction_session_timeout')");
   EXPECT_EQ(e.text(0, 0), "10s,3s,10s");
+}
+
+// TLS: a certificate of another CA, one for another name, a missing CA file
+// are each named; the right CA and name connect. A password file this user
+// cannot read is named with its path.
+TEST(SchulserverTest, TlsUndUnlesbarePasswortdatei) {
+  const std::string d = server().ordner() + "/tls";
+  const auto befehl = [](const std::string& b) {
+    ASSERT_EQ(std::system((b + " >/dev/null 2>&1").c_str()), 0) << b;
+  };
+  befehl("mkdir -p " + d);
+  for (const char* ca : {"ca", "fremd"})
+    befehl("openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=" + std::string(ca) +
+           " -keyout " + d + "/" + ca + ".key -out " + d + "/" + ca + ".crt");
+  // The server's certificate is for "localhost" (not for 127.0.0.1).
+  befehl("openssl req -newkey rsa:2048 -nodes -subj /CN=localhost -keyout " + d +
+         "/server.key -out " + d + "/server.csr");
+  befehl("openssl x509 -req -in " + d + "/server.csr -CA " + d + "/ca.crt -CAkey " + d +
+         "/ca.key -CAcreateserial -days 2 -out " + d + "/server.crt");
+  befehl("chown -R postgres: " + d + " && chmod 0600 " + d + "/server.key");
+  server().sql("ALTER SYSTEM SET ssl = on; ALTER SYSTEM SET ssl_cert_file = '" + d +
+               "/server.crt'; ALTER SYSTEM SET ssl_key_file = '" + d +
+               "/server.key'; SELECT pg_reload_conf()");
+  const auto mitTls = [&](const std::string& host, const std::string& ca) {
+    Zugang z = server().lehrkraft();
+    z.verbindung = "host=" + host + " port=" + std::to_string(server().port()) +
+                   " dbname=zahlenwabe sslmode=verify-full sslrootcert=" + ca;
+    return z;
+  };
+  struct Fall {
+    const char* host;
+    std::string ca;
+    ServerFehler fehler;
+  };
+  const Fall faelle[] = {
+      {"localhost", d + "/fremd.crt", ServerFehler::TlsZertifikat},
+      {"127.0.0.1", d + "/ca.crt", ServerFehler::TlsName},
+      {"localhost", d + "/fehlt.crt", ServerFehler::TlsDatei},
+      {"localhost", d + "/ca.crt", ServerFehler::Keiner},
+  };
+  // The server takes the new settings in a moment.
+  bool bereit = false;
+  for (int i = 0; i < 50 && !bereit; ++i) {
+    Schulserver s;
+    bereit = s.verbinden(mitTls("localhost", d + "/ca.crt"));
+    if (!bereit) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_TRUE(bereit);
+  for (const Fall& f : faelle) {
+    Schulserver s;
+    EXPECT_EQ(s.verbinden(mitTls(f.host, f.ca)), f.fehler == ServerFehler::Keiner) << f.ca;
+    EXPECT_EQ(s.fehler(), f.fehler) << f.host << " " << f.ca << ": " << s.detail();
+  }
+  {
+    Schulserver s;
+    EXPECT_FALSE(s.verbinden(mitTls("localhost", d + "/fehlt.crt")));
+    EXPECT_EQ(s.meldung(),
+              "Der Schulserver ist nicht erreichbar: Die Datei der "
+              "Zertifizierungsstelle (" +
+                  d + "/fehlt.crt) fehlt.");
+  }
+  server().sql(
+      "ALTER SYSTEM RESET ssl; ALTER SYSTEM RESET ssl_cert_file;"
+      " ALTER SYSTEM RESET ssl_key_file; SELECT pg_reload_conf()");
+
+  // A password file of root, 0600, read by another user (the check runs in
+  // a child process that became "nobody").
+  const std::string datei = server().kind().passwortDatei;
+  const pid_t kind = ::fork();
+  if (kind == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+    std::string detail;
+    ::_exit(passwortDateiPruefen(datei, detail) == ServerFehler::PasswortUnlesbar ? 0 : 1);
+  }
+  int status = -1;
+  ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(serverFehlerText(ServerFehler::PasswortUnlesbar, "/etc/zahlenwabe/pgpass"),
+            "Die Passwortdatei für den Schulserver (/etc/zahlenwabe/pgpass) kann nicht gelesen "
+            "werden: Sie gehört einem anderen Benutzer oder ist für diesen Benutzer gesperrt.");
 }
 
 }  // namespace

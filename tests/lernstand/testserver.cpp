@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <stdlib.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #ifndef ZW_SCHULSERVER_SQL
 #error "ZW_SCHULSERVER_SQL names the schema script"
@@ -159,6 +161,90 @@ Zugang TestServer::lehrkraft(const std::string& passwort) const {
   z.benutzer = "zw_lehrkraft";
   z.passwort = passwort;
   return z;
+}
+
+}  // namespace zw::lernstand
+
+namespace zw::lernstand {
+
+StockenderProxy::StockenderProxy(int zielPort) : ziel_(zielPort) {
+  hoerer_ = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t laenge = sizeof a;
+  if (hoerer_ < 0 || ::bind(hoerer_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+      ::listen(hoerer_, 16) != 0 ||
+      ::getsockname(hoerer_, reinterpret_cast<sockaddr*>(&a), &laenge) != 0)
+    throw std::runtime_error("proxy: no port on 127.0.0.1");
+  port_ = ntohs(a.sin_port);
+  faden_ = std::thread([this] { laufen(); });
+}
+
+StockenderProxy::~StockenderProxy() {
+  ende_ = true;
+  faden_.join();
+  ::close(hoerer_);
+}
+
+std::string StockenderProxy::verbindung() const {
+  return "host=127.0.0.1 port=" + std::to_string(port_) + " dbname=zahlenwabe";
+}
+
+void StockenderProxy::laufen() {
+  // Pairs of sockets: [client, server].
+  std::vector<std::pair<int, int>> paare;
+  while (!ende_) {
+    std::vector<pollfd> p;
+    p.push_back({hoerer_, POLLIN, 0});
+    if (!stockt_)
+      for (const auto& [c, s] : paare) {
+        p.push_back({c, POLLIN, 0});
+        p.push_back({s, POLLIN, 0});
+      }
+    if (::poll(p.data(), p.size(), 50) <= 0) continue;
+    if (p[0].revents & POLLIN) {
+      const int c = ::accept(hoerer_, nullptr, nullptr);
+      if (c >= 0) {
+        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(static_cast<uint16_t>(ziel_));
+        if (::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
+          paare.push_back({c, s});
+          ++angenommen_;
+        } else {
+          ::close(c);
+          ::close(s);
+        }
+      }
+    }
+    if (stockt_) continue;
+    std::vector<std::pair<int, int>> weiter;
+    for (size_t i = 0; i < paare.size(); ++i) {
+      bool offen = true;
+      for (int seite = 0; seite < 2 && offen; ++seite) {
+        const pollfd& f = p[1 + 2 * i + static_cast<size_t>(seite)];
+        if (!(f.revents & (POLLIN | POLLHUP | POLLERR))) continue;
+        char puffer[16384];
+        const ssize_t n = ::read(f.fd, puffer, sizeof puffer);
+        const int nach = seite == 0 ? paare[i].second : paare[i].first;
+        if (n <= 0 || ::write(nach, puffer, static_cast<size_t>(n)) != n) offen = false;
+      }
+      if (offen) {
+        weiter.push_back(paare[i]);
+      } else {
+        ::close(paare[i].first);
+        ::close(paare[i].second);
+      }
+    }
+    paare = std::move(weiter);
+  }
+  for (const auto& [c, s] : paare) {
+    ::close(c);
+    ::close(s);
+  }
 }
 
 }  // namespace zw::lernstand

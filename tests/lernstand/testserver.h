@@ -4,8 +4,10 @@
 // root, which PostgreSQL refuses), listening only on 127.0.0.1 at a port the
 // test picks, with the Zahlenwabe schema and its two roles. A machine without
 // the server fails here: the tests that need it do not skip.
+#include <atomic>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "lernstand/schulserver.h"
 
@@ -53,5 +55,37 @@ class TestServer {
 
 // A free port on 127.0.0.1 (bound and released).
 int freierPort();
+
+}  // namespace zw::lernstand
+
+namespace zw::lernstand {
+
+// A TCP proxy on 127.0.0.1 (a port it picks) in front of the test server,
+// that can stop forwarding while it keeps every connection open: a network
+// that stalls in the middle (a black hole), not one that refuses.
+class StockenderProxy {
+ public:
+  explicit StockenderProxy(int zielPort);
+  ~StockenderProxy();
+  StockenderProxy(const StockenderProxy&) = delete;
+  StockenderProxy& operator=(const StockenderProxy&) = delete;
+
+  int port() const { return port_; }
+  // host=127.0.0.1 port=<the proxy's> dbname=zahlenwabe
+  std::string verbindung() const;
+  void stocken(bool ja) { stockt_ = ja; }
+  // Connections taken so far.
+  int verbindungen() const { return angenommen_; }
+
+ private:
+  void laufen();
+  int ziel_;
+  int port_ = 0;
+  int hoerer_ = -1;
+  std::atomic<bool> stockt_{false};
+  std::atomic<bool> ende_{false};
+  std::atomic<int> angenommen_{0};
+  std::thread faden_;
+};
 
 }  // namespace zw::lernstand

@@ -13,12 +13,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <thread>
 
 #include "lernstand/lernstand.h"
+#include "lernstand/schulauskunft.h"
+#include "lernstand/schulklassenliste.h"
 #include "server_umgebung.h"
 
 namespace zw::lernstand {
@@ -396,6 +400,16 @@ TEST(VersandTest, KindKannNichtVorwegnehmenFaelschenOderFluten) {
   EXPECT_EQ(server().sql("SELECT replace(id::text, '-', '') FROM antworten WHERE rechner ="
                          " 'pc-echt'"),
             neu);
+  // The teacher's overview marks the forged row.
+  {
+    Schulauskunft auskunft(server().lehrkraft());
+    const std::vector<KindZeile> klasse = auskunft.klasse("");
+    const auto echt = std::find_if(klasse.begin(), klasse.end(),
+                                   [](const KindZeile& k) { return k.name == "Echt"; });
+    ASSERT_NE(echt, klasse.end());
+    EXPECT_EQ(echt->anzahl, 2);
+    EXPECT_EQ(echt->bestritten, 1);
+  }
   // The teacher's role keeps the rules too.
   Schulserver lehrkraft;
   ASSERT_TRUE(lehrkraft.verbinden(server().lehrkraft()));
@@ -476,6 +490,162 @@ TEST(VersandTest, GesperrterUndStockenderServerHaltenNichtAuf) {
   }
   EXPECT_EQ(aufDemServer("Sperre"), 1);
   server().sql("DELETE FROM antworten WHERE name = 'Sperre'");
+}
+
+}  // namespace
+}  // namespace zw::lernstand
+
+namespace zw::lernstand {
+namespace {
+
+int64_t verbindungenDesKindes() {
+  return std::stoll(
+      server().sql("SELECT count(*) FROM pg_stat_activity WHERE usename = 'zw_kind'"
+                   " AND application_name = 'zahlenwabe'"));
+}
+
+// The network stalls in the middle of sending (the proxy stops forwarding
+// and keeps the connection open): the statement is given up, the sender can
+// be ended at once, the teacher's query returns, and once the network is
+// back the answers arrive over a new connection.
+TEST(VersandTest, StockendesNetzHaeltNichtsAuf) {
+  Ordner o;
+  StockenderProxy proxy(server().port());
+  Zugang z = server().kind();
+  z.verbindung = proxy.verbindung() + " user=zw_kind";
+  // The password for the proxy's port.
+  z.passwortDatei = o.datei("passwoerter");
+  std::ofstream(z.passwortDatei) << "127.0.0.1:" << proxy.port()
+                                 << ":zahlenwabe:zw_kind:" << TestServer::kKindPasswort << "\n";
+  fs::permissions(z.passwortDatei, fs::perms::owner_read | fs::perms::owner_write);
+  {
+    Aufzeichnung a(o.datei(), steadyMs);
+    a.aufzeichnen(antwort("Stau", 0));
+  }
+  auto versand = std::make_unique<Versand>(o.datei(), z, "pc-stau", uhr, 100ms);
+  ASSERT_TRUE(warten([&] { return Auskunft(o.datei()).ungesendet() == 0; }));
+  Zugang lehrkraftZugang = server().lehrkraft();
+  lehrkraftZugang.verbindung = proxy.verbindung();
+  Schulserver lehrkraft;
+  ASSERT_TRUE(lehrkraft.verbinden(lehrkraftZugang)) << lehrkraft.detail();
+  proxy.stocken(true);
+  {
+    Aufzeichnung a(o.datei(), steadyMs);
+    a.eingetragen = [&] { versand->anstossen(); };
+    for (int i = 1; i < 5; ++i) a.aufzeichnen(antwort("Stau", i));
+  }
+  // The teacher's statement in the stall comes back as "nicht erreichbar".
+  const auto vorher = std::chrono::steady_clock::now();
+  EXPECT_FALSE(lehrkraft.ausfuehren("SELECT count(*) FROM antworten").ok());
+  EXPECT_EQ(lehrkraft.fehler(), ServerFehler::Unerreichbar);
+  EXPECT_FALSE(lehrkraft.verbunden());
+  EXPECT_LT(std::chrono::steady_clock::now() - vorher, std::chrono::seconds(kAntwortSekunden + 5));
+  ASSERT_TRUE(warten([&] { return versand->stand().fehler == ServerFehler::Unerreichbar; }));
+  EXPECT_EQ(Auskunft(o.datei()).ungesendet(), 4);
+  // Ended in the stall: it does not wait for the network.
+  const auto ende = std::chrono::steady_clock::now();
+  versand.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - ende, 3s);
+  proxy.stocken(false);
+  versand = std::make_unique<Versand>(o.datei(), z, "pc-stau", uhr, 100ms);
+  ASSERT_TRUE(warten([&] { return Auskunft(o.datei()).ungesendet() == 0; }));
+  EXPECT_EQ(aufDemServer("Stau"), 5);
+}
+
+// A machine holds a connection only while it sends: it is closed once idle,
+// and the next answer opens a new one.
+TEST(VersandTest, VerbindungNurZumSenden) {
+  Ordner o;
+  ASSERT_TRUE(warten([] { return verbindungenDesKindes() == 0; }));
+  auto versand =
+      std::make_unique<Versand>(o.datei(), server().kind(), "pc-kurz", uhr, 100ms, 1000, 1500ms);
+  {
+    Aufzeichnung a(o.datei(), steadyMs);
+    a.eingetragen = [&] { versand->anstossen(); };
+    a.aufzeichnen(antwort("Kurz", 0));
+    ASSERT_TRUE(warten([&] { return Auskunft(o.datei()).ungesendet() == 0; }));
+    EXPECT_TRUE(versand->stand().verbunden);
+    ASSERT_TRUE(warten([&] { return !versand->stand().verbunden; }));
+    EXPECT_EQ(verbindungenDesKindes(), 0);
+    a.aufzeichnen(antwort("Kurz", 1));
+    ASSERT_TRUE(warten([&] { return Auskunft(o.datei()).ungesendet() == 0; }));
+  }
+  EXPECT_EQ(aufDemServer("Kurz"), 2);
+  versand.reset();
+  server().sql("DELETE FROM antworten WHERE name IN ('Kurz', 'Stau')");
+}
+
+// A machine whose clock is 400 days ahead or set to 2002: its answers count
+// at their arrival, not on a day that is not today.
+TEST(VersandTest, FalscheUhrZaehltAbEingang) {
+  struct Fall {
+    int64_t uhr;
+    const char* zeit;
+  };
+  const int64_t jetzt = static_cast<int64_t>(std::time(nullptr));
+  for (const Fall& f : {Fall{jetzt + 400 * 86400, "2028-02-07 10:00:00"},
+                        Fall{1020000000, "2002-04-28 10:00:00"}}) {
+    Ordner o;
+    {
+      Aufzeichnung a(o.datei(), steadyMs);
+      Antwort x = antwort("Uhr", 0);
+      x.zeit = f.zeit;
+      a.aufzeichnen(x);
+    }
+    Versand versand(
+        o.datei(), server().kind(), "pc-uhr", [t = f.uhr] { return t; }, 100ms);
+    ASSERT_TRUE(warten([&] { return Auskunft(o.datei()).ungesendet() == 0; })) << f.zeit;
+    EXPECT_EQ(server().sql("SELECT to_char(zeit, 'YYYY-MM-DD HH24:MI:SS') || ' '"
+                           " || (wann = eingegangen) FROM antworten WHERE name = 'Uhr'"),
+              std::string(f.zeit) + " true");
+    Schulauskunft lehrkraft(server().lehrkraft());
+    const std::vector<KindZeile> klasse = lehrkraft.klasse("");
+    const auto kind = std::find_if(klasse.begin(), klasse.end(),
+                                   [](const KindZeile& k) { return k.name == "Uhr"; });
+    ASSERT_NE(kind, klasse.end());
+    EXPECT_EQ(kind->zuletzt.substr(0, 10), server().sql("SELECT to_char(now(), 'YYYY-MM-DD')"));
+    server().sql("DELETE FROM antworten WHERE name = 'Uhr'");
+  }
+}
+
+}  // namespace
+}  // namespace zw::lernstand
+
+namespace zw::lernstand {
+namespace {
+
+// Answers still waiting on a machine when the teacher renames the child
+// arrive under the new name; a later child of the old name keeps its own.
+TEST(VersandTest, WartendeAntwortenFolgenDerUmbenennung) {
+  server().sql(
+      "DELETE FROM klassenliste WHERE schluessel IN ('ole', 'olaf');"
+      " INSERT INTO klassenliste VALUES ('ole', 'Ole')");
+  Ordner o;
+  {
+    Aufzeichnung a(o.datei(), steadyMs);
+    for (int i = 0; i < 3; ++i) a.aufzeichnen(antwort("ole", i));
+  }
+  Schulklassenliste lehrkraft(server().lehrkraft());
+  ASSERT_TRUE(lehrkraft.bereit());
+  EXPECT_EQ(lehrkraft.umbenennen("Ole", "Olaf"), Klassenliste::Ergebnis::Ok);
+  {
+    Versand versand(o.datei(), server().kind(), "pc-u", uhr, 100ms);
+    ASSERT_TRUE(warten([&] { return Auskunft(o.datei()).ungesendet() == 0; }));
+  }
+  EXPECT_EQ(aufDemServer("Olaf"), 3);
+  EXPECT_EQ(aufDemServer("ole"), 0);
+  // A new Ole, answering after the rename, stays Ole.
+  Schulserver kind;
+  ASSERT_TRUE(kind.verbinden(server().kind()));
+  const Ergebnis e = kind.ausfuehren(
+      "SELECT ergebnis FROM zw_senden('pc-u', now(), ARRAY[gen_random_uuid()],"
+      " ARRAY[now()], ARRAY['Ole'], ARRAY[100], ARRAY[1], ARRAY['1 + 1 ='], ARRAY['2'],"
+      " ARRAY['2'], ARRAY[true], ARRAY[5::bigint])");
+  EXPECT_EQ(e.text(0, 0), "neu") << kind.detail();
+  EXPECT_EQ(aufDemServer("Ole"), 1);
+  server().sql(
+      "DELETE FROM antworten WHERE name IN ('Ole', 'Olaf'); DELETE FROM zw_umbenannt;"
+      " DELETE FROM klassenliste WHERE schluessel = 'olaf'");
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "platform/modal.h"
 #include "platform/uebersetzung.h"
 #include "tests/game/partiestellung.h"
+#include "tests/windows/lernstand_gelesen.h"
 #include "tests/windows/steuerelement.h"
 #include "windows/einstellungen.h"
 #include "windows/hintergrund.h"
@@ -226,6 +227,7 @@ class Aufnahme {
     aufnehmen(QStringLiteral("Spielregeln"), f.regeln.get());
     f.lernstand->show();
     f.lernstand->lesen();
+    QVERIFY(testhilfe::gelesen(f.lernstand));
     aufnehmen(QStringLiteral("Lernstand"), f.lernstand.get());
     aufnehmen(QStringLiteral("Hintergrund"), f.hintergrund.get());
   }

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 
@@ -21,6 +22,7 @@
 #include "lernstand/schulklassenliste.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
+#include "tests/windows/lernstand_gelesen.h"
 #include "tests/windows/steuerelement.h"
 #include "testserver.h"
 #include "windows/klassenliste.h"
@@ -60,6 +62,7 @@ class SchulserverFensterTest : public QObject {
     f->schulserver.verbindung = server->verbindung();
     f->heute = [] { return QDate(2026, 12, 16); };
     f->lesen();
+    testhilfe::gelesen(f);
     f->show();
     return f;
   }
@@ -70,6 +73,7 @@ class SchulserverFensterTest : public QObject {
     QCOMPARE(control<QLineEdit>(f, "Rolle")->text(), QStringLiteral("zw_lehrkraft"));
     control<QLineEdit>(f, "Passwort")->setText(passwort);
     control<QPushButton>(f, "Anmelden")->click();
+    QVERIFY(testhilfe::gelesen(&f));
   }
 
  private slots:
@@ -99,7 +103,9 @@ class SchulserverFensterTest : public QObject {
         "('00000000000000000000000000000005','pc2','2026-12-14 08:02','Bo',100,1,'3 + 4 =','7',"
         "'8',false,4000),"
         "('00000000000000000000000000000006','pc1','2026-12-16 10:30','Cleo',100,1,'3 + 4 =','7',"
-        "'7',true,1000)");
+        "'7',true,1000);"
+        // One of Bo's answers came again from another machine with another content.
+        "UPDATE antworten SET bestritten = true WHERE id = '00000000000000000000000000000004'");
   }
   void cleanupTestCase() { server.reset(); }
   void init() { fragen.clear(); }
@@ -133,6 +139,12 @@ class SchulserverFensterTest : public QObject {
     QCOMPARE(f->auswertung().richtig, 1);
 
     control<QPushButton>(f, "Klasse")->click();
+    // Read off the window thread: the window says it waits, the button
+    // waits too.
+    QVERIFY(!control<QPushButton>(f, "Klasse")->isEnabled());
+    QCOMPARE(control<QLabel>(f, "Meldung")->text(),
+             QStringLiteral("Die Klassenübersicht wird vom Schulserver geladen …"));
+    QTRY_VERIFY(control<QPushButton>(f, "Klasse")->isEnabled());
     TKlassenuebersicht* u = control<TKlassenuebersicht>(f, "Uebersicht");
     QVERIFY(u && u->isVisible());
     QCOMPARE(control<QTableWidget>(u, "Tabelle")->rowCount(), 3);
@@ -147,6 +159,9 @@ class SchulserverFensterTest : public QObject {
     QCOMPARE(zelle(1, 0), QStringLiteral("Ana"));
     QCOMPARE(zelle(2, 0), QStringLiteral("Cleo"));
     QCOMPARE(zelle(2, 2), QStringLiteral("100 %"));
+    QCOMPARE(control<QLabel>(u, "Meldung")->text(),
+             QStringLiteral("Zweifelhafte Antworten – dieselbe Kennung kam von zwei Rechnern mit "
+                            "verschiedenem Inhalt, eine davon ist vielleicht gefälscht: Bo (1)."));
 
     QString ziel = ordner.filePath(QStringLiteral("klasse.pdf"));
     modal::setSaveFileHandler([&ziel](const QString&, const QString&) { return ziel; });
@@ -172,12 +187,15 @@ class SchulserverFensterTest : public QObject {
     // This week's overview: from Monday 14 December on, Bo still first.
     control<QComboBox>(f, "Zeitraum")->setCurrentIndex(0);
     control<QPushButton>(f, "Klasse")->click();
+    QTRY_VERIFY(control<QPushButton>(f, "Klasse")->isEnabled());
     QCOMPARE(control<QTableWidget>(u, "Tabelle")->rowCount(), 3);
 
     // Deleting Cleo deletes on the server.
     control<QComboBox>(f, "Kind")->setCurrentIndex(2);
     f->kindZeigen();
+    QVERIFY(testhilfe::gelesen(f));
     control<QPushButton>(f, "Loeschen")->click();
+    QVERIFY(testhilfe::gelesen(f));
     QCOMPARE(fragen.size(), size_t{1});
     QCOMPARE(server->sql("SELECT count(*) FROM antworten WHERE name = 'Cleo'"), std::string("0"));
     QCOMPARE(control<QComboBox>(f, "Kind")->count(), 2);
@@ -188,8 +206,77 @@ class SchulserverFensterTest : public QObject {
     QVERIFY(u->isHidden());
     f->show();
     f->lesen();
+    QVERIFY(testhilfe::gelesen(f));
     QCOMPARE(control<QComboBox>(f, "Kind")->count(), 0);
     QVERIFY(control<QLineEdit>(f, "Passwort")->isVisible());
+  }
+
+  // Closing the window overwrites the teacher's password wherever this
+  // program kept it and closes the connection: nothing of it stays in the
+  // process's memory (as a core dump would show it). The password is typed
+  // key by key and held here only masked, so that the test leaves no copy.
+  void passwortVergessenBeimSchliessen() {
+    // The server knows only the password's SCRAM verifier.
+    server->sql(
+        "DROP ROLE IF EXISTS zw_probe; CREATE ROLE zw_probe LOGIN IN ROLE zw_lehrkraft PASSWORD"
+        " 'SCRAM-SHA-256$4096:9U3jDjpCQhFO2MI+5q1BYQ==$WXo8Dv20PXHCETNZ8Pl1VX0Pk+Gnmg761KwmPu1LGHI="
+        ":"
+        "k1vw9yyITFj4wDX/IfS3nBX4LoaSiOuwtIcNpP0FsRw='");
+    static const unsigned char kMaske = 0x5A;
+    static const unsigned char kMaskiert[] = {
+        'W' ^ kMaske, 'a' ^ kMaske, 'b' ^ kMaske, 'e' ^ kMaske, '-' ^ kMaske, 'G' ^ kMaske,
+        'e' ^ kMaske, 'h' ^ kMaske, 'e' ^ kMaske, 'i' ^ kMaske, 'm' ^ kMaske, '-' ^ kMaske,
+        '7' ^ kMaske, '3' ^ kMaske, '1' ^ kMaske, '9' ^ kMaske, '-' ^ kMaske, 'Z' ^ kMaske,
+        'a' ^ kMaske, 'h' ^ kMaske, 'l' ^ kMaske, 'e' ^ kMaske, 'n' ^ kMaske, 'w' ^ kMaske,
+        'a' ^ kMaske, 'b' ^ kMaske, 'e' ^ kMaske, '-' ^ kMaske, 'L' ^ kMaske, 'e' ^ kMaske,
+        'h' ^ kMaske, 'r' ^ kMaske, 'k' ^ kMaske, 'r' ^ kMaske, 'a' ^ kMaske, 'f' ^ kMaske,
+        't' ^ kMaske, '-' ^ kMaske, '2' ^ kMaske, '0' ^ kMaske, '2' ^ kMaske, '7' ^ kMaske};
+    // What survives of a freed copy: the allocator writes over a block's start.
+    constexpr size_t kAb = 16;
+    // Where the password's bytes stand in the process's writable memory.
+    const auto gefunden = [] {
+      std::ifstream karte("/proc/self/maps");
+      std::ifstream speicher("/proc/self/mem", std::ios::binary);
+      std::string zeile;
+      int treffer = 0;
+      std::vector<char> puffer;
+      while (std::getline(karte, zeile)) {
+        unsigned long von = 0, bis = 0;
+        char rechte[5] = {};
+        if (std::sscanf(zeile.c_str(), "%lx-%lx %4s", &von, &bis, rechte) != 3) continue;
+        if (rechte[0] != 'r' || rechte[1] != 'w' || zeile.find("[stack]") != std::string::npos)
+          continue;
+        puffer.resize(bis - von);
+        speicher.clear();
+        speicher.seekg(static_cast<std::streamoff>(von));
+        if (!speicher.read(puffer.data(), static_cast<std::streamsize>(puffer.size()))) continue;
+        for (size_t i = 0; i + sizeof kMaskiert - kAb <= puffer.size(); ++i) {
+          size_t k = kAb;
+          while (k < sizeof kMaskiert &&
+                 static_cast<unsigned char>(puffer[i + k - kAb]) == (kMaskiert[k] ^ kMaske))
+            ++k;
+          if (k == sizeof kMaskiert) ++treffer;
+        }
+      }
+      return treffer;
+    };
+    auto f = fenster();
+    control<QComboBox>(f, "Quelle")->setCurrentIndex(1);
+    control<QLineEdit>(f, "Rolle")->setText(QStringLiteral("zw_probe"));
+    QLineEdit* feld = control<QLineEdit>(f, "Passwort");
+    for (unsigned char c : kMaskiert) QTest::keyClick(feld, static_cast<char>(c ^ kMaske));
+    control<QPushButton>(f, "Anmelden")->click();
+    QVERIFY(f->schulserverGewaehlt());
+    QVERIFY(feld->text().isEmpty());
+    QVERIFY(testhilfe::gelesen(f));
+    QVERIFY(control<QComboBox>(f, "Kind")->count() > 0);
+    QCOMPARE(server->sql("SELECT count(*) FROM pg_stat_activity WHERE usename = 'zw_probe'"),
+             std::string("1"));
+    f->close();
+    QTRY_COMPARE(server->sql("SELECT count(*) FROM pg_stat_activity WHERE usename = 'zw_probe'"),
+                 std::string("0"));
+    QCOMPARE(gefunden(), 0);
+    server->sql("DROP ROLE zw_probe");
   }
 
   // On "Schulserver" the teacher keeps the class list on the server through
@@ -258,6 +345,7 @@ class SchulserverFensterTest : public QObject {
     QCOMPARE(klassenlisteNamen(p), (std::vector<std::string>{"Zoe", "Yusuf"}));
     f->show();
     f->lesen();
+    QVERIFY(testhilfe::gelesen(f));
     anmelden(*f, QString::fromLatin1(lernstand::TestServer::kLehrkraftPasswort));
     QVERIFY(!klassenlisteOeffnen(p, liste, f->lehrkraftZugang()));
     QVERIFY(liste.nurLesen());
@@ -282,6 +370,7 @@ class SchulserverFensterTest : public QObject {
       a.aufzeichnen(x);
     }
     f->lesen();
+    QVERIFY(testhilfe::gelesen(f));
     QVERIFY(control<QLabel>(f, "ServerStatus")->isVisible());
     const QString text = control<QLabel>(f, "ServerStatus")->text();
     QVERIFY2(text.contains(QStringLiteral("noch auf den Schulserver warten: 2.")),

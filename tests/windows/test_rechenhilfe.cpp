@@ -234,6 +234,20 @@ class RechenhilfeTest : public QObject {
                                                               .arg(frei.height())));
     QVERIFY(bild->isVisibleTo(&k));
     QTRY_VERIFY(flecken(testhilfe::bildschirmBild(&k), rechenhilfefarbe::kErste) > 0);
+
+    // With ZW_RECHENHILFE_BILDER=folder the README's screenshots.
+    const QString ordner = qEnvironmentVariable("ZW_RECHENHILFE_BILDER");
+    if (ordner.isEmpty()) return;
+    for (const auto& [text, datei] :
+         {std::pair{"8+5= 13", "korrektur_zwanzigerfeld.png"},
+          std::pair{"36+7= 43", "korrektur_zahlenstrahl.png"},
+          std::pair{"24 : 6= 4", "korrektur_punktefeld.png"},
+          std::pair{"2,75+1,5= 4,25", "korrektur_stellenwerttafel.png"}}) {
+      k.setzeText(QString::fromUtf8(text));
+      k.repaint();
+      QTest::qWait(50);
+      testhilfe::bildschirmBild(&k).save(QDir(ordner).filePath(QString::fromUtf8(datei)));
+    }
   }
 };
 

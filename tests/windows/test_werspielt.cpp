@@ -4,6 +4,7 @@
 // typed name, a taken name and the computer's "PC" that Enter does not take,
 // and the German order of the names.
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -210,6 +211,22 @@ class WerSpieltFensterTest : public QObject {
     QCOMPARE(alleNamenSeiteFuerSeite(w),
              (QStringList{"Arne", "Ärne", "Bea", "Lukas", "Łukasz", "Mia", "Zoë"}));
     w.close();
+  }
+
+  // Escape: no one chosen, and the window it was asked from has the focus
+  // again.
+  void escapeGibtFokusZurueck() {
+    QWidget herkunft;
+    herkunft.setGeometry(100, 100, 300, 200);
+    herkunft.show();
+    QVERIFY(QTest::qWaitForWindowActive(&herkunft));
+    TWerSpielt w;
+    QSignalSpy abgebrochen(&w, &TWerSpielt::abgebrochen);
+    w.fragen({"Anna", "Ben"}, {QStringLiteral("1. Spieler (gelb)")});
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(w.focusWidget(), Qt::Key_Escape);
+    QCOMPARE(abgebrochen.count(), 1);
+    QTRY_COMPARE(QApplication::activeWindow(), &herkunft);
   }
 
   // A screen reader announces the window as a dialog with its title.

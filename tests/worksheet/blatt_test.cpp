@@ -2,6 +2,7 @@
 // format of the sheet, the repeatability of a seed and the PDF sheet as
 // pdftotext reads it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -276,10 +277,16 @@ TEST(BlattTest, PdfBlattHatAlleAufgabenUndZuletztDieLoesungen) {
     const std::string pdf = testing::TempDir() + "blatt_" + std::to_string(getpid()) + ".pdf";
     std::vector<std::string> mitPdf = f.argumente;
     mitPdf.insert(mitPdf.end(), {"--pdf", pdf});
+    // Whatever the umask, the sheet is its owner's only.
+    const mode_t umaske = ::umask(0);
     const Lauf lauf = starte(mitPdf);
+    ::umask(umaske);
     ASSERT_EQ(lauf.code, 0) << aufruf << lauf.fehler;
     EXPECT_EQ(lauf.aus, "") << aufruf;
     EXPECT_EQ(lauf.fehler, "") << aufruf;
+    EXPECT_EQ(std::filesystem::status(pdf).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << aufruf;
 
     const std::string info = ausgabeVon("pdfinfo '" + pdf + "'");
     EXPECT_NE(info.find("Pages:           " + std::to_string(f.seiten) + "\n"), std::string::npos)
