@@ -2,32 +2,47 @@
 
 #include <QDir>
 #include <cstdio>
+#include <mutex>
+#include <thread>
 
 #include "app/programm.h"
 #include "settings/systemdatei.h"
 #include "verzeichnis/zwischenspeicher.h"
 #include "windows/einstellungen.h"
+#include "windows/spielfeld.h"
 
 namespace zw {
 
+// What the thread shares with its owner: the owner while it lives.
+struct Verzeichnisabfrage::Zustand {
+  std::mutex mutex;
+  Verzeichnisabfrage* besitzer = nullptr;
+};
+
 Verzeichnisabfrage::Verzeichnisabfrage(verzeichnis::Einstellungen einstellungen, std::string login,
-                                       std::string speicherDatei) {
-  thread_ = std::thread([this, e = std::move(einstellungen), login = std::move(login),
-                         datei = std::move(speicherDatei)] {
+                                       std::string speicherDatei)
+    : zustand_(std::make_shared<Zustand>()) {
+  zustand_->besitzer = this;
+  std::thread([z = zustand_, e = std::move(einstellungen), login = std::move(login),
+               datei = std::move(speicherDatei)] {
     verzeichnis::Antwort a = verzeichnis::auskunftHolen(e, login, datei);
-    // Posted to this object on the window thread; dropped if it is gone.
-    QMetaObject::invokeMethod(
-        this,
-        [this, a = std::move(a)] {
-          antwort_ = a;
-          emit beantwortet();
-        },
-        Qt::QueuedConnection);
-  });
+    // Posted while the owner lives (its destructor waits for the lock);
+    // Qt drops the call if the owner goes before it runs.
+    std::lock_guard<std::mutex> sperre(z->mutex);
+    if (Verzeichnisabfrage* b = z->besitzer)
+      QMetaObject::invokeMethod(
+          b,
+          [b, a = std::move(a)] {
+            b->antwort_ = a;
+            emit b->beantwortet();
+          },
+          Qt::QueuedConnection);
+  }).detach();
 }
 
 Verzeichnisabfrage::~Verzeichnisabfrage() {
-  if (thread_.joinable()) thread_.join();
+  std::lock_guard<std::mutex> sperre(zustand_->mutex);
+  zustand_->besitzer = nullptr;
 }
 
 bool verzeichnisFragen(Programm& p, const QString& ordner) {
@@ -68,6 +83,8 @@ void verzeichnisUebernehmen(Programm& p, const verzeichnis::Antwort& antwort) {
   if (antwort.auskunft.rolle != verzeichnis::Rolle::Kind || antwort.auskunft.name.empty() ||
       p.partie.testmodus())
     return;
+  // A late answer does not rename a child in the middle of a game.
+  if (p.Spielfeld && p.Spielfeld->isVisible()) return;
   p.einstellungen.spieler1Name = antwort.auskunft.name;
   if (p.Einstell) p.Einstell->namenZeigen();
 }

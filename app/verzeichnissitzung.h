@@ -7,8 +7,8 @@
 // in kauz.cfg nothing of this happens.
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "verzeichnis/abfrage.h"
@@ -18,7 +18,9 @@ namespace zw {
 struct Programm;
 
 // The lookup on its own thread; `beantwortet` reaches the window thread
-// queued. Destroying it waits for the thread (at most the time limit).
+// queued. Destroying it does not wait: a thread still in the lookup (a KDC
+// that never answers holds the ticket's step for Kerberos' own timeouts) is
+// let go and its answer dropped.
 class Verzeichnisabfrage : public QObject {
   Q_OBJECT
 
@@ -32,8 +34,9 @@ class Verzeichnisabfrage : public QObject {
   void beantwortet();
 
  private:
+  struct Zustand;
   verzeichnis::Antwort antwort_;
-  std::thread thread_;
+  std::shared_ptr<Zustand> zustand_;
 };
 
 // Starts the lookup of p.Loginname when the settings file that counts

@@ -5,11 +5,17 @@
 // password (the bind user, a kept answer or a forged login do not), a start
 // without the network takes the kept answer, and without Verzeichnis=
 // nothing changes.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <QElapsedTimer>
 #include <fstream>
 
 #include "app/lernstandsitzung.h"
@@ -293,6 +299,46 @@ class VerzeichnisTest : public QObject {
     emit rechner->p->Titelbild->lernstandGewaehlt();
     QVERIFY(rechner->p->Passwort->isVisible());
     QCOMPARE(rechner->lernstandOffen, 0);
+  }
+
+  // A KDC that takes the connection and never answers holds the ticket's
+  // step for Kerberos' own timeouts (about 25 s): the program plays on
+  // meanwhile and ends at once, without waiting for the lookup. (Last: the
+  // lookup's thread is still waiting when the test ends.)
+  void stummerKdcHaeltNichtsAuf() {
+    server->ticket("anna");  // the ticket-granting ticket only
+    const int stumm = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t laenge = sizeof a;
+    QVERIFY(stumm >= 0 && ::bind(stumm, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+            ::listen(stumm, 16) == 0 &&
+            ::getsockname(stumm, reinterpret_cast<sockaddr*>(&a), &laenge) == 0);
+    const std::string konfiguration =
+        QDir(daten()).filePath(QStringLiteral("krb5.conf")).toStdString();
+    std::ofstream(konfiguration) << "[libdefaults]\n default_realm = ZW.TEST\n"
+                                    " dns_lookup_kdc = false\n rdns = false\n"
+                                    " dns_canonicalize_hostname = false\n"
+                                    " udp_preference_limit = 1\n[realms]\n ZW.TEST = {\n"
+                                    "  kdc = 127.0.0.1:"
+                                 << ntohs(a.sin_port) << "\n }\n";
+    const QByteArray vorher = qgetenv("KRB5_CONFIG");
+    qputenv("KRB5_CONFIG", QByteArray::fromStdString(konfiguration));
+    einstellungen(verzeichnisZeilen("linuxmuster", server->ldaps(), false));
+    rechner = std::make_unique<Rechner>(daten(), "anna");
+    QVERIFY(verzeichnisFragen(*rechner->p, daten()));
+    QTest::qWait(3500);
+    QVERIFY(!rechner->p->verzeichnisAuskunft);
+    // The game goes on as without a directory.
+    spielen();
+    QVERIFY(rechner->p->WerSpielt->isVisible());
+    QElapsedTimer ende;
+    ende.start();
+    rechner.reset();
+    QVERIFY2(ende.elapsed() < 5000, QByteArray::number(ende.elapsed()).constData());
+    qputenv("KRB5_CONFIG", vorher);
+    ::close(stumm);
   }
 };
 
