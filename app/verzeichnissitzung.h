@@ -7,8 +7,8 @@
 // in kauz.cfg nothing of this happens.
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "verzeichnis/abfrage.h"
@@ -18,7 +18,9 @@ namespace zw {
 struct Programm;
 
 // The lookup on its own thread; `beantwortet` reaches the window thread
-// queued. Destroying it waits for the thread (at most the time limit).
+// queued. Destroying it does not wait: a thread still in the lookup (a KDC
+// that never answers holds the ticket's step for Kerberos' own timeouts) is
+// let go and its answer dropped.
 class Verzeichnisabfrage : public QObject {
   Q_OBJECT
 
@@ -32,14 +34,15 @@ class Verzeichnisabfrage : public QObject {
   void beantwortet();
 
  private:
+  struct Zustand;
   verzeichnis::Antwort antwort_;
-  std::thread thread_;
+  std::shared_ptr<Zustand> zustand_;
 };
 
-// Starts the lookup of p.Loginname when p.einstellungsDatei names a
-// directory; `ordner` is the user's data folder, where the last answer is
-// kept. False (and nothing started) without a directory or with unusable
-// settings (said on stderr).
+// Starts the lookup of p.Loginname when the settings file that counts
+// names a directory (the machine's file first when it names one); `ordner` is the user's data
+// folder, where the last answer is kept. False (and nothing started) without a directory or with
+// unusable settings (said on stderr).
 bool verzeichnisFragen(Programm& p, const QString& ordner);
 // Takes the directory's answer: a child's shown name becomes the first
 // player's.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "common/spielername.h"
 #include "settings/konfiguration.h"
+#include "settings/systemdatei.h"
 
 namespace zw::verzeichnis {
 
@@ -122,6 +124,9 @@ Konfiguration konfigurationLesen(const std::string& datei) {
   ueber("VerzeichnisZertifikate", e.zertifikate);
   ueber("VerzeichnisBindDN", e.bindDN);
   ueber("VerzeichnisPasswortDatei", e.passwortDatei);
+  // Files relative to the settings file's folder.
+  if (!e.zertifikate.empty()) e.zertifikate = ResolveFrom(datei, e.zertifikate);
+  if (!e.passwortDatei.empty()) e.passwortDatei = ResolveFrom(datei, e.passwortDatei);
   const std::string mitglied = klein(wert("VerzeichnisMitgliedWert"));
   if (mitglied == "dn") e.mitgliedAlsDN = true;
   if (mitglied == "login") e.mitgliedAlsDN = false;
@@ -184,41 +189,6 @@ std::string dnWert(std::string_view wert) {
   return s;
 }
 
-std::string sauber(std::string_view text) {
-  // Code points, malformed bytes and control characters dropped.
-  std::vector<std::string> zeichen;
-  size_t i = 0;
-  while (i < text.size()) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    size_t n = c < 0x80                 ? 1
-               : c >= 0xC2 && c <= 0xDF ? 2
-               : c >= 0xE0 && c <= 0xEF ? 3
-               : c >= 0xF0 && c <= 0xF4 ? 4
-                                        : 0;
-    bool gut = n > 0 && i + n <= text.size();
-    for (size_t k = 1; gut && k < n; ++k)
-      gut = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-    if (!gut) {
-      ++i;
-      continue;
-    }
-    const std::string z(text.substr(i, n));
-    i += n;
-    const unsigned char z0 = static_cast<unsigned char>(z[0]);
-    if (n == 1 && (z0 < 0x20 || z0 == 0x7F)) continue;
-    // C1 controls U+0080..U+009F, line and paragraph separators.
-    if (n == 2 && z0 == 0xC2 && static_cast<unsigned char>(z[1]) < 0xA0) continue;
-    if (z == "\xE2\x80\xA8" || z == "\xE2\x80\xA9") continue;
-    zeichen.push_back(z);
-  }
-  const auto blank = [](const std::string& z) { return z == " " || z == "\xC2\xA0"; };
-  size_t a = 0, b = zeichen.size();
-  while (a < b && blank(zeichen[a])) ++a;
-  while (b > a && blank(zeichen[b - 1])) --b;
-  std::string s;
-  for (size_t k = a; k < b && k - a < kMaxNamenLaenge; ++k) s += zeichen[k];
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
+std::string sauber(std::string_view text) { return NameBereinigen(text); }
 
 }  // namespace zw::verzeichnis

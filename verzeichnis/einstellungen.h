@@ -7,12 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "common/spielername.h"
+
 namespace zw::verzeichnis {
 
 enum class Art { Linuxmuster, Ucsschool };
 
 // The longest name or class taken from the directory, in characters.
-inline constexpr size_t kMaxNamenLaenge = 40;
+inline constexpr size_t kMaxNamenLaenge = kNameHoechstlaenge;
 // The longest a lookup may take, all addresses together.
 inline constexpr int kZeitlimitMs = 3000;
 
@@ -75,7 +77,8 @@ std::string filterWert(std::string_view wert);
 // A value escaped for a DN's attribute value (RFC 4514).
 std::string dnWert(std::string_view wert);
 
-// A name or class from outside: outer blanks trimmed, control characters and
+// A name or class from the directory, cleaned as every name that enters the
+// program (NameBereinigen): outer blanks trimmed, control characters and
 // malformed UTF-8 dropped, at most kMaxNamenLaenge characters.
 std::string sauber(std::string_view text);
 

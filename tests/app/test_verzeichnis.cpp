@@ -5,11 +5,17 @@
 // password (the bind user, a kept answer or a forged login do not), a start
 // without the network takes the kept answer, and without Verzeichnis=
 // nothing changes.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <QElapsedTimer>
 #include <fstream>
 
 #include "app/lernstandsitzung.h"
@@ -22,6 +28,7 @@
 #include "tests/connection/zwei_programme.h"
 #include "tests/verzeichnis/testverzeichnis.h"
 #include "tests/windows/steuerelement.h"
+#include "verzeichnis/zwischenspeicher.h"
 #include "windows/lehrerpasswort.h"
 #include "windows/lernstand.h"
 #include "windows/werspielt.h"
@@ -46,6 +53,8 @@ struct Rechner : testhilfe::Kopie {
         QDir(daten).filePath(QStringLiteral("lernstand.sqlite")).toStdString(),
         [] { return int64_t{0}; });
     p->einstellungsDatei = QDir(daten).filePath(QStringLiteral("kauz.cfg")).toStdString();
+    p->systemEinstellungsDatei =
+        QDir(daten).filePath(QStringLiteral("system/kauz.cfg")).toStdString();
     p->Loginname = login;
     p->einstellungen.spieler1Name = TEinstell::platzhalterName();
     p->Einstell->namenZeigen();
@@ -94,6 +103,11 @@ class VerzeichnisTest : public QObject {
     if (!antwort.wait(10000)) return false;
     return true;
   }
+  void systemEinstellungen(const std::string& zeilen) {
+    QDir(daten()).mkpath(QStringLiteral("system"));
+    std::ofstream(QDir(daten()).filePath(QStringLiteral("system/kauz.cfg")).toStdString())
+        << zeilen;
+  }
   void spielen() { spielStarten(*rechner->p, QStringLiteral("Testspiel"), 300); }
 
  private slots:
@@ -139,6 +153,29 @@ class VerzeichnisTest : public QObject {
       QVERIFY(rechner->p->WerSpielt->isVisible());
       QCOMPARE(rechner->knoepfe(), (QStringList{"Lena", "Tom"}));
     }
+  }
+
+  // The machine's kauz.cfg names the directory; a kauz.cfg in the working
+  // folder cannot point the program at another one.
+  void dieSystemdateiNenntDasVerzeichnis() {
+    server->ticket("anna");
+    systemEinstellungen(verzeichnisZeilen("linuxmuster", server->ldaps(), false));
+    QVERIFY(starten("anna", TSpielart::MenschGegenComputer, "PC"));
+    QCOMPARE(rechner->p->einstellungen.spieler1Name, std::string("Anna S."));
+    // A forged directory in the working folder (here one that does not
+    // answer, and the kept answer removed) is not asked.
+    QFile::remove(QDir(daten()).filePath(QString::fromUtf8(verzeichnis::kSpeicherDatei)));
+    einstellungen(verzeichnisZeilen(
+        "linuxmuster", "ldaps://127.0.0.1:" + std::to_string(verzeichnis::freierPort()), false));
+    QVERIFY(starten("anna", TSpielart::MenschGegenComputer, "PC"));
+    QCOMPARE(rechner->p->einstellungen.spieler1Name, std::string("Anna S."));
+    QVERIFY(rechner->p->Verzeichnis->antwort().auskunft.perTicket);
+    // Without Verzeichnis= in the machine's file the working folder's counts
+    // (here the one that does not answer).
+    systemEinstellungen("Aufzeichnen=ja\n");
+    QFile::remove(QDir(daten()).filePath(QString::fromUtf8(verzeichnis::kSpeicherDatei)));
+    QVERIFY(starten("anna", TSpielart::MenschGegenComputer, "PC"));
+    QCOMPARE(rechner->p->einstellungen.spieler1Name, TEinstell::platzhalterName());
   }
 
   // The child logged in plays yellow under its shown name: no name
@@ -262,6 +299,46 @@ class VerzeichnisTest : public QObject {
     emit rechner->p->Titelbild->lernstandGewaehlt();
     QVERIFY(rechner->p->Passwort->isVisible());
     QCOMPARE(rechner->lernstandOffen, 0);
+  }
+
+  // A KDC that takes the connection and never answers holds the ticket's
+  // step for Kerberos' own timeouts (about 25 s): the program plays on
+  // meanwhile and ends at once, without waiting for the lookup. (Last: the
+  // lookup's thread is still waiting when the test ends.)
+  void stummerKdcHaeltNichtsAuf() {
+    server->ticket("anna");  // the ticket-granting ticket only
+    const int stumm = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t laenge = sizeof a;
+    QVERIFY(stumm >= 0 && ::bind(stumm, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+            ::listen(stumm, 16) == 0 &&
+            ::getsockname(stumm, reinterpret_cast<sockaddr*>(&a), &laenge) == 0);
+    const std::string konfiguration =
+        QDir(daten()).filePath(QStringLiteral("krb5.conf")).toStdString();
+    std::ofstream(konfiguration) << "[libdefaults]\n default_realm = ZW.TEST\n"
+                                    " dns_lookup_kdc = false\n rdns = false\n"
+                                    " dns_canonicalize_hostname = false\n"
+                                    " udp_preference_limit = 1\n[realms]\n ZW.TEST = {\n"
+                                    "  kdc = 127.0.0.1:"
+                                 << ntohs(a.sin_port) << "\n }\n";
+    const QByteArray vorher = qgetenv("KRB5_CONFIG");
+    qputenv("KRB5_CONFIG", QByteArray::fromStdString(konfiguration));
+    einstellungen(verzeichnisZeilen("linuxmuster", server->ldaps(), false));
+    rechner = std::make_unique<Rechner>(daten(), "anna");
+    QVERIFY(verzeichnisFragen(*rechner->p, daten()));
+    QTest::qWait(3500);
+    QVERIFY(!rechner->p->verzeichnisAuskunft);
+    // The game goes on as without a directory.
+    spielen();
+    QVERIFY(rechner->p->WerSpielt->isVisible());
+    QElapsedTimer ende;
+    ende.start();
+    rechner.reset();
+    QVERIFY2(ende.elapsed() < 5000, QByteArray::number(ende.elapsed()).constData());
+    qputenv("KRB5_CONFIG", vorher);
+    ::close(stumm);
   }
 };
 

@@ -64,7 +64,9 @@ TEST_F(Einstellungsdatei, UcsschoolMitSchuleUndUeberschriebenenSchluesseln) {
       "VerzeichnisArt=UCSSchool\nVerzeichnisSchule=gsmitte\n"
       "VerzeichnisAttributVorname=zwRufname\nVerzeichnisAnzeigename=ja\n"
       "VerzeichnisLehrkraftKlassen=ja\nVerzeichnisAttributKlasse=-\n"
-      "VerzeichnisFilterBenutzer=(objectClass=inetOrgPerson)\n");
+      "VerzeichnisFilterBenutzer=(objectClass=inetOrgPerson)\n"
+      "VerzeichnisBindDN=cn=leser,dc=schule,dc=lan\nVerzeichnisPasswortDatei=leser.pw\n"
+      "VerzeichnisZertifikate=/etc/ssl/schule.crt\n");
   ASSERT_EQ(k.fehler, "");
   const Einstellungen& e = k.einstellungen;
   EXPECT_EQ(e.art, Art::Ucsschool);
@@ -79,6 +81,10 @@ TEST_F(Einstellungsdatei, UcsschoolMitSchuleUndUeberschriebenenSchluesseln) {
   EXPECT_EQ(e.filterBenutzer, "(objectClass=inetOrgPerson)");
   EXPECT_TRUE(e.anzeigename);
   EXPECT_TRUE(e.lehrkraftKlassen);
+  // Files relative to the settings file's folder.
+  EXPECT_EQ(e.passwortDatei, ordner_ + "/leser.pw");
+  EXPECT_EQ(e.zertifikate, "/etc/ssl/schule.crt");
+  EXPECT_EQ(e.bindDN, "cn=leser,dc=schule,dc=lan");
 }
 
 TEST_F(Einstellungsdatei, UnbrauchbareEinstellungenSagenWarum) {
