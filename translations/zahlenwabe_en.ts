@@ -1965,6 +1965,10 @@ This child&apos;s one recorded answer will be lost.</translation>
         <translation>Step</translation>
     </message>
     <message>
+        <source>Stand</source>
+        <translation>Level</translation>
+    </message>
+    <message>
         <source>%1 von %2</source>
         <translation>%1 of %2</translation>
     </message>

@@ -118,7 +118,9 @@ TLernstand::TLernstand(QWidget* parent)
   haupt->addWidget(Datenschutz);
 
   Tabelle = tabelle(
-      this, {tr("Aufgabenart"), tr("Aufgaben"), tr("richtig"), tr("Median Sekunden"), tr("Stufe")},
+      this,
+      {tr("Aufgabenart"), tr("Aufgaben"), tr("richtig"), tr("Median Sekunden"), tr("Stufe"),
+       tr("Stand")},
       0);
   Tabelle->setObjectName(QStringLiteral("Tabelle"));
   Tabelle->setMinimumHeight(150);
@@ -394,7 +396,8 @@ void TLernstand::anzeigen() {
     zeileSetzen(Tabelle, i,
                 {q(AufgabenartName(z.art)), sprache().toString(z.anzahl),
                  anteilAnzeige(z.anteilRichtig, sprache()),
-                 sekundenAnzeige(z.medianSekunden, sprache()), stufeAnzeige(z.art)},
+                 sekundenAnzeige(z.medianSekunden, sprache()), stufeAnzeige(z.art),
+                 QString::fromStdString(lernstand::niveauText(z.niveau))},
                 true);
   }
   Fehler->setRowCount(static_cast<int>(auswertung_.fehler.size()));

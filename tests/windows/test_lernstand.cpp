@@ -163,6 +163,8 @@ class LernstandTest : public QObject {
     {
       auto f = fenster();
       QCOMPARE(zelle(control<QTableWidget>(f, "Tabelle"), 0, 4), QStringLiteral("1 von 3"));
+      // Four answers are too few for a level.
+      QCOMPARE(zelle(control<QTableWidget>(f, "Tabelle"), 0, 5), QStringLiteral("übt noch"));
     }
     {
       lernstand::Aufzeichnung a(datei.toStdString(), [] { return int64_t{0}; });
@@ -172,6 +174,8 @@ class LernstandTest : public QObject {
     auto f = fenster();
     QCOMPARE(zelle(control<QTableWidget>(f, "Tabelle"), 0, 0), QStringLiteral("Kleines 1x1"));
     QCOMPARE(zelle(control<QTableWidget>(f, "Tabelle"), 0, 4), QStringLiteral("2 von 3"));
+    // 9 of 12 right: three quarters.
+    QCOMPARE(zelle(control<QTableWidget>(f, "Tabelle"), 0, 5), QStringLiteral("fast sicher"));
   }
 
   // A mistake answered right in two later games and on its returns after
