@@ -7,6 +7,19 @@ Schulauskunft::Schulauskunft(const Zugang& zugang, const std::atomic<bool>* abbr
   server_.verbinden(zugang);
 }
 
+ServerAuftrag::ServerAuftrag(Zugang zugang, Arbeit arbeit) {
+  faden_ = std::thread([this, zugang = std::move(zugang), arbeit = std::move(arbeit)]() mutable {
+    Schulauskunft auskunft(zugang, &abbruch_);
+    zugang.passwortVergessen();
+    if (!abbruch_) arbeit(auskunft, abbruch_);
+  });
+}
+
+ServerAuftrag::~ServerAuftrag() {
+  abbruch_ = true;
+  if (faden_.joinable()) faden_.join();
+}
+
 KlassenAbruf::KlassenAbruf(Zugang zugang, std::string vonTag, Fertig fertig) {
   faden_ = std::thread([this, zugang = std::move(zugang), vonTag = std::move(vonTag),
                         fertig = std::move(fertig)]() mutable {

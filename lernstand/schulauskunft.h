@@ -35,6 +35,24 @@ class Schulauskunft : public Quelle {
   Schulserver server_;
 };
 
+// A piece of the teacher's work on the server (deleting a child's record)
+// run on a thread of its own with a connection of its own, so that the window
+// thread never waits for the server. `arbeit` runs on that thread; it is not
+// run, or its connection gives up within a tenth of a second, once the
+// destructor has begun, which then waits for the thread.
+class ServerAuftrag {
+ public:
+  using Arbeit = std::function<void(Schulauskunft& auskunft, const std::atomic<bool>& abbruch)>;
+  ServerAuftrag(Zugang zugang, Arbeit arbeit);
+  ~ServerAuftrag();
+  ServerAuftrag(const ServerAuftrag&) = delete;
+  ServerAuftrag& operator=(const ServerAuftrag&) = delete;
+
+ private:
+  std::atomic<bool> abbruch_{false};
+  std::thread faden_;
+};
+
 // The class overview read from the server on a thread of its own, with a
 // connection of its own: the window thread never waits for the server.
 // `fertig` runs on that thread with the rows and the note (empty when it

@@ -401,6 +401,7 @@ void TLernstand::LoeschenClick() {
 
 void TLernstand::loeschen(const std::string& name) {
   if (!auskunft_) return;
+  if (amServerLoeschen(name)) return;
   if (auskunft_->loeschen(name) < 0) {
     modal::message(this, tr("Der Lernstand von „%1“ konnte nicht gelöscht werden.\n%2")
                              .arg(q(name), q(auskunft_->hinweis())));

@@ -154,6 +154,11 @@ class TLernstand : public QWidget {
   std::unique_ptr<lernstand::Quelle> auskunft_;
   // The class overview being read from the server (lernstand_schulserver.cpp).
   std::unique_ptr<lernstand::KlassenAbruf> klassenAbruf_;
+  // A child's record being deleted on the server (lernstand_schulserver.cpp).
+  std::unique_ptr<lernstand::ServerAuftrag> loeschAuftrag_;
+  // Deletes on the server off the window thread; false when the server is
+  // not chosen (the record on this machine is meant).
+  bool amServerLoeschen(const std::string& name);
   // The teacher's password as typed, only while the window is open.
   std::string passwort_;
   std::vector<lernstand::Antwort> antworten_;

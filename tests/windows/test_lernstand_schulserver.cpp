@@ -20,6 +20,7 @@
 #include "app/programm.h"
 #include "lernstand/quelle.h"
 #include "lernstand/schulklassenliste.h"
+#include "lernstand/schulserver.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "tests/windows/steuerelement.h"
@@ -192,6 +193,11 @@ class SchulserverFensterTest : public QObject {
     f->kindZeigen();
     control<QPushButton>(f, "Loeschen")->click();
     QCOMPARE(fragen.size(), size_t{1});
+    // Deleted off the window thread: the window says it waits.
+    QCOMPARE(control<QLabel>(f, "Meldung")->text(),
+             QStringLiteral("Der Lernstand von „Cleo“ wird auf dem Schulserver gelöscht …"));
+    QTRY_COMPARE(control<QLabel>(f, "Meldung")->text(),
+                 QStringLiteral("Der Lernstand von „Cleo“ ist gelöscht."));
     QCOMPARE(server->sql("SELECT count(*) FROM antworten WHERE name = 'Cleo'"), std::string("0"));
     QCOMPARE(control<QComboBox>(f, "Kind")->count(), 2);
 
@@ -270,6 +276,41 @@ class SchulserverFensterTest : public QObject {
                  std::string("0"));
     QCOMPARE(gefunden(), 0);
     server->sql("DROP ROLE zw_probe");
+  }
+
+  // A child with zw_kind's password holds a lock that the deletion needs
+  // (an open transaction that added an answer of the child): the window
+  // stays free, the deletion gives up after the lock's limit and says so,
+  // and works once the lock is gone.
+  void loeschenTrotzGesperrtemServer() {
+    server->sql(
+        "INSERT INTO antworten(id, rechner, zeit, name, art, bereich, aufgabe, loesung, antwort,"
+        " richtig, millisekunden) VALUES('00000000000000000000000000000077', 'pc1',"
+        " '2026-12-15 08:00', 'Dora', 300, 1, '7 · 8 =', '56', '56', true, 2000)");
+    lernstand::Schulserver kind;
+    QVERIFY(kind.verbinden(server->kind()));
+    QVERIFY(kind.ausfuehren("BEGIN").ok());
+    QVERIFY(kind.ausfuehren("SELECT zw_senden('pc-k', now(), ARRAY[gen_random_uuid()],"
+                            " ARRAY[now()], ARRAY['Dora'], ARRAY[300], ARRAY[1], ARRAY['x'],"
+                            " ARRAY['1'], ARRAY['1'], ARRAY[true], ARRAY[1::bigint])")
+                .ok());
+    auto f = fenster();
+    anmelden(*f, QString::fromLatin1(lernstand::TestServer::kLehrkraftPasswort));
+    QVERIFY(f->schulserverGewaehlt());
+    f->loeschen("Dora");
+    QCOMPARE(control<QLabel>(f, "Meldung")->text(),
+             QStringLiteral("Der Lernstand von „Dora“ wird auf dem Schulserver gelöscht …"));
+    QVERIFY(!control<QPushButton>(f, "Loeschen")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!fragen.empty(), 20000);
+    QVERIFY2(fragen.back().text.startsWith(
+                 QStringLiteral("Der Lernstand von „Dora“ konnte nicht gelöscht werden.")),
+             qPrintable(fragen.back().text));
+    QCOMPARE(server->sql("SELECT count(*) FROM antworten WHERE name = 'Dora'"), std::string("1"));
+    QVERIFY(kind.ausfuehren("ROLLBACK").ok());
+    f->loeschen("Dora");
+    QTRY_COMPARE(control<QLabel>(f, "Meldung")->text(),
+                 QStringLiteral("Der Lernstand von „Dora“ ist gelöscht."));
+    QCOMPARE(server->sql("SELECT count(*) FROM antworten WHERE name = 'Dora'"), std::string("0"));
   }
 
   // On "Schulserver" the teacher keeps the class list on the server through
