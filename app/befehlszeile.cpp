@@ -7,12 +7,13 @@
 #include <string_view>
 
 #include "common/version.h"
+#include "settings/systemdatei.h"
 
 namespace zw {
 
 namespace {
 
-constexpr const char* kAufruf = "Aufruf: zahlenwabe [-bkg | test]\n";
+constexpr const char* kAufruf = "Aufruf: zahlenwabe [-bkg | test | --konfiguration]\n";
 
 // Qt's options for every Qt program, which QApplication takes out of the
 // arguments before the game sees them; those with a value take the next
@@ -60,6 +61,9 @@ void hilfe() {
       "                Titelfenster\n"
       "  test          Testmodus: der Computer spielt beide Seiten und beginnt\n"
       "                9 Sekunden nach jedem Sieg ein neues Spiel\n"
+      "  --konfiguration\n"
+      "                zeigt, welche Einstellungsdatei gilt, und jede Angabe darin\n"
+      "                mit ihrer Herkunft (nie ein Passwort)\n"
       "  -h, --help    zeigt diese Hilfe\n"
       "  --version     zeigt die Versionsnummer\n"
       "\n"
@@ -72,8 +76,25 @@ void hilfe() {
       "Klasse: je Zeile ein Anmeldename, ein Tabulator und der Name, den das Spiel\n"
       "zeigen soll. Dort sucht das Spiel den Anmeldenamen (aus LOGINNAME, LOGNAME\n"
       "oder USER) und trägt den Namen daneben als 1. Spieler ein. Ohne diese Dateien\n"
-      "heißt er \"Mensch\", und das Spiel fragt vor dem ersten Spiel nach dem Namen.\n",
-      kAufruf);
+      "heißt er \"Mensch\", und das Spiel fragt vor dem ersten Spiel nach dem Namen.\n"
+      "\n"
+      "Weitere Zeilen in kauz.cfg: Klassenliste=PFAD nennt eine Klassenliste (UTF-8,\n"
+      "je Zeile ein Name), aus der jedes Kind vor dem Spiel im Fenster \"Wer spielt?\"\n"
+      "seinen Namen wählt. LernstandServer=VERBINDUNG (eine Verbindungsangabe oder URI\n"
+      "von libpq) schickt jede Antwort auch an den PostgreSQL-Schulserver;\n"
+      "LernstandPasswortDatei=PFAD nennt die Passwortdatei von libpq dafür. Ein\n"
+      "Passwort steht nie in kauz.cfg.\n"
+      "\n"
+      "Nennt kauz.cfg mit Verzeichnis=URI das Verzeichnis der Schule (linuxmuster.net,\n"
+      "UCS@school; die Schlüssel in zahlenwabe(6)), kommt der Name eines Kindes von\n"
+      "dort, und eine Lehrkraft mit eigenem Kerberos-Ticket braucht im Lernstand-\n"
+      "Fenster kein Lehrerpasswort.\n"
+      "\n"
+      "Für alle Benutzer des Rechners: Fehlt kauz.cfg im Arbeitsverzeichnis, gilt\n"
+      "%s. Deren Angaben Aufzeichnen=nein und Aufbewahrung=\n"
+      "gelten für jeden Benutzer, auch neben einer eigenen kauz.cfg. Lernstand=ORDNER\n"
+      "nennt den Ordner des Lernstands (~ und $USER werden ersetzt).\n",
+      kAufruf, kSystemSettingsFile);
 }
 
 }  // namespace
@@ -89,6 +110,10 @@ std::optional<int> befehlszeileBeantworten(int argc, char** argv) {
   }
   if (erstes == "--help" || erstes == "-h") {
     hilfe();
+    return 0;
+  }
+  if (erstes == "--konfiguration") {
+    std::fputs(DescribeSettings(ChooseSettingsFile()).c_str(), stdout);
     return 0;
   }
   if (erstes.starts_with('-') && klein(erstes) != "-bkg") {

@@ -7,7 +7,8 @@ class QApplication;
 namespace zw {
 
 // Answers the command line before any window is made, on standard output:
-// "--help" (also "-h") and "--version" end the program with 0. A first
+// "--help" (also "-h"), "--version" and "--konfiguration" (which settings
+// file counts and every key's value and origin) end the program with 0. A first
 // argument that starts with "-" and is neither "-bkg" (any letter case) nor one
 // of Qt's own options (which Qt takes out, see qt6options(7)) ends it with a
 // message naming the argument and the usage line on standard error and exit

@@ -1,23 +1,36 @@
 #include "app/lernstandsitzung.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QSettings>
 #include <QSysInfo>
 #include <QTimer>
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <memory>
+#include <random>
 #include <utility>
 
 #include "app/programm.h"
+#include "common/zufall.h"
+#include "app/verzeichnissitzung.h"
+#include "common/uebersetzbar.h"
+#include "lernstand/aufbewahrung.h"
 #include "lernstand/klassenliste.h"
 #include "lernstand/lehrerpasswort.h"
 #include "lernstand/schulklassenliste.h"
 #include "platform/modal.h"
+#include "settings/ini.h"
 #include "settings/konfiguration.h"
+#include "tasks/stufen.h"
+#include "settings/systemdatei.h"
 #include "windows/klassenliste.h"
 #include "windows/lehrerpasswort.h"
 #include "windows/lernstand.h"
@@ -49,7 +62,9 @@ QTimer* nachholTimer(const Programm& p) {
 // second until they are in the file.
 void aufzeichnungZeigen(Programm& p) {
   const bool ein = p.aufzeichnung && p.aufzeichnung->ein;
-  const std::string hinweis = ein ? p.aufzeichnung->hinweis() : std::string();
+  std::string hinweis = ein ? p.aufzeichnung->hinweis() : std::string();
+  // Without a folder for the record, nothing is recorded anywhere.
+  if (!p.aufzeichnung) hinweis = p.aufzeichnungGesperrt;
   if (p.Spielfeld) p.Spielfeld->aufzeichnungsHinweisSetzen(QString::fromStdString(hinweis));
   if (p.Lernstand && p.Lernstand->isVisible()) p.Lernstand->hinweisZeigen();
   if (QTimer* t = nachholTimer(p)) {
@@ -90,6 +105,123 @@ std::string passwortDatei(const Programm& p) {
       .toStdString();
 }
 
+// Which settings file counts for the program: the working folder's, else
+// the machine's.
+SettingsChoice einstellungenWaehlen(const Programm& p) {
+  return ChooseSettingsFile(p.einstellungsDatei, p.systemEinstellungsDatei);
+}
+
+// Whether a file can be made in the folder: a unique empty file is made
+// there and removed again.
+bool beschreibbar(const std::string& ordner) {
+  std::string probe = ordner + "/.zahlenwabe-XXXXXX";
+  const int fd = ::mkstemp(probe.data());
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
+}
+
+// The record's folder: the one Lernstand= names, else `vorgabe` (the user's
+// data folder). A named folder that is missing is made, readable by its user
+// only, when the folder above it exists (a server home that is not mounted
+// is not made on the local disk); one that cannot be used gives an empty
+// folder and in `fehler` the German reason: then nothing is recorded.
+QString lernstandOrdner(const SettingsChoice& wahl, const QString& vorgabe, std::string& fehler) {
+  const SettingValue wert = LookupSetting(wahl, "Lernstand");
+  if (wert.raw.empty()) return vorgabe;
+  const std::string ordner = ExpandFolder(wert.file, wert.raw);
+  const auto melden = [&](const std::string& text) {
+    fehler = formatText(text, {ordner.empty() ? wert.raw : ordner, wert.file});
+    return QString();
+  };
+  if (ordner.empty())
+    return melden(
+        translate("Lernstand",
+                  "Der Ordner %1 für den Lernstand (Lernstand= in %2) lässt sich nicht "
+                  "bestimmen: der Heimatordner oder der Anmeldename fehlt. Es wird nichts "
+                  "aufgezeichnet."));
+  struct stat info {};
+  if (::stat(ordner.c_str(), &info) != 0) {
+    if (errno != ENOENT || ::mkdir(ordner.c_str(), 0700) != 0)
+      return melden(
+          translate("Lernstand",
+                    "Den Ordner %1 für den Lernstand (Lernstand= in %2) gibt es nicht, und er "
+                    "lässt sich nicht anlegen. Es wird nichts aufgezeichnet."));
+    // Whatever the umask: the record's folder is its user's alone.
+    ::chmod(ordner.c_str(), 0700);
+  } else if (!S_ISDIR(info.st_mode)) {
+    return melden(translate(
+        "Lernstand", "%1 (Lernstand= in %2) ist kein Ordner. Es wird nichts aufgezeichnet."));
+  }
+  if (!beschreibbar(ordner))
+    return melden(
+        translate("Lernstand",
+                  "In den Ordner %1 für den Lernstand (Lernstand= in %2) kann nicht geschrieben "
+                  "werden. Es wird nichts aufgezeichnet."));
+  return QString::fromStdString(ordner);
+}
+
+std::chrono::year_month_day heuteLokal() {
+  const QDate d = QDate::currentDate();
+  return std::chrono::year{d.year()} / std::chrono::month{static_cast<unsigned>(d.month())} /
+         std::chrono::day{static_cast<unsigned>(d.day())};
+}
+
+// Aufzeichnen=nein and Aufbewahrung= of the settings: recording switched off
+// for every user, and the answers past their period deleted from the record.
+void datenschutzAnwenden(Programm& p, const SettingsChoice& wahl) {
+  const SettingValue aufzeichnen = LookupSetting(wahl, "Aufzeichnen");
+  if (!RecordingOn(aufzeichnen)) {
+    p.aufzeichnung->ein = false;
+    p.aufzeichnungGesperrt = formatText(
+        translate("Lernstand",
+                  "Die Aufzeichnung ist auf diesem Rechner für jeden Benutzer abgeschaltet "
+                  "(Aufzeichnen=nein in %1)."),
+        {aufzeichnen.file});
+  }
+  const SettingValue frist = LookupSetting(wahl, "Aufbewahrung");
+  if (!frist.set()) return;
+  const std::optional<lernstand::Aufbewahrung> a = lernstand::aufbewahrungLesen(frist.raw);
+  if (!a) {
+    p.aufbewahrung =
+        formatText(translate("Lernstand",
+                             "Die Angabe Aufbewahrung=%1 in %2 ist keine Frist (Monate oder "
+                             "schuljahr+1); es wird nichts nach einer Frist gelöscht."),
+                   {frist.raw, frist.file});
+    return;
+  }
+  p.aufbewahrung = lernstand::aufbewahrungText(*a);
+  p.aufbewahrtAb = lernstand::aufbewahrtAb(*a, heuteLokal());
+  if (!p.aufbewahrtAb.empty())
+    p.aufraeumen = std::make_unique<lernstand::Aufraeumen>(p.aufzeichnung->pfad(), p.aufbewahrtAb);
+}
+
+// The period and what left the record at start, for the Lernstand window.
+QString aufbewahrungZeigen(const Programm& p) {
+  QString text = QString::fromStdString(p.aufbewahrung);
+  if (p.aufraeumen && p.aufraeumen->fertig()) {
+    const int64_t n = p.aufraeumen->geloescht();
+    if (n == 1)
+      text += QLatin1Char(' ') +
+              QCoreApplication::translate(
+                  "Lernstandsitzung",
+                  "Beim Start wurde 1 Antwort gelöscht, deren Frist abgelaufen war.");
+    else if (n > 1)
+      text += QLatin1Char(' ') +
+              QCoreApplication::translate(
+                  "Lernstandsitzung",
+                  "Beim Start wurden %1 Antworten gelöscht, deren Frist abgelaufen war.")
+                  .arg(n);
+    else if (n < 0)
+      text += QLatin1Char(' ') +
+              QCoreApplication::translate("Lernstandsitzung",
+                                          "Beim Start ließen sich abgelaufene Antworten nicht "
+                                          "löschen; beim nächsten Start wird es wieder versucht.");
+  }
+  return text;
+}
+
 bool passwortGesetzt(const Programm& p) {
   const std::string datei = passwortDatei(p);
   return !datei.empty() && lernstand::passwortGesetzt(datei);
@@ -106,7 +238,7 @@ bool aendernErlaubt(const Programm& p) {
 void lernstandZeigen(Programm& p, bool frei) {
   p.lernstandFrei = frei;
   modal::afterHidden(p.Lernstand, [&p] { p.lernstandFrei = false; });
-  p.Lernstand->Zeigen();
+  p.Lernstand->Zeigen(p.Titelbild);
 }
 
 void passwortVerbinden(Programm& p) {
@@ -117,11 +249,11 @@ void passwortVerbinden(Programm& p) {
         switch (lernstand::passwortPruefen(datei, passwort.toStdString())) {
           case lernstand::Passwortpruefung::Richtig:
           case lernstand::Passwortpruefung::KeinPasswort:
-            fenster->hide();
+            fenster->richtig();
             if (p.Lernstand) lernstandZeigen(p, true);
             break;
           case lernstand::Passwortpruefung::Falsch:
-            fenster->fehler(
+            fenster->falsch(
                 QCoreApplication::translate("Lernstandsitzung", "Das Passwort stimmt nicht."));
             break;
           case lernstand::Passwortpruefung::Unbrauchbar:
@@ -169,7 +301,8 @@ bool klassenlisteOeffnen(Programm& p, TKlassenliste& liste,
   const KlassenlisteOrt ort = klassenlisteOrt(p);
   // A list the settings file names wins, read-only, as without a server.
   if (ort.nurLesen && !ort.vomServer) {
-    liste.oeffnen(ort.pfad, p.aufzeichnung ? p.aufzeichnung->pfad() : std::string(), true);
+    liste.oeffnen(ort.pfad, p.aufzeichnung ? p.aufzeichnung->pfad() : std::string(), true,
+                  p.Lernstand);
     return false;
   }
   if (!p.serverKlassenliste.empty() && lehrkraft) {
@@ -184,7 +317,8 @@ bool klassenlisteOeffnen(Programm& p, TKlassenliste& liste,
                     QCoreApplication::translate(
                         "Lernstandsitzung",
                         "Die Klassenliste liegt auf dem Schulserver und gilt für jeden Rechner. "
-                        "Zu Beginn eines Spiels wählt jedes Kind seinen Namen aus dieser Liste."));
+                        "Zu Beginn eines Spiels wählt jedes Kind seinen Namen aus dieser Liste."),
+                    p.Lernstand);
       if (!bereit) liste.meldungZeigen(QString::fromStdString(warum));
       if (bereit) klassenlisteMerken(p, liste.namen());
       return bereit;
@@ -196,14 +330,15 @@ bool klassenlisteOeffnen(Programm& p, TKlassenliste& liste,
                       "Die Klassenliste liegt auf dem Schulserver; hier steht, was dieser Rechner "
                       "zuletzt von dort gelesen hat. Ändern lässt sie sich, wenn im "
                       "Lernstand-Fenster die Quelle „Schulserver“ gewählt und die Lehrkraft "
-                      "angemeldet ist."));
+                      "angemeldet ist."),
+                  p.Lernstand);
     return false;
   }
   if (!p.aufzeichnung) return false;
   const QString neben = QFileInfo(QString::fromStdString(p.aufzeichnung->pfad()))
                             .dir()
                             .filePath(QString::fromUtf8(lernstand::kKlassenlisteDatei));
-  liste.oeffnen(neben.toStdString(), p.aufzeichnung->pfad(), false);
+  liste.oeffnen(neben.toStdString(), p.aufzeichnung->pfad(), false, p.Lernstand);
   return false;
 }
 
@@ -226,7 +361,8 @@ void aufzeichnungNachholen(Programm& p) {
 }
 
 KlassenlisteOrt klassenlisteOrt(const Programm& p) {
-  if (std::string datei = CfgFilePath(p.einstellungsDatei, "Klassenliste"); !datei.empty())
+  if (std::string datei = CfgFilePath(einstellungenWaehlen(p).path(), "Klassenliste");
+      !datei.empty())
     return {datei, true};
   if (!p.serverKlassenliste.empty() &&
       QFileInfo::exists(QString::fromStdString(p.serverKlassenliste)))
@@ -244,38 +380,80 @@ std::vector<std::string> klassenlisteNamen(const Programm& p) {
 }
 
 bool werSpieltFragen(Programm& p, const QStringList& plaetze,
-                     std::function<void(const QStringList&)> weiter,
-                     std::function<void()> abbruch) {
+                     std::function<void(const QStringList&)> weiter, std::function<void()> abbruch,
+                     const std::vector<std::string>* auswahl) {
   if (!p.WerSpielt || p.partie.testmodus() || plaetze.isEmpty()) return false;
-  const std::vector<std::string> namen = klassenlisteNamen(p);
-  // Two children need two names.
-  if (namen.size() < static_cast<size_t>(plaetze.size())) return false;
+  if (!auswahl && verzeichnisKind(p)) return false;
+  std::vector<std::string> namen;
+  if (auswahl) {
+    namen = *auswahl;
+  } else {
+    const KlassenlisteOrt ort = klassenlisteOrt(p);
+    if (ort.pfad.empty()) return false;
+    lernstand::KlassenlisteDatei liste = lernstand::klassenlisteDateiLesen(ort.pfad);
+    // A list named in kauz.cfg that is missing, or any list that cannot be
+    // read: said once (the game then opens as without a list).
+    const QString warum = TKlassenliste::lesefehlerText(liste.stand, liste.fehler, ort.pfad,
+                                                        ort.nurLesen && !ort.vomServer);
+    if (!warum.isEmpty() && p.klassenlisteFehlerGesagt != ort.pfad) {
+      p.klassenlisteFehlerGesagt = ort.pfad;
+      modal::message(p.Titelbild, warum);
+    }
+    namen = std::move(liste.namen);
+  }
+  // Two children need two names a child can take.
+  const auto waehlbar = static_cast<size_t>(std::count_if(
+      namen.begin(), namen.end(), [](const std::string& n) { return !lernstand::reserviert(n); }));
+  if (waehlbar < static_cast<size_t>(plaetze.size())) return false;
   p.nachWerSpielt = std::move(weiter);
   p.nachWerSpieltAbbruch = std::move(abbruch);
   p.WerSpielt->fragen(namen, plaetze);
   return true;
 }
 
-void aufzeichnungOeffnen(Programm& p, const QString& ordner) {
+void aufzeichnungOeffnen(Programm& p, const QString& datenordner) {
+  p.versand.reset();
+  p.klassenlisteAbruf.reset();
+  p.serverKlassenliste.clear();
+  p.aufraeumen.reset();
+  p.aufbewahrung.clear();
+  p.aufbewahrtAb.clear();
+  p.aufzeichnungGesperrt.clear();
+  const SettingsChoice wahl = einstellungenWaehlen(p);
+  const QString ordner = lernstandOrdner(wahl, datenordner, p.aufzeichnungGesperrt);
+  if (ordner.isEmpty()) {
+    // Nothing is recorded, and nothing is written beside a record.
+    p.aufzeichnung.reset();
+    p.fehlerwiederholung.reset();
+    return;
+  }
   const QString datei = QDir(ordner).filePath(QString::fromUtf8(lernstand::kDateiname));
   p.aufzeichnung = std::make_unique<lernstand::Aufzeichnung>(datei.toStdString(), [] {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
   });
-  const QSettings schalter(schalterDatei(p), QSettings::IniFormat);
-  p.aufzeichnung->ein = schalter.value(QStringLiteral("aufzeichnen"), true).toBool();
+  // Only a regular file of sane size is read: a FIFO or a huge file there
+  // never stops the start; the recording then stays on.
+  IniValues schalter;
+  ReadIniFile(QFile::encodeName(schalterDatei(p)).toStdString(), schalter);
+  p.aufzeichnung->ein = IniBool(schalter, "aufzeichnen", true);
+  datenschutzAnwenden(p, wahl);
+  // Answers past their period do not come back, also while the start still
+  // deletes them.
   p.fehlerwiederholung = std::make_unique<lernstand::Fehlerwiederholung>(
-      [pfad = datei.toStdString()](const std::string& name) { return fehlerLesen(pfad, name); },
+      [pfad = datei.toStdString(), ab = p.aufbewahrtAb](const std::string& name) {
+        auto antworten = fehlerLesen(pfad, name);
+        if (antworten && !ab.empty())
+          std::erase_if(*antworten, [&](const lernstand::Antwort& a) { return a.zeit < ab; });
+        return antworten;
+      },
       [] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(
                    std::chrono::system_clock::now().time_since_epoch())
             .count();
       });
-  p.versand.reset();
-  p.klassenlisteAbruf.reset();
-  p.serverKlassenliste.clear();
-  const lernstand::Zugang zugang = schulserverZugang();
+  const lernstand::Zugang zugang = schulserverZugang(p);
   if (zugang.verbindung.empty()) return;
   // The class list lives on the server; the last one read stays beside the
   // record for a start without the server.
@@ -296,11 +474,13 @@ void aufzeichnungOeffnen(Programm& p, const QString& ordner) {
   };
 }
 
-lernstand::Zugang schulserverZugang() {
+lernstand::Zugang schulserverZugang(const Programm& p) {
+  const std::string einstellungen = einstellungenWaehlen(p).path();
   lernstand::Zugang z;
-  z.verbindung = CfgRawValue(kSettingsFile, "LernstandServer");
-  const std::string datei = CfgRawValue(kSettingsFile, "LernstandPasswortDatei");
-  if (!datei.empty()) z.passwortDatei = NativePath(datei);
+  z.verbindung = CfgRawValue(einstellungen, "LernstandServer");
+  const std::string datei = CfgRawValue(einstellungen, "LernstandPasswortDatei");
+  // Taken from the folder of the file that names it.
+  if (!datei.empty()) z.passwortDatei = ResolveFrom(einstellungen, datei);
   return z;
 }
 
@@ -329,7 +509,8 @@ void antwortenAufzeichnen(Programm& p) {
       // Only what reaches the record (now, or after another program's lock)
       // counts for the mistakes that come back.
       const lernstand::Zustand z = p.aufzeichnung->zustand();
-      if (p.einstellungen.fehlerWiederholen && p.fehlerwiederholung && p.aufzeichnung->ein &&
+      if ((p.einstellungen.fehlerWiederholen || p.einstellungen.aufgabenPassend) &&
+          p.fehlerwiederholung && p.aufzeichnung->ein &&
           (z == lernstand::Zustand::Bereit || z == lernstand::Zustand::Gesperrt))
         p.fehlerwiederholung->beantwortet(a);
     } catch (...) {
@@ -337,18 +518,33 @@ void antwortenAufzeichnen(Programm& p) {
     aufzeichnungZeigen(p);
   });
   // With the tick on, a mistake of an earlier game may come back for a child
-  // at this screen; otherwise, and whenever the record cannot tell, the
-  // generator draws as always.
+  // at this screen; with "Aufgaben passend wählen" its other tasks come at
+  // its step; otherwise, and whenever the record cannot tell, the generator
+  // draws as always (from the game's own random source: nothing is drawn
+  // here).
+  auto zufall = std::make_shared<Mt64Zufall>(std::random_device{}());
   p.partie.wiederholungSetzen(
-      [&p](const Wiederholungsfrage& frage) -> std::optional<WiederholteAufgabe> {
-        if (!p.einstellungen.fehlerWiederholen || !p.fehlerwiederholung || !p.aufzeichnung ||
-            !p.aufzeichnung->ein)
+      [&p, zufall](const Wiederholungsfrage& frage) -> std::optional<WiederholteAufgabe> {
+        if ((!p.einstellungen.fehlerWiederholen && !p.einstellungen.aufgabenPassend) ||
+            !p.fehlerwiederholung || !p.aufzeichnung || !p.aufzeichnung->ein)
           return std::nullopt;
         try {
-          const auto f = p.fehlerwiederholung->ziehen(frage.name, frage.art, frage.bereich,
-                                                      p.fehlerwiederholung->partie(frage.partie),
-                                                      frage.feldgroesse, frage.breite);
-          if (f) return WiederholteAufgabe{f->aufgabe, f->loesung};
+          const int64_t partie = p.fehlerwiederholung->partie(frage.partie);
+          if (p.einstellungen.fehlerWiederholen) {
+            const auto f = p.fehlerwiederholung->ziehen(frage.name, frage.art, frage.bereich,
+                                                        partie, frage.feldgroesse, frage.breite);
+            if (f) return WiederholteAufgabe{f->aufgabe, f->loesung};
+          }
+          if (p.einstellungen.aufgabenPassend) {
+            const auto stufe = p.fehlerwiederholung->stufe(frage.name, frage.art, frage.bereich);
+            if (stufe) {
+              TAufgabe a;
+              a.Aufgabenart = frage.art;
+              NeueAufgabeInStufe(a, frage.bereich, frage.feldgroesse, frage.breite, *zufall,
+                                 *stufe);
+              return WiederholteAufgabe{a.AufgabeText, a.LoesungText};
+            }
+          }
         } catch (...) {
         }
         return std::nullopt;
@@ -379,7 +575,14 @@ void lernstandFensterVerbinden(Programm& p, TLernstand* fenster) {
     };
     fenster->aufzeichnenSetzen(p.aufzeichnung->ein);
     fenster->ohneNameAnzahl = [&p] { return p.aufzeichnung ? p.aufzeichnung->ohneName() : 0; };
+    if (!p.aufzeichnungGesperrt.empty())
+      fenster->aufzeichnenSperren(QString::fromStdString(p.aufzeichnungGesperrt));
+  } else if (!p.aufzeichnungGesperrt.empty()) {
+    // No folder for the record: the window says why, in red.
+    fenster->aufzeichnungsHinweis = [&p] { return p.aufzeichnungGesperrt; };
+    fenster->aufzeichnenSperren(QString());
   }
+  fenster->aufbewahrung = [&p] { return aufbewahrungZeigen(p); };
   fenster->klassenliste = [&p] { return klassenlisteNamen(p); };
   if (TKlassenliste* liste = p.Klassenliste) {
     // Whether the window shows the server's list (its changes then become
@@ -397,17 +600,28 @@ void lernstandFensterVerbinden(Programm& p, TLernstand* fenster) {
       if (fenster->isVisible()) fenster->lesen();
     });
   }
-  fenster->schulserver = schulserverZugang();
+  fenster->schulserver = schulserverZugang(p);
   if (p.versand)
     fenster->versandStand = [&p] {
       return p.versand ? p.versand->stand() : lernstand::Versand::Stand{};
     };
   QObject::connect(fenster, &TLernstand::aufzeichnenGeaendert, fenster, [&p](bool ein) {
-    if (!p.aufzeichnung) return;
+    if (!p.aufzeichnung || !p.aufzeichnungGesperrt.empty()) return;
     p.aufzeichnung->ein = ein;
-    QSettings schalter(schalterDatei(p), QSettings::IniFormat);
-    schalter.setValue(QStringLiteral("aufzeichnen"), ein);
+    const QString datei = schalterDatei(p);
+    IniValues schalter;
+    ReadIniFile(QFile::encodeName(datei).toStdString(), schalter);
+    schalter["aufzeichnen"] = ein ? "true" : "false";
     aufzeichnungZeigen(p);
+    // A switch that was not saved holds only until the program ends: say so.
+    if (!WriteIniFile(QFile::encodeName(datei).toStdString(), schalter) && p.Lernstand)
+      p.Lernstand->meldungZeigen(
+          QCoreApplication::translate(
+              "Lernstandsitzung",
+              "Die Einstellung „Aufgaben aufzeichnen“ konnte nicht in %1 gespeichert werden "
+              "(keine Schreibberechtigung oder Datenträger voll). Sie gilt nur bis zum Ende "
+              "des Programms.")
+              .arg(QDir::toNativeSeparators(datei)));
   });
   // A deleted record's mistakes do not come back.
   QObject::connect(fenster, &TLernstand::geloescht, fenster, [&p] {
@@ -418,13 +632,16 @@ void lernstandFensterVerbinden(Programm& p, TLernstand* fenster) {
   if (p.Passwort) {
     passwortVerbinden(p);
     QObject::connect(fenster, &TLernstand::passwortGewaehlt, p.Passwort,
-                     [&p] { p.Passwort->neuSetzen(passwortGesetzt(p)); });
+                     [&p, fenster] { p.Passwort->neuSetzen(passwortGesetzt(p), fenster); });
   }
   // With a teacher password the window opens only after it.
   if (TTitelbild* t = p.Titelbild)
     QObject::connect(t, &TTitelbild::lernstandGewaehlt, fenster, [&p] {
-      if (passwortGesetzt(p) && p.Passwort)
-        p.Passwort->fragen();
+      // A teacher her own ticket proves needs no local password.
+      if (verzeichnisLehrkraft(p))
+        lernstandZeigen(p, true);
+      else if (passwortGesetzt(p) && p.Passwort)
+        p.Passwort->fragen(p.Titelbild);
       else
         lernstandZeigen(p, false);
     });

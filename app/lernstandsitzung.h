@@ -16,13 +16,17 @@ namespace zw {
 struct Programm;
 class TKlassenliste;
 
-// The school's server as kauz.cfg names it (LernstandServer=,
-// LernstandPasswortDatei=); an empty connection when it names none.
-lernstand::Zugang schulserverZugang();
-// The record in `ordner` (the user's data folder), switched on or off as the
-// user left it; with a school server in kauz.cfg, its sender. Only the program itself calls this; a
-// test opens its own.
-void aufzeichnungOeffnen(Programm& p, const QString& ordner);
+// The school's server as the settings file that counts names it
+// (LernstandServer=, LernstandPasswortDatei=, a relative path taken from that
+// file's folder); an empty connection when it names none.
+lernstand::Zugang schulserverZugang(const Programm& p);
+// The record in the folder Lernstand= names (made when missing; none when it
+// cannot be used), else in `datenordner` (the user's data folder), switched
+// on or off as the user left it unless Aufzeichnen=nein switches it off for
+// every user; answers past the period of Aufbewahrung= leave it; with a
+// school server in the settings, its sender. Only the program itself calls
+// this; a test opens its own.
+void aufzeichnungOeffnen(Programm& p, const QString& datenordner);
 // Where the class list is: the file the settings file names under
 // "Klassenliste=" (shown read-only); else, with a school server, the list
 // last read from it (once one was read); else klassenliste.txt beside the
@@ -49,8 +53,12 @@ void klassenlisteMerken(Programm& p, const QStringList& namen);
 // With a class list and outside the test mode, opens "Wer spielt?" for the
 // children playing as `plaetze` and returns true: `weiter` gets their names,
 // or `abbruch` runs on Escape. Without a class list, false and nothing else.
+// `namen`, when given, are offered instead of the class list (the classmates
+// from the school's directory); without them the child the directory named
+// is not asked (false).
 bool werSpieltFragen(Programm& p, const QStringList& plaetze,
-                     std::function<void(const QStringList&)> weiter, std::function<void()> abbruch);
+                     std::function<void(const QStringList&)> weiter, std::function<void()> abbruch,
+                     const std::vector<std::string>* namen = nullptr);
 
 // Joins the game, the record and the windows that exist; fensterVerbinden
 // calls it.

@@ -10,6 +10,7 @@
 #include "app/programm.h"
 #include "app/spielsuche.h"
 #include "app/start.h"
+#include "app/verzeichnissitzung.h"
 #include "common/uebersetzbar.h"
 #include "common/uhr.h"
 #include "platform/anwendung.h"
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
   // Every answered task goes to the record in the user's data folder.
   zw::aufzeichnungOeffnen(*programm, zw::datenOrdner());
   zw::fensterErzeugen(*programm);
+  // Who is logged in, asked of the school's directory in the background.
+  zw::verzeichnisFragen(*programm, zw::datenOrdner());
   zw::spielsucheInsNetz(*programm);
   const int rc = zw::programmAusfuehren(app, *programm);
   zw::fensterFreigeben(*programm);

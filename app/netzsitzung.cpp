@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "app/lernstandsitzung.h"
+#include "common/spielername.h"
 #include "connection/netzspiel.h"
 #include "windows/einstellungen.h"
 #include "windows/korrektur.h"
@@ -27,8 +28,6 @@ QString verbunden() {
 }  // namespace
 
 Netzsitzung::Netzsitzung(Programm& programm, QObject* parent) : QObject(parent), p_(programm) {
-  // The child on the other machine moves through its messages.
-  p_.partie.spielerSetzen(TSpielerArt::Peer, &peer_);
   Netzspiel* netz = p_.Netz;
   connect(netz, &Netzspiel::peerAngenommen, this, [this] { SSocketClientConnect(); });
   connect(netz, &Netzspiel::clientVerbindungSteht, this, [this] { CSocketConnect(); });
@@ -68,9 +67,7 @@ Netzsitzung::Netzsitzung(Programm& programm, QObject* parent) : QObject(parent),
   });
 }
 
-Netzsitzung::~Netzsitzung() {
-  p_.partie.spielerSetzen(TSpielerArt::Peer, nullptr);
-}
+Netzsitzung::~Netzsitzung() = default;
 
 void Netzsitzung::rolleAufgegeben() {
   p_.einstellungen.spielart = TSpielart::MenschGegenComputer;
@@ -81,7 +78,7 @@ void Netzsitzung::rolleAufgegeben() {
 
 void Netzsitzung::SSocketClientConnect() {
   const uint64_t peer = p_.Netz->peerNummer();
-  p_.partie.neuerPeer();
+  p_.peer.neuerPeer();
   modal::message(vorne(), verbunden(), [this, peer] {
     // The peer may have gone while the box was open.
     if (p_.Netz->peerNummer() != peer || !p_.Netz->peerVerbunden()) return;
@@ -118,10 +115,10 @@ void Netzsitzung::verbindungVerloren(netz::Rolle rolle) {
 }
 
 void Netzsitzung::empfangen(netz::Rolle rolle, const netz::Nachricht& n) {
-  if (auto grund = p_.partie.pruefen(n, rolle, p_.Spielfeld->isVisible())) {
+  if (auto grund = p_.peer.pruefen(n, rolle, p_.Spielfeld->isVisible())) {
     // A move of the game the server has just closed, sent before the peer
     // saw the "X": it has no place in the next game.
-    if (!p_.partie.vielleichtVerspaetet()) ablehnen(*grund);
+    if (!p_.peer.vielleichtVerspaetet()) ablehnen(*grund);
     return;
   }
   anwenden(rolle, n);
@@ -143,9 +140,9 @@ void Netzsitzung::anwenden(netz::Rolle rolle, const netz::Nachricht& n) {
   switch (n.tag) {
     case 'N':
       if (rolle == netz::Rolle::Server) {
-        p_.einstellungen.spieler2Name = n.text;
+        p_.einstellungen.spieler2Name = NameBereinigen(n.text);
       } else {
-        p_.einstellungen.spieler1Name = n.text;
+        p_.einstellungen.spieler1Name = NameBereinigen(n.text);
         p_.Einstell->close();
         p_.Titelbild->spielstartFreigeben(false);
       }
@@ -161,12 +158,10 @@ void Netzsitzung::anwenden(netz::Rolle rolle, const netz::Nachricht& n) {
       clientSpielStarten();
       break;
     case 'W':
-      p_.partie.peerWahl(n.zelle, n.text);
-      break;
     case 'L':
     case 'F':
-      p_.partie.peerErgebnis(n.zelle, n.tag == 'L');
-      p_.Spielfeld->peerErgebnisGezeigt();
+      // The peer's move, as its player turns it into the game's call.
+      p_.peer.zugAnwenden(n);
       break;
     case 'X':
       if (rolle == netz::Rolle::Client && p_.Spielfeld->isVisible())

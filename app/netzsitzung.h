@@ -41,7 +41,6 @@ class Netzsitzung : public QObject {
   QWidget* vorne() const;
 
   Programm& p_;
-  WartenderSpieler peer_;
   // A refusal shows; what is refused meanwhile is dropped.
   bool ablehnungOffen_ = false;
 };

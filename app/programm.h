@@ -7,14 +7,19 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/programmdaten.h"
+#include "lernstand/aufbewahrung.h"
 #include "lernstand/lernstand.h"
 #include "lernstand/schulklassenliste.h"
 #include "lernstand/versand.h"
 #include "lernstand/wiederholung.h"
+#include "net/peerspieler.h"
 #include "settings/konfiguration.h"
+#include "verzeichnis/abfrage.h"
+#include "settings/systemdatei.h"
 
 namespace zw {
 
@@ -32,10 +37,15 @@ class Netzspiel;
 class Netzsitzung;
 class Suchantwort;
 class Spielsuche;
+class Verzeichnisabfrage;
 
 struct Programm : Programmdaten {
   // Command line (without the program name).
   QStringList argumente;
+
+  // The child on the other machine as the player of its colour: the game's
+  // peer moves from its messages, and its messages from the game's reports.
+  netz::PeerSpieler peer{partie};
 
   // The windows, each created once at start (a test may point these at
   // windows of its own); each is empty once its window is gone.
@@ -51,12 +61,29 @@ struct Programm : Programmdaten {
   QPointer<TWerSpielt> WerSpielt;
   std::function<void(const QStringList&)> nachWerSpielt;
   std::function<void()> nachWerSpieltAbbruch;
+  // Why the class list could not be read was said once already, when "Wer
+  // spielt?" would have been asked (the file's path).
+  std::string klassenlisteFehlerGesagt;
   // The teacher password's window; the password was given for the Lernstand
   // window open now.
   QPointer<TLehrerpasswort> Passwort;
   bool lernstandFrei = false;
-  // The settings file that may name a class list (Klassenliste=).
+  // The working folder's settings file (it may name a class list,
+  // Klassenliste=), and the machine's one that counts where the working
+  // folder has none; the machine's Aufzeichnen= and Aufbewahrung= bind every
+  // user.
   std::string einstellungsDatei = kSettingsFile;
+  std::string systemEinstellungsDatei = kSystemSettingsFile;
+  // Why nothing is recorded whatever the tick says (Aufzeichnen=nein, or a
+  // folder named by Lernstand= that cannot be used: then there is no
+  // record); empty otherwise.
+  std::string aufzeichnungGesperrt;
+  // Answers past their period (Aufbewahrung=) leave the record at start, on
+  // a thread of their own; the period as the Lernstand window says it.
+  std::unique_ptr<lernstand::Aufraeumen> aufraeumen;
+  std::string aufbewahrung;
+  // The first day whose answers are kept ("YYYY-MM-DD"); empty: all.
+  std::string aufbewahrtAb;
   // Sends the record's answers to the school's server, when kauz.cfg names
   // one (LernstandServer=); made before the record, ended after it.
   std::unique_ptr<lernstand::Versand> versand;
@@ -78,6 +105,11 @@ struct Programm : Programmdaten {
   // client's search.
   QPointer<Suchantwort> Antwort;
   QPointer<Spielsuche> Suche;
+  // The school's directory (Verzeichnis= in kauz.cfg): the lookup of the
+  // login started at start, and its answer once it came (none without a
+  // directory, or when it neither answered nor had an answer kept).
+  QPointer<Verzeichnisabfrage> Verzeichnis;
+  std::optional<verzeichnis::Auskunft> verzeichnisAuskunft;
 
   // The windows and sessions the program made (fensterErzeugen,
   // fensterVerbinden), owned here and released the last made first: by

@@ -14,6 +14,7 @@
 #include "app/netzsitzung.h"
 #include "app/programm.h"
 #include "app/spielsuche.h"
+#include "app/verzeichnissitzung.h"
 #include "connection/netzspiel.h"
 #include "connection/netzsuche.h"
 #include "platform/modal.h"
@@ -92,10 +93,16 @@ void spielMitNamen(Programm& p, const QString& caption, int32_t code) {
 void spielStarten(Programm& p, const QString& caption, int32_t code) {
   // With a class list each child at this screen picks its name first (in a
   // network game it did so when its side took its role); Escape: no game.
+  // The child the directory named plays yellow without being asked; the
+  // second child picks from its class's children.
+  const bool ausVerzeichnis = verzeichnisKind(p);
   std::vector<int32_t> kinder;
   if (!IstNetzspiel(p.einstellungen.spielart))
     for (int32_t farbe : {kGelb, kPink})
-      if (IstMensch(farbe, p.einstellungen.spieler1Name, p.einstellungen.spieler2Name))
+      if (SpielerArtFuer(*farbeVon(farbe), p.einstellungen.spielart, p.partie.testmodus(),
+                         p.einstellungen.spieler1Name,
+                         p.einstellungen.spieler2Name) == TSpielerArt::Kind &&
+          !(farbe == kGelb && ausVerzeichnis))
         kinder.push_back(farbe);
   QStringList plaetze;
   for (int32_t farbe : kinder)
@@ -108,7 +115,8 @@ void spielStarten(Programm& p, const QString& caption, int32_t code) {
     if (p.Einstell) p.Einstell->namenZeigen();
     spielMitNamen(p, caption, code);
   };
-  if (werSpieltFragen(p, plaetze, weiter, nullptr)) return;
+  const std::vector<std::string> mitschueler = verzeichnisMitschueler(p);
+  if (werSpieltFragen(p, plaetze, weiter, nullptr, ausVerzeichnis ? &mitschueler : nullptr)) return;
   spielMitNamen(p, caption, code);
 }
 
@@ -136,14 +144,28 @@ void fensterErzeugen(Programm& p) {
   p.Einstell->erlaubteProzentZeigen(erlaubteProzent(p, aktuellerFaktor()));
 }
 
+namespace {
+// The client's connection as the game window asks for it.
+class Netzumgebung : public QObject, public Spielumgebung {
+ public:
+  explicit Netzumgebung(Netzspiel* netz) : netz_(netz) {}
+  bool clientVerbindungSteht() const override { return !netz_ || netz_->clientAktiv(); }
+
+ private:
+  QPointer<Netzspiel> netz_;
+};
+}  // namespace
+
 void fensterVerbinden(Programm& p) {
   if (p.BackGr) p.BackGr->titelfensterSetzen(p.Titelbild);
+  // "Rechenhilfe zeigen" as the settings say at each correction.
+  if (p.Korrektur) p.Korrektur->rechenhilfeGewaehlt = [&p] { return p.einstellungen.rechenhilfe; };
   if (Spielfenster* f = p.Spielfeld) {
     f->korrekturSetzen(p.Korrektur);
-    if (p.Netz) f->clientVerbindungSteht = [n = p.Netz] { return n->clientAktiv(); };
+    if (p.Netz) f->umgebungSetzen(p.besitzen(std::make_unique<Netzumgebung>(p.Netz)));
   }
   if (p.Netz) {
-    p.partie.sendenUeber([n = p.Netz](const std::string& nachricht) { n->senden(nachricht); });
+    p.peer.sendenUeber([n = p.Netz](const std::string& nachricht) { n->senden(nachricht); });
     if (p.Einstell && p.Spielfeld && p.Korrektur && p.Titelbild)
       p.Sitzung = p.besitzen(std::make_unique<Netzsitzung>(p));
     spielsucheVerbinden(p);

@@ -5,17 +5,6 @@
 
 namespace zw {
 
-void TComputerSelbstspieler::neuesSpiel() {
-  cs_.ZieleLoeschen();
-  cs_.ZugNummernLoeschen();
-}
-
-void TComputerSelbstspieler::waehlen(TFeld& brett, TSuchfeld& such, int32_t farbe, Zufall& zufall,
-                                     uint16_t& zeile, uint16_t& spalte) {
-  FeldWaehlen(cs_, brett, such, farbe, zufall, zeile, spalte);
-  ZelleSchwaechen(staerke_, brett, zufall, zeile, spalte);
-}
-
 TSelbstspiel SpielSpielen(Zufall& zufall, TSelbstspieler& gelb, TSelbstspieler& pink) {
   gelb.neuesSpiel();
   if (&pink != &gelb) pink.neuesSpiel();

@@ -7,6 +7,7 @@
 
 #include "computer/computerspieler.h"
 #include "computer/staerke.h"
+#include "computer/strategie.h"
 
 namespace zw {
 
@@ -44,20 +45,21 @@ class TSelbstspieler {
   virtual bool richtig(Zufall& zufall) = 0;
 };
 
-// The computer at a strength: its move choice, at "mittel" and "leicht"
-// sometimes another free cell and a wrong answer, in the order the game
-// draws them.
+// The computer as the game plays it: the standard strategy at a strength
+// (at "mittel" and "leicht" sometimes another free cell and a wrong answer,
+// in the order the game draws them).
 class TComputerSelbstspieler : public TSelbstspieler {
  public:
-  explicit TComputerSelbstspieler(Staerke staerke) : staerke_(staerke) {}
-  void neuesSpiel() override;
+  explicit TComputerSelbstspieler(Staerke staerke) : strategie_(staerke) {}
+  void neuesSpiel() override { strategie_.neuesSpiel(); }
   void waehlen(TFeld& brett, TSuchfeld& such, int32_t farbe, Zufall& zufall, uint16_t& zeile,
-               uint16_t& spalte) override;
-  bool richtig(Zufall& zufall) override { return !FalschAntworten(staerke_, zufall); }
+               uint16_t& spalte) override {
+    strategie_.zelleWaehlen(brett, such, farbe, zufall, zeile, spalte, {});
+  }
+  bool richtig(Zufall& zufall) override { return !strategie_.falschAntworten(zufall); }
 
  private:
-  Staerke staerke_;
-  Computerspieler cs_;
+  StandardStrategie strategie_;
 };
 
 // The most moves of one game between two players who may answer wrong.

@@ -17,12 +17,13 @@ void ZeigerWeg(int32_t x, int32_t y, int32_t tx, int32_t ty, const std::function
                const std::function<void(int32_t, int32_t)>& schritt,
                const std::function<bool()>& abbrechen) {
   const auto aus = [&] { return abbrechen && abbrechen(); };
-  while (std::abs(x - tx) > tempo() + 5 || std::abs(y - ty) > tempo() + 5) {
+  const auto t = [&] { return ZeigertempoBegrenzt(tempo()); };
+  while (std::abs(x - tx) > t() + 5 || std::abs(y - ty) > t() + 5) {
     const int32_t dx = std::max(std::abs(x - tx), 1);
     const int32_t dy = std::max(std::abs(y - ty), 1);
     if (dx > dy) {
       for (int32_t k = dx / dy; k > 0; --k) {
-        x = naeher(x, tx, tempo());
+        x = naeher(x, tx, t());
         schritt(x, y);
         if (aus()) return;
       }
@@ -30,7 +31,7 @@ void ZeigerWeg(int32_t x, int32_t y, int32_t tx, int32_t ty, const std::function
       if (y > ty) --y;
     } else {
       for (int32_t k = dy / dx; k > 0; --k) {
-        y = naeher(y, ty, tempo());
+        y = naeher(y, ty, t());
         schritt(x, y);
         if (aus()) return;
       }

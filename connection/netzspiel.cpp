@@ -10,6 +10,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
 
 namespace zw {
 
@@ -84,6 +85,7 @@ bool Netzspiel::serverAn() {
 
 void Netzspiel::serverAus() {
   SSocket->close();
+  while (!anwaerter_.empty()) anwaerterFallen(anwaerter_.front());
   if (QTcpSocket* s = peer_) {
     peer_ = nullptr;
     disconnect(s, nullptr, this, nullptr);
@@ -109,23 +111,67 @@ void Netzspiel::peerAnnehmen() {
       s->deleteLater();
       continue;
     }
-    peer_ = s;
-    ++peerNummer_;
-    // The messages are a few bytes each: they go out at once instead of
-    // waiting for the acknowledgement of the one before.
-    s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    keepAliveSetzen(s);
-    serverDecoder_.zuruecksetzen();
-    connect(s, &QTcpSocket::readyRead, this, [this] { SSocketClientRead(); });
-    const auto verloren = [this, s] {
-      if (peer_ == s) TCP_Error(netz::Rolle::Server);
+    // Until it has sent its name it is no peer: a connection that sends
+    // nothing is dropped after the wait, and the oldest of too many waiting
+    // ones goes, so a client that names itself at once always gets in.
+    if (anwaerter_.size() >= kHoechstensAnwaerter) anwaerterFallen(anwaerter_.front());
+    anwaerter_.push_back(s);
+    connect(s, &QTcpSocket::readyRead, this, [this, s] { anwaerterLesen(s); });
+    const auto fallen = [this, s] {
+      if (std::find(anwaerter_.begin(), anwaerter_.end(), s) != anwaerter_.end())
+        anwaerterFallen(s);
     };
-    connect(s, &QTcpSocket::errorOccurred, this, verloren, Qt::QueuedConnection);
-    connect(s, &QTcpSocket::disconnected, this, verloren, Qt::QueuedConnection);
-    QTimer::singleShot(0, this, [this, s] {
-      if (peer_ == s) emit peerAngenommen();
-    });
+    connect(s, &QTcpSocket::errorOccurred, this, fallen, Qt::QueuedConnection);
+    connect(s, &QTcpSocket::disconnected, this, fallen, Qt::QueuedConnection);
+    auto* frist = new QTimer(s);
+    frist->setSingleShot(true);
+    connect(frist, &QTimer::timeout, this, fallen);
+    frist->start(namensFrist);
   }
+}
+
+void Netzspiel::anwaerterLesen(QTcpSocket* s) {
+  const auto it = std::find(anwaerter_.begin(), anwaerter_.end(), s);
+  if (it == anwaerter_.end()) return;
+  char erstes = 0;
+  if (s->peek(&erstes, 1) != 1) return;
+  if (erstes != 'N' || peer_) {
+    anwaerterFallen(s);
+    return;
+  }
+  anwaerter_.erase(it);
+  disconnect(s, nullptr, this, nullptr);
+  for (QTimer* frist : s->findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) frist->stop();
+  // The peer is found; the others waiting have no place.
+  while (!anwaerter_.empty()) anwaerterFallen(anwaerter_.front());
+  peerEinsetzen(s);
+}
+
+void Netzspiel::anwaerterFallen(QTcpSocket* s) {
+  std::erase(anwaerter_, s);
+  disconnect(s, nullptr, this, nullptr);
+  s->abort();
+  s->deleteLater();
+}
+
+void Netzspiel::peerEinsetzen(QTcpSocket* s) {
+  peer_ = s;
+  ++peerNummer_;
+  // The messages are a few bytes each: they go out at once instead of
+  // waiting for the acknowledgement of the one before.
+  s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+  keepAliveSetzen(s);
+  serverDecoder_.zuruecksetzen();
+  const auto verloren = [this, s] {
+    if (peer_ == s) TCP_Error(netz::Rolle::Server);
+  };
+  connect(s, &QTcpSocket::errorOccurred, this, verloren, Qt::QueuedConnection);
+  connect(s, &QTcpSocket::disconnected, this, verloren, Qt::QueuedConnection);
+  connect(s, &QTcpSocket::readyRead, this, [this] { SSocketClientRead(); });
+  // First the peer is announced, then its name (and whatever came with it)
+  // is read; what arrives later is read as it comes.
+  emit peerAngenommen();
+  if (peer_ == s) SSocketClientRead();
 }
 
 void Netzspiel::SSocketClientRead() {

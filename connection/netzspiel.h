@@ -41,13 +41,23 @@ class Netzspiel : public QObject {
   uint16_t port = netz::kPort;
   // How long a connection attempt may take before it counts as failed.
   int verbindungsFrist = 10000;
+  // How long the server waits for a new connection's name ("N", which a
+  // client sends as soon as it is connected) before it drops it: a
+  // connection that sends nothing never takes the place of the peer.
+  int namensFrist = 5000;
+  // Connections that have not yet sent their name, at most: a further one
+  // drops the oldest of them.
+  static constexpr size_t kHoechstensAnwaerter = 8;
 
   // The server socket: listen on the port / stop listening and drop the peer.
   bool serverAn();
   void serverAus();
   bool hoert() const;
   bool peerVerbunden() const;
+  // Connections that have not yet sent their name.
+  size_t anwaerter() const { return anwaerter_.size(); }
   // Counts the peers the server has taken: tells one connection from the next.
+  // A connection becomes the peer when it has sent its name.
   uint64_t peerNummer() const { return peerNummer_; }
 
   // The client socket: connect to a dotted IPv4 address / close. Switching
@@ -91,6 +101,11 @@ class Netzspiel : public QObject {
 
  private:
   void peerAnnehmen();
+  // A connection waiting to send its name: its first byte makes it the peer
+  // when it is "N" and drops it otherwise.
+  void anwaerterLesen(QTcpSocket* s);
+  void anwaerterFallen(QTcpSocket* s);
+  void peerEinsetzen(QTcpSocket* s);
   // Reports what the decoder made of the bytes read, while the connection
   // they came on stands.
   void melden(netz::Rolle rolle, std::vector<netz::Empfangen> empfangen);
@@ -99,6 +114,7 @@ class Netzspiel : public QObject {
   std::function<TSpielart()> spielart_;
   QTcpServer* SSocket = nullptr;
   QTcpSocket* peer_ = nullptr;
+  std::vector<QTcpSocket*> anwaerter_;
   QTcpSocket* CSocket = nullptr;
   QTimer* frist_ = nullptr;
   bool clientAn_ = false;

@@ -92,11 +92,13 @@ void Suchantwort::lesen() {
     ++anfragen_;
     std::optional<netz::Angebot> a = angebot ? angebot() : std::nullopt;
     if (!a) continue;
+    // Counted per sender before the look-up of the own addresses, so that a
+    // flood of requests costs little more than reading it.
+    if (!drossel_.erlaubt(absender, static_cast<uint64_t>(uhr_.elapsed()))) continue;
     a->nummer = *nummer;
     a->adresse = netz::AdresseFuer(
         absender, schnittstellen ? schnittstellen() : std::vector<netz::Schnittstelle>{});
     if (a->adresse == 0) continue;
-    if (!drossel_.erlaubt(static_cast<uint64_t>(uhr_.elapsed()))) continue;
     const std::string antwort = netz::AngebotBauen(*a);
     if (socket_->writeDatagram(antwort.data(), static_cast<qint64>(antwort.size()),
                                QHostAddress(absender), static_cast<quint16>(d.senderPort())) > 0)

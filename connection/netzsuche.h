@@ -29,8 +29,9 @@ std::vector<netz::Schnittstelle> EigeneSchnittstellen();
 // 255.255.255.255, each with this port.
 std::vector<netz::Suchziel> Rundrufziele(uint16_t port);
 
-// The server's side: answers requests, at most 20 a second, each by unicast
-// to its sender, with an answer of the request's length.
+// The server's side: answers requests, at most 20 a second to one sender
+// address and 200 in all, each by unicast to its sender, with an answer of
+// the request's length.
 class Suchantwort : public QObject {
   Q_OBJECT
  public:
@@ -62,7 +63,7 @@ class Suchantwort : public QObject {
   void lesen();
 
   QUdpSocket* socket_ = nullptr;
-  netz::Drossel drossel_;
+  netz::AbsenderDrossel drossel_;
   QElapsedTimer uhr_;
   uint64_t anfragen_ = 0;
   uint64_t antworten_ = 0;

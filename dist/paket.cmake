@@ -22,4 +22,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://example.org/zahlenwabe)
 # and Qt's German texts (context menus, dialog buttons) from qtbase_de.qm.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
+# SASL's GSSAPI module, loaded at run time for the bind with the user's
+# Kerberos ticket to the school's directory (Verzeichnis= in kauz.cfg).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsasl2-modules-gssapi-mit")
+# The machine's settings file in /etc is the administrator's (dist/CMakeLists.txt).
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_BINARY_DIR}/dist/conffiles)
 include(CPack)

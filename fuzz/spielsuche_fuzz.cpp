@@ -3,11 +3,14 @@
 // block of its exact size); a datagram they accept is exactly what our own
 // builder makes of what they read; an answer built from any name and flags
 // is 78 bytes and reads back with the cleaned name, which is at most 64
-// bytes; the rate limit lets through at most 20 answers in any second; and
+// bytes; the rate limit lets through at most 20 answers in any second, and
+// the limit per sender at most 20 to one sender and 200 in all, counting for
+// at most 201 senders at a time; and
 // the target list reader yields only ports above 0.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,14 +63,30 @@ void angebotPruefen(FuzzedDataProvider& fdp) {
 
 void drosselPruefen(FuzzedDataProvider& fdp) {
   Drossel d;
+  AbsenderDrossel je;
   std::vector<uint64_t> erlaubt;
+  std::vector<uint64_t> alle;
+  std::map<uint32_t, std::vector<uint64_t>> jeAbsender;
   uint64_t t = 0;
-  while (fdp.remaining_bytes() > 0 && erlaubt.size() < 1000) {
+  while (fdp.remaining_bytes() > 0 && erlaubt.size() < 1000 && alle.size() < 5000) {
     t += fdp.ConsumeIntegralInRange<uint64_t>(0, 300);
     if (d.erlaubt(t)) erlaubt.push_back(t);
+    // A few senders or very many, many requests at one time.
+    const uint32_t absender = fdp.ConsumeIntegral<uint16_t>() % (fdp.ConsumeBool() ? 4 : 65536);
+    for (int n = fdp.ConsumeIntegralInRange<int>(1, 64); n > 0; --n)
+      if (je.erlaubt(absender + static_cast<uint32_t>(n % 3), t)) {
+        alle.push_back(t);
+        jeAbsender[absender + static_cast<uint32_t>(n % 3)].push_back(t);
+      }
+    if (je.absender() > AbsenderDrossel::kInsgesamt + 1) std::abort();
   }
   for (size_t i = Drossel::kAnzahl; i < erlaubt.size(); ++i)
     if (erlaubt[i] - erlaubt[i - Drossel::kAnzahl] < 1000) std::abort();
+  for (size_t i = AbsenderDrossel::kInsgesamt; i < alle.size(); ++i)
+    if (alle[i] - alle[i - AbsenderDrossel::kInsgesamt] < 1000) std::abort();
+  for (const auto& [absender, zeiten] : jeAbsender)
+    for (size_t i = Drossel::kAnzahl; i < zeiten.size(); ++i)
+      if (zeiten[i] - zeiten[i - Drossel::kAnzahl] < 1000) std::abort();
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "game/partie.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "common/uebersetzbar.h"
 #include "common/zahltext.h"
 
 namespace zw {
@@ -30,29 +30,38 @@ Partie::Partie(Zufall& zufall, const std::string& spieler1Name, const std::strin
 void Partie::starten(TSpielart art) {
   ++partieNummer_;
   spielart_ = art;
-  for (Farbe f : {Farbe::Gelb, Farbe::Pink}) spielerArten_[f] = spielerArtBestimmen(f);
-  BrettAufbauen(brett_);
-  computer_.ZieleLoeschen();
-  computer_.ZugNummernLoeschen();
+  for (Farbe f : {Farbe::Gelb, Farbe::Pink}) {
+    spielerArten_[f] = SpielerArtFuer(f, spielart_, testmodus_, spieler1Name_, spieler2Name_);
+    // The other machine's computer plays as "PC" there.
+    vomComputer_[f] = spielerArten_[f] == TSpielerArt::Computer ||
+                      (spielerArten_[f] == TSpielerArt::Peer &&
+                       !IstMensch(farbCode(f), spieler1Name_, spieler2Name_));
+  }
   aufgabe_.AufgabeText.clear();
   sieger_.reset();
   siegKette_.clear();
   siegGezaehlt_ = false;
+  siegNachComputer_ = false;
   offenerPeerZug_.reset();
   peerAufgabe_.clear();
   spielEnde_ = false;
-  aktSpieler_ = Farbe::Gelb;
-  phase_ = Phase::Wartet;
+  amZugSetzen(Farbe::Gelb);
+  phaseSetzen(Phase::Wartet);
+  brettLeeren();
 }
 
 void Partie::brettEinrichten(int32_t feldgroesse, int32_t ursprungX, int32_t ursprungY) {
   brett_.Feldgroesse = feldgroesse;
   brett_.UrsprungX = ursprungX;
   brett_.UrsprungY = ursprungY;
-  BrettAufbauen(brett_);
-  computer_.ZieleLoeschen();
-  aktSpieler_ = Farbe::Gelb;
+  amZugSetzen(Farbe::Gelb);
   spielEnde_ = false;
+  brettLeeren();
+}
+
+void Partie::abbrechen() {
+  phaseSetzen(Phase::Wartet);
+  siegNachComputer_ = false;
 }
 
 void Partie::siegeZuruecksetzen() {
@@ -60,14 +69,11 @@ void Partie::siegeZuruecksetzen() {
 }
 
 void Partie::startMelden() {
-  if (spielart_ == TSpielart::NetzServer)
-    nachricht(netz::StartNachricht(tempoSpiel_, aufgabe_.Aufgabenart));
+  melden([](PartieAnzeige& a) { a.spielBeginnt(); });
 }
 
 void Partie::schliessen() {
-  if (spielart_ != TSpielart::NetzServer) return;
-  nachricht(netz::EndeNachricht());
-  endeGesendet_ = true;
+  melden([](PartieAnzeige& a) { a.spielGeschlossen(); });
 }
 
 void Partie::spielerSetzen(TSpielerArt art, Spieler* spieler) {
@@ -79,13 +85,14 @@ void Partie::weiter() {
   if (Spieler* s = spieler_[static_cast<int>(spielerArt(aktSpieler_))]) s->amZug();
 }
 
-TSpielerArt Partie::spielerArtBestimmen(Farbe farbe) const {
+TSpielerArt SpielerArtFuer(Farbe farbe, TSpielart art, bool testmodus,
+                           const std::string& spieler1Name, const std::string& spieler2Name) {
   // The other machine plays its colour itself, whatever its name.
-  if (IstNetzspiel(spielart_) && farbe != EigeneFarbe(spielart_)) return TSpielerArt::Peer;
+  if (IstNetzspiel(art) && farbe != EigeneFarbe(art)) return TSpielerArt::Peer;
   // Two children at this screen: a child may be called "PC" and still moves
   // itself. Only the test mode lets the computer play here.
-  if (spielart_ == TSpielart::MenschGegenMensch && !testmodus_) return TSpielerArt::Kind;
-  if (!IstMensch(farbCode(farbe), spieler1Name_, spieler2Name_)) return TSpielerArt::Computer;
+  if (art == TSpielart::MenschGegenMensch && !testmodus) return TSpielerArt::Kind;
+  if (!IstMensch(farbCode(farbe), spieler1Name, spieler2Name)) return TSpielerArt::Computer;
   return TSpielerArt::Kind;
 }
 
@@ -98,17 +105,55 @@ bool Partie::peerAmZug() const {
 }
 
 void Partie::SpielerWechsel() {
-  aktSpieler_ = andereFarbe(aktSpieler_);
-  if (tempoSpiel_ && IstNetzspiel(spielart_)) aktSpieler_ = *EigeneFarbe(spielart_);
+  amZugSetzen(tempoSpiel_ && IstNetzspiel(spielart_) ? *EigeneFarbe(spielart_)
+                                                     : andereFarbe(aktSpieler_));
 }
 
 void Partie::zelleSetzen(int zeile, int spalte, uint8_t zustand) {
   brett_.Zellen[zeile][spalte].Zustand = zustand;
-  if (anzeige_) anzeige_->zelleGeaendert(zeile, spalte);
+  melden([&](PartieAnzeige& a) { a.zelleGeaendert(zeile, spalte); });
 }
 
-void Partie::nachricht(const std::string& bytes) {
-  if (senden_) senden_(bytes);
+void Partie::brettLeeren() {
+  BrettAufbauen(brett_);
+  strategie_->neuesSpiel();
+  melden([&](PartieAnzeige& a) { a.brettNeu(); });
+}
+
+void Partie::amZugSetzen(Farbe farbe) {
+  aktSpieler_ = farbe;
+}
+
+void Partie::aufgabeZiehen() {
+  NeueAufgabe(aufgabe_, zahlenbereich_, brett_.Feldgroesse, textBreite_, zufall_);
+}
+
+void Partie::aufgabeSchliessen(bool textBehalten) {
+  // The computer's last task stays readable (its wrong answer was shown
+  // with it) until the next move begins.
+  if (!textBehalten) aufgabe_.AufgabeText.clear();
+  melden([&](PartieAnzeige& a) { a.aufgabeGeschlossen(); });
+}
+
+void Partie::zugAnsagen() {
+  melden([&](PartieAnzeige& a) { a.amZugGeaendert(); });
+  siegGezeigt();
+}
+
+void Partie::nachDemKind() {
+  if (computerAmZug()) {
+    siegNachComputer_ = true;
+    weiter();
+    return;
+  }
+  siegZeigen();
+}
+
+void Partie::siegZeigen() {
+  if (!spielEnde_) return;
+  const bool gratulieren = siegMelden();
+  zugAnsagen();
+  if (sieger_) melden([&](PartieAnzeige& a) { a.gewonnen(*sieger_, siegKette_, gratulieren); });
 }
 
 void Partie::siegPruefen() {
@@ -119,7 +164,7 @@ void Partie::siegPruefen() {
   if (spielEnde_) siegKette_ = SiegKette(FeldVon(brett_), farbCode(*sieger_));
 }
 
-netz::Zellcode Partie::zellCode() const {
+Zellcode Partie::zellCode() const {
   return {static_cast<uint8_t>(zeile_), static_cast<uint8_t>(spalte_),
           static_cast<uint8_t>(farbCode(ziehender_))};
 }
@@ -140,7 +185,7 @@ bool Partie::klickAnnehmen() {
       return aktSpieler_ != Farbe::Gelb;
     case TSpielart::NetzServer:
     case TSpielart::NetzClient:
-      aktSpieler_ = *EigeneFarbe(spielart_);
+      amZugSetzen(*EigeneFarbe(spielart_));
       return true;
     default:
       return true;
@@ -156,8 +201,23 @@ bool Partie::zelleWaehlen(int zeile, int spalte) {
   spalte_ = spalte;
   ziehender_ = aktSpieler_;
   zelleSetzen(zeile, spalte, kGewaehlt);
-  phase_ = Phase::AufgabeOffen;
+  phaseSetzen(Phase::AufgabeOffen);
   aufgabe_.AufgabeText.clear();
+  return true;
+}
+
+bool Partie::waehlen(int zeile, int spalte) {
+  if (phase_ == Phase::ComputerZug)
+    return zeile == zeile_ && spalte == spalte_ && computerZelleZeigen();
+  return zelleWaehlen(zeile, spalte) && aufgabeStellen();
+}
+
+bool Partie::antworten(const std::string& eingabe) {
+  // The computer types what it decided to answer.
+  if (phase_ == Phase::ComputerZug) return eingabe == computerEingabe_ && computerAntworten();
+  if (phase_ != Phase::AufgabeOffen || aufgabe_.AufgabeText.empty()) return false;
+  antwortPruefen(eingabe);
+  antwortAuswerten();
   return true;
 }
 
@@ -176,11 +236,9 @@ bool Partie::wiederholteAufgabeStellen() {
 
 bool Partie::aufgabeStellen() {
   if (phase_ != Phase::AufgabeOffen || !aufgabe_.AufgabeText.empty()) return false;
-  if (!wiederholteAufgabeStellen())
-    NeueAufgabe(aufgabe_, zahlenbereich_, brett_.Feldgroesse, textBreite_, zufall_);
-  if (anzeige_) anzeige_->aufgabeGeoeffnet(zeile_, spalte_);
+  if (!wiederholteAufgabeStellen()) aufgabeZiehen();
   gestelltMs_ = uhrMs_ ? uhrMs_() : 0;
-  if (IstNetzspiel(spielart_)) nachricht(netz::WahlNachricht(zellCode(), aufgabe_.AufgabeText));
+  melden([this](PartieAnzeige& a) { a.aufgabeGeoeffnet(zeile_, spalte_); });
   return true;
 }
 
@@ -196,24 +254,25 @@ bool Partie::antwortPruefen(const std::string& eingabe) {
 bool Partie::antwortAuswerten() {
   if (phase_ != Phase::AufgabeOffen || aufgabe_.AufgabeText.empty()) return false;
   // A peer's move during the wait changed the player to move.
-  if (IstNetzspiel(spielart_)) aktSpieler_ = *EigeneFarbe(spielart_);
-  const netz::Zellcode code = zellCode();
+  if (IstNetzspiel(spielart_)) amZugSetzen(*EigeneFarbe(spielart_));
+  const Zellcode code = zellCode();
   ziehender_ = aktSpieler_;
   richtig_ = aufgabe_.Richtig;
-  if (richtig_) {
-    zelleSetzen(zeile_, spalte_, static_cast<uint8_t>(farbCode(aktSpieler_)));
-    if (IstNetzspiel(spielart_)) nachricht(netz::LoesungNachricht(code));
-  } else if (IstNetzspiel(spielart_)) {
-    nachricht(netz::FehlerNachricht(code));
-  }
-  // After the message: the record never delays the peer.
+  if (richtig_) zelleSetzen(zeile_, spalte_, static_cast<uint8_t>(farbCode(aktSpieler_)));
+  melden([&](PartieAnzeige& a) { a.antwortGegeben(code, richtig_); });
+  // After the peer is told: the record never delays the peer.
   beantwortetMelden();
   // The peer, told of the answer, may move now.
   if (IstNetzspiel(spielart_)) zugWeitergeben();
-  if (richtig_)
+  if (richtig_) {
     zugAbschliessen();
-  else
-    phase_ = Phase::Korrektur;
+  } else {
+    phaseSetzen(Phase::Korrektur);
+    // Last: the correction may be seen at once (zugBeenden).
+    melden([&](PartieAnzeige& a) {
+      a.korrekturZeigen(zeile_, aufgabe_.AufgabeText, aufgabe_.LoesungText);
+    });
+  }
   return richtig_;
 }
 
@@ -233,26 +292,27 @@ void Partie::beantwortetMelden() {
 
 bool Partie::zugBeenden() {
   if (phase_ != Phase::Korrektur) return false;
-  TZelle& zelle = brett_.Zellen[zeile_][spalte_];
   const bool peerZelle =
       offenerPeerZug_ && offenerPeerZug_->zeile == zeile_ && offenerPeerZug_->spalte == spalte_;
   // The peer, told of the wrong answer, may already have chosen a cell (this
   // very one, too) while the correction window was open: its move stands.
-  if (zelle.Zustand == kGewaehlt && !peerZelle) zelle.Zustand = kFrei;
-  if (anzeige_) anzeige_->zelleGeaendert(zeile_, spalte_);
+  const uint8_t zustand = brett_.Zellen[zeile_][spalte_].Zustand;
+  zelleSetzen(zeile_, spalte_, zustand == kGewaehlt && !peerZelle ? kFrei : zustand);
   zugAbschliessen();
   return true;
 }
 
 void Partie::zugAbschliessen() {
-  aufgabe_.AufgabeText.clear();
-  phase_ = Phase::Wartet;
+  phaseSetzen(Phase::Wartet);
   // In a network game the turn passed when the answer went out.
   if (!IstNetzspiel(spielart_)) zugWeitergeben();
+  aufgabeSchliessen();
+  zugAnsagen();
+  nachDemKind();
 }
 
 void Partie::zugWeitergeben() {
-  aktSpieler_ = ziehender_;
+  amZugSetzen(ziehender_);
   siegPruefen();
   SpielerWechsel();
 }
@@ -269,7 +329,7 @@ bool Partie::computerZiehtWeiter() const {
 
 bool Partie::siegMelden() {
   SpielerWechsel();
-  if (sieger_) aktSpieler_ = *sieger_;
+  if (sieger_) amZugSetzen(*sieger_);
   const std::optional<Farbe> eigene = EigeneFarbe(spielart_);
   return !eigene || eigene == sieger_;
 }
@@ -284,7 +344,7 @@ void Partie::siegGezeigt() {
 
 bool Partie::computerBeginnen() {
   if (spielEnde_ || phase_ != Phase::Wartet) return false;
-  phase_ = Phase::ComputerZug;
+  phaseSetzen(Phase::ComputerZug);
   aufgabe_.AufgabeText.clear();
   return true;
 }
@@ -296,15 +356,16 @@ bool Partie::computerWaehlen(const TTestAnzeige& testAnzeige) {
   uint16_t spalte = 0;
   // The chooser gives a free cell whenever there is one; no cell means a
   // full board.
-  FeldWaehlen(computer_, feld, suchfeld_, farbCode(aktSpieler_), zufall_, zeile, spalte,
-              testAnzeige);
-  ZelleSchwaechen(staerke_, feld, zufall_, zeile, spalte);
+  strategie_->zelleWaehlen(feld, suchfeld_, farbCode(aktSpieler_), zufall_, zeile, spalte,
+                           testAnzeige);
   if (!aufBrett(zeile, spalte) || brett_.Zellen[zeile][spalte].Zustand != kFrei) {
-    phase_ = Phase::Wartet;
+    phaseSetzen(Phase::Wartet);
     return false;
   }
-  NeueAufgabe(aufgabe_, zahlenbereich_, brett_.Feldgroesse, textBreite_, zufall_);
-  computerEingabe_ = ComputerAntwort(staerke_, aufgabe_.LoesungText, zufall_);
+  aufgabeZiehen();
+  computerEingabe_ = strategie_->falschAntworten(zufall_)
+                         ? FalscheAntwort(aufgabe_.LoesungText, zufall_)
+                         : aufgabe_.LoesungText;
   zeile_ = zeile;
   spalte_ = spalte;
   ziehender_ = aktSpieler_;
@@ -314,9 +375,8 @@ bool Partie::computerWaehlen(const TTestAnzeige& testAnzeige) {
 bool Partie::computerZelleZeigen() {
   if (phase_ != Phase::ComputerZug || aufgabe_.AufgabeText.empty()) return false;
   zelleSetzen(zeile_, spalte_, kGewaehlt);
-  if (anzeige_) anzeige_->aufgabeGeoeffnet(zeile_, spalte_);
   // The peer sees the computer's move as a child's.
-  if (IstNetzspiel(spielart_)) nachricht(netz::WahlNachricht(zellCode(), aufgabe_.AufgabeText));
+  melden([this](PartieAnzeige& a) { a.aufgabeGeoeffnet(zeile_, spalte_); });
   return true;
 }
 
@@ -327,45 +387,39 @@ bool Partie::computerAntworten() {
     return true;
   }
   zelleSetzen(zeile_, spalte_, static_cast<uint8_t>(farbCode(aktSpieler_)));
-  if (IstNetzspiel(spielart_)) nachricht(netz::LoesungNachricht(zellCode()));
+  melden([this](PartieAnzeige& a) { a.antwortGegeben(zellCode(), true); });
   siegPruefen();
   if (!(testmodus_ && spielEnde_)) SpielerWechsel();
-  phase_ = Phase::Wartet;
+  phaseSetzen(Phase::Wartet);
   return true;
+}
+
+void Partie::computerZugFertig(bool genommen) {
+  if (genommen) {
+    aufgabeSchliessen(true);
+    zugAnsagen();
+  }
+  // In the test mode, and in a tempo game, the computer moves again at once.
+  if (genommen && computerZiehtWeiter()) {
+    weiter();
+    return;
+  }
+  if (std::exchange(siegNachComputer_, false)) siegZeigen();
 }
 
 void Partie::computerFalschBeenden() {
   // As after a child's wrong answer: the cell is free again ("F" to the
   // peer), the turn passes.
   aufgabe_.Richtig = false;
-  if (IstNetzspiel(spielart_)) nachricht(netz::FehlerNachricht(zellCode()));
+  melden([this](PartieAnzeige& a) { a.antwortGegeben(zellCode(), false); });
   zelleSetzen(zeile_, spalte_, kFrei);
   SpielerWechsel();
-  phase_ = Phase::Wartet;
+  phaseSetzen(Phase::Wartet);
 }
 
 // --- The peer's messages -------------------------------------------------------
 
-std::optional<std::string> Partie::pruefen(const netz::Nachricht& n, netz::Rolle rolle,
-                                           bool spielfensterOffen) const {
-  netz::Lage l;
-  l.rolle = rolle;
-  for (int r = 1; r <= 10; ++r)
-    for (int c = 1; c <= 10; ++c) l.zustand[r][c] = brett_.Zellen[r][c].Zustand;
-  l.offenerPeerZug = offenerPeerZug_;
-  l.spielfensterOffen = spielfensterOffen;
-  if (auto grund = netz::pruefen(n, l)) return grund;
-  // Turn by turn the peer chooses when it is to move: after this side's
-  // answer has gone out, even while the correction window is still open.
-  if (n.tag == 'W' && !tempoSpiel_ && IstNetzspiel(spielart_) &&
-      aktSpieler_ == EigeneFarbe(spielart_))
-    return formatText(translate("Partie", "Der andere Rechner ist nicht am Zug (%1, %2)."),
-                      {std::to_string(n.zelle.zeile), std::to_string(n.zelle.spalte)});
-  return std::nullopt;
-}
-
-void Partie::peerWahl(const netz::Zellcode& z, const std::string& aufgabe) {
-  endeGesendet_ = false;
+void Partie::peerWahl(const Zellcode& z, const std::string& aufgabe) {
   if (const auto frueher = offenerPeerZug_) {
     offenerPeerZug_.reset();
     peerAufgabe_.clear();
@@ -375,23 +429,25 @@ void Partie::peerWahl(const netz::Zellcode& z, const std::string& aufgabe) {
     if (!eigene && brett_.Zellen[frueher->zeile][frueher->spalte].Zustand == kGewaehlt)
       zelleSetzen(frueher->zeile, frueher->spalte, kFrei);
   }
-  if (const auto farbe = farbeVon(z.spieler)) aktSpieler_ = *farbe;
+  if (const auto farbe = farbeVon(z.spieler)) amZugSetzen(*farbe);
   offenerPeerZug_ = z;
   peerAufgabe_ = aufgabe;
   zelleSetzen(z.zeile, z.spalte, kGewaehlt);
 }
 
-void Partie::peerErgebnis(const netz::Zellcode& z, bool richtig) {
-  endeGesendet_ = false;
+void Partie::peerErgebnis(const Zellcode& z, bool richtig) {
   offenerPeerZug_.reset();
   peerAufgabe_.clear();
-  if (const auto farbe = farbeVon(z.spieler)) aktSpieler_ = *farbe;
+  if (const auto farbe = farbeVon(z.spieler)) amZugSetzen(*farbe);
   zelleSetzen(z.zeile, z.spalte, richtig ? z.spieler : kFrei);
   if (richtig) siegPruefen();
   if (!spielEnde_)
     SpielerWechsel();
   else if (sieger_)
-    aktSpieler_ = *sieger_;
+    amZugSetzen(*sieger_);
+  zugAnsagen();
+  // The computer on this side answers the peer's move.
+  weiter();
 }
 
 int Partie::gewaehlteZellen() const {

@@ -17,8 +17,9 @@
 #include "common/zufall.h"
 #include "computer/computerspieler.h"
 #include "computer/staerke.h"
+#include "computer/strategie.h"
 #include "game/spieler.h"
-#include "net/nachrichten.h"
+#include "game/zellcode.h"
 #include "tasks/aufgaben.h"
 #include "tasks/beantwortete_aufgabe.h"
 
@@ -42,11 +43,21 @@ std::optional<Farbe> EigeneFarbe(TSpielart art);
 // Who plays a colour.
 enum class TSpielerArt : uint8_t {
   Kind,      // a child at this screen
-  Computer,  // a player named "PC"
+  Computer,  // the computer of this machine
   Peer,      // the child on the other machine
 };
 
-// What a game reports to the window that shows it.
+// Who plays this colour in a game of this mode, from the players' names as
+// the settings hold them: the peer the other machine's colour; the computer
+// a player named "PC", except when two children play at this screen without
+// the test mode; every other player a child. The one place that reads a
+// name for it.
+TSpielerArt SpielerArtFuer(Farbe farbe, TSpielart art, bool testmodus,
+                           const std::string& spieler1Name, const std::string& spieler2Name);
+
+// What a game reports to the window that shows it: every change of the
+// board, of the player to move, of the own task and of the win, as it
+// happens. Nothing else changes them.
 class PartieAnzeige {
  public:
   virtual ~PartieAnzeige() = default;
@@ -54,6 +65,30 @@ class PartieAnzeige {
   virtual void zelleGeaendert(int zeile, int spalte) = 0;
   // The task of the child or the computer opened in this cell.
   virtual void aufgabeGeoeffnet(int zeile, int spalte) = 0;
+  // Every cell is free again (a new game, a board set up afresh).
+  virtual void brettNeu() {}
+  // A move has ended: the player to move as it stands now, or the winner.
+  virtual void amZugGeaendert() {}
+  // The own task (the child's or the computer's) is closed: nothing to
+  // answer any more.
+  virtual void aufgabeGeschlossen() {}
+  // The child answered wrongly: the task with its solution shows until the
+  // child has seen it (Partie::zugBeenden).
+  virtual void korrekturZeigen(int zeile, const std::string& aufgabe, const std::string& loesung) {
+    (void)zeile, (void)aufgabe, (void)loesung;
+  }
+  // The game is won, shown after the moves that followed it; the chain is
+  // the winner's shortest one. gratulieren: this side congratulates.
+  virtual void gewonnen(Farbe sieger, const std::vector<TZellort>& kette, bool gratulieren) {
+    (void)sieger, (void)kette, (void)gratulieren;
+  }
+  // The answer of this side's move (the child's or the computer's) has been
+  // judged: right, the cell is taken; wrong, it is given up.
+  virtual void antwortGegeben(const Zellcode& zelle, bool richtig) { (void)zelle, (void)richtig; }
+  // A game starts with its players ready (startMelden), and its window
+  // closes (schliessen).
+  virtual void spielBeginnt() {}
+  virtual void spielGeschlossen() {}
 };
 
 // Where the own turn of this side stands. The game is won besides (spielEnde()):
@@ -94,7 +129,7 @@ class Partie {
   const TBrett& brett() const { return brett_; }
   const TSuchfeld& suchfeld() const { return suchfeld_; }
   const TAufgabe& aufgabe() const { return aufgabe_; }
-  const Computerspieler& computer() const { return computer_; }
+  const Computerspieler& computer() const { return standard_.zustand(); }
   // Games won since the program started.
   int32_t siege(Farbe farbe) const { return siege_[farbe]; }
   TSpielart spielart() const { return spielart_; }
@@ -106,14 +141,14 @@ class Partie {
   // The computer plays both sides.
   bool testmodus() const { return testmodus_; }
   // How strong the computer plays; "stark" unless the settings say otherwise.
-  Staerke staerke() const { return staerke_; }
+  Staerke staerke() const { return standard_.staerke(); }
   Phase phase() const { return phase_; }
   // The child's task is open, or its correction shows: no further cell can
   // be picked.
   bool aufgabeOffen() const { return phase_ == Phase::AufgabeOffen || phase_ == Phase::Korrektur; }
   bool computerZieht() const { return phase_ == Phase::ComputerZug; }
   // The peer's chosen cell whose answer has not come yet, and its task.
-  const std::optional<netz::Zellcode>& offenerPeerZug() const { return offenerPeerZug_; }
+  const std::optional<Zellcode>& offenerPeerZug() const { return offenerPeerZug_; }
   const std::string& peerAufgabe() const { return peerAufgabe_; }
 
   // --- What the program and the game window set ------------------------------
@@ -128,14 +163,16 @@ class Partie {
   void zahlenbereichSetzen(int32_t bereich) { zahlenbereich_ = bereich; }
   void tempoSetzen(bool tempo) { tempoSpiel_ = tempo; }
   void testmodusSetzen(bool an) { testmodus_ = an; }
-  void staerkeSetzen(Staerke s) { staerke_ = s; }
+  void staerkeSetzen(Staerke s) { standard_.staerkeSetzen(s); }
+  // How the computer chooses its cells and answers; the standard strategy
+  // at the strength set unless another is given (not owned; nullptr: the
+  // standard one).
+  void strategieSetzen(Zugstrategie* strategie) { strategie_ = strategie ? strategie : &standard_; }
 
-  // Wiring, each optional: who shows the game; the messages to the peer; the
-  // width of a task text in the board font.
+  // Wiring, each optional: who shows the game; the peer player, told every
+  // change after the window; the width of a task text in the board font.
   void anzeigeSetzen(PartieAnzeige* anzeige) { anzeige_ = anzeige; }
-  void sendenUeber(std::function<void(const std::string&)> senden) { senden_ = std::move(senden); }
-  // The way the messages go to the peer, as wired.
-  const std::function<void(const std::string&)>& sendeweg() const { return senden_; }
+  void peerBeobachterSetzen(PartieAnzeige* peer) { peerBeobachter_ = peer; }
   void textBreiteSetzen(TextBreite breite) { textBreite_ = std::move(breite); }
   // A child's answer at this screen has been judged (called from
   // antwortAuswerten); the millisecond clock that times it. The computer's
@@ -159,26 +196,25 @@ class Partie {
   // A new game in this mode: every cell free, the computer's counters and
   // targets cleared, no task open, yellow to move.
   void starten(TSpielart art);
-  // The server tells the client the task kind of the game it starts.
+  // The game starts with its players ready: told to the observers (the
+  // server's peer player tells the client the task kind).
   void startMelden();
-  // The window closes: the server tells the client.
+  // The game's window closes: told to the observers.
   void schliessen();
   // The game's window closed: an open task or computer turn ends where it
   // is (its cell stays chosen until the next game).
-  void abbrechen() { phase_ = Phase::Wartet; }
+  void abbrechen();
   // The players: who is asked when the turn passes to a child at this
   // screen, the computer or the peer. Not owned.
   void spielerSetzen(TSpielerArt art, Spieler* spieler);
   // The turn goes to the player to move now, unless the game is over or a
   // move is open.
   void weiter();
-  // A new peer connected: nothing it sends can be late from an earlier game.
-  void neuerPeer() { endeGesendet_ = false; }
-  // The server has closed a game ("X") since the peer's last message it
-  // took: a message the game cannot take may belong to the ended game.
-  bool vielleichtVerspaetet() const { return endeGesendet_; }
   // Who plays this colour in the game, as decided at its start.
   TSpielerArt spielerArt(Farbe farbe) const { return spielerArten_[farbe]; }
+  // This colour is played by a computer: this machine's, or the other
+  // machine's (the peer's player is named "PC" there). Decided at the start.
+  bool vomComputerGespielt(Farbe farbe) const { return vomComputer_[farbe]; }
   const std::string& spielerName(Farbe farbe) const;
   // Not a tempo game and the peer is to move: this side waits.
   bool peerAmZug() const;
@@ -189,6 +225,22 @@ class Partie {
   // The winner of this game; nothing while nobody has won.
   std::optional<Farbe> sieger() const { return sieger_; }
 
+  // --- The moves of this machine's players ------------------------------
+  // The same three calls for the child at this screen and for the computer
+  // (its pointer walk reaching the cell and the enter key); the steps below
+  // are what they are made of. The peer's moves come through peerWahl and
+  // peerErgebnis, because they may run beside this side's own move.
+  //
+  // The player to move chooses this cell: the child's cell turns chosen and
+  // its task is drawn and shown; the computer's chosen cell shows its task.
+  // False when the cell cannot be chosen now.
+  bool waehlen(int zeile, int spalte);
+  // The player's answer to its open task: judged, the cell taken or the
+  // correction shown, the move ended and the next player asked.
+  bool antworten(const std::string& eingabe);
+  // The child has seen the correction of its wrong answer (zugBeenden).
+  bool korrekturGesehen() { return zugBeenden(); }
+
   // --- The child's move ------------------------------------------------
   // A click on the board: false when it is ignored (game over, the computer
   // or the peer to move). In a network game the mover is this side's colour.
@@ -198,6 +250,9 @@ class Partie {
   bool zelleWaehlen(int zeile, int spalte);
   // The task for the picked cell: made, shown and told to the peer ("W").
   bool aufgabeStellen();
+  // A click taken chose no free cell: the game goes on as after the child's
+  // move (the computer answers, a win shows).
+  void klickDaneben() { nachDemKind(); }
   // The typed answer is right when its number equals the solution's; sets
   // aufgabe().Richtig. False as well when no task is open.
   bool antwortPruefen(const std::string& eingabe);
@@ -212,8 +267,6 @@ class Partie {
   bool zugBeenden();
   // The computer is to move now.
   bool computerAmZug() const;
-  // After a computer move: the computer moves again at once.
-  bool computerZiehtWeiter() const;
   // The game is won: the turn shows the winner. Returns whether this side
   // congratulates (in a network game only the winner's side does).
   bool siegMelden();
@@ -230,6 +283,11 @@ class Partie {
   // The pointer has pressed enter: the cell is taken, the win checked, the
   // turn passed on (not after a win in the test mode).
   bool computerAntworten();
+  // The computer's move has ended on the screen (its wrong answer shown);
+  // taken: it reached its answer (false: the board was full). The game goes
+  // on: in the test mode and in a tempo game the computer moves again, after
+  // a child's move the win shows.
+  void computerZugFertig(bool genommen);
   // What the computer types for its task: the solution, or at "mittel" and
   // "leicht" sometimes a wrong answer, which frees its cell again.
   const std::string& computerEingabe() const { return computerEingabe_; }
@@ -239,14 +297,16 @@ class Partie {
   int zugZeile() const { return zeile_; }
   int zugSpalte() const { return spalte_; }
 
-  // --- The peer's messages ----------------------------------------------
-  // Why a message from the peer cannot be taken now, or nothing.
-  std::optional<std::string> pruefen(const netz::Nachricht& n, netz::Rolle rolle,
-                                     bool spielfensterOffen) const;
+  // The colour of the own move, the child's or the computer's.
+  Farbe zugFarbe() const { return ziehender_; }
+
+  // --- The peer's moves --------------------------------------------------
   // The peer's chosen cell; an earlier one of its whose answer has not come
   // is set free (the peer has one open task at most).
-  void peerWahl(const netz::Zellcode& zelle, const std::string& aufgabe);
-  void peerErgebnis(const netz::Zellcode& zelle, bool richtig);
+  void peerWahl(const Zellcode& zelle, const std::string& aufgabe);
+  // The peer's answer: its cell taken or free again, the turn shown, and the
+  // player of this side asked.
+  void peerErgebnis(const Zellcode& zelle, bool richtig);
 
   // The cells of the winner's shortest chain from edge to edge; empty while
   // nobody has won. The next game clears it.
@@ -261,10 +321,31 @@ class Partie {
   std::optional<std::string> zustandFehler() const;
 
  private:
+  // The one writer of each kind of change, each reporting it: a cell; every
+  // cell free; the player to move (reported when a move ends, by
+  // zugAnsagen); the phase; the own task drawn and closed; the win.
   void zelleSetzen(int zeile, int spalte, uint8_t zustand);
-  void nachricht(const std::string& bytes);
+  void brettLeeren();
+  void amZugSetzen(Farbe farbe);
+  void phaseSetzen(Phase phase) { phase_ = phase; }
+  void aufgabeZiehen();
+  void aufgabeSchliessen(bool textBehalten = false);
+  // Each observer in turn: the window, then the peer player.
+  template <typename Meldung>
+  void melden(Meldung&& meldung) {
+    if (anzeige_) meldung(*anzeige_);
+    if (peerBeobachter_) meldung(*peerBeobachter_);
+  }
   // The game is won when the mover has joined its edges; a game once won stays won.
   void siegPruefen();
+  // A move has ended: the turn as it stands is shown, a win counts.
+  void zugAnsagen();
+  // After the child's move: the computer answers; the win shows once the
+  // moves are done.
+  void nachDemKind();
+  void siegZeigen();
+  // After a computer move: the computer moves again at once.
+  bool computerZiehtWeiter() const;
   // The computer answered wrong.
   void computerFalschBeenden();
   // The own move ends: the task closes and, in a game on this machine, the
@@ -273,7 +354,7 @@ class Partie {
   // The mover's answer has been given: the win is checked and the turn
   // passes on.
   void zugWeitergeben();
-  netz::Zellcode zellCode() const;
+  Zellcode zellCode() const;
 
   // Tests place positions through it.
   friend struct PartieStellung;
@@ -281,24 +362,22 @@ class Partie {
   TBrett brett_;
   TSuchfeld suchfeld_;
   TAufgabe aufgabe_;
-  Computerspieler computer_;
+  StandardStrategie standard_;
+  Zugstrategie* strategie_ = &standard_;
   JeFarbe<int32_t> siege_;
-  // Who plays each colour: the peer the other machine's colour; the computer a
-  // player named "PC", except when two children play at this screen without
-  // the test mode; every other player a child.
-  TSpielerArt spielerArtBestimmen(Farbe farbe) const;
+  // Who plays each colour, decided at the start (SpielerArtFuer).
   JeFarbe<TSpielerArt> spielerArten_;
+  JeFarbe<bool> vomComputer_;
   TSpielart spielart_ = TSpielart::MenschGegenComputer;
   int32_t zahlenbereich_ = 0;
   Farbe aktSpieler_ = Farbe::Gelb;
   bool spielEnde_ = false;
   bool tempoSpiel_ = false;
   bool testmodus_ = false;
-  Staerke staerke_ = Staerke::Stark;
-  std::optional<netz::Zellcode> offenerPeerZug_;
+  std::optional<Zellcode> offenerPeerZug_;
   std::string peerAufgabe_;
   PartieAnzeige* anzeige_ = nullptr;
-  std::function<void(const std::string&)> senden_;
+  PartieAnzeige* peerBeobachter_ = nullptr;
   TextBreite textBreite_;
   std::function<void(const BeantworteteAufgabe&)> aufgabeBeantwortet_;
   std::function<int64_t()> uhrMs_;
@@ -314,9 +393,11 @@ class Partie {
   bool richtig_ = false;
   Phase phase_ = Phase::Wartet;
   Spieler* spieler_[3] = {nullptr, nullptr, nullptr};
-  bool endeGesendet_ = false;
   std::optional<Farbe> sieger_;
   bool siegGezaehlt_ = false;
+  // A child's move handed the turn to the computer: the win shows once the
+  // computer's moves are done.
+  bool siegNachComputer_ = false;
   std::string computerEingabe_;
   std::vector<TZellort> siegKette_;
   // The own task's answer as typed, and when the task was shown and answered.

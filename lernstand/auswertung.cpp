@@ -57,6 +57,7 @@ std::string sekundenText(double sekunden) {
 Auswertung auswerten(const std::vector<Antwort>& antworten, size_t hoechstensFehler) {
   Auswertung a;
   std::map<int32_t, std::pair<ArtZeile, std::vector<int64_t>>> arten;
+  std::map<int32_t, int32_t> letzterBereich;
   std::map<std::string, TagZeile> tage;
   struct Offen {
     Fehler f;
@@ -69,6 +70,7 @@ Auswertung auswerten(const std::vector<Antwort>& antworten, size_t hoechstensFeh
     a.richtig += x.richtig;
     auto& [zeile, zeiten] = arten[x.art];
     zeile.art = x.art;
+    letzterBereich[x.art] = x.bereich;
     ++zeile.anzahl;
     zeile.richtig += x.richtig;
     zeiten.push_back(x.millisekunden);
@@ -91,6 +93,7 @@ Auswertung auswerten(const std::vector<Antwort>& antworten, size_t hoechstensFeh
     auto& [zeile, zeiten] = eintrag;
     zeile.anteilRichtig = static_cast<double>(zeile.richtig) / zeile.anzahl;
     zeile.medianSekunden = median(zeiten);
+    zeile.niveau = niveau(antworten, art, letzterBereich[art]);
     a.arten.push_back(zeile);
   }
   for (auto& [tag, zeile] : tage) a.tage.push_back(zeile);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lernstand/lernniveau.h"
 #include "lernstand/lernstand.h"
 
 namespace zw::lernstand {
@@ -17,6 +18,8 @@ struct ArtZeile {
   int richtig = 0;
   double anteilRichtig = 0;  // 0..1
   double medianSekunden = 0;
+  // The level in the number range the kind was last answered in.
+  Niveau niveau = Niveau::UebtNoch;
 };
 
 // The answers of one day ("YYYY-MM-DD").

@@ -1,6 +1,26 @@
 #include "lernstand/datenbank.h"
 
+#include "lernstand/klassenliste.h"
+
 namespace zw::lernstand {
+
+namespace {
+
+// kind_schluessel(name) in SQL: the child's key, so that the record's
+// queries (and the children's index) find "Tom", " tom " and "TOM" as one
+// child.
+void schluesselFunktion(sqlite3_context* ctx, int, sqlite3_value** werte) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(werte[0]));
+  if (!text) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  const std::string k =
+      kindSchluessel(std::string_view(text, static_cast<size_t>(sqlite3_value_bytes(werte[0]))));
+  sqlite3_result_text(ctx, k.data(), static_cast<int>(k.size()), SQLITE_TRANSIENT);
+}
+
+}  // namespace
 
 Datenbank::~Datenbank() {
   schliessen();
@@ -17,7 +37,18 @@ Datenbank& Datenbank::operator=(Datenbank&& o) noexcept {
 
 int Datenbank::oeffnen(const std::string& pfad, int flags) {
   schliessen();
-  const int rc = sqlite3_open_v2(pfad.c_str(), &db_, flags, nullptr);
+  int rc = sqlite3_open_v2(pfad.c_str(), &db_, flags, nullptr);
+  // A file is outside input: its schema may hold anything. Defensive, SQL
+  // cannot corrupt the file on purpose (writable_schema and the like), and
+  // without trust in the schema its triggers, views and defaults may call
+  // no function with side effects.
+  if (rc == SQLITE_OK) rc = sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  // Innocuous: the children's index may use it in a schema not trusted.
+  if (rc == SQLITE_OK)
+    rc = sqlite3_create_function_v2(db_, "kind_schluessel", 1,
+                                    SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                                    &schluesselFunktion, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) schliessen();
   return rc;
 }

@@ -21,7 +21,8 @@ class Datenbank {
   Datenbank(Datenbank&& o) noexcept : db_(o.db_) { o.db_ = nullptr; }
   Datenbank& operator=(Datenbank&& o) noexcept;
 
-  // Opens the file with sqlite3_open_v2's flags; returns SQLite's result code.
+  // Opens the file with sqlite3_open_v2's flags, defensive and without trust
+  // in the file's schema; returns SQLite's result code.
   int oeffnen(const std::string& pfad, int flags);
   void schliessen();
   bool offen() const { return db_ != nullptr; }

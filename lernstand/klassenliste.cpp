@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
+#include <unordered_set>
 
 #include "common/datei.h"
+#include "common/spielername.h"
 #include "common/zeichensatz.h"
 #include "lernstand/lernstand.h"
 #include "settings/konfiguration.h"
@@ -176,22 +178,51 @@ bool namenlos(std::string_view name) {
   return k.empty() || k == "mensch" || k == "human";
 }
 
+bool reserviert(std::string_view name) {
+  const std::string k = kindSchluessel(name);
+  return k == "mensch" || k == "human" || k == "pc";
+}
+
 std::vector<std::string> klassenlisteAusZeilen(const std::vector<std::string>& zeilen) {
   std::vector<std::string> namen;
-  std::vector<std::string> schluessel;
+  // A set of the keys seen: a list of 100,000 names is read in a moment.
+  std::unordered_set<std::string> schluessel;
   for (const std::string& zeile : zeilen) {
-    std::string name = ohneRand(zeile);
+    std::string name = NameBereinigen(zeile);
     if (name.empty()) continue;
-    std::string k = kindSchluessel(name);
-    if (std::find(schluessel.begin(), schluessel.end(), k) != schluessel.end()) continue;
-    schluessel.push_back(std::move(k));
+    if (!schluessel.insert(kindSchluessel(name)).second) continue;
     namen.push_back(std::move(name));
   }
   return namen;
 }
 
+KlassenlisteDatei klassenlisteDateiLesen(const std::string& pfad) {
+  const TextFile datei = ReadTextFile(pfad, kKlassenlisteHoechstens);
+  KlassenlisteDatei liste;
+  liste.fehler = datei.error;
+  switch (datei.state) {
+    case TextFileState::Read:
+      liste.stand = Lesestand::Gelesen;
+      liste.namen = klassenlisteAusZeilen(datei.lines);
+      break;
+    case TextFileState::Missing:
+      liste.stand = Lesestand::Fehlt;
+      break;
+    case TextFileState::NotRegular:
+      liste.stand = Lesestand::KeineDatei;
+      break;
+    case TextFileState::TooLarge:
+      liste.stand = Lesestand::ZuGross;
+      break;
+    case TextFileState::Unreadable:
+      liste.stand = Lesestand::NichtLesbar;
+      break;
+  }
+  return liste;
+}
+
 std::vector<std::string> klassenlisteLesen(const std::string& pfad) {
-  return klassenlisteAusZeilen(ReadTextLines(pfad));
+  return klassenlisteDateiLesen(pfad).namen;
 }
 
 bool klassenlisteSchreiben(const std::string& pfad, const std::vector<std::string>& namen) {
@@ -213,9 +244,13 @@ bool alphabetischVor(std::string_view a, std::string_view b) {
   return sa != sb ? sa < sb : ka < kb;
 }
 
+std::string suchText(std::string_view name) {
+  return sortierText(kindSchluessel(name));
+}
+
 bool beginntMit(std::string_view name, std::string_view anfang) {
-  const std::string n = sortierText(kindSchluessel(name));
-  const std::string a = sortierText(kindSchluessel(anfang));
+  const std::string n = suchText(name);
+  const std::string a = suchText(anfang);
   return n.compare(0, a.size(), a) == 0;
 }
 
@@ -244,7 +279,14 @@ Klassenliste::Klassenliste(std::string pfad, std::string lernstandPfad)
 }
 
 void Klassenliste::lesen() {
-  namen_ = klassenlisteLesen(pfad_);
+  KlassenlisteDatei datei = klassenlisteDateiLesen(pfad_);
+  namen_ = std::move(datei.namen);
+  lesestand_ = datei.stand;
+  lesefehler_ = datei.fehler;
+}
+
+bool Klassenliste::aenderbar() const {
+  return lesestand_ == Lesestand::Gelesen || lesestand_ == Lesestand::Fehlt;
 }
 
 bool Klassenliste::speichern(const std::vector<std::string>& namen) {
@@ -254,8 +296,10 @@ bool Klassenliste::speichern(const std::vector<std::string>& namen) {
 }
 
 Klassenliste::Ergebnis Klassenliste::hinzufuegen(const std::string& name) {
-  const std::string neu = ohneRand(name);
-  if (namenlos(neu)) return Ergebnis::LeererName;
+  if (!aenderbar()) return Ergebnis::NichtGelesen;
+  const std::string neu = NameBereinigen(name);
+  if (neu.empty()) return Ergebnis::LeererName;
+  if (reserviert(neu)) return Ergebnis::Reserviert;
   if (klassenlisteFinden(namen_, neu) >= 0) return Ergebnis::SchonDa;
   std::vector<std::string> namen = namen_;
   namen.push_back(neu);
@@ -263,10 +307,12 @@ Klassenliste::Ergebnis Klassenliste::hinzufuegen(const std::string& name) {
 }
 
 Klassenliste::Ergebnis Klassenliste::umbenennen(const std::string& alt, const std::string& neu) {
-  const std::string name = ohneRand(neu);
+  if (!aenderbar()) return Ergebnis::NichtGelesen;
+  const std::string name = NameBereinigen(neu);
   const int i = klassenlisteFinden(namen_, alt);
   if (i < 0) return Ergebnis::NichtDa;
-  if (namenlos(name)) return Ergebnis::LeererName;
+  if (name.empty()) return Ergebnis::LeererName;
+  if (reserviert(name)) return Ergebnis::Reserviert;
   // Only the spelling may change (Tom to TOM); another child's name is taken.
   const int anderes = klassenlisteFinden(namen_, name);
   if (anderes >= 0 && anderes != i) return Ergebnis::SchonDa;
@@ -283,6 +329,7 @@ Klassenliste::Ergebnis Klassenliste::umbenennen(const std::string& alt, const st
 }
 
 Klassenliste::Ergebnis Klassenliste::entfernen(const std::string& name, bool lernstandLoeschen) {
+  if (!aenderbar()) return Ergebnis::NichtGelesen;
   const int i = klassenlisteFinden(namen_, name);
   if (i < 0) return Ergebnis::NichtDa;
   if (lernstandLoeschen) {

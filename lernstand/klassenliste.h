@@ -24,10 +24,31 @@ bool gleichesKind(std::string_view a, std::string_view b);
 // An empty name or the placeholder a name field holds until a child types
 // one ("Mensch", in English "Human"): answers under it belong to nobody.
 bool namenlos(std::string_view name);
+// A name no child can have: the placeholder (see namenlos, not empty) or the
+// computer's name "PC". The class list refuses it; "Wer spielt?" shows such
+// a name from a list kept elsewhere but does not let a child take it.
+bool reserviert(std::string_view name);
 
-// The names of a class list from its lines: surrounding blanks dropped, blank
-// lines skipped, each child once (its first spelling), in the file's order.
+// The names of a class list from its lines: each cleaned (NameBereinigen),
+// blank lines skipped, each child once (its first spelling), in the file's
+// order.
 std::vector<std::string> klassenlisteAusZeilen(const std::vector<std::string>& zeilen);
+// The largest class list file that is read (100,000 names of 40 letters).
+inline constexpr size_t kKlassenlisteHoechstens = 4u << 20;
+// How the class list's file was read.
+enum class Lesestand {
+  Gelesen,
+  Fehlt,        // no such file
+  KeineDatei,   // a folder, a FIFO, a device: not read
+  ZuGross,      // larger than kKlassenlisteHoechstens: not read
+  NichtLesbar,  // no right to read it (fehler: EACCES), or a read error
+};
+struct KlassenlisteDatei {
+  std::vector<std::string> namen;
+  Lesestand stand = Lesestand::Fehlt;
+  int fehler = 0;  // errno for NichtLesbar
+};
+KlassenlisteDatei klassenlisteDateiLesen(const std::string& pfad);
 // The class list in a file; none when the file is missing or unreadable.
 std::vector<std::string> klassenlisteLesen(const std::string& pfad);
 // Writes the names, one a line, to a file readable and writable by its owner
@@ -43,6 +64,9 @@ std::vector<std::string> alphabetisch(std::vector<std::string> namen);
 // Whether the name begins with the letters typed, in any case and with or
 // without accents ("oz" and "ÖZ" find "Özgür").
 bool beginntMit(std::string_view name, std::string_view anfang);
+// What beginntMit compares: the key with accents dropped, "ß" as "ss". A
+// name begins with the letters typed when its text begins with theirs.
+std::string suchText(std::string_view name);
 
 // The names to show for the children in the record: a child in the class
 // list under its spelling there, else as recorded. Sorted by key.
@@ -62,18 +86,24 @@ class Klassenliste {
 
   enum class Ergebnis {
     Ok,
-    LeererName,        // no name, or the placeholder
+    LeererName,        // no name
+    Reserviert,        // the placeholder or the computer's name (reserviert())
     SchonDa,           // another child of the list has that name
     NichtDa,           // no such child in the list
     NichtGespeichert,  // the list's file could not be written
     LernstandFehler,   // the record could not be changed (the list is as before)
     Server,            // the school's server refused or could not be reached (hinweis())
+    NichtGelesen,      // the file could not be read whole (lesestand()): nothing changes
   };
 
   // Reads the file afresh.
   virtual void lesen();
   const std::vector<std::string>& namen() const { return namen_; }
   const std::string& pfad() const { return pfad_; }
+  // How the file was read last; a list not read whole is not changed (its
+  // changes would replace the file with the part shown).
+  Lesestand lesestand() const { return lesestand_; }
+  int lesefehler() const { return lesefehler_; }
   // Why the last change failed where the result alone does not say (the
   // school server's reason), in German; empty here.
   virtual std::string hinweis() const { return {}; }
@@ -89,8 +119,12 @@ class Klassenliste {
   // A list kept elsewhere: nothing read yet.
   Klassenliste() = default;
   std::vector<std::string> namen_;
+  Lesestand lesestand_ = Lesestand::Gelesen;
+  int lesefehler_ = 0;
 
  private:
+  // False when the file was not read whole.
+  bool aenderbar() const;
   bool speichern(const std::vector<std::string>& namen);
 
   std::string pfad_;

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -97,6 +98,25 @@ bool passwortEntfernen(const std::string& pfad) {
   std::error_code fehler;
   std::filesystem::remove(pfad, fehler);
   return !passwortGesetzt(pfad);
+}
+
+void Passwortsperre::falsch() {
+  ++falsch_;
+  if (falsch_ < kFreieVersuche) return;
+  // 1 s after the third wrong try, doubled with every further one.
+  const int verdopplungen = std::min(falsch_ - kFreieVersuche, 15);
+  const int64_t warten = std::min<int64_t>(int64_t{1000} << verdopplungen, kLaengsteWartezeit);
+  frei_ab_ = uhr_() + warten;
+}
+
+void Passwortsperre::richtig() {
+  falsch_ = 0;
+  frei_ab_ = 0;
+}
+
+int64_t Passwortsperre::wartezeit() const {
+  if (frei_ab_ == 0) return 0;
+  return std::max<int64_t>(0, frei_ab_ - uhr_());
 }
 
 }  // namespace zw::lernstand

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <openssl/rand.h>
 #include <sys/random.h>
+#include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/datei.h"
 #include "common/uebersetzbar.h"
 #include "lernstand/klassenliste.h"
 
@@ -32,6 +34,23 @@ constexpr const char* kSchema =
     " millisekunden INTEGER NOT NULL);"
     "CREATE INDEX IF NOT EXISTS antworten_name ON antworten(name, zeit);"
     "PRAGMA user_version = 1;";
+
+// The children's index: a child's answers (under any spelling of its name)
+// are found without reading the others'. Not part of a schema version: a
+// file without it is read as well, only slower. A new file gets it with its
+// tables, an older one when the schema is brought up, and a file of this
+// version made before the index when the Lernstand window first reads it
+// (off the window thread): on a large record that takes seconds once, and
+// never holds up a game.
+constexpr const char* kKindIndex =
+    "CREATE INDEX IF NOT EXISTS antworten_kind ON antworten(kind_schluessel(name), id)";
+
+bool hatKindIndex(Datenbank& db) {
+  Anweisung s(db,
+              "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND"
+              " name = 'antworten_kind' AND tbl_name = 'antworten'");
+  return s.ok() && s.schritt() == SQLITE_ROW && s.zahl(0) > 0;
+}
 
 // Version 2: the file is the outbox for the school's server. Answers of an
 // older file get their ids in the same transaction (schemaErneuern).
@@ -59,6 +78,8 @@ Zustand zustandVon(int rc) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
       return Zustand::Beschaedigt;
+    case SQLITE_FULL:
+      return Zustand::Voll;
     default:
       return Zustand::NichtSchreibbar;
   }
@@ -67,24 +88,31 @@ Zustand zustandVon(int rc) {
 // The file, made empty and readable by its user only; SQLite's write-ahead
 // log and index files take the same mode.
 bool dateiAnlegen(const std::string& pfad) {
-  std::error_code fehler;
   const std::filesystem::path p(pfad);
-  if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), fehler);
-  const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (p.has_parent_path() && !makeOwnerOnlyFolder(p.parent_path().string())) return false;
+  const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd >= 0) {
+    // Whatever the umask: SQLite gives its log and index the file's mode.
+    const bool ok = ::fchmod(fd, 0600) == 0;
     ::close(fd);
-    return true;
+    return ok;
   }
   return errno == EEXIST;
 }
 
-// What the file is before SQLite is let near it. SQLite reads the pages of
+// What the file is before SQLite reads from it. SQLite reads the pages of
 // a leftover write-ahead log over whatever the main file holds, so a file
 // that is not an SQLite database would be taken for one, written to, and
 // its log checkpointed into it and deleted.
+//
+// The first bytes are read through the connection's own file handle, which
+// SQLite opened and keeps: a second handle of this process on the file,
+// once closed, would drop every POSIX lock the process holds on it (those
+// of the recording's connection too), and another program closing the file
+// would then delete the write-ahead log under the recording's feet.
 enum class Art { Leer, SQLite, Fremd };
 
-Art dateiArt(const std::string& pfad) {
+Art dateiArt(const std::string& pfad, Datenbank& db) {
   static constexpr char kKopf[] = "SQLite format 3";  // with its closing zero: 16 bytes
   std::error_code fehler;
   const auto groesse = std::filesystem::file_size(pfad, fehler);
@@ -95,38 +123,32 @@ Art dateiArt(const std::string& pfad) {
     const auto log = std::filesystem::file_size(pfad + "-wal", fehler);
     return !fehler && log > 0 ? Art::Fremd : Art::Leer;
   }
+  sqlite3_file* datei = nullptr;
+  if (sqlite3_file_control(db.roh(), "main", SQLITE_FCNTL_FILE_POINTER, &datei) != SQLITE_OK ||
+      !datei || !datei->pMethods)
+    return Art::SQLite;  // SQLite says what is wrong with it
   char kopf[sizeof kKopf] = {};
-  const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Art::SQLite;  // SQLite says what is wrong with it
-  const ssize_t gelesen = ::read(fd, kopf, sizeof kopf);
-  ::close(fd);
-  if (gelesen != static_cast<ssize_t>(sizeof kopf)) return Art::Fremd;
+  if (datei->pMethods->xRead(datei, kopf, sizeof kopf, 0) != SQLITE_OK) return Art::Fremd;
   return std::memcmp(kopf, kKopf, sizeof kopf) == 0 ? Art::SQLite : Art::Fremd;
 }
 
 // Whether an SQLite file holds our record: a file without a schema version
-// must be empty (one we made), one with a version must have our table.
+// must be empty (one we made), one with a version must have our table and
+// nothing else but indexes on it (and SQLite's own tables): a trigger, a view
+// or another table planted in it would run with every answer or rewrite
+// what is read.
 bool unsereDatei(Datenbank& db, int version, int& rc) {
-  Anweisung s(db, version == 0 ? "SELECT count(*) = 0 FROM sqlite_master"
-                               : "SELECT count(*) > 0 FROM sqlite_master"
-                                 " WHERE type = 'table' AND name = 'antworten'");
+  Anweisung s(db, version == 0
+                      ? "SELECT count(*) = 0 FROM sqlite_master"
+                      : "SELECT count(*) FILTER (WHERE type = 'table' AND name = 'antworten') = 1"
+                        " AND count(*) FILTER (WHERE NOT (type = 'table' AND name = 'antworten')"
+                        " AND NOT (type = 'index' AND tbl_name = 'antworten')"
+                        " AND NOT (type = 'table' AND name GLOB 'sqlite_*')) = 0"
+                        " FROM sqlite_master");
   rc = s.ok() ? s.schritt() : s.status();
   if (rc != SQLITE_ROW) return false;
   rc = SQLITE_OK;
   return s.zahl(0) != 0;
-}
-
-// kind_schluessel(name) in SQL: the child's key, so that the record's
-// queries find "Tom", " tom " and "TOM" as one child.
-void schluesselFunktion(sqlite3_context* ctx, int, sqlite3_value** werte) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(werte[0]));
-  if (!text) {
-    sqlite3_result_null(ctx);
-    return;
-  }
-  const std::string k =
-      kindSchluessel(std::string_view(text, static_cast<size_t>(sqlite3_value_bytes(werte[0]))));
-  sqlite3_result_text(ctx, k.data(), static_cast<int>(k.size()), SQLITE_TRANSIENT);
 }
 
 // Brings the file from `version` to kSchemaVersion inside the open
@@ -136,6 +158,7 @@ int schemaErneuern(Datenbank& db, int version) {
   if (version < 1) rc = db.ausfuehren(kSchema);
   if (rc == SQLITE_OK && version < 2) rc = db.ausfuehren(kSchema2);
   if (rc == SQLITE_OK && version < 3) rc = db.ausfuehren(kSchema3);
+  if (rc == SQLITE_OK) rc = db.ausfuehren(kKindIndex);
   if (rc != SQLITE_OK || version < 1) return rc;
   // Answers recorded before the ids existed get theirs now.
   Anweisung ohne(db, "SELECT id FROM antworten WHERE uid IS NULL");
@@ -229,6 +252,11 @@ std::string hinweisText(Zustand zustand, const std::string& pfad, int version) {
       return formatText(
           translate("Lernstand", "Die Lernstand-Datei %1 ist von einem anderen Programm gesperrt."),
           {pfad});
+    case Zustand::Voll:
+      return formatText(translate("Lernstand",
+                                  "Der Datenträger der Lernstand-Datei %1 ist voll. Die Antworten "
+                                  "werden eingetragen, sobald wieder Platz ist."),
+                        {pfad});
   }
   return {};
 }
@@ -242,15 +270,15 @@ Zustand oeffnen(const std::string& pfad, bool anlegen, int warteMs, Datenbank& d
     if (!anlegen) return Zustand::KeineDatei;
     if (!dateiAnlegen(pfad)) return Zustand::NichtSchreibbar;
   }
-  if (dateiArt(pfad) == Art::Fremd) return Zustand::Beschaedigt;
   int rc = db.oeffnen(pfad, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
   if (rc != SQLITE_OK) return zustandVon(rc);
+  if (dateiArt(pfad, db) == Art::Fremd) {
+    db.schliessen();
+    return Zustand::Beschaedigt;
+  }
   db.busyTimeout(warteMs);
   // Until the file is known to be ours, closing it checkpoints nothing into it.
   sqlite3_db_config(db.roh(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  sqlite3_create_function_v2(db.roh(), "kind_schluessel", 1,
-                             SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
-                             &schluesselFunktion, nullptr, nullptr, nullptr);
   // The version and the tables are read from one snapshot: another copy
   // setting up the file in between must not make it look foreign.
   rc = db.ausfuehren("BEGIN");
@@ -396,8 +424,10 @@ void Aufzeichnung::aufzeichnen(const Antwort& antwort) {
       // setting up a new file): the next answer tries again.
       const int64_t danach = uhrMs_ ? uhrMs_() : 0;
       if (danach - jetzt >= kWarteMs) gesperrtBis_ = danach + kPauseNachSperreMs;
-    } else {
+    } else if (zustand_ != Zustand::Voll) {
       // Nothing waits for a file that cannot take it: recording is skipped.
+      // On a full disk the answers wait: the program tries again every
+      // second (nachholen) and with every answer.
       wartend_.clear();
     }
   }
@@ -411,8 +441,8 @@ bool Aufzeichnung::nachholen() {
     ok = nachtragen();
   }
   if (db_.offen()) db_.busyTimeout(kWarteMs);
-  // As in aufzeichnen: only a lock keeps the answers waiting.
-  if (!ok && zustand_ != Zustand::Gesperrt) wartend_.clear();
+  // As in aufzeichnen: only a lock or a full disk keeps the answers waiting.
+  if (!ok && zustand_ != Zustand::Gesperrt && zustand_ != Zustand::Voll) wartend_.clear();
   return wartend_.empty();
 }
 
@@ -448,6 +478,10 @@ bool Aufzeichnung::nachtragen() {
   }
   if (rc != SQLITE_OK) {
     zustand_ = zustandVon(rc);
+    // A full disk may show as an I/O error (the index file cannot grow).
+    const int systemFehler = sqlite3_system_errno(db_.roh());
+    if (zustand_ == Zustand::NichtSchreibbar && (systemFehler == ENOSPC || systemFehler == EDQUOT))
+      zustand_ = Zustand::Voll;
     // A locked file stays open; anything else is opened afresh next time.
     if (zustand_ != Zustand::Gesperrt) schliessen();
     return false;
@@ -461,7 +495,7 @@ bool Aufzeichnung::nachtragen() {
 std::string Aufzeichnung::hinweis() const {
   if (!ein) return {};
   std::string text = hinweisText(zustand_, pfad_, version_);
-  if (zustand_ == Zustand::Gesperrt && !wartend_.empty()) {
+  if ((zustand_ == Zustand::Gesperrt || zustand_ == Zustand::Voll) && !wartend_.empty()) {
     text += ' ';
     text += formatText(
         wartend_.size() == 1
@@ -476,6 +510,15 @@ std::string Aufzeichnung::hinweis() const {
 
 Auskunft::Auskunft(std::string pfad, int warteMs) : pfad_(std::move(pfad)) {
   zustand_ = oeffnen(pfad_, false, warteMs, db_, version_);
+  if (zustand_ != Zustand::Bereit || version_ < 1) return;
+  kindIndex_ = hatKindIndex(db_);
+}
+
+void Auskunft::kindIndexAnlegen() {
+  // A file that cannot take the index (read-only, locked) is read without it.
+  if (!lesbar() || version_ < 1 || kindIndex_ || sqlite3_db_readonly(db_.roh(), "main") != 0)
+    return;
+  kindIndex_ = db_.ausfuehren(kKindIndex) == SQLITE_OK;
 }
 
 void Auskunft::fehler(int rc) {
@@ -487,11 +530,42 @@ std::vector<std::string> Auskunft::namen() {
   std::vector<std::string> namen;
   if (!lesbar() || version_ == 0) return namen;
   // One name per child: the spelling recorded first.
-  Anweisung s(db_,
-              "SELECT name, MIN(id) FROM antworten GROUP BY kind_schluessel(name)"
-              " ORDER BY kind_schluessel(name)");
-  int rc = s.status();
-  while (s.ok() && (rc = s.schritt()) == SQLITE_ROW) namen.push_back(s.text(0));
+  if (!kindIndex_) {
+    Anweisung s(db_,
+                "SELECT name, MIN(id) FROM antworten GROUP BY kind_schluessel(name)"
+                " ORDER BY kind_schluessel(name)");
+    int rc = s.status();
+    while (s.ok() && (rc = s.schritt()) == SQLITE_ROW) namen.push_back(s.text(0));
+    if (rc != SQLITE_DONE) fehler(rc);
+    return namen;
+  }
+  // With the children's index: from one child to the next in the index,
+  // each a single look-up, however many answers each has.
+  Anweisung erstes(db_,
+                   "SELECT kind_schluessel(name), name FROM antworten"
+                   " ORDER BY kind_schluessel(name), id LIMIT 1");
+  Anweisung naechstes(
+      db_,
+      "SELECT kind_schluessel(name), name FROM antworten"
+      " WHERE kind_schluessel(name) > ?1 ORDER BY kind_schluessel(name), id LIMIT 1");
+  if (!erstes.ok() || !naechstes.ok()) {
+    fehler(erstes.ok() ? naechstes.status() : erstes.status());
+    return namen;
+  }
+  int rc = erstes.schritt();
+  std::string schluessel;
+  if (rc == SQLITE_ROW) {
+    schluessel = erstes.text(0);
+    namen.push_back(erstes.text(1));
+    for (;;) {
+      naechstes.binde(1, schluessel);
+      rc = naechstes.schritt();
+      if (rc != SQLITE_ROW) break;
+      schluessel = naechstes.text(0);
+      namen.push_back(naechstes.text(1));
+      naechstes.zuruecksetzen();
+    }
+  }
   if (rc != SQLITE_DONE) fehler(rc);
   return namen;
 }

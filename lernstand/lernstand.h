@@ -46,6 +46,7 @@ enum class Zustand {
   Beschaedigt,      // not an SQLite file, or a damaged one: left as it is
   NichtSchreibbar,  // folder or file not writable, disk full
   Gesperrt,         // another program holds the file longer than we wait
+  Voll,             // the disk is full: answers wait in memory and are tried again
 };
 
 // The German note for a state, naming the file; empty for Bereit and
@@ -84,6 +85,7 @@ class Aufzeichnung {
   // one), under the name without surrounding blanks. An answer under no name
   // (empty, or the placeholder "Mensch"/"Human") is not recorded but counted. Never throws. While
   // the file is locked the answer waits in memory and goes in with the next one that gets through.
+  // The same holds while the disk is full.
   void aufzeichnen(const Antwort& a);
 
   // Writes what waits, without waiting for a lock: the program calls it on
@@ -158,6 +160,10 @@ class Auskunft {
   int umbenennen(const std::string& alt, const std::string& neu);
   // How many answers have not reached the school's server yet.
   int64_t ungesendet();
+  // Gives a file made before the children's index that index (seconds on a
+  // large record, once: only off the window thread). Without it every read
+  // works, only slower.
+  void kindIndexAnlegen();
 
  private:
   bool lesbar() const { return zustand_ == Zustand::Bereit && db_.offen(); }
@@ -167,6 +173,7 @@ class Auskunft {
   Datenbank db_;
   Zustand zustand_ = Zustand::Bereit;
   int version_ = 0;
+  bool kindIndex_ = false;  // the file has the children's index
 };
 
 }  // namespace zw::lernstand

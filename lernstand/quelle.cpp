@@ -91,8 +91,8 @@ namespace zw::lernstand {
 
 std::vector<KindZeile> DateiQuelle::klasse(const std::string& vonTag) {
   std::vector<Antwort> alle;
-  for (const std::string& name : auskunft_.namen()) {
-    std::vector<Antwort> je = auskunft_.antworten(name, vonTag);
+  for (const std::string& name : auskunft().namen()) {
+    std::vector<Antwort> je = auskunft().antworten(name, vonTag);
     alle.insert(alle.end(), std::make_move_iterator(je.begin()), std::make_move_iterator(je.end()));
   }
   return klassenuebersicht(alle);

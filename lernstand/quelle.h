@@ -2,6 +2,7 @@
 // Where the Lernstand window reads from: this machine's file (Auskunft) or
 // the school's server (Schulauskunft). One small interface for both.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,21 +58,30 @@ std::string klassenCsv(const std::vector<KindZeile>& zeilen);
 
 namespace zw::lernstand {
 
-// This machine's file as a Quelle.
+// This machine's file as a Quelle. The file is opened on the first read
+// (on the thread that reads), not when the source is made, and an older
+// file gets the children's index then.
 class DateiQuelle : public Quelle {
  public:
-  explicit DateiQuelle(std::string pfad) : auskunft_(std::move(pfad)) {}
-  std::vector<std::string> namen() override { return auskunft_.namen(); }
+  explicit DateiQuelle(std::string pfad) : pfad_(std::move(pfad)) {}
+  std::vector<std::string> namen() override { return auskunft().namen(); }
   std::vector<Antwort> antworten(const std::string& name, const std::string& vonTag) override {
-    return auskunft_.antworten(name, vonTag);
+    return auskunft().antworten(name, vonTag);
   }
-  int loeschen(const std::string& name) override { return auskunft_.loeschen(name); }
+  int loeschen(const std::string& name) override { return auskunft().loeschen(name); }
   std::vector<KindZeile> klasse(const std::string& vonTag) override;
-  std::string hinweis() const override { return auskunft_.hinweis(); }
-  Auskunft& auskunft() { return auskunft_; }
+  std::string hinweis() const override { return auskunft_ ? auskunft_->hinweis() : std::string(); }
+  Auskunft& auskunft() {
+    if (!auskunft_) {
+      auskunft_.emplace(pfad_);
+      auskunft_->kindIndexAnlegen();
+    }
+    return *auskunft_;
+  }
 
  private:
-  Auskunft auskunft_;
+  std::string pfad_;
+  std::optional<Auskunft> auskunft_;
 };
 
 }  // namespace zw::lernstand

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "common/spielername.h"
+
 namespace zw::lernstand {
 
 // The server's rows (Klassenliste::Ergebnis is the result of a change).
@@ -11,8 +13,9 @@ bool klassenlisteVomServer(Schulserver& server, std::vector<std::string>& namen)
   if (!server.verbunden() || server.schemaVersion() < 2) return false;
   const ServerErgebnis e = server.ausfuehren("SELECT name FROM klassenliste ORDER BY schluessel");
   if (!e.ok()) return false;
-  namen.clear();
-  for (int i = 0; i < e.zeilen(); ++i) namen.push_back(e.text(i, 0));
+  std::vector<std::string> zeilen;
+  for (int i = 0; i < e.zeilen(); ++i) zeilen.push_back(e.text(i, 0));
+  namen = klassenlisteAusZeilen(zeilen);
   return true;
 }
 
@@ -45,8 +48,9 @@ std::vector<std::string> Schulklassenliste::schreibweisen(const std::string& nam
 }
 
 Klassenliste::Ergebnis Schulklassenliste::hinzufuegen(const std::string& name) {
-  const std::string neu = ohneRand(name);
-  if (namenlos(neu)) return Ergebnis::LeererName;
+  const std::string neu = NameBereinigen(name);
+  if (neu.empty()) return Ergebnis::LeererName;
+  if (reserviert(neu)) return Ergebnis::Reserviert;
   if (!bereit()) return Ergebnis::Server;
   const ServerErgebnis e = server_.ausfuehren(
       "INSERT INTO klassenliste(schluessel, name) VALUES($1, $2) ON CONFLICT DO NOTHING",
@@ -58,9 +62,10 @@ Klassenliste::Ergebnis Schulklassenliste::hinzufuegen(const std::string& name) {
 
 Klassenliste::Ergebnis Schulklassenliste::umbenennen(const std::string& alt,
                                                      const std::string& neu) {
-  const std::string name = ohneRand(neu);
+  const std::string name = NameBereinigen(neu);
   if (klassenlisteFinden(namen_, alt) < 0) return Ergebnis::NichtDa;
-  if (namenlos(name)) return Ergebnis::LeererName;
+  if (ohneRand(name).empty()) return Ergebnis::LeererName;
+  if (reserviert(name)) return Ergebnis::Reserviert;
   if (!bereit()) return Ergebnis::Server;
   const std::string vorher = kindSchluessel(alt), nachher = kindSchluessel(name);
   // Only the spelling may change (Tom to TOM); another child's name is taken.

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "common/uebersetzbar.h"
+#include "settings/passwortdatei.h"
 
 namespace zw::lernstand {
 
@@ -31,12 +32,6 @@ std::string serverFehlerText(ServerFehler fehler, const std::string& pfad) {
                                   "Die Passwortdatei für den Schulserver (%1) kann nicht gelesen "
                                   "werden: Sie gehört einem anderen Benutzer oder ist für diesen "
                                   "Benutzer gesperrt."),
-                        {pfad});
-    case ServerFehler::PasswortRechte:
-      return formatText(translate("Lernstand",
-                                  "Die Passwortdatei für den Schulserver (%1) wird nicht benutzt, "
-                                  "weil auch Gruppe oder andere sie lesen dürfen; sie darf nur "
-                                  "für ihren Besitzer lesbar sein (chmod 600)."),
                         {pfad});
     case ServerFehler::Voll:
       return translate("Lernstand",
@@ -132,11 +127,8 @@ ServerFehler passwortDateiPruefen(const std::string& pfad, std::string& detail) 
     detail = pfad + " may be written by others";
     return ServerFehler::PasswortDatei;
   }
-  // libpq reads the file only when group and others have no rights on it.
-  if (info.st_mode & (S_IRWXG | S_IRWXO)) {
-    detail = pfad + " may be read by group or others; libpq ignores it";
-    return ServerFehler::PasswortRechte;
-  }
+  // Group and others may read it: the program reads the file itself (one
+  // file for every login of a computer room, readable by the pupils' group).
   const int fd = ::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     const int fehler = errno;
@@ -284,7 +276,6 @@ bool Schulserver::verbinden(const Zugang& zugang) {
       fehlerSetzen(f, warum, zugang.passwortDatei);
       return false;
     }
-    setzen("passfile", zugang.passwortDatei);
   }
   // A CA file that is not there is named as such.
   std::string modus, wurzel;
@@ -305,6 +296,27 @@ bool Schulserver::verbinden(const Zugang& zugang) {
   }
   if (!zugang.benutzer.empty()) setzen("user", zugang.benutzer);
   if (!zugang.passwort.empty()) setzen("password", zugang.passwort);
+  // libpq reads only a password file of mode 0600 of the reading user; the
+  // machine's one file for every login (readable by the pupils' group) is
+  // read here and its password handed over in memory.
+  if (!zugang.passwortDatei.empty() && zugang.passwort.empty()) {
+    const auto wert = [&](const char* k) {
+      for (size_t i = 0; i < schluessel.size(); ++i)
+        if (schluessel[i] == k) return werte[i];
+      return std::string();
+    };
+    const std::string host = wert("host").empty() ? wert("hostaddr") : wert("host");
+    std::string passwort =
+        PasswordFromFile(zugang.passwortDatei, host, wert("port"), wert("dbname"), wert("user"));
+    // No line for this connection: libpq looks for one as it always did.
+    if (!passwort.empty())
+      setzen("password", passwort);
+    else
+      setzen("passfile", zugang.passwortDatei);
+    EraseSecret(passwort);
+  } else if (!zugang.passwortDatei.empty()) {
+    setzen("passfile", zugang.passwortDatei);
+  }
   setzen("application_name", "zahlenwabe");
   std::vector<const char*> k, w;
   for (size_t i = 0; i < schluessel.size(); ++i) {

@@ -41,7 +41,6 @@ enum class ServerFehler {
   Ungueltig,         // LernstandServer= is not a connection string libpq reads
   PasswortDatei,     // the password file is missing or others may write it
   PasswortUnlesbar,  // the password file cannot be read by this user
-  PasswortRechte,    // libpq ignores the password file: group or others may read it
   FalschesPasswort,  // the server refused the password (or wanted one)
   KeinRecht,         // the role may not do this
   Unerreichbar,      // no answer in time, connection refused or lost
@@ -81,8 +80,9 @@ void geheimVergessen(std::string& geheim);
 
 // Keiner when the password file may be used; else why not (the detail in
 // English, for the log). Refused: not a regular file, writable by others
-// (PasswortDatei); not readable by this user (PasswortUnlesbar); readable
-// by group or others, which libpq ignores (PasswortRechte).
+// (PasswortDatei); not readable by this user (PasswortUnlesbar). A file that
+// group or others may read is used: the program reads it itself, libpq would
+// not.
 ServerFehler passwortDateiPruefen(const std::string& pfad, std::string& detail);
 
 // The result of one statement.

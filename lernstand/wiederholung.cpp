@@ -1,6 +1,8 @@
 #include "lernstand/wiederholung.h"
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 
 #include "lernstand/klassenliste.h"
 
@@ -13,6 +15,34 @@ int64_t partieVon(const Antwort& a) {
   for (size_t i = 0; i < a.zeit.size() && i < 10; ++i)
     if (a.zeit[i] >= '0' && a.zeit[i] <= '9') tag = tag * 10 + (a.zeit[i] - '0');
   return -tag - 1;
+}
+
+int64_t tagVon(const std::string& zeit) {
+  auto zahl = [&zeit](size_t von, size_t laenge) -> int {
+    int z = 0;
+    for (size_t i = von; i < von + laenge; ++i) {
+      if (i >= zeit.size() || zeit[i] < '0' || zeit[i] > '9') return -1;
+      z = z * 10 + (zeit[i] - '0');
+    }
+    return z;
+  };
+  const int jahr = zahl(0, 4), monat = zahl(5, 2), tag = zahl(8, 2);
+  if (jahr < 0 || monat < 1 || tag < 1 || zeit[4] != '-' || zeit[7] != '-') return 0;
+  const std::chrono::year_month_day ymd{std::chrono::year{jahr},
+                                        std::chrono::month{static_cast<unsigned>(monat)},
+                                        std::chrono::day{static_cast<unsigned>(tag)}};
+  if (!ymd.ok()) return 0;
+  return std::chrono::sys_days(ymd).time_since_epoch().count();
+}
+
+int64_t heuteVon(int64_t uhrMs) {
+  const std::time_t t = static_cast<std::time_t>(uhrMs / 1000);
+  std::tm lokal{};
+  if (!localtime_r(&t, &lokal)) return uhrMs / 86400000;
+  const std::chrono::year_month_day ymd{std::chrono::year{lokal.tm_year + 1900},
+                                        std::chrono::month{static_cast<unsigned>(lokal.tm_mon + 1)},
+                                        std::chrono::day{static_cast<unsigned>(lokal.tm_mday)}};
+  return std::chrono::sys_days(ymd).time_since_epoch().count();
 }
 
 // --- Fehlerstand ----------------------------------------------------------------
@@ -36,26 +66,46 @@ void Fehlerstand::antwort(const Antwort& a) {
   f.letztePartie = partie;
   f.loesung = a.loesung;
   if (!a.richtig) {
-    if (!f.offen) f.seit = platz;
+    // Wrong, also on a return: it starts over, behind the mistakes still
+    // open in the games.
+    if (!f.offen || f.rueckkehr > 0) f.seit = platz;
     f.offen = true;
     f.richtigIn.clear();
+    f.rueckkehr = 0;
     return;
   }
   if (!f.offen) return;
-  f.richtigIn.insert(partie);
-  // Right twice, in two different games: learned.
-  if (f.richtigIn.size() >= 2) {
+  const int64_t tag = tagVon(a.zeit);
+  if (f.rueckkehr == 0) {
+    f.richtigIn.insert(partie);
+    // Right twice, in two different games: learned in the game; it returns
+    // after the first span of days.
+    if (f.richtigIn.size() >= 2) {
+      f.richtigIn.clear();
+      f.rueckkehr = 1;
+      f.tag = tag;
+    }
+    return;
+  }
+  // A right answer before the return's day (the generator drew the task)
+  // leaves it waiting.
+  if (tag < f.tag + kRueckkehrTage[f.rueckkehr - 1]) return;
+  f.tag = tag;
+  if (++f.rueckkehr > static_cast<int>(std::size(kRueckkehrTage))) {
+    // The last return answered right: learned.
     f.offen = false;
-    f.richtigIn.clear();
+    f.rueckkehr = 0;
   }
 }
 
-std::vector<const Fehleraufgabe*> Fehlerstand::faellig(int32_t art, int32_t bereich,
-                                                       int64_t partie) const {
+std::vector<const Fehleraufgabe*> Fehlerstand::faellig(int32_t art, int32_t bereich, int64_t partie,
+                                                       int64_t heute) const {
   std::vector<const Fehleraufgabe*> liste;
-  for (const auto& [schluessel, f] : aufgaben_)
-    if (f.offen && f.art == art && f.bereich == bereich && f.letztePartie != partie)
-      liste.push_back(&f);
+  for (const auto& [schluessel, f] : aufgaben_) {
+    if (!f.offen || f.art != art || f.bereich != bereich || f.letztePartie == partie) continue;
+    if (f.rueckkehr > 0 && heute < f.tag + kRueckkehrTage[f.rueckkehr - 1]) continue;
+    liste.push_back(&f);
+  }
   std::sort(liste.begin(), liste.end(),
             [](const Fehleraufgabe* a, const Fehleraufgabe* b) { return a->seit < b->seit; });
   return liste;
@@ -73,10 +123,10 @@ size_t Fehlerstand::gelernt() const {
 // --- Wiederholung ---------------------------------------------------------------
 
 std::optional<Fehleraufgabe> Wiederholung::ziehen(const Fehlerstand& stand, int32_t art,
-                                                  int32_t bereich, int64_t partie,
+                                                  int32_t bereich, int64_t partie, int64_t heute,
                                                   int32_t feldgroesse, const TextBreite& breite) {
   const Fehleraufgabe* erste = nullptr;
-  for (const Fehleraufgabe* f : stand.faellig(art, bereich, partie)) {
+  for (const Fehleraufgabe* f : stand.faellig(art, bereich, partie, heute)) {
     if (breite && !PasstInZelle(f->aufgabe, feldgroesse, breite)) continue;
     erste = f;
     break;
@@ -91,8 +141,9 @@ std::optional<Fehleraufgabe> Wiederholung::ziehen(const Fehlerstand& stand, int3
 
 // --- Fehlerwiederholung ----------------------------------------------------------
 
-Fehlerwiederholung::Fehlerwiederholung(Leser lesen, std::function<int64_t()> uhrMs)
-    : lesen_(std::move(lesen)), uhrMs_(std::move(uhrMs)) {
+Fehlerwiederholung::Fehlerwiederholung(Leser lesen, std::function<int64_t()> uhrMs,
+                                       std::function<int64_t()> heute)
+    : lesen_(std::move(lesen)), uhrMs_(std::move(uhrMs)), heute_(std::move(heute)) {
   faden_ = std::thread([this] { laufen(); });
 }
 
@@ -157,10 +208,16 @@ void Fehlerwiederholung::uebernehmen() {
       k.spaeter.clear();
       continue;
     }
-    for (const Antwort& a : *antworten) k.fehler.antwort(a);
+    for (const Antwort& a : *antworten) {
+      k.fehler.antwort(a);
+      k.stufen.antwort(a);
+    }
     // Answers given while reading; those the read found already are skipped
     // by their ids.
-    for (const Antwort& a : k.spaeter) k.fehler.antwort(a);
+    for (const Antwort& a : k.spaeter) {
+      k.fehler.antwort(a);
+      k.stufen.antwort(a);
+    }
     k.spaeter.clear();
     k.stand = Stand::Bereit;
   }
@@ -225,11 +282,14 @@ std::optional<Fehleraufgabe> Fehlerwiederholung::ziehen(const std::string& name,
         k.versuchtIn = partie;
         k.stand = Stand::Liest;
         k.fehler = Fehlerstand();
+        k.stufen = Stufenstand();
         lesenLassen(schluessel, name);
       }
       return std::nullopt;
     case Stand::Bereit:
-      return k.regel.ziehen(k.fehler, art, bereich, partie, feldgroesse, breite);
+      return k.regel.ziehen(k.fehler, art, bereich, partie,
+                            heute_ ? heute_() : heuteVon(uhrMs_ ? uhrMs_() : 0), feldgroesse,
+                            breite);
   }
   return std::nullopt;
 }
@@ -242,8 +302,23 @@ void Fehlerwiederholung::beantwortet(const Antwort& a) {
   Kind& k = it->second;
   if (k.stand == Stand::Liest)
     k.spaeter.push_back(a);
-  else if (k.stand == Stand::Bereit)
+  else if (k.stand == Stand::Bereit) {
     k.fehler.antwort(a);
+    k.stufen.antwort(a);
+  }
+}
+
+std::optional<int32_t> Fehlerwiederholung::stufe(const std::string& name, int32_t art,
+                                                 int32_t bereich) {
+  if (namenlos(name)) return std::nullopt;
+  uebernehmen();
+  const auto it = kinder_.find(kindSchluessel(name));
+  if (it == kinder_.end()) {
+    vorbereiten(name);
+    return std::nullopt;
+  }
+  if (it->second.stand != Stand::Bereit) return std::nullopt;
+  return it->second.stufen.stufe(art, bereich);
 }
 
 }  // namespace zw::lernstand

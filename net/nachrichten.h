@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "game/zellcode.h"
+
 namespace zw::netz {
 
 // The TCP port of the game.
@@ -17,12 +19,7 @@ inline constexpr uint16_t kPort = 49153;
 
 // A cell on the wire: row (1..10), column (1..10), player code (3 or 4),
 // each as one byte.
-struct Zellcode {
-  uint8_t zeile = 0;
-  uint8_t spalte = 0;
-  uint8_t spieler = 0;
-  friend bool operator==(const Zellcode&, const Zellcode&) = default;
-};
+using Zellcode = zw::Zellcode;
 
 // Longest task text accepted in a "W", up to and including its "=".
 inline constexpr size_t kMaxAufgabe = 40;

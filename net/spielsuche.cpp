@@ -1,5 +1,7 @@
 #include "net/spielsuche.h"
 
+#include <algorithm>
+
 #include "common/zeichensatz.h"
 
 #include "net/nachrichten.h"
@@ -133,15 +135,48 @@ std::string AdresseText(uint32_t adresse) {
          std::to_string((adresse >> 8) & 0xFF) + "." + std::to_string(adresse & 0xFF);
 }
 
-bool Drossel::erlaubt(uint64_t jetztMs) {
-  if (anzahl_ == kAnzahl) {
-    // The oldest of the last 20 answers must have left the window.
-    if (jetztMs < zeiten_[naechste_] + fensterMs_) return false;
-  } else {
-    ++anzahl_;
-  }
+Drossel::Drossel(uint64_t fensterMs, size_t anzahl)
+    : fensterMs_(fensterMs), zeiten_(std::max<size_t>(anzahl, 1)) {}
+
+bool Drossel::frei(uint64_t jetztMs) const {
+  // Once full, the oldest of the last answers must have left the window.
+  return anzahl_ < zeiten_.size() || jetztMs >= zeiten_[naechste_] + fensterMs_;
+}
+
+void Drossel::zaehlen(uint64_t jetztMs) {
+  if (anzahl_ < zeiten_.size()) ++anzahl_;
   zeiten_[naechste_] = jetztMs;
-  naechste_ = (naechste_ + 1) % kAnzahl;
+  naechste_ = (naechste_ + 1) % zeiten_.size();
+  letzte_ = jetztMs;
+}
+
+bool Drossel::erlaubt(uint64_t jetztMs) {
+  if (!frei(jetztMs)) return false;
+  zaehlen(jetztMs);
+  return true;
+}
+
+bool Drossel::ruhig(uint64_t jetztMs) const {
+  return anzahl_ == 0 || jetztMs >= letzte_ + fensterMs_;
+}
+
+AbsenderDrossel::AbsenderDrossel(uint64_t fensterMs)
+    : fensterMs_(fensterMs), gesamt_(fensterMs, kInsgesamt) {}
+
+bool AbsenderDrossel::erlaubt(uint32_t absender, uint64_t jetztMs) {
+  const auto it = je_.find(absender);
+  if (it != je_.end() && !it->second.frei(jetztMs)) return false;
+  if (!gesamt_.frei(jetztMs)) return false;
+  gesamt_.zaehlen(jetztMs);
+  if (it != je_.end()) {
+    it->second.zaehlen(jetztMs);
+    return true;
+  }
+  // A new sender: the counts of senders not answered within the window go
+  // first, so at most kInsgesamt are kept.
+  if (je_.size() >= kInsgesamt)
+    std::erase_if(je_, [jetztMs](const auto& eintrag) { return eintrag.second.ruhig(jetztMs); });
+  je_.emplace(absender, Drossel(fensterMs_)).first->second.zaehlen(jetztMs);
   return true;
 }
 

@@ -27,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zw::netz {
@@ -70,17 +71,45 @@ std::string AdresseText(uint32_t adresse);
 class Drossel {
  public:
   static constexpr size_t kAnzahl = 20;
-  explicit Drossel(uint64_t fensterMs = 1000) : fensterMs_(fensterMs) {}
+  explicit Drossel(uint64_t fensterMs = 1000, size_t anzahl = kAnzahl);
   // True when an answer may go out at this time (and counts it then).
   // Times come from a monotonic clock.
   bool erlaubt(uint64_t jetztMs);
+  // Whether an answer may go out now, without counting it; and counting one.
+  bool frei(uint64_t jetztMs) const;
+  void zaehlen(uint64_t jetztMs);
+  // No answer counted within the window before this time.
+  bool ruhig(uint64_t jetztMs) const;
 
  private:
   uint64_t fensterMs_;
   // The times of the last answers, oldest at `naechste_` once it is full.
-  std::array<uint64_t, kAnzahl> zeiten_{};
+  std::vector<uint64_t> zeiten_;
   size_t anzahl_ = 0;
   size_t naechste_ = 0;
+  uint64_t letzte_ = 0;
+};
+
+// The server's limit: at most Drossel::kAnzahl answers a window to any one
+// sender address, so that a machine flooding it with requests uses up only
+// its own answers and every other machine's search is still answered; and at
+// most kInsgesamt in all, however many addresses the requests come from.
+// It keeps a count only for the addresses answered within the window (never
+// more than kInsgesamt of them).
+class AbsenderDrossel {
+ public:
+  static constexpr size_t kInsgesamt = 200;
+  explicit AbsenderDrossel(uint64_t fensterMs = 1000);
+  // True when an answer to this sender (IPv4, host order) may go out at this
+  // time, and counts it then.
+  bool erlaubt(uint32_t absender, uint64_t jetztMs);
+  // How many senders it counts for at present.
+  size_t absender() const { return je_.size(); }
+
+ private:
+  uint64_t fensterMs_;
+  Drossel gesamt_;
+  std::unordered_map<uint32_t, Drossel> je_;
 };
 
 // One IPv4 address of the machine and its netmask, host order.

@@ -37,13 +37,14 @@ QAccessibleInterface* anzeigeFabrik(const QString& klasse, QObject* objekt) {
 }
 
 constexpr const char* kFensterRolle = "zwFensterRolle";
+constexpr const char* kDialogRolle = "zwDialogRolle";
 
 // A window built on a plain QWidget: Qt gives it the role of a client area
 // (a "filler" on the desktop's accessibility bus); a screen reader is to
 // announce it as a window with its title.
 class Fenster : public QAccessibleWidget {
  public:
-  explicit Fenster(QWidget* w) : QAccessibleWidget(w, QAccessible::Window) {}
+  Fenster(QWidget* w, QAccessible::Role rolle) : QAccessibleWidget(w, rolle) {}
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
@@ -58,18 +59,20 @@ QAccessibleInterface* fensterFabrik(const QString& klasse, QObject* objekt) {
   if (!w || !w->property(kFensterRolle).toBool() ||
       klasse != QLatin1String(objekt->metaObject()->className()))
     return nullptr;
-  return new Fenster(w);
+  return new Fenster(
+      w, w->property(kDialogRolle).toBool() ? QAccessible::Dialog : QAccessible::Window);
 }
 
 }  // namespace
 
-void alsFensterMelden(QWidget* w) {
+void alsFensterMelden(QWidget* w, bool dialog) {
   static const bool eingerichtet = [] {
     QAccessible::installFactory(&fensterFabrik);
     return true;
   }();
   Q_UNUSED(eingerichtet);
   w->setProperty(kFensterRolle, true);
+  w->setProperty(kDialogRolle, dialog);
   QAccessibleInterface* alt = QAccessible::queryAccessibleInterface(w);
   if (alt && !dynamic_cast<Fenster*>(alt))
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(alt));

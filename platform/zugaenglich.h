@@ -17,7 +17,8 @@ void benennen(QWidget* w, const QString& name, const QString& beschreibung = {})
 void anzeigeBenennen(QLabel* label, const QString& wort);
 
 // A window built on a plain QWidget is announced as a window with its title,
-// not as a client area.
-void alsFensterMelden(QWidget* w);
+// not as a client area; with `dialog` as a dialog (a window that asks
+// something and closes).
+void alsFensterMelden(QWidget* w, bool dialog = false);
 
 }  // namespace zw

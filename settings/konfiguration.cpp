@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "common/spielername.h"
 #include "common/zahltext.h"
 #include "common/zeichensatz.h"
 
@@ -53,20 +54,27 @@ bool validUtf8(std::string_view s) {
   return true;
 }
 
-enum class Laden { Geladen, Fehlt, Fehler };
-
-// Loads a regular file of at most kMaxTextFileSize bytes. Anything else (a
-// directory, a FIFO, a device, a larger file) counts as missing; opening
-// never waits for a writer.
-Laden loadFile(const std::string& path, std::string& inhalt) {
+// Loads a regular file of at most `hoechstens` bytes. Anything else (a
+// directory, a FIFO, a device, a larger file) is not read; opening never
+// waits for a writer.
+TextFileState loadFile(const std::string& path, size_t hoechstens, std::string& inhalt,
+                       int& fehler) {
+  fehler = 0;
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? Laden::Fehlt : Laden::Fehler;
+  if (fd < 0) {
+    fehler = errno;
+    return fehler == ENOENT || fehler == ENOTDIR ? TextFileState::Missing
+                                                 : TextFileState::Unreadable;
+  }
   struct stat info {};
-  Laden ergebnis = Laden::Geladen;
+  TextFileState ergebnis = TextFileState::Read;
   if (::fstat(fd, &info) != 0) {
-    ergebnis = Laden::Fehler;
-  } else if (!S_ISREG(info.st_mode) || info.st_size > static_cast<off_t>(kMaxTextFileSize)) {
-    ergebnis = Laden::Fehlt;
+    fehler = errno;
+    ergebnis = TextFileState::Unreadable;
+  } else if (!S_ISREG(info.st_mode)) {
+    ergebnis = TextFileState::NotRegular;
+  } else if (info.st_size > static_cast<off_t>(hoechstens)) {
+    ergebnis = TextFileState::TooLarge;
   } else {
     // Read up to one byte more than allowed, to see a file that grew
     // meanwhile. The buffer starts at the file's size and one byte, and grows
@@ -75,23 +83,32 @@ Laden loadFile(const std::string& path, std::string& inhalt) {
     size_t gelesen = 0;
     for (;;) {
       if (gelesen == inhalt.size()) {
-        if (inhalt.size() > kMaxTextFileSize) break;
-        inhalt.resize(std::min(2 * inhalt.size(), kMaxTextFileSize + 1));
+        if (inhalt.size() > hoechstens) break;
+        inhalt.resize(std::min(2 * inhalt.size(), hoechstens + 1));
       }
       const ssize_t n = ::read(fd, inhalt.data() + gelesen, inhalt.size() - gelesen);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
-        ergebnis = Laden::Fehler;
+        fehler = errno;
+        ergebnis = TextFileState::Unreadable;
         break;
       }
       if (n == 0) break;
       gelesen += static_cast<size_t>(n);
     }
     inhalt.resize(gelesen);
-    if (gelesen > kMaxTextFileSize) ergebnis = Laden::Fehlt;
+    if (gelesen > hoechstens) ergebnis = TextFileState::TooLarge;
   }
   ::close(fd);
+  if (ergebnis != TextFileState::Read) inhalt.clear();
   return ergebnis;
+}
+
+// A failure that another program's hold on the file may cause, and that may
+// be gone a moment later; any other (no right to read, an I/O error) stays.
+bool transientError(int fehler) {
+  return fehler == EINTR || fehler == EAGAIN || fehler == EWOULDBLOCK || fehler == EBUSY ||
+         fehler == ETXTBSY || fehler == ENFILE || fehler == EMFILE;
 }
 
 std::string trimBlanks(const std::string& s) {
@@ -113,15 +130,8 @@ CfgEintrag cfgAusZeilen(const std::vector<std::string>& zeilen, const std::strin
   size_t durchgaenge = zeilen.size();
   for (size_t i = 0; i < zeilen.size(); ++i) {
     const std::string& zeile = zeilen[i];
-    std::string zeilenKey;
-    size_t gleich = std::string::npos;
-    if (!zeile.empty() && zeile[0] != ';') {
-      gleich = zeile.find('=', 1);
-      if (gleich != std::string::npos)
-        zeilenKey = zeile.substr(0, gleich);
-      else
-        zeilenKey = zeile.size() == 1 ? zeile : zeile.substr(0, zeile.size() - 1);
-    }
+    const std::string zeilenKey = CfgLineKey(zeile);
+    const size_t gleich = zeilenKey.empty() ? std::string::npos : zeile.find('=', 1);
     if (UpperAZ(NormalizeNumber(zeilenKey)) == gesucht) {
       e.roh = gleich != std::string::npos ? zeile.substr(gleich + 1) : std::string();
       durchgaenge = zeilen.size() - i;
@@ -137,16 +147,33 @@ CfgEintrag cfgLesen(const std::string& file, const std::string& key) {
 
 }  // namespace
 
-std::vector<std::string> ReadTextLines(const std::string& path) {
-  std::vector<std::string> zeilen;
-  if (path.empty()) return zeilen;
+std::string CfgLineKey(const std::string& zeile) {
+  if (zeile.empty() || zeile[0] == ';') return {};
+  const size_t gleich = zeile.find('=', 1);
+  if (gleich != std::string::npos) return zeile.substr(0, gleich);
+  return zeile.size() == 1 ? zeile : zeile.substr(0, zeile.size() - 1);
+}
+
+TextFile ReadTextFile(const std::string& path, size_t maxSize) {
+  TextFile datei;
+  if (path.empty()) {
+    datei.state = TextFileState::Missing;
+    return datei;
+  }
   // A file held open by another program may fail to load: try again at once.
+  // A failure that will not pass (no right to read it) ends the tries.
   std::string inhalt;
-  Laden geladen = Laden::Fehler;
-  for (int versuch = 0; versuch < 20000 && geladen == Laden::Fehler; ++versuch)
-    geladen = loadFile(path, inhalt);
-  if (geladen != Laden::Geladen) return zeilen;
-  return TextLines(inhalt);
+  for (int versuch = 0; versuch < 20000; ++versuch) {
+    datei.state = loadFile(path, maxSize, inhalt, datei.error);
+    ++datei.attempts;
+    if (datei.state != TextFileState::Unreadable || !transientError(datei.error)) break;
+  }
+  if (datei.state == TextFileState::Read) datei.lines = TextLines(inhalt);
+  return datei;
+}
+
+std::vector<std::string> ReadTextLines(const std::string& path) {
+  return ReadTextFile(path).lines;
 }
 
 std::vector<std::string> TextLines(std::string_view inhalt) {
@@ -186,18 +213,25 @@ std::string CfgRawValue(const std::string& file, const std::string& key) {
 std::string CfgFilePath(const std::string& file, const std::string& key) {
   const CfgEintrag eintrag = cfgLesen(file, key);
   if (eintrag.wert.empty()) return {};
-  std::string pfad = NativePath(eintrag.wert);
+  // A relative path is taken from the settings file's folder (for
+  // "kauz.cfg", the working folder).
+  const std::filesystem::path ordner = std::filesystem::path(NativePath(file)).parent_path();
+  const auto vonDort = [&](const std::string& wert) {
+    const std::filesystem::path p(NativePath(wert));
+    return (p.is_relative() && !ordner.empty() ? ordner / p : p).string();
+  };
+  std::string pfad = vonDort(eintrag.wert);
   std::error_code ec;
   // Normalising takes out blanks and brackets, which a file name may hold
   // ("Klasse 3a.txt"): then the value as written, less its outer blanks.
-  if (!std::filesystem::exists(pfad, ec)) pfad = NativePath(trimBlanks(eintrag.roh));
+  if (!std::filesystem::exists(pfad, ec)) pfad = vonDort(trimBlanks(eintrag.roh));
   return pfad;
 }
 
 std::string UserDisplayName(const std::string& settingsFile, const std::string& loginName) {
   const std::string pfad = CfgFilePath(settingsFile, "UserFile");
   if (pfad.empty()) return {};
-  return DisplayNameFromLines(ReadTextLines(pfad), loginName);
+  return NameBereinigen(DisplayNameFromLines(ReadTextLines(pfad), loginName));
 }
 
 std::string CfgValueFromLines(const std::vector<std::string>& lines, const std::string& key) {

@@ -9,7 +9,14 @@ pakete=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
         # The teacher password's hash and the answers' ids (OpenSSL), the
         # school's server: libpq to build, and the PostgreSQL server the tests
         # start (openssl makes the certificates of its TLS test).
-        libssl-dev libpq-dev postgresql openssl
+        libssl-dev libpq-dev postgresql
+        # The school's directory (verzeichnis/): OpenLDAP's client library,
+        # SASL (its GSSAPI module binds with the user's Kerberos ticket); for
+        # the tests a throw-away slapd (slapd: slapd, slapadd) and KDC
+        # (krb5-kdc: krb5kdc, kdb5_util; krb5-admin-server: kadmin.local;
+        # krb5-user: kinit), and openssl for their throw-away CA.
+        libldap-dev libsasl2-dev libsasl2-modules-gssapi-mit
+        slapd krb5-kdc krb5-admin-server krb5-user openssl
         fonts-liberation2 fonts-dejavu-core
         # Qt's own texts in German (qtbase_de.qm), loaded at start.
         qt6-translations-l10n

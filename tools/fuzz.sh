@@ -6,7 +6,8 @@
 #
 #   tools/fuzz.sh [seconds per target, default 20] [target ...]
 #
-# Targets: nachrichten einstellungen zahlen aufgaben feldwahl spielsuche (default: all).
+# Targets: nachrichten einstellungen zahlen aufgaben feldwahl spielsuche klassenliste
+# lehrerpasswort lernstand (default: all).
 # A finding's input is kept in build-fuzz/funde/<target>/ and replays with
 #   build-fuzz/<target>_fuzz build-fuzz/funde/<target>/<file>
 set -euo pipefail
@@ -15,7 +16,10 @@ cd "$(dirname "$0")/.."
 sekunden=${1:-20}
 shift || true
 ziele=("$@")
-if ((${#ziele[@]} == 0)); then ziele=(nachrichten einstellungen zahlen aufgaben feldwahl spielsuche); fi
+if ((${#ziele[@]} == 0)); then
+  ziele=(nachrichten einstellungen zahlen aufgaben feldwahl spielsuche klassenliste lehrerpasswort
+    lernstand)
+fi
 if ! [[ $sekunden =~ ^[0-9]+$ ]] || ((sekunden < 1)); then
   echo "Aufruf: tools/fuzz.sh [Sekunden je Ziel] [Ziel ...]" >&2
   exit 2

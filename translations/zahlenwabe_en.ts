@@ -108,6 +108,13 @@
     </message>
 </context>
 <context>
+    <name>Benutzerwahl</name>
+    <message>
+        <source>Die Einstellungen konnten nicht in %1 gespeichert werden (keine Schreibberechtigung oder Datenträger voll). Sie gelten nur bis zum Ende des Programms.</source>
+        <translation>The settings could not be saved in %1 (no write permission or the disk is full). They hold only until the program ends.</translation>
+    </message>
+</context>
+<context>
     <name>Brett</name>
     <message>
         <source>frei</source>
@@ -139,10 +146,6 @@
     <message>
         <source>Die Passwortdatei für den Schulserver (%1) kann nicht gelesen werden: Sie gehört einem anderen Benutzer oder ist für diesen Benutzer gesperrt.</source>
         <translation>The password file for the school server (%1) cannot be read: it belongs to another user or is locked for this user.</translation>
-    </message>
-    <message>
-        <source>Die Passwortdatei für den Schulserver (%1) wird nicht benutzt, weil auch Gruppe oder andere sie lesen dürfen; sie darf nur für ihren Besitzer lesbar sein (chmod 600).</source>
-        <translation>The password file for the school server (%1) is not used because its group or others may read it; only its owner may read it (chmod 600).</translation>
     </message>
     <message>
         <source>Der Schulserver nimmt gerade keine Verbindung an (zu viele Verbindungen). Die Antworten werden später gesendet.</source>
@@ -260,6 +263,58 @@
         <source>Der Schulserver hat die Anfrage abgelehnt.</source>
         <translation>The school server refused the request.</translation>
     </message>
+    <message>
+        <source>Der Datenträger der Lernstand-Datei %1 ist voll. Die Antworten werden eingetragen, sobald wieder Platz ist.</source>
+        <translation>The disk of the learning record file %1 is full. The answers will be recorded as soon as there is room again.</translation>
+    </message>
+    <message>
+        <source>Aufbewahrung: unbegrenzt (in kauz.cfg ist keine Frist eingestellt).</source>
+        <translation>Retention: unlimited (kauz.cfg sets no period).</translation>
+    </message>
+    <message>
+        <source>Aufbewahrung: Jede Antwort wird einen Monat nach ihrem Tag gelöscht.</source>
+        <translation>Retention: each answer is deleted one month after its day.</translation>
+    </message>
+    <message>
+        <source>Aufbewahrung: Jede Antwort wird %1 Monate nach ihrem Tag gelöscht.</source>
+        <translation>Retention: each answer is deleted %1 months after its day.</translation>
+    </message>
+    <message>
+        <source>Aufbewahrung: Jede Antwort wird am Ende ihres Schuljahres gelöscht (Schuljahre beginnen am 1. August).</source>
+        <translation>Retention: each answer is deleted at the end of its school year (school years begin on 1 August).</translation>
+    </message>
+    <message>
+        <source>Aufbewahrung: Jede Antwort wird am Ende des folgenden Schuljahres gelöscht (Schuljahre beginnen am 1. August).</source>
+        <translation>Retention: each answer is deleted at the end of the following school year (school years begin on 1 August).</translation>
+    </message>
+    <message>
+        <source>Aufbewahrung: Jede Antwort wird am Ende des %1. Schuljahres nach ihrem gelöscht (Schuljahre beginnen am 1. August).</source>
+        <translation>Retention: each answer is deleted at the end of school year %1 after its own (school years begin on 1 August).</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 für den Lernstand (Lernstand= in %2) lässt sich nicht bestimmen: der Heimatordner oder der Anmeldename fehlt. Es wird nichts aufgezeichnet.</source>
+        <translation>The folder %1 for the record (Lernstand= in %2) cannot be worked out: the home folder or the login name is missing. Nothing is recorded.</translation>
+    </message>
+    <message>
+        <source>Den Ordner %1 für den Lernstand (Lernstand= in %2) gibt es nicht, und er lässt sich nicht anlegen. Es wird nichts aufgezeichnet.</source>
+        <translation>The folder %1 for the record (Lernstand= in %2) does not exist and cannot be made. Nothing is recorded.</translation>
+    </message>
+    <message>
+        <source>%1 (Lernstand= in %2) ist kein Ordner. Es wird nichts aufgezeichnet.</source>
+        <translation>%1 (Lernstand= in %2) is not a folder. Nothing is recorded.</translation>
+    </message>
+    <message>
+        <source>In den Ordner %1 für den Lernstand (Lernstand= in %2) kann nicht geschrieben werden. Es wird nichts aufgezeichnet.</source>
+        <translation>The folder %1 for the record (Lernstand= in %2) cannot be written to. Nothing is recorded.</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung ist auf diesem Rechner für jeden Benutzer abgeschaltet (Aufzeichnen=nein in %1).</source>
+        <translation>Recording is switched off on this computer for every user (Aufzeichnen=nein in %1).</translation>
+    </message>
+    <message>
+        <source>Die Angabe Aufbewahrung=%1 in %2 ist keine Frist (Monate oder schuljahr+1); es wird nichts nach einer Frist gelöscht.</source>
+        <translation>The setting Aufbewahrung=%1 in %2 is not a period (months or schuljahr+1); nothing is deleted for being past a period.</translation>
+    </message>
 </context>
 <context>
     <name>Lernstandbericht</name>
@@ -286,6 +341,10 @@
     <message>
         <source>Median Sekunden</source>
         <translation>Median seconds</translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation>Level</translation>
     </message>
     <message>
         <source>zusammen</source>
@@ -421,6 +480,22 @@
         <source>Die Klassenliste liegt auf dem Schulserver; hier steht, was dieser Rechner zuletzt von dort gelesen hat. Ändern lässt sie sich, wenn im Lernstand-Fenster die Quelle „Schulserver“ gewählt und die Lehrkraft angemeldet ist.</source>
         <translation>The class list is kept on the school server; this is what this computer last read from there. It can be changed once the source “School server” is chosen in the learning record window and the teacher has logged in.</translation>
     </message>
+    <message>
+        <source>Die Einstellung „Aufgaben aufzeichnen“ konnte nicht in %1 gespeichert werden (keine Schreibberechtigung oder Datenträger voll). Sie gilt nur bis zum Ende des Programms.</source>
+        <translation>The setting “Record tasks” could not be saved in %1 (no write permission or the disk is full). It holds only until the program ends.</translation>
+    </message>
+    <message>
+        <source>Beim Start wurde 1 Antwort gelöscht, deren Frist abgelaufen war.</source>
+        <translation>At start, 1 answer past its period was deleted.</translation>
+    </message>
+    <message>
+        <source>Beim Start wurden %1 Antworten gelöscht, deren Frist abgelaufen war.</source>
+        <translation>At start, %1 answers past their period were deleted.</translation>
+    </message>
+    <message>
+        <source>Beim Start ließen sich abgelaufene Antworten nicht löschen; beim nächsten Start wird es wieder versucht.</source>
+        <translation>At start, answers past their period could not be deleted; the next start tries again.</translation>
+    </message>
 </context>
 <context>
     <name>Meldung</name>
@@ -521,6 +596,29 @@ The port is in use, perhaps by another Zahlenwabe.</translation>
     <message>
         <source>2. Spieler (Client)</source>
         <translation>2nd player (client)</translation>
+    </message>
+</context>
+<context>
+    <name>Lernniveau</name>
+    <message>
+        <source>%1: seit %2 Wochen unter 60 %</source>
+        <translation>%1: below 60 % for %2 weeks</translation>
+    </message>
+    <message>
+        <source>fast sicher</source>
+        <translation>almost sure</translation>
+    </message>
+    <message>
+        <source>sicher</source>
+        <translation>sure</translation>
+    </message>
+    <message>
+        <source>zählt vermutlich: viele Fehler um 1, lange Zeiten</source>
+        <translation>probably counting: many answers off by 1, long times</translation>
+    </message>
+    <message>
+        <source>übt noch</source>
+        <translation>practising</translation>
     </message>
 </context>
 <context>
@@ -1013,6 +1111,30 @@ The port is in use, perhaps by another Zahlenwabe.</translation>
         <source>Falsch gerechnete Aufgaben kommen in späteren Spielen wieder, bis sie in zwei Spielen richtig sind</source>
         <translation>Tasks answered wrong come back in later games until they are right in two games</translation>
     </message>
+    <message>
+        <source>Rechenhilfe zeigen</source>
+        <translation>Show a picture of the task</translation>
+    </message>
+    <message>
+        <source>Nach einer falschen Antwort zeigt die Korrektur die Aufgabe auch als Bild</source>
+        <translation>After a wrong answer the correction also shows the task as a picture</translation>
+    </message>
+    <message>
+        <source>Aufgaben passend wählen</source>
+        <translation>Choose suitable tasks</translation>
+    </message>
+    <message>
+        <source>Die Aufgaben werden so schwer, wie das Kind sie meistens richtig rechnet</source>
+        <translation>The tasks get as hard as the child mostly solves them right</translation>
+    </message>
+    <message>
+        <source>Rechenhilfe</source>
+        <translation>Picture of the task</translation>
+    </message>
+    <message>
+        <source>Datenschutz</source>
+        <translation>Data protection</translation>
+    </message>
 </context>
 <context>
     <name>zw::TEinstell</name>
@@ -1236,6 +1358,14 @@ Without a name nothing is recorded.</translation>
         <source>Fehleraufgaben &amp;wiederholen</source>
         <translation>Repeat tasks answered &amp;wrong</translation>
     </message>
+    <message>
+        <source>Rechenhilfe zeigen</source>
+        <translation>Show a picture of the task</translation>
+    </message>
+    <message>
+        <source>Aufgaben &amp;passend wählen</source>
+        <translation>Choose suita&amp;ble tasks</translation>
+    </message>
 </context>
 <context>
     <name>zw::Korrekturfenster</name>
@@ -1413,6 +1543,44 @@ Mit „Ja“ gehen alle %2 aufgezeichneten Antworten dieses Kindes verloren, mit
         <source>Dazu ist das Lehrerpasswort nötig.</source>
         <translation>This needs the teacher password.</translation>
     </message>
+    <message>
+        <source>Die Klassenliste %1 (in kauz.cfg unter „Klassenliste=“ eingetragen) wurde nicht gefunden.</source>
+        <translation>The class list %1 (given in kauz.cfg as “Klassenliste=”) was not found.</translation>
+    </message>
+    <message>
+        <source>Die Klassenliste %1 darf nicht gelesen werden (keine Leseberechtigung).</source>
+        <translation>The class list %1 may not be read (no read permission).</translation>
+    </message>
+    <message>
+        <source>Die Klassenliste %1 ist größer als %2 MB und wird nicht gelesen.</source>
+        <translation>The class list %1 is larger than %2 MB and is not read.</translation>
+    </message>
+    <message>
+        <source>Die Klassenliste %1 kann nicht gelesen werden (Lesefehler).</source>
+        <translation>The class list %1 cannot be read (read error).</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine Pipe) und wird nicht als Klassenliste gelesen.</source>
+        <translation>%1 is no ordinary file (but a folder, a device or a pipe) and is not read as a class list.</translation>
+    </message>
+    <message>
+        <source>Sie wird hier nur gezeigt.</source>
+        <translation>It is only shown here.</translation>
+    </message>
+    <message>
+        <source>Soll auch der Lernstand von „%1“ gelöscht werden?
+Mit „Ja“ geht die eine aufgezeichnete Antwort dieses Kindes verloren, mit „Nein“ bleibt sie erhalten.</source>
+        <translation>Delete the learning record of “%1” too?
+“Yes” loses this child&apos;s one recorded answer, “No” keeps it.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist der Name des Computers und kann kein Kind der Klasse sein.</source>
+        <translation>“%1” is the computer&apos;s name and cannot be a child of the class.</translation>
+    </message>
+    <message>
+        <source>„%1“ steht für „kein Name“ und kann kein Kind der Klasse sein.</source>
+        <translation>“%1” stands for “no name” and cannot be a child of the class.</translation>
+    </message>
 </context>
 <context>
     <name>zw::TKlassenuebersicht</name>
@@ -1539,6 +1707,14 @@ Mit „Ja“ gehen alle %2 aufgezeichneten Antworten dieses Kindes verloren, mit
     <message>
         <source>Die beiden Eingaben sind verschieden. Bitte noch einmal.</source>
         <translation>The two entries differ. Please try again.</translation>
+    </message>
+    <message>
+        <source>Das nächste Passwort wird in %1 Sekunden geprüft.</source>
+        <translation>The next password is checked in %1 seconds.</translation>
+    </message>
+    <message>
+        <source>Das nächste Passwort wird in 1 Sekunde geprüft.</source>
+        <translation>The next password is checked in 1 second.</translation>
     </message>
 </context>
 <context>
@@ -1782,6 +1958,24 @@ Until “Record tasks” is checked again, no answer goes into the learning reco
         <source>offene Fehler: %1   gelernt: %2</source>
         <translation>open mistakes: %1   learned: %2</translation>
     </message>
+    <message>
+        <source>Soll der Lernstand von „%1“ wirklich gelöscht werden?
+Die eine aufgezeichnete Antwort dieses Kindes geht verloren.</source>
+        <translation>Really delete the learning record of “%1”?
+This child&apos;s one recorded answer will be lost.</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Der Lernstand wird gelesen …</source>
+        <translation>Reading the learning record …</translation>
+    </message>
 </context>
 <context>
     <name>zw::TSpielregeln</name>
@@ -1900,8 +2094,226 @@ Here yellow has won: the yellow chain reaches from top to bottom, and pink canno
         <translation>already chosen</translation>
     </message>
     <message>
-        <source>„%1“ ist schon gewählt. Bitte einen anderen Namen wählen.</source>
-        <translation>“%1” is already chosen. Please choose another name.</translation>
+        <source>Das steht für „kein Name“.</source>
+        <translation>It stands for “no name”.</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>So heißt der Computer.</source>
+        <translation>That is the computer&apos;s name.</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht gewählt werden: %2</source>
+        <translation>“%1” cannot be chosen: %2</translation>
+    </message>
+    <message>
+        <source>Vorige Seite</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Nächste Seite</source>
+        <translation>Next page</translation>
+    </message>
+</context>
+<context>
+    <name>Wochenplan</name>
+    <message>
+        <source>%1: %2 von %3</source>
+        <translation>%1: %2 of %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 richtig (Ziel %3)</source>
+        <translation>%1: %2 right (goal %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (Ziel %3)</source>
+        <translation>%1: %2 (goal %3)</translation>
+    </message>
+</context>
+<context>
+    <name>Rechenhilfe</name>
+    <message>
+        <source>1 Punkt</source>
+        <translation>1 dot</translation>
+    </message>
+    <message>
+        <source>%1 Punkte</source>
+        <translation>%1 dots</translation>
+    </message>
+    <message>
+        <source>1 Reihe</source>
+        <translation>1 row</translation>
+    </message>
+    <message>
+        <source>%1 Reihen</source>
+        <translation>%1 rows</translation>
+    </message>
+    <message>
+        <source>je 1 Punkt</source>
+        <translation>1 dot each</translation>
+    </message>
+    <message>
+        <source>je %1 Punkten</source>
+        <translation>%1 dots each</translation>
+    </message>
+    <message>
+        <source>Nuller</source>
+        <translation>zeros</translation>
+    </message>
+    <message>
+        <source>Einer</source>
+        <translation>ones</translation>
+    </message>
+    <message>
+        <source>Zweier</source>
+        <translation>twos</translation>
+    </message>
+    <message>
+        <source>Dreier</source>
+        <translation>threes</translation>
+    </message>
+    <message>
+        <source>Vierer</source>
+        <translation>fours</translation>
+    </message>
+    <message>
+        <source>Fünfer</source>
+        <translation>fives</translation>
+    </message>
+    <message>
+        <source>Sechser</source>
+        <translation>sixes</translation>
+    </message>
+    <message>
+        <source>Siebener</source>
+        <translation>sevens</translation>
+    </message>
+    <message>
+        <source>Achter</source>
+        <translation>eights</translation>
+    </message>
+    <message>
+        <source>Neuner</source>
+        <translation>nines</translation>
+    </message>
+    <message>
+        <source>Zehner</source>
+        <translation>tens</translation>
+    </message>
+    <message>
+        <source>Elfer</source>
+        <translation>elevens</translation>
+    </message>
+    <message>
+        <source>Zwölfer</source>
+        <translation>twelves</translation>
+    </message>
+    <message>
+        <source>%1er</source>
+        <translation>%1s</translation>
+    </message>
+    <message>
+        <source>%1: in einem Sprung %2 bis %3</source>
+        <translation>%1: one jump of %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1: erst %2 bis %3</source>
+        <translation>%1: first %2 to %3</translation>
+    </message>
+    <message>
+        <source>, dann %1 bis %2</source>
+        <translation>, then %1 to %2</translation>
+    </message>
+    <message>
+        <source>nach rechts</source>
+        <translation>to the right</translation>
+    </message>
+    <message>
+        <source>nach links</source>
+        <translation>to the left</translation>
+    </message>
+    <message>
+        <source>%1: von %2 erst um %3 %4 bis 0, dann um %5 %4 bis %6</source>
+        <translation>%1: from %2 first %3 %4 to 0, then %5 %4 to %6</translation>
+    </message>
+    <message>
+        <source>%1: von %2 um %3 %4 bis %5</source>
+        <translation>%1: from %2 by %3 %4 to %5</translation>
+    </message>
+    <message>
+        <source>kein Übertrag</source>
+        <translation>no carry</translation>
+    </message>
+    <message>
+        <source>1 Übertrag</source>
+        <translation>1 carry</translation>
+    </message>
+    <message>
+        <source>%1 Überträge</source>
+        <translation>%1 carries</translation>
+    </message>
+    <message>
+        <source>%1 in der Stellenwerttafel: %2, Komma unter Komma, %3, Ergebnis %4</source>
+        <translation>%1 in the place-value chart: %2, point under point, %3, result %4</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>Th</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>th</translation>
+    </message>
+    <message>
+        <source>%1: %2 mit %3, zusammen %4</source>
+        <translation>%1: %2 with %3, %4 in all</translation>
+    </message>
+    <message>
+        <source>, also %1</source>
+        <translation>, so %1</translation>
+    </message>
+    <message>
+        <source>%1 — wie viele %2 sind %3? %4 mit %5</source>
+        <translation>%1 — how many %2 make %3? %4 with %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 Zehner und %3 Zehner sind %4 Zehner, also %5</source>
+        <translation>%1: %2 tens and %3 tens are %4 tens, so %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 Zehner weniger %3 Zehner sind %4 Zehner, also %5</source>
+        <translation>%1: %2 tens minus %3 tens are %4 tens, so %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 und %3 sind %4</source>
+        <translation>%1: %2 and %3 make %4</translation>
+    </message>
+    <message>
+        <source>%1: von %2 Punkten %3 weg, es bleiben %4</source>
+        <translation>%1: %3 of %2 dots taken away, %4 are left</translation>
     </message>
 </context>
 </TS>

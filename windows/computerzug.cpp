@@ -17,8 +17,40 @@ QPoint Spielfenster::zellZiel(int zeile, int spalte) const {
   return BrettFlaeche->mapToGlobal(QPoint(m.x, m.y));
 }
 
-QPoint Spielfenster::tastenZiel(const QWidget* taste) {
-  return taste->mapToGlobal(QPoint(taste->width() / 2, taste->height() / 2));
+const QWidget* Spielfenster::tasteFuer(char zeichen) const {
+  if (zeichen >= '0' && zeichen <= '9') return zifferTaste(zeichen - '0');
+  if (zeichen == ',') return Taste_Komma;
+  if (zeichen == '-') return Taste_PM;
+  if (zeichen == '\r') return Taste_Enter;
+  return nullptr;
+}
+
+void Spielfenster::zugLaeuft(bool laeuft) {
+  BNeu->setEnabled(!laeuft);
+}
+
+int32_t Spielfenster::zeigertempo() const {
+  return p_.einstellungen.zeigertempo;
+}
+
+QPoint Spielumgebung::zeigerPosition() const {
+  return mauszeiger::position();
+}
+
+void Spielumgebung::zeigerBewegen(QPoint nach) {
+  mauszeiger::setzePosition(nach);
+}
+
+QPoint Spielfenster::zeigerPosition() const {
+  return umgebung_->zeigerPosition();
+}
+
+void Spielfenster::zeigerBewegen(QPoint nach) {
+  umgebung_->zeigerBewegen(nach);
+}
+
+uint32_t Spielfenster::warteDauer(uint32_t ms) const {
+  return umgebung_->warteDauer(ms);
 }
 
 void Spielfenster::TestAnzeige(const std::string& text) {
@@ -43,7 +75,8 @@ void Spielfenster::verrechnetZeigen(const QString& angezeigt) {
 
 // --- The computer's turn ----------------------------------------------------------
 
-ZeigerComputer::ZeigerComputer(Spielfenster& fenster) : QObject(&fenster), f_(fenster) {
+ZeigerComputer::ZeigerComputer(QObject* parent, Partie& partie, Computerbuehne& buehne)
+    : QObject(parent), partie_(partie), b_(buehne) {
   uhr_ = new QTimer(this);
   uhr_->setSingleShot(true);
   uhr_->setTimerType(Qt::PreciseTimer);
@@ -51,34 +84,30 @@ ZeigerComputer::ZeigerComputer(Spielfenster& fenster) : QObject(&fenster), f_(fe
 }
 
 QPoint ZeigerComputer::zeiger() const {
-  return f_.zeigerLesen ? f_.zeigerLesen() : mauszeiger::position();
+  return b_.zeigerPosition();
 }
 
 void ZeigerComputer::zeigerSetzen(QPoint q) const {
-  if (f_.zeigerSetzen)
-    f_.zeigerSetzen(q);
-  else
-    mauszeiger::setzePosition(q);
+  b_.zeigerBewegen(q);
 }
 
 void ZeigerComputer::warte(uint32_t ms) {
-  // A wait of ms lasts until more than ms milliseconds have passed, counted
-  // in whole milliseconds: a pointer step of "1 ms" shows for 2 ms.
-  uhr_->start(static_cast<int>(f_.wartezeit ? f_.wartezeit(ms) : ms + 1));
+  uhr_->start(static_cast<int>(b_.warteDauer(ms)));
 }
 
 void ZeigerComputer::amZug() {
-  Partie& spiel = f_.partie();
+  Partie& spiel = partie_;
   // A closed window starts no turn.
-  if (laeuft() || !f_.isVisible() || !spiel.computerBeginnen()) return;
-  f_.BNeu->setEnabled(false);
+  if (laeuft() || !b_.buehneOffen() || !spiel.computerBeginnen()) return;
+  b_.zugLaeuft(true);
   const mauszeiger::Form vorher = mauszeiger::form();
   mauszeiger::setzeForm(Qt::WaitCursor);
   TTestAnzeige anzeige;
-  if (spiel.testmodus()) anzeige = [this](const std::string& t) { f_.TestAnzeige(t); };
+  if (spiel.testmodus()) anzeige = [this](const std::string& t) { b_.testText(t); };
   if (!spiel.computerWaehlen(anzeige)) {
     mauszeiger::setzeForm(std::nullopt);
-    f_.BNeu->setEnabled(true);
+    b_.zugLaeuft(false);
+    spiel.computerZugFertig(false);
     emit zugFertig(false);
     return;
   }
@@ -88,15 +117,10 @@ void ZeigerComputer::amZug() {
   ziele_.assign(1, Ziel{});
   const QWidget* taste = nullptr;
   for (char ch : spiel.computerEingabe()) {
-    if (ch >= '0' && ch <= '9')
-      taste = f_.zifferTaste(ch - '0');
-    else if (ch == ',')
-      taste = f_.Taste_Komma;
-    else if (ch == '-')
-      taste = f_.Taste_PM;
+    if (const QWidget* t = b_.tasteFuer(ch)) taste = t;
     if (taste) ziele_.push_back({taste, ch});
   }
-  ziele_.push_back({f_.Taste_Enter, '\r'});
+  ziele_.push_back({b_.tasteFuer('\r'), '\r'});
   ziel_ = 0;
   weg_.clear();
   wegSchritt_ = 0;
@@ -113,9 +137,11 @@ void ZeigerComputer::amZug() {
 
 void ZeigerComputer::naechstesZiel() {
   const Ziel& ziel = ziele_[ziel_];
-  const Partie& spiel = f_.partie();
-  const QPoint nach = ziel.taste ? Spielfenster::tastenZiel(ziel.taste)
-                                 : f_.zellZiel(spiel.zugZeile(), spiel.zugSpalte());
+  const Partie& spiel = partie_;
+  const QPoint nach =
+      ziel.taste
+          ? ziel.taste->mapToGlobal(QPoint(ziel.taste->width() / 2, ziel.taste->height() / 2))
+          : b_.zellZiel(spiel.zugZeile(), spiel.zugSpalte());
   const QPoint von = zeiger();
   formVorFahrt_ = mauszeiger::form();
   mauszeiger::setzeForm(Qt::PointingHandCursor);
@@ -123,7 +149,7 @@ void ZeigerComputer::naechstesZiel() {
   weg_.clear();
   wegSchritt_ = 0;
   ZeigerWeg(
-      von.x(), von.y(), nach.x(), nach.y(), [this] { return f_.p_.einstellungen.zeigertempo; },
+      von.x(), von.y(), nach.x(), nach.y(), [this] { return b_.zeigertempo(); },
       [this](int32_t x, int32_t y) { weg_.emplace_back(x, y); });
   takt();
 }
@@ -137,7 +163,7 @@ void ZeigerComputer::takt() {
       naechstesZiel();
       return;
     case Schritt::Verrechnet:
-      f_.verrechnetZeigen(QString());
+      b_.verrechnetZeigen(QString());
       beenden(true);
       return;
     case Schritt::Fahrt:
@@ -154,21 +180,22 @@ void ZeigerComputer::takt() {
 }
 
 void ZeigerComputer::angekommen(const Ziel& ziel) {
-  Partie& spiel = f_.partie();
+  Partie& spiel = partie_;
   if (!ziel.taste) {
-    spiel.computerZelleZeigen();
+    spiel.waehlen(spiel.zugZeile(), spiel.zugSpalte());
     angezeigt_ = QString::fromStdString(spiel.aufgabe().AufgabeText);
   } else if (ziel.zeichen != '\r') {
     angezeigt_ += QLatin1Char(ziel.zeichen);
-    f_.anzeigeSetzen(angezeigt_);
+    b_.anzeigen(angezeigt_);
   } else {
     const bool verrechnet = spiel.computerVerrechnet();
-    spiel.computerAntworten();
+    // What its keys typed.
+    spiel.antworten(spiel.computerEingabe());
     // A wrong answer stays readable for a moment, marked, and the status
     // line says what happened; the child's turn then begins with an empty
     // display.
     if (verrechnet && !spiel.testmodus()) {
-      f_.verrechnetZeigen(angezeigt_);
+      b_.verrechnetZeigen(angezeigt_);
       schritt_ = Schritt::Verrechnet;
       warte(Spielfenster::kVerrechnetMs);
       return;
@@ -182,20 +209,16 @@ void ZeigerComputer::angekommen(const Ziel& ziel) {
 
 void ZeigerComputer::beenden(bool genommen) {
   schritt_ = Schritt::Aus;
-  f_.anzeigeSetzen(QString());
-  f_.StatusZeigen();
   mauszeiger::setzeForm(std::nullopt);
-  f_.BNeu->setEnabled(true);
-  const Partie& spiel = f_.partie();
-  if (spiel.spielEnde() && spiel.testmodus() && !f_.NeustartUhr->isActive())
-    f_.NeustartUhr->start();
+  // The game closes the task, shows the turn and goes on.
+  partie_.computerZugFertig(genommen);
   emit zugFertig(genommen);
 }
 
 void ZeigerComputer::anhalten() {
   if (!laeuft()) return;
   uhr_->stop();
-  if (schritt_ == Schritt::Verrechnet) f_.verrechnetZeigen(QString());
+  if (schritt_ == Schritt::Verrechnet) b_.verrechnetZeigen(QString());
   schritt_ = Schritt::Aus;
   mauszeiger::setzeForm(std::nullopt);
 }

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QString>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/spieler.h"
@@ -18,12 +19,39 @@ class QWidget;
 
 namespace zw {
 
-class Spielfenster;
+class Partie;
+
+// What the computer's turn needs of the window it plays in: where its cells
+// and keys are, its display, the pointer and the time.
+class Computerbuehne {
+ public:
+  virtual ~Computerbuehne() = default;
+  // The window is open: a closed one starts no turn.
+  virtual bool buehneOffen() const = 0;
+  // Screen positions of a cell's centre and of the key that types a
+  // character ('0'..'9', ',', '-', '\r' for enter; nullptr: none).
+  virtual QPoint zellZiel(int zeile, int spalte) const = 0;
+  virtual const QWidget* tasteFuer(char zeichen) const = 0;
+  // The display shows the answer as typed so far.
+  virtual void anzeigen(const QString& text) = 0;
+  // The computer's wrong answer shows, marked; an empty text ends this.
+  virtual void verrechnetZeigen(const QString& angezeigt) = 0;
+  // A text of the test mode on the board.
+  virtual void testText(const std::string& text) = 0;
+  // A turn runs: "Neu" waits until it has ended.
+  virtual void zugLaeuft(bool laeuft) = 0;
+  // The pointer's speed from the settings, 1 (slow) to 7.
+  virtual int32_t zeigertempo() const = 0;
+  // The pointer, and how long a wait of ms really lasts.
+  virtual QPoint zeigerPosition() const = 0;
+  virtual void zeigerBewegen(QPoint nach) = 0;
+  virtual uint32_t warteDauer(uint32_t ms) const = 0;
+};
 
 class ZeigerComputer : public QObject, public Spieler {
   Q_OBJECT
  public:
-  explicit ZeigerComputer(Spielfenster& fenster);
+  ZeigerComputer(QObject* parent, Partie& partie, Computerbuehne& buehne);
 
   // The computer is to move: its turn begins (not in a closed window, nor
   // while one of its turns runs).
@@ -55,7 +83,8 @@ class ZeigerComputer : public QObject, public Spieler {
   QPoint zeiger() const;
   void zeigerSetzen(QPoint q) const;
 
-  Spielfenster& f_;
+  Partie& partie_;
+  Computerbuehne& b_;
   QTimer* uhr_;
   Schritt schritt_ = Schritt::Aus;
   std::vector<Ziel> ziele_;

@@ -16,11 +16,13 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "common/spielername.h"
 #include "net/nachrichten.h"
 #include "platform/modal.h"
 #include "platform/schrift.h"
 #include "platform/zugaenglich.h"
 #include "settings/konfiguration.h"
+#include "settings/systemdatei.h"
 #include "tasks/aufgabennamen.h"
 
 namespace zw {
@@ -42,7 +44,7 @@ constexpr int kBesetztRolle = Qt::UserRole + 2;
 TEinstell::TEinstell(const Programmdaten& programm, QWidget* parent)
     : QDialog(parent, kMitKnoepfen), p_(programm) {
   setWindowTitle(tr("Einstellungen"));
-  setFixedSize(532, 412);
+  setFixedSize(532, kHoeheOhneSpiele);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect s = screen->geometry();
     move(s.width() / 2 - width() / 2, s.height() / 2 - height() / 2);
@@ -71,6 +73,8 @@ TEinstell::TEinstell(const Programmdaten& programm, QWidget* parent)
   Name1Feld->setObjectName(QStringLiteral("Name1Feld"));
   Name2Feld = new QLineEdit(NamenBox);
   Name2Feld->setObjectName(QStringLiteral("Name2Feld"));
+  for (QLineEdit* feld : {Name1Feld, Name2Feld})
+    feld->setMaxLength(static_cast<int>(kNameHoechstlaenge));
   Name1Beschriftung->setBuddy(Name1Feld);
   Name2Beschriftung->setBuddy(Name2Feld);
   for (auto [label, farbe] :
@@ -106,7 +110,7 @@ TEinstell::TEinstell(const Programmdaten& programm, QWidget* parent)
   SpeedBox->setGeometry(230, 207, 296, 80);
   ZeigerRegler = new QSlider(Qt::Horizontal, SpeedBox);
   ZeigerRegler->setObjectName(QStringLiteral("ZeigerRegler"));
-  ZeigerRegler->setRange(1, 7);
+  ZeigerRegler->setRange(kZeigertempoLangsam, kZeigertempoSchnell);
   ZeigerRegler->setSingleStep(1);
   ZeigerRegler->setPageStep(1);
   ZeigerRegler->setTickPosition(QSlider::TicksBelow);
@@ -201,7 +205,7 @@ void TEinstell::netzBoxAufbauen() {
 void TEinstell::spieleBoxAufbauen() {
   SpieleBox = new QGroupBox(tr("Ge&fundene Spiele"), this);
   SpieleBox->setObjectName(QStringLiteral("SpieleBox"));
-  SpieleBox->setGeometry(3, 405, 347, 132);
+  SpieleBox->setGeometry(3, 445, 347, 132);
   SpieleListe = new QListWidget(SpieleBox);
   SpieleListe->setObjectName(QStringLiteral("SpieleListe"));
   SpieleListe->setGeometry(8, 20, 331, 72);
@@ -305,6 +309,10 @@ void TEinstell::SpieleListeDoppelklick(QListWidgetItem* eintrag) {
   ConnectButtonClick();
 }
 
+std::string TEinstell::feldName(const QLineEdit* feld) {
+  return NameBereinigen(feld->text().toStdString());
+}
+
 void TEinstell::feldAktiv(QLineEdit* feld, bool aktiv) {
   feld->setEnabled(aktiv);
   QPalette pal = feld->palette();
@@ -318,12 +326,12 @@ std::string TEinstell::platzhalterName() {
 
 Einstellungen TEinstell::anfangsEinstellungen(const std::string& loginname) {
   Einstellungen e;
-  if (!loginname.empty()) e.spieler1Name = UserDisplayName(kSettingsFile, loginname);
+  if (!loginname.empty()) e.spieler1Name = UserDisplayName(EffectiveSettingsFile(), loginname);
   if (e.spieler1Name.empty()) e.spieler1Name = platzhalterName();
   char& erster = e.spieler1Name[0];
   if (erster >= 'a' && erster <= 'z') erster = static_cast<char>(erster - 'a' + 'A');
   e.spieler2Name = "PC";
-  e.zeigertempo = 1;
+  e.zeigertempo = kZeigertempoLangsam;
   return e;
 }
 
@@ -349,21 +357,16 @@ void TEinstell::Zeigen() {
   staerkeZeigen(p_.einstellungen.staerke);
   grosseDarstellungZeigen(p_.einstellungen.grosseDarstellung);
   fehlerWiederholenZeigen(p_.einstellungen.fehlerWiederholen);
+  nameGefragt_ = false;
+  rechenhilfeZeigen(p_.einstellungen.rechenhilfe);
+  aufgabenPassendZeigen(p_.einstellungen.aufgabenPassend);
   modal::show(this);
-  aktivieren();
 }
 
 void TEinstell::hideEvent(QHideEvent* e) {
   QDialog::hideEvent(e);
   // Shown anew with another frame, the dialog stays open.
   if (!e->spontaneous() && !rahmenWechsel_) emit geschlossen(std::exchange(ok_, false));
-}
-
-void TEinstell::aktivieren() {
-  if (p_.einstellungen.spieler1Name == platzhalterName() ||
-      p_.einstellungen.spieler2Name == platzhalterName())
-    modal::message(this, tr("Bitte gib deinen Namen ein!\n"
-                            "Ohne Namen wird nichts aufgezeichnet."));
 }
 
 void TEinstell::SpielArtClick(int index) {
@@ -441,7 +444,7 @@ void TEinstell::NetGame(bool an) {
 }
 
 void TEinstell::ServerButtonClick() {
-  aendern([name = Name1Feld->text().toStdString()](Einstellungen& e) {
+  aendern([name = feldName(Name1Feld)](Einstellungen& e) {
     e.spielart = TSpielart::NetzServer;
     e.spieler1Name = name;
   });
@@ -467,7 +470,7 @@ void TEinstell::ServerButtonClick() {
 }
 
 void TEinstell::ClientButtonClick() {
-  aendern([name = Name1Feld->text().toStdString()](Einstellungen& e) {
+  aendern([name = feldName(Name1Feld)](Einstellungen& e) {
     e.spielart = TSpielart::NetzClient;
     e.spieler1Name = name;
   });
@@ -535,7 +538,7 @@ void TEinstell::clientBeendet() {
 }
 
 void TEinstell::netzBeendet() {
-  aendern([name = Name1Feld->text().toStdString()](Einstellungen& e) {
+  aendern([name = feldName(Name1Feld)](Einstellungen& e) {
     e.spieler1Name = name;
     e.spieler2Name = "PC";
   });
@@ -559,17 +562,15 @@ void TEinstell::zahlenbereichGeklickt(int index) {
 }
 
 void TEinstell::OkButtonClick() {
-  if (!p_.partie.testmodus() && Name1Feld->text() == QLatin1String("PC") &&
-      Name2Feld->text() == QLatin1String("PC")) {
+  if (!p_.partie.testmodus() && feldName(Name1Feld) == "PC" && feldName(Name2Feld) == "PC") {
     Name1Feld->setFocus();
     return;
   }
   // Two children at this screen: each field needs a child's name.
   if (!p_.partie.testmodus() && p_.einstellungen.spielart == TSpielart::MenschGegenMensch) {
     for (QLineEdit* feld : {Name1Feld, Name2Feld}) {
-      const QString name = feld->text().trimmed();
-      if (!name.isEmpty() && name != QLatin1String("PC") &&
-          name != QString::fromStdString(platzhalterName()))
+      const std::string name = feldName(feld);
+      if (!name.empty() && name != "PC" && name != platzhalterName())
         continue;
       feld->setFocus();
       modal::message(this, tr("Bitte gib deinen Namen ein!\n"
@@ -577,13 +578,29 @@ void TEinstell::OkButtonClick() {
       return;
     }
   }
+  // A child still called by the placeholder is asked once for its name
+  // (when it says "Ok", not each time the dialog opens); a second "Ok"
+  // plays without one.
+  if (!p_.partie.testmodus() && !nameGefragt_) {
+    for (QLineEdit* feld : {Name1Feld, Name2Feld}) {
+      if (!feld->isEnabled() || feld->text() != QString::fromStdString(platzhalterName())) continue;
+      nameGefragt_ = true;
+      feld->setFocus();
+      feld->selectAll();
+      modal::message(this, tr("Bitte gib deinen Namen ein!\n"
+                              "Ohne Namen wird nichts aufgezeichnet."));
+      return;
+    }
+  }
   aendern([this](Einstellungen& e) {
-    e.spieler1Name = Name1Feld->text().toStdString();
-    e.spieler2Name = Name2Feld->text().toStdString();
-    e.zeigertempo = ZeigerRegler->value();
+    e.spieler1Name = feldName(Name1Feld);
+    e.spieler2Name = feldName(Name2Feld);
+    e.zeigertempo = ZeigertempoBegrenzt(ZeigerRegler->value());
     e.staerke = staerke();
     e.grosseDarstellung = grosseDarstellung();
     e.fehlerWiederholen = fehlerWiederholen();
+    e.rechenhilfe = rechenhilfe();
+    e.aufgabenPassend = aufgabenPassend();
   });
   ok_ = true;
   close();
@@ -707,6 +724,14 @@ void TEinstell::rechteSpalteBenennen() {
            QCoreApplication::translate("Zugaenglichkeit",
                                        "Falsch gerechnete Aufgaben kommen in späteren Spielen "
                                        "wieder, bis sie in zwei Spielen richtig sind"));
+  benennen(RechenhilfeBox, QCoreApplication::translate("Zugaenglichkeit", "Rechenhilfe zeigen"),
+           QCoreApplication::translate("Zugaenglichkeit",
+                                       "Nach einer falschen Antwort zeigt die Korrektur die "
+                                       "Aufgabe auch als Bild"));
+  benennen(PassendBox, QCoreApplication::translate("Zugaenglichkeit", "Aufgaben passend wählen"),
+           QCoreApplication::translate("Zugaenglichkeit",
+                                       "Die Aufgaben werden so schwer, wie das Kind sie "
+                                       "meistens richtig rechnet"));
   benennen(EscButton, QCoreApplication::translate("Zugaenglichkeit", "Abbruch"),
            QCoreApplication::translate("Zugaenglichkeit",
                                        "Schließt, ohne die Namen und das Tempo zu übernehmen"));
@@ -727,6 +752,8 @@ void TEinstell::tabReihenfolgeSetzen() {
     reihe.push_back(w);
   for (int i = 0; i < StaerkeBox->count(); ++i) reihe.push_back(StaerkeBox->item(i));
   reihe.push_back(FehlerBox);
+  reihe.push_back(RechenhilfeBox);
+  reihe.push_back(PassendBox);
   for (QWidget* w : {static_cast<QWidget*>(Name1Feld), static_cast<QWidget*>(Name2Feld)})
     reihe.push_back(w);
   for (int i = 0; i < ZahlenbereichWahl->count(); ++i) reihe.push_back(ZahlenbereichWahl->item(i));

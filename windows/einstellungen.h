@@ -29,7 +29,7 @@ class TEinstell : public QDialog {
   // geschlossen().
   void Zeigen();
   // The name a player field holds until a child types one ("Mensch" in
-  // German); while a player is called so, the dialog asks for a name.
+  // German); while a player is called so, "Ok" asks once for a name.
   static std::string platzhalterName();
   // The settings at the program's start for the user logged in as loginname
   // (empty: nobody could be read): the first player's name from the users
@@ -41,7 +41,6 @@ class TEinstell : public QDialog {
   void namenZeigen();
 
   void aufbauen();
-  void aktivieren();
   void SpielArtClick(int index);
   void zahlenbereichGeklickt(int index);
   void OkButtonClick();
@@ -86,14 +85,18 @@ class TEinstell : public QDialog {
   // Whether mistakes come back in the game, as the dialog shows it.
   bool fehlerWiederholen() const;
   void fehlerWiederholenZeigen(bool an);
+  bool rechenhilfe() const;
+  void rechenhilfeZeigen(bool an);
+  bool aufgabenPassend() const;
+  void aufgabenPassendZeigen(bool an);
   // The factor of the larger view this screen allows, in percent, as the
   // dialog names it.
   void erlaubteProzentZeigen(int32_t prozent);
   // The dialog's size with the list of found games, its largest.
   QSize groessteGroesse() const;
   // The dialog's height without and with the list of found games.
-  static constexpr int kHoeheOhneSpiele = 412;
-  static constexpr int kHoeheMitSpielen = 543;
+  static constexpr int kHoeheOhneSpiele = 452;
+  static constexpr int kHoeheMitSpielen = 583;
 
   // The chosen number range (0..3) as the dialog shows it.
   int32_t zahlenbereich() const { return ZahlenbereichWahl->itemIndex(); }
@@ -142,6 +145,8 @@ class TEinstell : public QDialog {
   void spieleHinweis(const QString& text);
   // An edit field that the player types into, or one that shows a fixed name.
   void feldAktiv(QLineEdit* feld, bool aktiv);
+  // The name a name field holds, cleaned as every name that enters.
+  static std::string feldName(const QLineEdit* feld);
   // With or without the title bar's buttons.
   void titelKnoepfe(bool an);
   // The settings as the program keeps them, with this change: reported when
@@ -177,6 +182,8 @@ class TEinstell : public QDialog {
   QCheckBox* GrossBox = nullptr;
   QLabel* GrossHinweis = nullptr;
   QCheckBox* FehlerBox = nullptr;
+  QCheckBox* RechenhilfeBox = nullptr;
+  QCheckBox* PassendBox = nullptr;
   QPushButton* EscButton = nullptr;
   QPushButton* OkButton = nullptr;
   // Shown below the network group in the client role only; the dialog grows
@@ -192,6 +199,9 @@ class TEinstell : public QDialog {
   // "Ok" closes the dialog now; its frame changes (hidden and shown again).
   bool ok_ = false;
   bool rahmenWechsel_ = false;
+  // "Ok" asked for a name in this opening of the dialog: the next "Ok" keeps
+  // the placeholder.
+  bool nameGefragt_ = false;
 };
 
 }  // namespace zw

@@ -1,5 +1,6 @@
 // The settings dialog's choices for each user: the computer's strength, the
-// larger view and whether mistakes come back.
+// larger view, whether mistakes come back, the correction's picture and
+// tasks that fit the child.
 #include <QCheckBox>
 #include <QLabel>
 
@@ -31,6 +32,12 @@ void TEinstell::wahlAufbauen() {
   FehlerBox = new QCheckBox(tr("Fehleraufgaben &wiederholen"), this);
   FehlerBox->setObjectName(QStringLiteral("FehlerBox"));
   FehlerBox->setGeometry(13, 380, 335, 20);
+  RechenhilfeBox = new QCheckBox(tr("Rechenhilfe zeigen"), this);
+  RechenhilfeBox->setObjectName(QStringLiteral("RechenhilfeBox"));
+  RechenhilfeBox->setGeometry(13, 400, 335, 20);
+  PassendBox = new QCheckBox(tr("Aufgaben &passend wählen"), this);
+  PassendBox->setObjectName(QStringLiteral("PassendBox"));
+  PassendBox->setGeometry(13, 420, 335, 20);
 }
 
 void TEinstell::erlaubteProzentZeigen(int32_t prozent) {
@@ -66,6 +73,22 @@ bool TEinstell::fehlerWiederholen() const {
 
 void TEinstell::fehlerWiederholenZeigen(bool an) {
   FehlerBox->setChecked(an);
+}
+
+bool TEinstell::rechenhilfe() const {
+  return RechenhilfeBox->isChecked();
+}
+
+void TEinstell::rechenhilfeZeigen(bool an) {
+  RechenhilfeBox->setChecked(an);
+}
+
+bool TEinstell::aufgabenPassend() const {
+  return PassendBox->isChecked();
+}
+
+void TEinstell::aufgabenPassendZeigen(bool an) {
+  PassendBox->setChecked(an);
 }
 
 }  // namespace zw

@@ -1,14 +1,21 @@
 #include "windows/klassenliste.h"
 
+#include <cerrno>
+#include <utility>
+
 #include <QDir>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/fensterfolge.h"
 #include "platform/modal.h"
+#include "platform/sortierung.h"
+#include "platform/zugaenglich.h"
 
 namespace zw {
 
@@ -74,33 +81,84 @@ TKlassenliste::TKlassenliste(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(Umbenennen, &QPushButton::clicked, this, [this] { UmbenennenClick(); });
   connect(Entfernen, &QPushButton::clicked, this, [this] { EntfernenClick(); });
   connect(Schliessen, &QPushButton::clicked, this, [this] { close(); });
+  alsFensterMelden(this);
 }
 
 TKlassenliste::~TKlassenliste() = default;
 
 void TKlassenliste::oeffnen(const std::string& pfad, const std::string& lernstandPfad,
-                            bool nurLesen) {
+                            bool nurLesen, QWidget* herkunft) {
   const QString datei = QDir::toNativeSeparators(q(pfad));
+  // A list kauz.cfg names is read-only here; that it is missing is a fault.
+  ausKonfiguration_ = nurLesen;
   oeffnen(std::make_unique<lernstand::Klassenliste>(pfad, lernstandPfad), nurLesen,
           nurLesen ? tr("Die Klassenliste kommt aus der Datei %1 (in kauz.cfg unter "
                         "„Klassenliste=“ eingetragen) und wird hier nur gezeigt.")
                          .arg(datei)
                    : tr("Die Kinder der Klasse, ein Name je Kind. Zu Beginn eines Spiels wählt "
-                        "jedes Kind seinen Namen aus dieser Liste."));
+                        "jedes Kind seinen Namen aus dieser Liste."),
+          herkunft);
+}
+
+QString TKlassenliste::lesefehlerText(lernstand::Lesestand stand, int fehler,
+                                      const std::string& pfad, bool ausKonfiguration) {
+  using S = lernstand::Lesestand;
+  const QString datei = QDir::toNativeSeparators(q(pfad));
+  switch (stand) {
+    case S::Gelesen:
+      return {};
+    case S::Fehlt:
+      if (!ausKonfiguration) return {};
+      return tr("Die Klassenliste %1 (in kauz.cfg unter „Klassenliste=“ eingetragen) wurde "
+                "nicht gefunden.")
+          .arg(datei);
+    case S::KeineDatei:
+      return tr("%1 ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine "
+                "Pipe) und wird nicht als Klassenliste gelesen.")
+          .arg(datei);
+    case S::ZuGross:
+      return tr("Die Klassenliste %1 ist größer als %2 MB und wird nicht gelesen.")
+          .arg(datei)
+          .arg(lernstand::kKlassenlisteHoechstens >> 20);
+    case S::NichtLesbar:
+      return fehler == EACCES || fehler == EPERM
+                 ? tr("Die Klassenliste %1 darf nicht gelesen werden (keine Leseberechtigung).")
+                       .arg(datei)
+                 : tr("Die Klassenliste %1 kann nicht gelesen werden (Lesefehler).").arg(datei);
+  }
+  return {};
 }
 
 void TKlassenliste::oeffnen(std::unique_ptr<lernstand::Klassenliste> liste, bool nurLesen,
-                            const QString& erklaerung) {
+                            const QString& erklaerung, QWidget* herkunft) {
   liste_ = std::move(liste);
-  nurLesen_ = nurLesen;
+  const lernstand::Lesestand stand = liste_->lesestand();
+  const bool gelesen =
+      stand == lernstand::Lesestand::Gelesen || stand == lernstand::Lesestand::Fehlt;
+  // A list not read whole is not changed here: the first change would
+  // replace the file with the part shown.
+  nurLesen_ = nurLesen || !gelesen;
   Erklaerung->setText(erklaerung);
-  NameFeld->setEnabled(!nurLesen);
+  NameFeld->setEnabled(!nurLesen_);
   NameFeld->clear();
-  Meldung->clear();
+  Meldung->setText(lesefehlerText(stand, liste_->lesefehler(), liste_->pfad(),
+                                  std::exchange(ausKonfiguration_, false)));
+  if (!gelesen)
+    Meldung->setText(Meldung->text() + QLatin1Char(' ') + tr("Sie wird hier nur gezeigt."));
   zeigen();
+  adjustSize();
+  ueberHerkunftPlatzieren(this, herkunft);
   show();
   raise();
   activateWindow();
+}
+
+void TKlassenliste::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 QStringList TKlassenliste::namen() const {
@@ -112,8 +170,7 @@ QStringList TKlassenliste::namen() const {
 void TKlassenliste::zeigen(const QString& waehlen) {
   Liste->clear();
   if (liste_)
-    for (const std::string& name : lernstand::alphabetisch(liste_->namen()))
-      Liste->addItem(q(name));
+    for (const std::string& name : namenSortieren(liste_->namen())) Liste->addItem(q(name));
   const auto treffer = Liste->findItems(waehlen, Qt::MatchExactly);
   if (!treffer.isEmpty()) Liste->setCurrentItem(treffer.first());
   knoepfeSetzen();
@@ -142,6 +199,17 @@ bool TKlassenliste::ergebnisMelden(lernstand::Klassenliste::Ergebnis e, const QS
       return true;
     case E::LeererName:
       Meldung->setText(tr("Bitte einen Namen eintragen."));
+      break;
+    case E::Reserviert:
+      Meldung->setText(
+          lernstand::kindSchluessel(name.toStdString()) == "pc"
+              ? tr("„%1“ ist der Name des Computers und kann kein Kind der Klasse sein.").arg(name)
+              : tr("„%1“ steht für „kein Name“ und kann kein Kind der Klasse sein.").arg(name));
+      break;
+    case E::NichtGelesen:
+      Meldung->setText(
+          lesefehlerText(liste_->lesestand(), liste_->lesefehler(), liste_->pfad(), false) +
+          QLatin1Char(' ') + tr("Sie wird hier nur gezeigt."));
       break;
     case E::SchonDa:
       Meldung->setText(tr("„%1“ steht schon in der Klassenliste.").arg(name));
@@ -209,10 +277,15 @@ void TKlassenliste::EntfernenClick() {
         // Default "Nein": the record stays unless the teacher chooses otherwise.
         modal::question(
             this,
-            tr("Soll auch der Lernstand von „%1“ gelöscht werden?\n"
-               "Mit „Ja“ gehen alle %2 aufgezeichneten Antworten dieses "
-               "Kindes verloren, mit „Nein“ bleiben sie erhalten.")
-                .arg(q(name), QString::number(anzahl)),
+            anzahl == 1
+                ? tr("Soll auch der Lernstand von „%1“ gelöscht werden?\n"
+                     "Mit „Ja“ geht die eine aufgezeichnete Antwort dieses Kindes verloren, "
+                     "mit „Nein“ bleibt sie erhalten.")
+                      .arg(q(name))
+                : tr("Soll auch der Lernstand von „%1“ gelöscht werden?\n"
+                     "Mit „Ja“ gehen alle %2 aufgezeichneten Antworten dieses "
+                     "Kindes verloren, mit „Nein“ bleiben sie erhalten.")
+                      .arg(q(name), QString::number(anzahl)),
             [this, name](modal::Answer loeschen) {
               if (liste_) entfernen(name, loeschen == modal::Answer::Yes);
             },

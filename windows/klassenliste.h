@@ -2,8 +2,10 @@
 // The class list window: the teacher adds, renames and removes children.
 // A renamed child's record goes under the new name; removing asks (default
 // "Nein") and then whether the child's record goes too (default "Nein"). A
-// list named in the settings file is shown read-only. Opened with show();
-// what changed is reported by a signal.
+// list named in the settings file is shown read-only, and so is a list that
+// could not be read whole (with the reason). Opens over the window it comes
+// from; Escape closes it like "Schließen". Opened with show(); what changed
+// is reported by a signal.
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -11,6 +13,7 @@
 
 #include "lernstand/klassenliste.h"
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -26,11 +29,19 @@ class TKlassenliste : public QWidget {
 
   // Reads the list in `pfad` (the record in `lernstandPfad` follows it) and
   // shows the window; `nurLesen` for a list the settings file names.
-  void oeffnen(const std::string& pfad, const std::string& lernstandPfad, bool nurLesen);
+  // `herkunft`: the window it is opened from (else the active one).
+  void oeffnen(const std::string& pfad, const std::string& lernstandPfad, bool nurLesen,
+               QWidget* herkunft = nullptr);
   // Shows a list kept elsewhere (the school's server) with the explanation
   // above it.
   void oeffnen(std::unique_ptr<lernstand::Klassenliste> liste, bool nurLesen,
-               const QString& erklaerung);
+               const QString& erklaerung, QWidget* herkunft = nullptr);
+
+  // Why a class list file could not be read, in German; empty when it was
+  // read. `ausKonfiguration`: the file kauz.cfg names, where a missing file
+  // is a fault too.
+  static QString lesefehlerText(lernstand::Lesestand stand, int fehler, const std::string& pfad,
+                                bool ausKonfiguration);
 
   void HinzufuegenClick();
   void UmbenennenClick();
@@ -47,6 +58,9 @@ class TKlassenliste : public QWidget {
   bool nurLesen() const { return nurLesen_; }
   // Says in the message line what has happened (or why nothing can change).
   void meldungZeigen(const QString& text);
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
 
  signals:
   // A child was added, renamed or removed (and its record changed).
@@ -73,6 +87,8 @@ class TKlassenliste : public QWidget {
 
   std::unique_ptr<lernstand::Klassenliste> liste_;
   bool nurLesen_ = false;
+  // The list being opened is the file kauz.cfg names.
+  bool ausKonfiguration_ = false;
 };
 
 }  // namespace zw

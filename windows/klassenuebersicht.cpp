@@ -1,15 +1,16 @@
 #include "windows/klassenuebersicht.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "common/datei.h"
 #include "lernstand/csv.h"
 #include "platform/modal.h"
 #include "tasks/aufgabennamen.h"
@@ -112,11 +113,9 @@ void TKlassenuebersicht::speichern(const QString& titel, const QString& vorschla
 
 void TKlassenuebersicht::speichernNach(const QString& pfad, const QByteArray& inhalt) {
   if (pfad.isEmpty()) return;
-  // Written whole or not at all, readable by its owner only.
-  QSaveFile datei(pfad);
-  if (inhalt.isEmpty() || !datei.open(QIODevice::WriteOnly) ||
-      !datei.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-      datei.write(inhalt) != inhalt.size() || !datei.commit()) {
+  // Readable by the teacher only: it holds children's results.
+  if (inhalt.isEmpty() || !writeOwnerOnlyFile(QFile::encodeName(pfad).toStdString(),
+                                              inhalt.toStdString(), Folders::Existing)) {
     modal::message(this, tr("Die Datei %1 konnte nicht geschrieben werden "
                             "(keine Schreibberechtigung oder Datenträger voll).")
                              .arg(QDir::toNativeSeparators(pfad)));

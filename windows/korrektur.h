@@ -1,6 +1,8 @@
 #pragma once
-// The correction window: shows a wrongly answered task with its solution.
+// The correction window: shows a wrongly answered task with its solution,
+// and with "Rechenhilfe zeigen" the task as a picture below.
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -11,19 +13,26 @@ class Korrekturfenster : public QDialog {
   Q_OBJECT
  public:
   explicit Korrekturfenster(QWidget* parent = nullptr);
-  // Shows text in the second line and sizes the window to its contents, the
-  // button centred below.
+  // Shows text ("36+7= 43": the task and its solution) in the second line
+  // and sizes the window to its contents, the button centred below. When
+  // rechenhilfeGewaehlt says so, the task's picture comes between the text
+  // and the button, made smaller where the screen's free area needs it.
   void setzeText(const QString& text);
+  // Whether the picture is shown ("Rechenhilfe zeigen"); unset: never.
+  std::function<bool()> rechenhilfeGewaehlt;
   void schliessenGeklickt() { close(); }
 
  private:
   // Controls.
   QLabel* Ueberschrift = nullptr;
   QLabel* Loesungszeile = nullptr;
+  QLabel* Rechenhilfe = nullptr;
   QPushButton* SchliessenKnopf = nullptr;
 
   // Names and descriptions of the controls for screen readers.
   void zugaenglichMachen();
+  // The picture of the task in text, or hidden; its height (0 when hidden).
+  int rechenhilfeSetzen(const QString& text);
 };
 
 }  // namespace zw

@@ -2,16 +2,34 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <chrono>
 
-#include "lernstand/lehrerpasswort.h"
+#include "platform/fensterfolge.h"
+#include "platform/zugaenglich.h"
 
 namespace zw {
 
-TLehrerpasswort::TLehrerpasswort(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Dialog) {
+namespace {
+
+int64_t jetztMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// Wide enough for the explanation to wrap into a few lines.
+constexpr int kTextBreite = 420;
+
+}  // namespace
+
+TLehrerpasswort::TLehrerpasswort(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::Dialog), sperre_(&jetztMs) {
   setWindowTitle(tr("Lehrerpasswort"));
   setWindowModality(Qt::ApplicationModal);
   auto* haupt = new QVBoxLayout(this);
@@ -52,6 +70,12 @@ TLehrerpasswort::TLehrerpasswort(QWidget* parent) : QWidget(parent, Qt::Window |
   knoepfe->addWidget(Abbrechen);
   haupt->addLayout(knoepfe);
   Passwort->setMinimumWidth(220);
+  Erklaerung->setMinimumWidth(kTextBreite);
+  Meldung->setMinimumWidth(kTextBreite);
+  countdown_ = new QTimer(this);
+  countdown_->setInterval(200);
+  connect(countdown_, &QTimer::timeout, this, [this] { wartenZeigen(); });
+  alsFensterMelden(this, true);
 
   connect(Ok, &QPushButton::clicked, this, [this] { okClick(); });
   connect(Passwort, &QLineEdit::returnPressed, this, [this] {
@@ -65,28 +89,47 @@ TLehrerpasswort::TLehrerpasswort(QWidget* parent) : QWidget(parent, Qt::Window |
   connect(Abbrechen, &QPushButton::clicked, this, [this] { close(); });
 }
 
+void TLehrerpasswort::uhrSetzen(lernstand::Passwortsperre::Uhr uhr) {
+  sperre_ = lernstand::Passwortsperre(std::move(uhr));
+}
+
+void TLehrerpasswort::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+void TLehrerpasswort::oeffnen(QWidget* herkunft) {
+  Meldung->clear();
+  leeren();
+  // The label's height follows its wrapped text at the window's width.
+  adjustSize();
+  ueberHerkunftPlatzieren(this, herkunft);
+  show();
+  raise();
+  activateWindow();
+  wartenZeigen();
+}
+
 void TLehrerpasswort::leeren() {
   Passwort->clear();
   Wiederholung->clear();
   Passwort->setFocus();
 }
 
-void TLehrerpasswort::fragen() {
+void TLehrerpasswort::fragen(QWidget* herkunft) {
   fragen_ = true;
   Erklaerung->setText(tr("Der Lernstand ist mit einem Lehrerpasswort geschützt."));
   Ok->setText(tr("&Öffnen"));
   WiederholungText->hide();
   Wiederholung->hide();
   Entfernen->hide();
-  Meldung->clear();
-  leeren();
-  adjustSize();
-  show();
-  raise();
-  activateWindow();
+  oeffnen(herkunft);
 }
 
-void TLehrerpasswort::neuSetzen(bool gesetzt) {
+void TLehrerpasswort::neuSetzen(bool gesetzt, QWidget* herkunft) {
   fragen_ = false;
   Erklaerung->setText(
       tr("Mit einem Lehrerpasswort öffnet sich das Lernstand-Fenster erst nach dem Passwort; "
@@ -96,22 +139,56 @@ void TLehrerpasswort::neuSetzen(bool gesetzt) {
   WiederholungText->show();
   Wiederholung->show();
   Entfernen->setVisible(gesetzt);
-  Meldung->clear();
-  leeren();
-  adjustSize();
-  show();
-  raise();
-  activateWindow();
+  oeffnen(herkunft);
 }
 
 void TLehrerpasswort::fehler(const QString& text) {
+  falschText_.clear();
   Meldung->setText(text);
   leeren();
+  // A longer message wraps into more lines: the window grows to show them.
+  adjustSize();
+}
+
+void TLehrerpasswort::falsch(const QString& text) {
+  sperre_.falsch();
+  fehler(text);
+  falschText_ = text;
+  wartenZeigen();
+}
+
+void TLehrerpasswort::richtig() {
+  sperre_.richtig();
+  falschText_.clear();
+  hide();
+}
+
+void TLehrerpasswort::wartenZeigen() {
+  const int64_t ms = fragen_ ? sperre_.wartezeit() : 0;
+  const bool warten = ms > 0;
+  Ok->setEnabled(!warten);
+  Passwort->setReadOnly(warten);
+  if (!warten) {
+    countdown_->stop();
+    if (!falschText_.isEmpty()) Meldung->setText(falschText_);
+    return;
+  }
+  const int sekunden = static_cast<int>((ms + 999) / 1000);
+  Meldung->setText((falschText_.isEmpty() ? QString() : falschText_ + QLatin1Char(' ')) +
+                   (sekunden == 1
+                        ? tr("Das nächste Passwort wird in 1 Sekunde geprüft.")
+                        : tr("Das nächste Passwort wird in %1 Sekunden geprüft.").arg(sekunden)));
+  if (!countdown_->isActive()) countdown_->start();
 }
 
 void TLehrerpasswort::okClick() {
   const QString passwort = Passwort->text();
   if (fragen_) {
+    // While a try waits nothing is checked.
+    if (sperre_.wartezeit() > 0) {
+      wartenZeigen();
+      return;
+    }
     emit eingegeben(passwort);
     return;
   }

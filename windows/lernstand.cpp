@@ -4,22 +4,28 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QTableWidget>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
+#include "common/datei.h"
 #include "lernstand/klassenliste.h"
+#include "platform/fensterfolge.h"
 #include "platform/modal.h"
+#include "platform/sortierung.h"
 #include "platform/zugaenglich.h"
 #include "tasks/aufgabennamen.h"
+#include "tasks/stufen.h"
 #include "worksheet/bericht_pdf.h"
 #include "worksheet/lernstand_diagramm.h"
 
@@ -66,7 +72,9 @@ QString dateiname(const QString& vorne, const std::string& name, const QString& 
 
 }  // namespace
 
-TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
+TLernstand::TLernstand(QWidget* parent)
+    : QWidget(parent, Qt::Window), leser_(std::make_unique<QThreadPool>()) {
+  leser_->setMaxThreadCount(1);
   setWindowTitle(tr("Lernstand"));
   auto* haupt = new QVBoxLayout(this);
 
@@ -103,9 +111,15 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
   Hinweis->setPalette(rot);
   Hinweis->hide();
   haupt->addWidget(Hinweis);
+  Datenschutz = new QLabel(this);
+  Datenschutz->setObjectName(QStringLiteral("Datenschutz"));
+  Datenschutz->setWordWrap(true);
+  Datenschutz->hide();
+  haupt->addWidget(Datenschutz);
 
-  Tabelle =
-      tabelle(this, {tr("Aufgabenart"), tr("Aufgaben"), tr("richtig"), tr("Median Sekunden")}, 0);
+  Tabelle = tabelle(
+      this, {tr("Aufgabenart"), tr("Aufgaben"), tr("richtig"), tr("Median Sekunden"), tr("Stufe")},
+      0);
   Tabelle->setObjectName(QStringLiteral("Tabelle"));
   Tabelle->setMinimumHeight(150);
   haupt->addWidget(Tabelle);
@@ -158,6 +172,7 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(Kind, &QComboBox::activated, this, [this] { kindZeigen(); });
   connect(Zeitraum, &QComboBox::activated, this, [this] { kindZeigen(); });
   connect(Aufzeichnen, &QCheckBox::clicked, this, [this](bool ein) {
+    if (!Aufzeichnen->isEnabled()) return;
     // Switching off loses every answer until it is switched on again: only
     // with the right to change, asked first, and Enter keeps it on.
     if (ein) {
@@ -193,16 +208,47 @@ TLernstand::TLernstand(QWidget* parent) : QWidget(parent, Qt::Window) {
   zugaenglichMachen();
 }
 
-TLernstand::~TLernstand() = default;
+TLernstand::~TLernstand() {
+  // A read still running finishes first: it uses the window's source. What
+  // it would deliver is dropped with the window.
+  leser_->clear();
+  leser_->waitForDone();
+}
 
-void TLernstand::Zeigen() {
+void TLernstand::imHintergrund(std::function<void()> arbeit, std::function<void()> fertig) {
+  ++laufend_;
+  hinweisZeigen();
+  leser_->start([this, arbeit = std::move(arbeit), fertig = std::move(fertig)]() mutable {
+    arbeit();
+    QMetaObject::invokeMethod(
+        this,
+        [this, fertig = std::move(fertig)] {
+          --laufend_;
+          fertig();
+          hinweisZeigen();
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void TLernstand::Zeigen(QWidget* herkunft) {
   lesen();
   adjustSize();
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect s = screen->availableGeometry();
     move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
   }
+  // Closed, the window it was opened from has the focus again.
+  herkunftMerken(this, herkunft);
   modal::show(this);
+}
+
+void TLernstand::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 bool TLernstand::darfAendern() {
@@ -212,7 +258,15 @@ bool TLernstand::darfAendern() {
 }
 
 void TLernstand::aufzeichnenSetzen(bool ein) {
-  Aufzeichnen->setChecked(ein);
+  Aufzeichnen->setChecked(ein && Aufzeichnen->isEnabled());
+}
+
+void TLernstand::aufzeichnenSperren(const QString& grund) {
+  gesperrtGrund_ = grund;
+  Aufzeichnen->setChecked(false);
+  Aufzeichnen->setEnabled(false);
+  Aufzeichnen->setToolTip(grund);
+  hinweisZeigen();
 }
 
 std::string TLernstand::kind() const {
@@ -222,16 +276,41 @@ std::string TLernstand::kind() const {
 void TLernstand::lesen() {
   const QString vorher = Kind->currentText();
   auskunft_ = quelleOeffnen();
-  Kind->clear();
+  Meldung->clear();
+  serverStatusZeigen();
   const std::vector<std::string> klasse =
       klassenliste ? klassenliste() : std::vector<std::string>{};
-  for (const std::string& name : lernstand::anzeigeNamen(auskunft_->namen(), klasse))
-    Kind->addItem(q(name));
-  const int wieder = Kind->findText(vorher);
-  Kind->setCurrentIndex(wieder >= 0 ? wieder : (Kind->count() > 0 ? 0 : -1));
-  Meldung->clear();
-  kindZeigen();
-  serverStatusZeigen();
+  // The names are read off the window thread; until they are there the
+  // window says it is reading.
+  struct Gelesen {
+    std::vector<std::string> namen;
+    std::string hinweis;
+  };
+  const auto gelesen = std::make_shared<Gelesen>();
+  const int auftrag = ++lesenAuftrag_;
+  ++kindAuftrag_;
+  imHintergrund(
+      [quelle = auskunft_, gelesen] {
+        gelesen->namen = quelle->namen();
+        gelesen->hinweis = quelle->hinweis();
+      },
+      [this, gelesen, auftrag, klasse, vorher] {
+        // A newer read replaces this one.
+        if (auftrag != lesenAuftrag_) return;
+        leseHinweis_ = gelesen->hinweis;
+        Kind->clear();
+        for (const std::string& name :
+             namenSortieren(lernstand::anzeigeNamen(gelesen->namen, klasse)))
+          Kind->addItem(q(name));
+        const int wieder = Kind->findText(vorher);
+        Kind->setCurrentIndex(wieder >= 0 ? wieder : (Kind->count() > 0 ? 0 : -1));
+        kindGelesen_.reset();
+        kindZeigen();
+      });
+}
+
+bool TLernstand::laedt() const {
+  return laufend_ > 0;
 }
 
 QLocale TLernstand::sprache() const {
@@ -246,6 +325,44 @@ QString TLernstand::zeitraumText() const {
 
 void TLernstand::kindZeigen() {
   const std::string name = kind();
+  if (name.empty() || !auskunft_) {
+    ++kindAuftrag_;
+    alle_.clear();
+    kindGelesen_ = name;
+    anzeigen();
+    return;
+  }
+  // Another period of the child shown: nothing to read.
+  if (kindGelesen_ == name) {
+    ++kindAuftrag_;
+    anzeigen();
+    return;
+  }
+  // The child's answers are read off the window thread; the buttons that
+  // need them wait for them.
+  for (QPushButton* b : {Bericht, Export, Uebungsblatt, Loeschen}) b->setEnabled(false);
+  struct Gelesen {
+    std::vector<lernstand::Antwort> antworten;
+    std::string hinweis;
+  };
+  const auto gelesen = std::make_shared<Gelesen>();
+  const int auftrag = ++kindAuftrag_;
+  imHintergrund(
+      [quelle = auskunft_, gelesen, name] {
+        gelesen->antworten = quelle->antworten(name);
+        gelesen->hinweis = quelle->hinweis();
+      },
+      [this, gelesen, auftrag, name] {
+        if (auftrag != kindAuftrag_) return;
+        leseHinweis_ = gelesen->hinweis;
+        alle_ = std::move(gelesen->antworten);
+        kindGelesen_ = name;
+        anzeigen();
+      });
+}
+
+void TLernstand::anzeigen() {
+  const std::string name = kindGelesen_.value_or(std::string());
   const auto zeitraum = static_cast<lernstand::Zeitraum>(Zeitraum->currentIndex());
   const QDate tag = heute();
   const std::chrono::year_month_day ymd{std::chrono::year{tag.year()},
@@ -253,14 +370,17 @@ void TLernstand::kindZeigen() {
                                         std::chrono::day{static_cast<unsigned>(tag.day())}};
   // All of the child's answers tell which mistakes are open; the period's
   // are shown.
-  std::vector<lernstand::Antwort> alle;
-  if (auskunft_ && !name.empty()) alle = auskunft_->antworten(name);
   fehlerstand_ = lernstand::Fehlerstand();
-  for (const lernstand::Antwort& a : alle) fehlerstand_.antwort(a);
+  // The steps of "Aufgaben passend wählen", from all answers as well.
+  stufenstand_ = lernstand::Stufenstand();
+  for (const lernstand::Antwort& a : alle_) {
+    fehlerstand_.antwort(a);
+    stufenstand_.antwort(a);
+  }
   const std::string beginn = lernstand::zeitraumBeginn(zeitraum, ymd);
   antworten_.clear();
-  for (lernstand::Antwort& a : alle)
-    if (a.zeit >= beginn) antworten_.push_back(std::move(a));
+  for (const lernstand::Antwort& a : alle_)
+    if (a.zeit >= beginn) antworten_.push_back(a);
   auswertung_ = lernstand::auswerten(antworten_);
   FehlerStand->setText(name.empty()
                            ? QString()
@@ -271,11 +391,11 @@ void TLernstand::kindZeigen() {
   Tabelle->setRowCount(static_cast<int>(auswertung_.arten.size()));
   for (int i = 0; i < Tabelle->rowCount(); ++i) {
     const auto& z = auswertung_.arten[static_cast<size_t>(i)];
-    zeileSetzen(
-        Tabelle, i,
-        {q(AufgabenartName(z.art)), sprache().toString(z.anzahl),
-         anteilAnzeige(z.anteilRichtig, sprache()), sekundenAnzeige(z.medianSekunden, sprache())},
-        true);
+    zeileSetzen(Tabelle, i,
+                {q(AufgabenartName(z.art)), sprache().toString(z.anzahl),
+                 anteilAnzeige(z.anteilRichtig, sprache()),
+                 sekundenAnzeige(z.medianSekunden, sprache()), stufeAnzeige(z.art)},
+                true);
   }
   Fehler->setRowCount(static_cast<int>(auswertung_.fehler.size()));
   for (int i = 0; i < Fehler->rowCount(); ++i) {
@@ -293,6 +413,14 @@ void TLernstand::kindZeigen() {
   hinweisZeigen();
 }
 
+QString TLernstand::stufeAnzeige(int32_t art) const {
+  const auto stufe = stufenstand_.stufeUndBereich(art);
+  if (!stufe) return QString();
+  return tr("%1 von %2")
+      .arg(sprache().toString(stufe->first + 1),
+           sprache().toString(static_cast<int>(Stufen(art, stufe->second).size())));
+}
+
 void TLernstand::diagrammZeichnen() {
   Diagramm->clear();
   {
@@ -304,11 +432,13 @@ void TLernstand::diagrammZeichnen() {
 
 QString TLernstand::hinweisText() const {
   QStringList teile;
-  const std::string lesen = auskunft_ ? auskunft_->hinweis() : std::string();
+  if (laedt()) teile << tr("Der Lernstand wird gelesen …");
+  const std::string lesen = leseHinweis_;
   if (!lesen.empty()) teile << q(lesen);
   const std::string schreiben = aufzeichnungsHinweis ? aufzeichnungsHinweis() : std::string();
   if (!schreiben.empty() && schreiben != lesen) teile << q(schreiben);
-  if (teile.isEmpty() && Kind->count() == 0) teile << tr("Noch keine Antworten aufgezeichnet.");
+  if (teile.isEmpty() && Kind->count() == 0 && auskunft_)
+    teile << tr("Noch keine Antworten aufgezeichnet.");
   if (const size_t ohneName = ohneNameAnzahl ? ohneNameAnzahl() : 0; ohneName > 0)
     teile << (ohneName == 1
                   ? tr("In diesem Programmlauf wurde 1 Antwort ohne Namen nicht aufgezeichnet.")
@@ -326,6 +456,12 @@ void TLernstand::hinweisZeigen() {
   const QString text = hinweisText();
   Hinweis->setText(text);
   Hinweis->setVisible(!text.isEmpty());
+  QStringList datenschutz;
+  if (!gesperrtGrund_.isEmpty()) datenschutz << gesperrtGrund_;
+  if (const QString frist = aufbewahrung ? aufbewahrung() : QString(); !frist.isEmpty())
+    datenschutz << frist;
+  Datenschutz->setText(datenschutz.join(QLatin1Char('\n')));
+  Datenschutz->setVisible(!datenschutz.isEmpty());
 }
 
 void TLernstand::speichern(const QString& titel, const QString& vorschlag, const QString& filter,
@@ -336,10 +472,9 @@ void TLernstand::speichern(const QString& titel, const QString& vorschlag, const
 
 void TLernstand::speichernNach(const QString& pfad, const QByteArray& inhalt) {
   if (pfad.isEmpty()) return;
-  QSaveFile datei(pfad);
-  if (inhalt.isEmpty() || !datei.open(QIODevice::WriteOnly) ||
-      !datei.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-      datei.write(inhalt) != inhalt.size() || !datei.commit()) {
+  // Readable by the teacher only: it holds children's results.
+  if (inhalt.isEmpty() || !writeOwnerOnlyFile(QFile::encodeName(pfad).toStdString(),
+                                              inhalt.toStdString(), Folders::Existing)) {
     modal::message(this, tr("Die Datei %1 konnte nicht geschrieben werden "
                             "(keine Schreibberechtigung oder Datenträger voll).")
                              .arg(QDir::toNativeSeparators(pfad)));
@@ -368,10 +503,10 @@ void TLernstand::ExportClick() {
 
 void TLernstand::UebungsblattClick() {
   const std::string name = kind();
-  if (name.empty() || !auskunft_) return;
+  if (name.empty() || !auskunft_ || kindGelesen_ != name) return;
   // The same sheet as zahlenwabe-blatt --fehler-von makes: from all the
   // child's answers, whatever the period shown.
-  const QByteArray pdf = uebungsblattPdf(name, auskunft_->antworten(name));
+  const QByteArray pdf = uebungsblattPdf(name, alle_);
   if (pdf.isEmpty()) {
     modal::message(this, tr("%1 hat keine Aufgabe falsch gelöst: "
                             "es gibt nichts für ein Übungsblatt.")
@@ -384,12 +519,16 @@ void TLernstand::UebungsblattClick() {
 
 void TLernstand::LoeschenClick() {
   const std::string name = kind();
-  if (name.empty() || !auskunft_ || !darfAendern()) return;
-  const size_t anzahl = auskunft_->antworten(name).size();
+  if (name.empty() || !auskunft_ || kindGelesen_ != name || !darfAendern()) return;
+  const size_t anzahl = alle_.size();
   // The name may hold a "%2" itself: both values go in at once.
-  const QString frage = tr("Soll der Lernstand von „%1“ wirklich gelöscht werden?\n"
-                           "Alle %2 aufgezeichneten Antworten dieses Kindes gehen verloren.")
-                            .arg(q(name), QString::number(anzahl));
+  const QString frage = anzahl == 1
+                            ? tr("Soll der Lernstand von „%1“ wirklich gelöscht werden?\n"
+                                 "Die eine aufgezeichnete Antwort dieses Kindes geht verloren.")
+                                  .arg(q(name))
+                            : tr("Soll der Lernstand von „%1“ wirklich gelöscht werden?\n"
+                                 "Alle %2 aufgezeichneten Antworten dieses Kindes gehen verloren.")
+                                  .arg(q(name), QString::number(anzahl));
   // Enter keeps the record.
   modal::question(
       this, frage,
@@ -400,7 +539,8 @@ void TLernstand::LoeschenClick() {
 }
 
 void TLernstand::loeschen(const std::string& name) {
-  if (!auskunft_) return;
+  // Not while a read uses the source (the buttons wait for it too).
+  if (!auskunft_ || laedt()) return;
   if (amServerLoeschen(name)) return;
   if (auskunft_->loeschen(name) < 0) {
     modal::message(this, tr("Der Lernstand von „%1“ konnte nicht gelöscht werden.\n%2")
@@ -426,6 +566,7 @@ void TLernstand::zugaenglichMachen() {
            QCoreApplication::translate("Zugaenglichkeit",
                                        "Aufgabe, Antworten des Kindes, richtige Antwort, wie oft"));
   benennen(Hinweis, QCoreApplication::translate("Zugaenglichkeit", "Hinweis"));
+  benennen(Datenschutz, QCoreApplication::translate("Zugaenglichkeit", "Datenschutz"));
 }
 
 }  // namespace zw

@@ -28,6 +28,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QThreadPool;
 class QVBoxLayout;
 
 namespace zw {
@@ -40,12 +41,18 @@ class TLernstand : public QWidget {
   explicit TLernstand(QWidget* parent = nullptr);
   ~TLernstand() override;
 
-  // Reads the record and shows the window modally until it is closed.
-  void Zeigen();
+  // Reads the record and shows the window modally until it is closed; then
+  // `herkunft` (else the window active now) has the focus again.
+  void Zeigen(QWidget* herkunft = nullptr);
   // Reads the record afresh: the children's names, then the chosen child.
+  // The record is read off the window thread: the window shows the names
+  // and the child once they are read, and says meanwhile that it reads.
   void lesen();
-  // The chosen child in the chosen period.
+  // The chosen child in the chosen period (its answers read off the window
+  // thread when it is another child than the one shown).
   void kindZeigen();
+  // Whether a read of the record is still running.
+  bool laedt() const;
 
   void BerichtClick();
   void ExportClick();
@@ -67,6 +74,13 @@ class TLernstand : public QWidget {
   // teacher password); unset: always.
   std::function<bool()> aendernErlaubt;
   void aufzeichnenSetzen(bool ein);
+  // Recording is off whatever the tick says (Aufzeichnen=nein in the
+  // machine's settings file, or no folder for the record): the tick is
+  // cleared and cannot be set; `grund`, when not empty, is shown.
+  void aufzeichnenSperren(const QString& grund);
+  // What the window says about keeping the record: the period (Aufbewahrung=)
+  // and what was deleted at start; empty: nothing.
+  std::function<QString()> aufbewahrung;
   // Shows the notes afresh (the recording's state has changed).
   void hinweisZeigen();
   // Says in the message line at the bottom what has happened.
@@ -97,6 +111,8 @@ class TLernstand : public QWidget {
  protected:
   // Closing the window forgets the teacher's password.
   void hideEvent(QHideEvent* event) override;
+  // Escape closes the window like "Schließen".
+  void keyPressEvent(QKeyEvent* event) override;
 
  signals:
   // The tick "Aufgaben aufzeichnen" was set or cleared by the user.
@@ -119,6 +135,9 @@ class TLernstand : public QWidget {
   // "offene Fehler" and "gelernt" of the chosen child.
   QLabel* FehlerStand = nullptr;
   QCheckBox* Aufzeichnen = nullptr;
+  // Why recording is off for every user, and the record's period.
+  QLabel* Datenschutz = nullptr;
+  QString gesperrtGrund_;
   QPushButton* Bericht = nullptr;
   QPushButton* Export = nullptr;
   QPushButton* Uebungsblatt = nullptr;
@@ -151,7 +170,24 @@ class TLernstand : public QWidget {
   std::unique_ptr<lernstand::Quelle> quelleOeffnen();
   void serverStatusZeigen();
 
-  std::unique_ptr<lernstand::Quelle> auskunft_;
+  // Runs `arbeit` on the window's reading thread (one read at a time, in
+  // order), then `fertig` on the window thread.
+  void imHintergrund(std::function<void()> arbeit, std::function<void()> fertig);
+  // Shows the child read last in the chosen period.
+  void anzeigen();
+
+  // Used by one read at a time on the reading thread; by the window thread
+  // only while no read runs.
+  std::shared_ptr<lernstand::Quelle> auskunft_;
+  std::unique_ptr<QThreadPool> leser_;
+  int laufend_ = 0;  // reads started and not yet delivered
+  // The newest read of the names and of a child; older ones deliver nothing.
+  int lesenAuftrag_ = 0;
+  int kindAuftrag_ = 0;
+  // What the last read found wrong; the child whose answers are in alle_.
+  std::string leseHinweis_;
+  std::optional<std::string> kindGelesen_;
+  std::vector<lernstand::Antwort> alle_;
   // The class overview being read from the server (lernstand_schulserver.cpp).
   std::unique_ptr<lernstand::KlassenAbruf> klassenAbruf_;
   // A child's record being deleted on the server (lernstand_schulserver.cpp).
@@ -164,6 +200,10 @@ class TLernstand : public QWidget {
   std::vector<lernstand::Antwort> antworten_;
   lernstand::Auswertung auswertung_;
   lernstand::Fehlerstand fehlerstand_;
+  lernstand::Stufenstand stufenstand_;
+  // The child's step of "Aufgaben passend wählen" in a kind ("2 von 4"),
+  // in the number range last answered; empty before any answer.
+  QString stufeAnzeige(int32_t art) const;
 };
 
 }  // namespace zw

@@ -107,7 +107,8 @@ void TLernstand::AnmeldenClick() {
 }
 
 void TLernstand::KlasseClick() {
-  if (!auskunft_ || klassenAbruf_) return;
+  // Not while a read uses the source, nor while the server's overview loads.
+  if (!auskunft_ || laedt() || klassenAbruf_) return;
   const QDate tag = heute();
   const std::chrono::year_month_day ymd{std::chrono::year{tag.year()},
                                         std::chrono::month{static_cast<unsigned>(tag.month())},

@@ -57,9 +57,12 @@ Spielfenster::~Spielfenster() {
 
 void Spielfenster::aufbauen(QSize bildschirm) {
   setWindowFlags(kFensterRahmen);
-  computer_ = new ZeigerComputer(*this);
-  connect(computer_, &ZeigerComputer::zugFertig, this,
-          [this](bool genommen) { computerFertig(genommen); });
+  computer_ = new ZeigerComputer(this, partie(), *this);
+  // A won game of the test mode starts the next one after a while.
+  connect(computer_, &ZeigerComputer::zugFertig, this, [this] {
+    if (partie().spielEnde() && partie().testmodus() && !NeustartUhr->isActive())
+      NeustartUhr->start();
+  });
   partie().spielerSetzen(TSpielerArt::Computer, computer_);
   partie().spielerSetzen(TSpielerArt::Kind, &kind_);
   partie().anzeigeSetzen(this);
@@ -210,8 +213,8 @@ void Spielfenster::aktivieren() {
   // menu in the client role without one could never be closed. The frame is
   // set before any move, so the window is not shown anew after the
   // computer's first move (nor again when that move ended with it closed).
-  const bool client = partie().spielart() == TSpielart::NetzClient &&
-                      (!clientVerbindungSteht || clientVerbindungSteht());
+  const bool client =
+      partie().spielart() == TSpielart::NetzClient && umgebung_->clientVerbindungSteht();
   const Qt::WindowFlags rahmen = client ? kClientRahmen : kFensterRahmen;
   if (windowFlags() != rahmen) {
     const bool sichtbar = isVisible();
@@ -274,7 +277,29 @@ void Spielfenster::zelleGeaendert(int zeile, int spalte) {
   markenAufZelle(zeile, spalte);
 }
 
+void Spielfenster::brettNeu() {
+  // The empty board at this window's size, as drawn when it opened.
+  if (!BrettBild.isNull()) canvas().drawImage(0, 0, BrettBild);
+}
+
+void Spielfenster::amZugGeaendert() {
+  statusZeichnen();
+  // After a win the winning chain shows before any message.
+  markenZeichnen();
+}
+
+void Spielfenster::aufgabeGeschlossen() {
+  anzeigeSetzen(QString());
+  BNeu->setEnabled(true);
+}
+
 void Spielfenster::aufgabeGeoeffnet(int zeile, int spalte) {
+  // The child's task waits for its answer on the keypad.
+  if (partie().phase() == Phase::AufgabeOffen) {
+    Tastenfeld->setEnabled(true);
+    BNeu->setEnabled(false);
+    eingabe_.clear();
+  }
   const QString aufgabe = QString::fromStdString(p_.partie.aufgabe().AufgabeText);
   AufgabeInZelle(p_.partie.brett().Zellen[zeile][spalte], aufgabe, canvas());
   anzeigeSetzen(aufgabe);
@@ -308,70 +333,31 @@ void Spielfenster::brettGeklickt(int x, int y) {
   for (int i = 1; i <= 10 && !gewaehlt; ++i)
     for (int j = 1; j <= 10 && !gewaehlt; ++j)
       if (PunktInZelle(p_.partie.brett().Zellen[i][j], p_.partie.brett().Feldgroesse, x, y))
-        gewaehlt = spiel.zelleWaehlen(i, j);
-  if (!gewaehlt) {
-    nachDemKind();
-    return;
-  }
-  Tastenfeld->setEnabled(true);
-  BNeu->setEnabled(false);
-  eingabe_.clear();
-  spiel.aufgabeStellen();
+        gewaehlt = spiel.waehlen(i, j);
+  if (!gewaehlt) spiel.klickDaneben();
 }
 
-void Spielfenster::kindZugBeendet() {
-  anzeigeSetzen(QString());
-  BNeu->setEnabled(true);
-  StatusZeigen();
-  nachDemKind();
-}
-
-void Spielfenster::nachDemKind() {
-  if (partie().computerAmZug()) {
-    siegNachComputer_ = true;
-    partie().weiter();
-    return;
-  }
-  siegZeigen();
-}
-
-void Spielfenster::computerFertig(bool genommen) {
-  // In the test mode, and in a tempo game, the computer moves again at once.
-  if (genommen && partie().computerZiehtWeiter()) {
-    partie().weiter();
-    return;
-  }
-  if (std::exchange(siegNachComputer_, false)) siegZeigen();
-}
-
-void Spielfenster::siegZeigen() {
-  Partie& spiel = partie();
-  if (!spiel.spielEnde()) return;
-  const bool gratulieren = spiel.siegMelden();
-  StatusZeigen();
+void Spielfenster::gewonnen(Farbe sieger, const std::vector<TZellort>&, bool gratulieren) {
+  // The chain is on the board already (markenZeichnen).
   if (gratulieren)
-    modal::message(this, tr("Gratulation!\n%1 hat gewonnen!").arg(spielerName(spiel.aktSpieler())));
+    modal::message(this, tr("Gratulation!\n%1 hat gewonnen!").arg(spielerName(sieger)));
 }
 
-void Spielfenster::korrekturZeigen(int zeile, const std::string& aufgabe) {
+void Spielfenster::korrekturZeigen(int zeile, const std::string& aufgabe,
+                                   const std::string& loesung) {
   if (!Korrektur) {
-    korrekturGeschlossen();
+    partie().korrekturGesehen();
     return;
   }
-  Korrektur->setzeText(QString::fromStdString(aufgabe + " " + p_.partie.aufgabe().LoesungText));
+  Korrektur->setzeText(QString::fromStdString(aufgabe + " " + loesung));
   const QRect rahmen = frameGeometry();
   const TPunkt pos = KorrekturPosition({rahmen.x(), rahmen.y()}, layout_.breite, layout_.hoehe,
                                        Korrektur->width(), zeile);
   Korrektur->move(pos.x, pos.y);
   // However it closes: its button, its close box, or hidden from outside.
-  modal::afterHidden(Korrektur, [this] { korrekturGeschlossen(); });
+  // Not after the game's window has closed meanwhile (zugBeenden refuses).
+  modal::afterHidden(Korrektur, [this] { partie().korrekturGesehen(); });
   modal::show(Korrektur);
-}
-
-void Spielfenster::korrekturGeschlossen() {
-  // Not after the game's window has closed meanwhile.
-  if (!partie().zugBeenden()) return;
-  kindZugBeendet();
 }
 
 void Spielfenster::StatusZeigen() {
@@ -399,10 +385,11 @@ void Spielfenster::statusZeichnen() {
               tr("Pink : %1").arg(QString::fromStdString(GroupDigits(spiel.siege(Farbe::Pink)))));
     c.font = alt;
   }
-  // The computer is named in a sentence of its own.
+  // The computer is named in a sentence of its own (the test mode names the
+  // colours).
   if (!hinweis_.isEmpty())
     name = hinweis_;
-  else if (name == QLatin1String("PC"))
+  else if (!spiel.testmodus() && spiel.vomComputerGespielt(spiel.aktSpieler()))
     name = spiel.spielEnde() ? tr("Der PC hat gewonnen!") : tr("Der PC ist am Zug!");
   else
     name = spiel.spielEnde() ? tr("%1 hat gewonnen!").arg(name) : tr("%1 ist am Zug!").arg(name);
@@ -424,9 +411,9 @@ void Spielfenster::statusZeichnen() {
 
 void Spielfenster::BNeuClick() {
   NeustartUhr->stop();
+  // The board is drawn empty as the game reports it.
   neuesSpielVorbereiten();
-  BrettFlaeche->canvas().drawImage(0, 0, BrettBild);
-  StatusZeigen();
+  amZugGeaendert();
   partie().weiter();
 }
 
@@ -446,7 +433,7 @@ bool Spielfenster::schliessenErlaubt() {
   // A client's network game ends by the server's "X" or a broken connection,
   // not by the window manager (the window has no close box then).
   if (partie().spielart() == TSpielart::NetzClient && !serverSchliesst_ &&
-      (!clientVerbindungSteht || clientVerbindungSteht()))
+      umgebung_->clientVerbindungSteht())
     return false;
   if (partie().spielart() != TSpielart::NetzServer || partie().aktSpieler() != Farbe::Pink ||
       partie().spielEnde())
@@ -495,7 +482,6 @@ void Spielfenster::hideEvent(QHideEvent* e) {
   NeustartUhr->stop();
   computer_->anhalten();
   partie().abbrechen();
-  siegNachComputer_ = false;
   modal::closeMessages(abbruchFrage());
 }
 
@@ -519,14 +505,10 @@ void Spielfenster::UserInput(char key) {
 void Spielfenster::Taste_EnterClick() {
   Partie& spiel = partie();
   if (spiel.phase() != Phase::AufgabeOffen) return;
-  spiel.antwortPruefen(eingabe_);
-  eingabe_.clear();
+  const std::string eingabe = std::exchange(eingabe_, std::string());
   Tastenfeld->setEnabled(false);
-  const std::string aufgabe = p_.partie.aufgabe().AufgabeText;
-  if (spiel.antwortAuswerten())
-    kindZugBeendet();
-  else
-    korrekturZeigen(spiel.zugZeile(), aufgabe);
+  // The game reports the claimed cell, or the correction to show.
+  spiel.antworten(eingabe);
 }
 
 void Spielfenster::tasteGedrueckt(char key) {
@@ -568,12 +550,6 @@ bool Spielfenster::eventFilter(QObject* o, QEvent* e) {
 }  // namespace zw
 
 namespace zw {
-
-void Spielfenster::peerErgebnisGezeigt() {
-  StatusZeigen();
-  // The computer on this side answers the peer's move.
-  partie().weiter();
-}
 
 void Spielfenster::durchServerSchliessen() {
   serverSchliesst_ = true;

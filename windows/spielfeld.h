@@ -9,11 +9,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "board/spiel.h"
 #include "game/programmdaten.h"
 #include "platform/canvas.h"
 #include "platform/modal.h"
+#include "windows/computerzug.h"
 
 class QGroupBox;
 class QKeyEvent;
@@ -24,9 +26,23 @@ class QTimer;
 namespace zw {
 
 class Korrekturfenster;
-class ZeigerComputer;
 
-class Spielfenster : public QWidget, private PartieAnzeige {
+// What the game window takes from outside itself: the real mouse pointer,
+// how long a wait really lasts, and whether a client's connection to its
+// server stands. The defaults are the real pointer and time and a standing
+// connection; the program gives the connection's, a test its own.
+class Spielumgebung {
+ public:
+  virtual ~Spielumgebung() = default;
+  virtual QPoint zeigerPosition() const;
+  virtual void zeigerBewegen(QPoint nach);
+  // A wait of ms lasts until more than ms milliseconds have passed, counted
+  // in whole milliseconds: a pointer step of "1 ms" shows for 2 ms.
+  virtual uint32_t warteDauer(uint32_t ms) const { return ms + 1; }
+  virtual bool clientVerbindungSteht() const { return true; }
+};
+
+class Spielfenster : public QWidget, private PartieAnzeige, private Computerbuehne {
   Q_OBJECT
  public:
   // How long the computer's wrong answer shows before the child's turn.
@@ -60,9 +76,6 @@ class Spielfenster : public QWidget, private PartieAnzeige {
   // Writes a text of the test mode on the board.
   void TestAnzeige(const std::string& text);
 
-  // The peer's answer has been applied to the game: the status line shows
-  // whose turn it is.
-  void peerErgebnisGezeigt();
   // The server ended the client's game ("X"): the window closes.
   void durchServerSchliessen();
   // Closes the window at once: no question, no message to the peer (the
@@ -98,16 +111,14 @@ class Spielfenster : public QWidget, private PartieAnzeige {
   // The empty board as drawn at activation.
   QImage BrettBild;
 
-  // Filled in at start: the correction window; whether the connection to
-  // the server stands (the client's window has no close box then).
+  // Given at start: the correction window; the pointer, the time and the
+  // client's connection (not owned; nullptr: the real pointer and time, a
+  // standing connection). The client's window has no close box while its
+  // connection stands.
   void korrekturSetzen(Korrekturfenster* korrektur) { Korrektur = korrektur; }
-  std::function<bool()> clientVerbindungSteht;
-  // The pointer as the computer moves it, and how long each of its waits
-  // (a pointer step, a pause) really lasts given the program's time in ms;
-  // tests replace them.
-  std::function<QPoint()> zeigerLesen;
-  std::function<void(QPoint)> zeigerSetzen;
-  std::function<uint32_t(uint32_t)> wartezeit;
+  void umgebungSetzen(Spielumgebung* umgebung) {
+    umgebung_ = umgebung ? umgebung : &standardUmgebung_;
+  }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -149,31 +160,31 @@ class Spielfenster : public QWidget, private PartieAnzeige {
   void anzeigeSetzen(const QString& text);
   // In this face, or smaller until the text fits.
   void anzeigeSetzen(const QString& text, QFont schrift);
-  // What the game reports.
+  // What the game reports; the window draws it and decides nothing.
   void zelleGeaendert(int zeile, int spalte) override;
   void aufgabeGeoeffnet(int zeile, int spalte) override;
-  friend class ZeigerComputer;
+  void brettNeu() override;
+  void amZugGeaendert() override;
+  void aufgabeGeschlossen() override;
   // The correction window for a wrongly answered cell; the move ends when it
   // is closed.
-  void korrekturZeigen(int zeile, const std::string& aufgabe);
-  void korrekturGeschlossen();
-  // The child's move has ended: the display empties, the status shows, and
-  // the game goes on (the computer's answer, or the win).
-  void kindZugBeendet();
-  // After a child's move or click: the computer answers; the win shows once
-  // the moves are done.
-  void nachDemKind();
-  void computerFertig(bool genommen);
-  void siegZeigen();
+  void korrekturZeigen(int zeile, const std::string& aufgabe, const std::string& loesung) override;
+  void gewonnen(Farbe sieger, const std::vector<TZellort>& kette, bool gratulieren) override;
+  // What the computer's turn asks of the window (computerzug.cpp).
+  bool buehneOffen() const override { return isVisible(); }
+  QPoint zellZiel(int zeile, int spalte) const override;
+  const QWidget* tasteFuer(char zeichen) const override;
+  void anzeigen(const QString& text) override { anzeigeSetzen(text); }
+  void verrechnetZeigen(const QString& angezeigt) override;
+  void testText(const std::string& text) override { TestAnzeige(text); }
+  void zugLaeuft(bool laeuft) override;
+  int32_t zeigertempo() const override;
+  QPoint zeigerPosition() const override;
+  void zeigerBewegen(QPoint nach) override;
+  uint32_t warteDauer(uint32_t ms) const override;
   // The status line without counting a win (a repaint).
   void statusZeichnen();
-  // The computer's wrong answer in the display, marked, and the status line
-  // saying so; an empty text ends this.
-  void verrechnetZeigen(const QString& angezeigt);
   QString spielerName(Farbe farbe) const;
-  // Screen position of a point of the paint box or of a key's centre.
-  QPoint zellZiel(int zeile, int spalte) const;
-  static QPoint tastenZiel(const QWidget* taste);
   // Keyboard play: the board takes focus by Tab; a key for the board is
   // handled and true returned, any other left to the answer keys.
   void tastaturEinrichten();
@@ -191,6 +202,8 @@ class Spielfenster : public QWidget, private PartieAnzeige {
   void markenZeichnen();
 
   Programmdaten& p_;
+  Spielumgebung standardUmgebung_;
+  Spielumgebung* umgebung_ = &standardUmgebung_;
   // The answer being typed.
   std::string eingabe_;
   ZeigerComputer* computer_ = nullptr;
@@ -204,9 +217,6 @@ class Spielfenster : public QWidget, private PartieAnzeige {
   bool abbruchBestaetigt_ = false;
   // The window's frame changes: hidden and shown again, the game goes on.
   bool rahmenWechsel_ = false;
-  // A child's move handed the turn to the computer: the win shows once the
-  // computer's moves are done.
-  bool siegNachComputer_ = false;
   // Said in the status line instead of whose turn it is (the computer's
   // wrong answer); the display's own description meanwhile.
   QString hinweis_;

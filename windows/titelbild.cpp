@@ -24,7 +24,8 @@ constexpr int kTitelFeldgroesse = 15;
 
 TTitelbild::TTitelbild(Programmdaten& programm, QWidget* parent)
     : QMainWindow(parent), p_(programm) {
-  setWindowTitle(QStringLiteral("Zahlenwabe V%1").arg(QString::fromUtf8(kVersion)));
+  // The title window writes "v", the game windows "V" before the version.
+  setWindowTitle(QStringLiteral("Zahlenwabe v%1").arg(QString::fromUtf8(kVersion)));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);

@@ -44,7 +44,8 @@ class Bericht {
     double y = kRandOben + 30;
 
     // The table per task kind.
-    const double spalten[] = {kRandLinks, kRandLinks + 78, kRandLinks + 106, kRandLinks + 134};
+    const double spalten[] = {kRandLinks, kRandLinks + 68, kRandLinks + 86, kRandLinks + 116,
+                              kRandLinks + 151};
     const QFont kopf = schrift(11, true);
     const QFont zelle = schrift(11);
     text(spalten[0], y, QCoreApplication::translate("Lernstandbericht", "Aufgabenart"), kopf);
@@ -52,6 +53,7 @@ class Bericht {
     rechts(spalten[2] + 20, y, QCoreApplication::translate("Lernstandbericht", "richtig"), kopf);
     rechts(spalten[3] + 30, y, QCoreApplication::translate("Lernstandbericht", "Median Sekunden"),
            kopf);
+    text(spalten[4], y, QCoreApplication::translate("Lernstandbericht", "Stand"), kopf);
     linie(kRandLinks, y + 2, kRandLinks + kInhaltBreite, y + 2, 0.25);
     y += kZeile;
     for (const auto& z : a.arten) {
@@ -59,6 +61,7 @@ class Bericht {
       rechts(spalten[1] + 20, y, sprache_.toString(z.anzahl), zelle);
       rechts(spalten[2] + 20, y, anteilAnzeige(z.anteilRichtig, sprache_), zelle);
       rechts(spalten[3] + 30, y, sekundenAnzeige(z.medianSekunden, sprache_), zelle);
+      text(spalten[4], y, QString::fromStdString(lernstand::niveauText(z.niveau)), zelle);
       y += kZeile;
     }
     text(spalten[0], y, QCoreApplication::translate("Lernstandbericht", "zusammen"), kopf);

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/datei.h"
 #include "common/uebersetzbar.h"
 #include "common/uhr.h"
 #include "common/version.h"
@@ -29,6 +30,7 @@
 #include "platform/schrift.h"
 #include "platform/uebersetzung.h"
 #include "settings/konfiguration.h"
+#include "settings/systemdatei.h"
 #include "tasks/aufgaben.h"
 #include "tasks/aufgabenarten.h"
 #include "worksheet/bericht_pdf.h"
@@ -254,6 +256,10 @@ int main(int argc, char** argv) {
     if (!pdfDatei->open(QIODevice::WriteOnly))
       return fehler("Datei '" + *auftrag.pdf + "' kann nicht geschrieben werden (" +
                     schreibHindernis(pdfDatei->fileName()) + ")");
+    // Only a test that the file can be written before the work: the sheet
+    // itself goes in as every file of the program does, readable by its
+    // owner only (a child's mistakes are on it).
+    pdfDatei->cancelWriting();
   }
 
   const uint64_t seed = auftrag.seed ? *auftrag.seed : zw::uhrSeed();
@@ -261,9 +267,18 @@ int main(int argc, char** argv) {
   std::vector<zw::lernstand::Antwort> antworten;
   std::string fehlerVonName = auftrag.fehlerVon.value_or(std::string());
   if (auftrag.fehlerVon) {
+    // The record where the game keeps it: in the folder Lernstand= names,
+    // else in the user's data folder.
+    const zw::SettingsChoice wahl = zw::ChooseSettingsFile();
+    const zw::SettingValue ort = zw::LookupSetting(wahl, "Lernstand");
+    const QString ordner = ort.raw.empty()
+                               ? zw::datenOrdner()
+                               : QString::fromStdString(zw::ExpandFolder(ort.file, ort.raw));
+    if (ordner.isEmpty())
+      return fehler("Der Ordner des Lernstands (Lernstand= in " + ort.file +
+                    ") lässt sich nicht bestimmen");
     const std::string datei =
-        (zw::datenOrdner() + QLatin1Char('/') + QString::fromUtf8(zw::lernstand::kDateiname))
-            .toStdString();
+        (ordner + QLatin1Char('/') + QString::fromUtf8(zw::lernstand::kDateiname)).toStdString();
     zw::lernstand::Auskunft auskunft(datei);
     if (const std::string hinweis = auskunft.hinweis(); !hinweis.empty()) return fehler(hinweis);
     antworten = auskunft.antworten(*auftrag.fehlerVon);
@@ -272,10 +287,9 @@ int main(int argc, char** argv) {
     // spells it, else as first recorded.
     for (const std::string& name : auskunft.namen())
       if (zw::lernstand::gleichesKind(name, *auftrag.fehlerVon)) {
-        std::string liste = zw::CfgFilePath(zw::kSettingsFile, "Klassenliste");
+        std::string liste = zw::CfgFilePath(wahl.path(), "Klassenliste");
         if (liste.empty())
-          liste = (zw::datenOrdner() + QLatin1Char('/') +
-                   QString::fromUtf8(zw::lernstand::kKlassenlisteDatei))
+          liste = (ordner + QLatin1Char('/') + QString::fromUtf8(zw::lernstand::kKlassenlisteDatei))
                       .toStdString();
         fehlerVonName =
             zw::lernstand::anzeigeNamen({name}, zw::lernstand::klassenlisteLesen(liste)).front();
@@ -309,7 +323,8 @@ int main(int argc, char** argv) {
       angaben.seed = seed;
       pdf = zw::blattPdf(eintraege, angaben);
     }
-    if (pdf.isEmpty() || pdfDatei->write(pdf) != pdf.size() || !pdfDatei->commit()) {
+    if (pdf.isEmpty() ||
+        !zw::writeOwnerOnlyFile(*auftrag.pdf, pdf.toStdString(), zw::Folders::Existing)) {
       std::fprintf(stderr, "%s: Datei '%s' konnte nicht vollständig geschrieben werden (%s)\n",
                    kName, auftrag.pdf->c_str(), schreibHindernis(pdfDatei->fileName()).c_str());
       return 1;

@@ -11,6 +11,8 @@
 #include <QtTest>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "app/benutzerwahl.h"
 #include "app/darstellung.h"
 #include "app/programm.h"
@@ -46,6 +48,7 @@ class BenutzerwahlTest : public QObject {
     anwendungEinrichten(*qApp);
     QVERIFY(dir_.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.path()));
     modal::setMessageHandler([](const modal::Request&) { return modal::Answer::Ok; });
   }
   void init() {
@@ -62,11 +65,48 @@ class BenutzerwahlTest : public QObject {
     QCOMPARE(p->Einstell->staerke(), Staerke::Stark);
     QVERIFY(!p->Einstell->grosseDarstellung());
     QVERIFY(!p->Einstell->fehlerWiederholen());
+    QVERIFY(!p->einstellungen.rechenhilfe && !p->Einstell->rechenhilfe());
+    QVERIFY(!p->einstellungen.aufgabenPassend && !p->Einstell->aufgabenPassend());
     control<QLineEdit>(p->Einstell, "Name1Feld")->setText(QStringLiteral("Anna"));
     p->Einstell->OkButtonClick();
     QVERIFY(!gespeichert());
     QCOMPARE(BenutzerwahlLesen(), Benutzerwahl{});
     fensterFreigeben(*p);
+  }
+
+  // A FIFO or a huge file as the settings: nothing stored, the start goes on
+  // at once; a file that cannot be written says so.
+  void einstellungsDateiUnbrauchbar() {
+    const QString datei = dir_.path() + QStringLiteral("/zahlenwabe/zahlenwabe.conf");
+    QVERIFY(QDir().mkpath(dir_.path() + QStringLiteral("/zahlenwabe")));
+    QCOMPARE(::mkfifo(QFile::encodeName(datei).constData(), 0600), 0);
+    QCOMPARE(BenutzerwahlLesen(), Benutzerwahl{});
+    QFile::remove(datei);
+    {
+      QFile f(datei);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("[Computer]\nStaerke=mittel\n[Anzeige]\nGrosseDarstellung=true\n");
+      f.resize(100 << 20);
+    }
+    QCOMPARE(BenutzerwahlLesen(), Benutzerwahl{});
+    QFile::remove(datei);
+    QVERIFY(QDir().mkpath(datei));
+    QStringList meldungen;
+    modal::setMessageHandler([&meldungen](const modal::Request& r) {
+      meldungen << r.text;
+      return modal::Answer::Ok;
+    });
+    auto p = starten();
+    control<QLineEdit>(p->Einstell, "Name1Feld")->setText(QStringLiteral("Anna"));
+    p->Einstell->fehlerWiederholenZeigen(true);
+    p->Einstell->OkButtonClick();
+    modal::setMessageHandler([](const modal::Request&) { return modal::Answer::Ok; });
+    QCOMPARE(meldungen.size(), 1);
+    QVERIFY2(meldungen[0].contains(QStringLiteral("konnten nicht in")) &&
+                 meldungen[0].contains(QStringLiteral("zahlenwabe.conf")),
+             qPrintable(meldungen[0]));
+    fensterFreigeben(*p);
+    QDir(datei).removeRecursively();
   }
 
   // "Ok" keeps the choice for the next start; "Abbruch" keeps nothing.
@@ -77,7 +117,10 @@ class BenutzerwahlTest : public QObject {
     control<RadioGroup>(e, "StaerkeBox")->item(2)->click();
     control<QCheckBox>(e, "GrossBox")->setChecked(true);
     control<QCheckBox>(e, "FehlerBox")->setChecked(true);
+    control<QCheckBox>(e, "RechenhilfeBox")->setChecked(true);
+    control<QCheckBox>(e, "PassendBox")->setChecked(true);
     e.OkButtonClick();
+    QVERIFY(p->einstellungen.rechenhilfe && p->einstellungen.aufgabenPassend);
     QCOMPARE(p->partie.staerke(), Staerke::Leicht);
     QVERIFY(p->einstellungen.grosseDarstellung);
     QVERIFY(p->einstellungen.fehlerWiederholen);
@@ -102,6 +145,8 @@ class BenutzerwahlTest : public QObject {
     QVERIFY(neu->Einstell->grosseDarstellung());
     QVERIFY(neu->einstellungen.fehlerWiederholen);
     QVERIFY(neu->Einstell->fehlerWiederholen());
+    QVERIFY(neu->einstellungen.rechenhilfe && neu->Einstell->rechenhilfe());
+    QVERIFY(neu->einstellungen.aufgabenPassend && neu->Einstell->aufgabenPassend());
     fensterFreigeben(*neu);
   }
 

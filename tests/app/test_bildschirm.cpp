@@ -122,6 +122,7 @@ int main(int argc, char** argv) {
   // The user keeps the larger view, in a settings place of the test's own.
   QTemporaryDir ort;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ort.path());
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(ort.path()));
   zw::BenutzerwahlSchreiben({zw::Staerke::Stark, true});
   qunsetenv("QT_SCALE_FACTOR");
   const auto einrichten = [](QApplication& a) { zw::anwendungEinrichten(a); };

@@ -3,6 +3,8 @@
 // the right password, a wrong one is refused, and deleting, switching
 // recording off and changing the class list are refused without it. The
 // stored file never holds the password.
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -21,6 +23,7 @@
 #include "lernstand/lehrerpasswort.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
+#include "tests/windows/lernstand_gelesen.h"
 #include "tests/windows/steuerelement.h"
 #include "windows/klassenliste.h"
 #include "windows/lehrerpasswort.h"
@@ -152,6 +155,8 @@ class LehrerpasswortTest : public QObject {
     // The right one opens it, and inside it the record may be deleted.
     lernstandWaehlen();
     imFenster = [&] {
+      // Once the child is read and shown.
+      QVERIFY(testhilfe::gelesen(fenster));
       QTest::mouseClick(control<QPushButton>(fenster, "Loeschen"), Qt::LeftButton);
     };
     eingeben(geheim);
@@ -163,11 +168,88 @@ class LehrerpasswortTest : public QObject {
     QTRY_VERIFY(!fenster->aendernErlaubt());
   }
 
+  // After three wrong passwords in a row the next is checked only after 1 s,
+  // then 2 s, 4 s ...: shown as a countdown, Ok and Enter locked meanwhile,
+  // the window answering (the clock is the test's). The right one ends it.
+  void wartenNachDreiFalschen() {
+    QVERIFY(lernstand::passwortSetzen(datei(lernstand::kPasswortDatei), "Schwamm", 1000));
+    int64_t jetzt = 5000;
+    passwort->uhrSetzen([&jetzt] { return jetzt; });
+    lernstandWaehlen();
+    QVERIFY(passwort->isVisible());
+    QSignalSpy eingegeben(passwort.get(), &TLehrerpasswort::eingegeben);
+    auto* ok = control<QPushButton>(passwort, "Ok");
+    auto* meldung = control<QLabel>(passwort, "Meldung");
+    for (int i = 0; i < 2; ++i) eingeben(QStringLiteral("falsch"));
+    QVERIFY(ok->isEnabled());
+    eingeben(QStringLiteral("falsch"));
+    QCOMPARE(eingegeben.count(), 3);
+    QVERIFY(!ok->isEnabled());
+    QCOMPARE(meldung->text(), QStringLiteral("Das Passwort stimmt nicht. Das nächste Passwort "
+                                             "wird in 1 Sekunde geprüft."));
+    // Neither Ok nor Enter tries the right one now.
+    control<QLineEdit>(passwort, "Passwort")->setText(QStringLiteral("Schwamm"));
+    QTest::keyClick(control<QLineEdit>(passwort, "Passwort"), Qt::Key_Return);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(eingegeben.count(), 3);
+    QVERIFY(geoeffnet.isEmpty());
+    QVERIFY(control<QPushButton>(passwort, "Abbrechen")->isEnabled());
+    jetzt += 1000;
+    QTRY_VERIFY(ok->isEnabled());
+    QCOMPARE(meldung->text(), QStringLiteral("Das Passwort stimmt nicht."));
+    // The fourth wrong one waits twice as long, counted down.
+    eingeben(QStringLiteral("falsch"));
+    QVERIFY(meldung->text().endsWith(QStringLiteral("in 2 Sekunden geprüft.")));
+    jetzt += 1000;
+    QTRY_VERIFY(meldung->text().endsWith(QStringLiteral("in 1 Sekunde geprüft.")));
+    QVERIFY(!ok->isEnabled());
+    jetzt += 1000;
+    QTRY_VERIFY(ok->isEnabled());
+    eingeben(QStringLiteral("Schwamm"));
+    QTRY_COMPARE(geoeffnet.size(), 1);
+    QCOMPARE(passwort->sperre().falscheInFolge(), 0);
+  }
+
+  // The window is announced as a dialog, opens over the title window it
+  // comes from, closes with Escape, and gives that window the focus back.
+  // A long message (a damaged file) wraps and is shown whole.
+  void dialogUeberDemTitelUndEscape() {
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(passwort.get());
+    QVERIFY(i);
+    QCOMPARE(i->role(), QAccessible::Dialog);
+    QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Lehrerpasswort"));
+
+    std::ofstream(datei(lernstand::kPasswortDatei)) << "kaputt\n";
+    titel->setGeometry(100, 80, 600, 450);
+    titel->show();
+    QVERIFY(QTest::qWaitForWindowActive(titel.get()));
+    lernstandWaehlen();
+    QVERIFY(QTest::qWaitForWindowActive(passwort.get()));
+    QVERIFY(
+        (passwort->frameGeometry().center() - titel->frameGeometry().center()).manhattanLength() <
+        4);
+    eingeben(QStringLiteral("irgendwas"));
+    for (const char* name : {"Meldung", "Erklaerung"}) {
+      auto* text = control<QLabel>(passwort, name);
+      QVERIFY2(text->height() >= text->heightForWidth(text->width()),
+               qPrintable(QStringLiteral("%1: %2 < %3")
+                              .arg(QString::fromLatin1(name))
+                              .arg(text->height())
+                              .arg(text->heightForWidth(text->width()))));
+    }
+    QVERIFY(control<QLabel>(passwort, "Meldung")->text().contains(QStringLiteral("beschädigt")));
+    QTest::keyClick(control<QLineEdit>(passwort, "Passwort"), Qt::Key_Escape);
+    QVERIFY(!passwort->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), titel.get());
+    titel->hide();
+  }
+
   // With a password set and not given, the changing actions do nothing.
   void aendernOhnePasswortAbgelehnt() {
     QVERIFY(lernstand::passwortSetzen(datei(lernstand::kPasswortDatei), "Schwamm", 1000));
     fenster->datei = p->aufzeichnung->pfad();
     fenster->lesen();
+    QVERIFY(testhilfe::gelesen(fenster));
     QSignalSpy aus(fenster.get(), &TLernstand::aufzeichnenGeaendert);
     QTest::mouseClick(control<QCheckBox>(fenster, "Aufzeichnen"), Qt::LeftButton);
     QVERIFY(control<QCheckBox>(fenster, "Aufzeichnen")->isChecked());

@@ -2,6 +2,8 @@
 // up in the file; a file that cannot be used never stops the game and the
 // Lernstand window says why; the tick switches recording off for good; the
 // title menu opens the window.
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +11,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
 #include <fstream>
 
 #include "app/lernstandsitzung.h"
@@ -18,12 +21,15 @@
 #include "lernstand/datenbank.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
+#include "tasks/aufgabentext.h"
+#include "tasks/stufen.h"
 #include "windows/korrektur.h"
 #include "windows/lernstand.h"
 #include "windows/spielfeld.h"
 #include "windows/titelbild.h"
 
 #include "../windows/spielaufbau.h"
+#include "tests/windows/lernstand_gelesen.h"
 #include "tests/windows/steuerelement.h"
 
 namespace zw {
@@ -163,6 +169,7 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
     QVERIFY(marke && marke->isVisible());
     QVERIFY2(marke->toolTip().contains(QStringLiteral("gesperrt")), qPrintable(marke->toolTip()));
     fenster->lesen();
+    QVERIFY(testhilfe::gelesen(fenster));
     fenster->show();
     QVERIFY2(
         control<QLabel>(fenster, "Hinweis")->text().contains(QStringLiteral("2 Antworten warten")),
@@ -224,6 +231,7 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
     QVERIFY(!marke->accessibleName().isEmpty());
     QVERIFY(f->rect().contains(marke->geometry()));
     control<QAction>(titel, "Lernstand")->trigger();
+    QVERIFY(testhilfe::gelesen(fenster.get()));
     QVERIFY2(control<QLabel>(fenster, "Hinweis")->text().contains(hinweis),
              qPrintable(control<QLabel>(fenster, "Hinweis")->text()));
     QVERIFY(!control<QLabel>(fenster, "Hinweis")->isHidden());
@@ -295,6 +303,34 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
     QCOMPARE(QString::fromStdString(anna[2].aufgabe), mit[0]);
   }
 
+  // "Aufgaben passend wählen" off, the picture on: the tasks of the game's
+  // seed are the generator's as always. On: once a child's record is read,
+  // its tasks are of its step (the lowest, for a child who gets every task
+  // wrong), from the kind's own generator.
+  void aufgabenPassendWaehlen() {
+    QTemporaryDir anderer;
+    neu(anderer.path());
+    const QStringList ohne = zweiSpieleFalsch();
+    QTemporaryDir dritter;
+    neu(dritter.path());
+    p->einstellungen.rechenhilfe = true;
+    QCOMPARE(zweiSpieleFalsch(), ohne);
+
+    QTemporaryDir vierter;
+    neu(vierter.path());
+    p->einstellungen.aufgabenPassend = true;
+    const QStringList mit = zweiSpieleFalsch();
+    QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join('\n')));
+    const int32_t art = p->partie.aufgabe().Aufgabenart;
+    // The first draw of each child starts the read and is the generator's.
+    QCOMPARE(mit.mid(0, 2), ohne.mid(0, 2));
+    for (int i = 3; i < 7; ++i) {
+      QCOMPARE(StufeVon(art, 0, mit[i].toStdString()), 0);
+      QVERIFY(AufgabeLesen(mit[i].toStdString()));
+    }
+    QVERIFY(mit.mid(3) != ohne.mid(3));
+  }
+
   // Anna's record deleted between the games: her mistakes do not come back,
   // Ben's do.
   void geloeschterLernstandKommtNichtWieder() {
@@ -302,8 +338,10 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
     p->einstellungen.fehlerWiederholen = true;
     const QStringList texte = zweiSpieleFalsch([this] {
       fenster->lesen();
+      QVERIFY(testhilfe::gelesen(fenster));
       control<QComboBox>(fenster, "Kind")->setCurrentText(QStringLiteral("Anna"));
       fenster->kindZeigen();
+      QVERIFY(testhilfe::gelesen(fenster));
       fenster->LoeschenClick();
       QCOMPARE(aufgezeichnet("Anna").size(), size_t{0});
       p->fehlerwiederholung->abwarten();
@@ -317,6 +355,7 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
     neu(ordner->path());
     zug(1, 1, "");
     control<QAction>(titel, "Lernstand")->trigger();
+    QVERIFY(testhilfe::gelesen(fenster.get()));
     QCOMPARE(control<QComboBox>(fenster, "Kind")->currentText(), QStringLiteral("Anna"));
     QVERIFY(control<QCheckBox>(fenster, "Aufzeichnen")->isChecked());
     control<QCheckBox>(fenster, "Aufzeichnen")->click();
@@ -328,12 +367,49 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
     neu(ordner->path());
     QVERIFY(!p->aufzeichnung->ein);
     control<QAction>(titel, "Lernstand")->trigger();
+    QVERIFY(testhilfe::gelesen(fenster.get()));
     QVERIFY(!control<QCheckBox>(fenster, "Aufzeichnen")->isChecked());
     zug(4, 4, "");
     QCOMPARE(aufgezeichnet("Anna").size(), size_t{1});
     control<QCheckBox>(fenster, "Aufzeichnen")->click();
     zug(5, 5, "");
     QCOMPARE(aufgezeichnet("Ben").size(), size_t{1});
+  }
+
+  // The switch's file is a FIFO, a huge file or a folder: the start never
+  // waits for it and records as usual; a switch that cannot be saved there
+  // says so in the window's message line.
+  void schalterDateiUnbrauchbar_data() {
+    QTest::addColumn<QString>("fall");
+    QTest::newRow("FIFO") << QStringLiteral("fifo");
+    QTest::newRow("100 MB") << QStringLiteral("gross");
+    QTest::newRow("Ordner") << QStringLiteral("ordner");
+  }
+  void schalterDateiUnbrauchbar() {
+    QFETCH(QString, fall);
+    const std::string ini = ordner->filePath(QStringLiteral("lernstand.ini")).toStdString();
+    if (fall == "fifo") {
+      QCOMPARE(::mkfifo(ini.c_str(), 0600), 0);
+    } else if (fall == "gross") {
+      { std::ofstream(ini) << "[General]\naufzeichnen=false\n"; }
+      QVERIFY(::truncate(ini.c_str(), 100 << 20) == 0);
+    } else {
+      QVERIFY(QDir().mkpath(QString::fromStdString(ini)));
+    }
+    neu(ordner->path());
+    QVERIFY(p->aufzeichnung->ein);
+    zug(1, 1, "");
+    QCOMPARE(aufgezeichnet("Anna").size(), size_t{1});
+    if (fall != "ordner") return;
+    control<QAction>(titel, "Lernstand")->trigger();
+    QVERIFY(testhilfe::gelesen(fenster.get()));
+    control<QCheckBox>(fenster, "Aufzeichnen")->click();
+    QVERIFY(!p->aufzeichnung->ein);
+    const QString meldung = control<QLabel>(fenster, "Meldung")->text();
+    QVERIFY2(meldung.contains(QStringLiteral("„Aufgaben aufzeichnen“ konnte nicht in")) &&
+                 meldung.contains(QStringLiteral("lernstand.ini")) &&
+                 meldung.contains(QStringLiteral("Datenträger voll")),
+             qPrintable(meldung));
   }
 
   // The game window closed while a task waits: no answer was given, none is

@@ -18,11 +18,14 @@
 #include "tests/game/partiestellung.h"
 #include "tests/windows/steuerelement.h"
 #include "windows/einstellungen.h"
+#include "windows/klassenliste.h"
 #include "windows/korrektur.h"
+#include "windows/lehrerpasswort.h"
 #include "windows/lernstand.h"
 #include "windows/spielfeld.h"
 #include "windows/spielregeln.h"
 #include "windows/titelbild.h"
+#include "windows/werspielt.h"
 
 namespace zw {
 
@@ -146,8 +149,9 @@ class ZugaenglichkeitTest : public QObject {
   // Every window is announced as a window (not as a filler) with its title,
   // also after the title changed for the next game.
   void fensterRolleUndTitel() {
-    const QList<QWidget*> fenster = {p.Spielfeld, p.Titelbild,   p.Einstell,
-                                     p.Korrektur, p.Spielregeln, p.Lernstand};
+    const QList<QWidget*> fenster = {p.Spielfeld, p.Titelbild,    p.Einstell,
+                                     p.Korrektur, p.Spielregeln,  p.Lernstand,
+                                     p.WerSpielt, p.Klassenliste, p.Passwort};
     for (QWidget* w : fenster) {
       QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
       QVERIFY(i);
@@ -157,6 +161,11 @@ class ZugaenglichkeitTest : public QObject {
     }
     QAccessibleInterface* spiel = QAccessible::queryAccessibleInterface(p.Spielfeld);
     QCOMPARE(spiel->role(), QAccessible::Window);
+    // The windows that ask something and close are dialogs.
+    for (QWidget* w : {static_cast<QWidget*>(p.WerSpielt), static_cast<QWidget*>(p.Passwort)})
+      QCOMPARE(QAccessible::queryAccessibleInterface(w)->role(), QAccessible::Dialog);
+    QCOMPARE(QAccessible::queryAccessibleInterface(p.Klassenliste.data())->role(),
+             QAccessible::Window);
     for (const char* titel : {"Zahlenwabe V0.1 - Kleines 1x1", "Spieler: Anna"}) {
       p.Spielfeld->setWindowTitle(QString::fromUtf8(titel));
       QCOMPARE(spiel->text(QAccessible::Name), QString::fromUtf8(titel));
@@ -200,7 +209,8 @@ class ZugaenglichkeitTest : public QObject {
              << control<QPushButton>(e, "ConnectButton");
     for (int i = 0; i < control<RadioGroup>(e, "StaerkeBox")->count(); ++i)
       erwartet << control<RadioGroup>(e, "StaerkeBox")->item(i);
-    erwartet << control<QCheckBox>(e, "FehlerBox") << control<QLineEdit>(e, "Name1Feld")
+    erwartet << control<QCheckBox>(e, "FehlerBox") << control<QCheckBox>(e, "RechenhilfeBox")
+             << control<QCheckBox>(e, "PassendBox") << control<QLineEdit>(e, "Name1Feld")
              << control<QLineEdit>(e, "Name2Feld");
     for (int i = 0; i < control<RadioGroup>(e, "ZahlenbereichWahl")->count(); ++i)
       erwartet << control<RadioGroup>(e, "ZahlenbereichWahl")->item(i);

@@ -21,7 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::set<std::string> kRegeln = {"common",   "settings", "board", "tasks",
-                                       "computer", "net",      "game",  "lernstand"};
+                                       "computer", "net",      "game",  "lernstand",
+                                       "schulserver", "verzeichnis"};
 const std::set<std::string> kQt = {"platform", "windows", "connection", "worksheet", "app"};
 
 struct Einbindung {
@@ -225,3 +226,12 @@ TEST(SchichtenTest, EineEreignisschleife) {
 }
 
 }  // namespace
+
+// The game model knows no message of the wire: the peer's player in net/
+// turns the game's reports into messages and the messages into its calls.
+TEST(SchichtenTest, DasSpielKenntKeineNachrichten) {
+  for (const Einbindung& e : einbindungen()) {
+    if (ordnerVon(e.datei) != "game") continue;
+    EXPECT_NE(ordnerVon(e.ziel), "net") << e.datei << " bindet " << e.ziel << " ein";
+  }
+}

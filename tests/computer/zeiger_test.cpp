@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,29 @@ TEST(ZeigerWeg, TempoWirdBeiJedemSchrittGelesen) {
         if (++schritte == 10) tempo = 7;
       });
   EXPECT_EQ(schritte, 600);  // k is the whole distance on a straight path
+}
+
+TEST(ZeigerWeg, TempoAusserhalbVonEinsBisSiebenEndet) {
+  // An unset speed (0), a negative one and one beyond the slider move like the
+  // nearest speed of the slider; the walk ends instead of running on in place.
+  struct Fall {
+    int tempo;
+    int wie;
+  };
+  for (const Fall f : {Fall{0, 1}, Fall{-3, 1}, Fall{INT32_MIN, 1}, Fall{8, 7}, Fall{1000, 7},
+                       Fall{INT32_MAX, 7}}) {
+    Punkte p;
+    ZeigerWeg(
+        100, 100, 400, 250, [&] { return f.tempo; },
+        [&p](int32_t px, int32_t py) {
+          p.push_back({px, py});
+        },
+        [&p] { return p.size() > 100000; });  // only so that a failure does not hang
+    EXPECT_EQ(p, weg(100, 100, 400, 250, f.wie)) << f.tempo;
+  }
+  EXPECT_EQ(ZeigertempoBegrenzt(0), 1);
+  EXPECT_EQ(ZeigertempoBegrenzt(4), 4);
+  EXPECT_EQ(ZeigertempoBegrenzt(9), 7);
 }
 
 TEST(ZeigerWeg, ZielAusserhalbDesBildschirmsEndet) {

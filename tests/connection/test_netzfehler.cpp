@@ -472,22 +472,33 @@ class NetzfehlerTest : public QObject {
         "beide zu", [&] { return !s.spielOffen() && !c.spielOffen(); },
         [&] { ruhigUndGleich(QStringLiteral("Ende")); });
     // After a cut: each side noticed once, is back to a game on its own
-    // machine and plays one.
+    // machine and plays one. A cut before the client's name reached the
+    // server leaves the server without a partner: it noticed nothing and
+    // waits on for a client.
+    const auto begruesst = [&] {
+      return !serverMeldungen.filter("Verbindung hergestellt!").isEmpty();
+    };
     r.dann(
         "bemerkt",
         [&] {
           if (!weg()) return true;
-          for (Kopie* k : {&s, &c})
+          if (!begruesst() &&
+              (s.p->Netz->peerVerbunden() || s.p->Netz->anwaerter() > 0 || !s.p->Netz->hoert()))
+            return false;
+          for (Kopie* k : {&s, &c}) {
+            if (k == &s && !begruesst()) continue;
             if (k->spielOffen() || k->korrekturOffen() ||
                 k->p->einstellungen.spielart == TSpielart::NetzServer ||
                 k->p->einstellungen.spielart == TSpielart::NetzClient || k->p->Netz->hoert() ||
                 k->p->Netz->clientAktiv())
               return false;
+          }
           return true;
         },
         [&] {
           if (!weg()) return;
-          r.pruefe(serverMeldungen.count(kFehlerBox) == 1, "Server: " + serverMeldungen.join('|'));
+          r.pruefe(serverMeldungen.count(kFehlerBox) == (begruesst() ? 1 : 0),
+                   "Server: " + serverMeldungen.join('|'));
           r.pruefe(clientMeldungen.count(kFehlerBox) == 1, "Client: " + clientMeldungen.join('|'));
         });
     for (Kopie* k : {&s, &c}) {

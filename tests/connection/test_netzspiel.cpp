@@ -946,8 +946,9 @@ class NetzspielTest : public QObject {
     QVERIFY2(!client->meldungen.contains(kFehlerBox), qPrintable(client->meldungen.join(" | ")));
   }
 
-  // A client that connects and leaves at once: the server's greeting box is
-  // closed before the error box shows, so only the error is left to confirm.
+  // A client that connects, names itself and leaves at once: the server's
+  // greeting box is closed before the error box shows, so only the error is
+  // left to confirm.
   void begruessungSchliesstBeimAbbruch() {
     port = freierPort();
     server = std::make_unique<Seite>(QStringLiteral("Anna"), port);
@@ -970,6 +971,7 @@ class NetzspielTest : public QObject {
       }
       return modal::Answer::Ok;
     });
+    connect(&peer, &QTcpSocket::connected, this, [&] { peer.write("NRaw"); });
     peer.connectToHost(QHostAddress::LocalHost, port);
     QVERIFY(QTest::qWaitFor([&] { return boxen.contains(kFehlerBox); }, 5000));
     QVERIFY(!begruessung.isEmpty());
@@ -1110,6 +1112,140 @@ class NetzspielTest : public QObject {
   // A long name message from the server in a running game: the moves the
   // server sends after it, in later writes, are still applied, and the
   // server's "X" still closes the game window.
+  // Connections that send nothing take no place: the server greets nobody
+  // for them, drops each once the wait for its name is over, and the real
+  // client that comes while they wait (or after more of them than the server
+  // keeps) is connected and greeted; after it, a further one is turned away
+  // at once.
+  void stilleVerbindungNimmtKeinenPlatz() {
+    port = freierPort();
+    server = std::make_unique<Seite>(QStringLiteral("Anna"), port);
+    client = std::make_unique<Seite>(QStringLiteral("Jürgen"), port);
+    server->p->Netz->namensFrist = 400;
+    std::vector<std::unique_ptr<QTcpSocket>> stille;
+    const auto stilleVerbinden = [&](int anzahl) {
+      for (int i = 0; i < anzahl; ++i) {
+        stille.push_back(std::make_unique<QTcpSocket>());
+        stille.back()->connectToHost(QHostAddress::LocalHost, port);
+      }
+    };
+    const auto offen = [&] {
+      return std::count_if(stille.begin(), stille.end(), [](const auto& s) {
+        return s->state() != QAbstractSocket::UnconnectedState;
+      });
+    };
+    QElapsedTimer uhr;
+    Regie r;
+    r.notaus = [&] { server->allesSchliessen(); };
+    r.sofort("Server", [&] {
+      server->serverWaehlen();
+      stilleVerbinden(1);
+      uhr.start();
+    });
+    r.dann(
+        "stiller wartet", [&] { return server->p->Netz->anwaerter() == 1; },
+        [&] { r.pruefe(!server->p->Netz->peerVerbunden(), "kein Peer"); });
+    r.dann(
+        "stiller nach der Frist fallen gelassen", [&] { return offen() == 0; },
+        [&] {
+          r.pruefe(uhr.elapsed() >= 350, "erst nach der Frist");
+          r.pruefe(server->p->Netz->anwaerter() == 0 && server->p->Netz->hoert(), "hört weiter");
+          r.pruefe(server->meldungen.isEmpty(), "keine Meldung: " + server->meldungen.join(" | "));
+          // Another silent one, and while it waits the real client.
+          stilleVerbinden(1);
+          uhr.restart();
+        });
+    r.dann(
+        "nächster stiller wartet", [&] { return server->p->Netz->anwaerter() == 1; },
+        [&] { client->clientWaehlen(); });
+    r.dann(
+        "Namen", [&] { return verbunden(*server, *client); },
+        [&] {
+          r.pruefe(server->meldungen.count(QStringLiteral(
+                       "Verbindung hergestellt!\nNach Auswahl einer Aufgabenart wird das "
+                       "Spiel gestartet!")) == 1,
+                   "eine Begrüßung: " + server->meldungen.join(" | "));
+          r.pruefe(uhr.elapsed() < 400, "ohne auf die Stillen zu warten");
+        });
+    r.dann(
+        "stiller abgewiesen", [&] { return offen() == 0; },
+        [&] {
+          r.pruefe(server->p->Netz->anwaerter() == 0, "niemand wartet");
+          // Connected: a further one is turned away at once.
+          stilleVerbinden(1);
+          uhr.restart();
+        });
+    r.dann(
+        "dritter abgewiesen", [&] { return offen() == 0; },
+        [&] {
+          r.pruefe(uhr.elapsed() < 400, "sofort");
+          r.pruefe(server->p->Netz->peerVerbunden() && client->p->Netz->clientVerbunden(),
+                   "Verbindung bleibt");
+          r.pruefe(
+              !server->meldungen.contains(kFehlerBox) && !client->meldungen.contains(kFehlerBox),
+              "kein Verbindungsfehler");
+          // More silent ones than the server keeps, then a real client.
+          client->p->Netz->clientAus();
+          server->p->Netz->serverAus();
+          server->meldungen.clear();
+          server->p->einstellungen.spieler2Name.clear();
+          server->serverWaehlen();
+          stille.clear();
+          stilleVerbinden(3 * int(Netzspiel::kHoechstensAnwaerter));
+        });
+    r.dann(
+        "viele warten",
+        [&] { return server->p->Netz->anwaerter() == Netzspiel::kHoechstensAnwaerter; },
+        [&] { client->clientWaehlen(); });
+    r.dann(
+        "wieder verbunden", [&] { return verbunden(*server, *client); },
+        [&] {
+          r.pruefe(server->meldungen.count(QStringLiteral(
+                       "Verbindung hergestellt!\nNach Auswahl einer Aufgabenart wird das "
+                       "Spiel gestartet!")) == 1,
+                   "eine Begrüßung: " + server->meldungen.join(" | "));
+        });
+    r.dann(
+        "alle stillen weg", [&] { return offen() == 0; },
+        [&] { r.pruefe(server->p->Netz->peerVerbunden(), "Verbindung bleibt"); });
+    QVERIFY2(r.laufen(), qPrintable(r.haengtBei));
+    QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler.join('\n')));
+  }
+
+  // The peer's name is cleaned as every name that enters: no control
+  // characters, no surrounding blanks, at most 40 characters.
+  void peerNameBereinigt() {
+    port = freierPort();
+    server = std::make_unique<Seite>(QStringLiteral("Anna"), port);
+    QTcpSocket peer;
+    Regie r;
+    r.notaus = [&] { server->allesSchliessen(); };
+    r.sofort("Server", [&] { server->serverWaehlen(); });
+    r.sofort("Peer", [&] {
+      peer.connectToHost(QHostAddress::LocalHost, port);
+      r.pruefe(QTest::qWaitFor([&] { return peer.state() == QAbstractSocket::ConnectedState; }),
+               "verbunden");
+      // "Rüdiger" in Windows-1252 with a control character inside, blanks
+      // around it and 50 more letters.
+      peer.write(
+          "N  R\xfc\x01"
+          "diger " +
+          QByteArray(50, 'x') + " ");
+    });
+    r.dann(
+        "Name",
+        [&] { return server->p->einstellungen.spieler2Name.find("diger") != std::string::npos; },
+        [&] {
+          r.pruefe(server->p->einstellungen.spieler2Name ==
+                       "R\xc3\xbc"
+                       "diger " +
+                           std::string(32, 'x'),
+                   "bereinigter Name");
+        });
+    QVERIFY2(r.laufen(), qPrintable(r.haengtBei));
+    QVERIFY2(r.fehler.isEmpty(), qPrintable(r.fehler.join('\n')));
+  }
+
   void langerNameImSpiel() {
     port = freierPort();
     client = std::make_unique<Seite>(QStringLiteral("Jürgen"), port);

@@ -1,11 +1,19 @@
 // The search for a game over UDP, both sides over 127.0.0.1 on ports the
 // test picks: servers found with their names, busy and tempo marked, a server
 // that stops waiting, datagrams that are none of ours, and the rate limit.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QNetworkDatagram>
 #include <QSignalSpy>
 #include <QUdpSocket>
 #include <QtTest>
+
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "connection/netzsuche.h"
 #include "net/spielsuche.h"
@@ -217,6 +225,77 @@ class NetzsucheTest : public QObject {
     QTest::qWait(1000);
     roh.senden(bytes(netz::AnfrageBauen(99)), port);
     QCOMPARE(roh.empfangen(200).size(), 1);
+  }
+
+  // Two noisy machines (127.0.0.2 and 127.0.0.3) flood the server with
+  // about 8,000 requests a second each: every one of ten real searches from
+  // 127.0.0.1 is still answered, and neither noisy machine gets more than
+  // twenty answers a second.
+  void flutVerdraengtKeineEchteSuche() {
+    auto s = server("Anna");
+    const uint16_t port = s->gebundenerPort();
+    std::atomic<bool> ende{false};
+    struct Flut {
+      const char* von;
+      std::atomic<uint64_t> gesendet{0}, beantwortet{0};
+      std::thread faden;
+    };
+    Flut fluten[2];
+    fluten[0].von = "127.0.0.2";
+    fluten[1].von = "127.0.0.3";
+    for (Flut& f : fluten)
+      f.faden = std::thread([&f, &ende, port] {
+        const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+        sockaddr_in eigen{}, ziel{};
+        eigen.sin_family = ziel.sin_family = AF_INET;
+        ::inet_pton(AF_INET, f.von, &eigen.sin_addr);
+        ::inet_pton(AF_INET, "127.0.0.1", &ziel.sin_addr);
+        ziel.sin_port = htons(port);
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&eigen), sizeof eigen) != 0) return;
+        const std::string anfrage = netz::AnfrageBauen(7);
+        char puffer[128];
+        for (uint64_t i = 0; !ende; ++i) {
+          if (::sendto(fd, anfrage.data(), anfrage.size(), 0, reinterpret_cast<sockaddr*>(&ziel),
+                       sizeof ziel) > 0)
+            ++f.gesendet;
+          while (::recv(fd, puffer, sizeof puffer, 0) > 0) ++f.beantwortet;
+          if (i % 8 == 7) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ::close(fd);
+      });
+    QElapsedTimer dauer;
+    dauer.start();
+    // The flood is on before the first search.
+    QVERIFY(QTest::qWaitFor([&] { return s->anfragen() > 2000; }, 5000));
+    auto c = client({port});
+    c->stilleMs = 1500;
+    QSignalSpy gefunden(c.get(), &Spielsuche::gefunden);
+    int beantwortet = 0;
+    // One search every 200 ms, so that the flood runs through several of the
+    // limit's one-second windows.
+    for (int suche = 0; suche < 10; ++suche) {
+      QElapsedTimer runde;
+      runde.start();
+      const qsizetype vorher = gefunden.size();
+      c->suchen();
+      beantwortet += QTest::qWaitFor([&] { return gefunden.size() > vorher; }, 1500);
+      if (runde.elapsed() < 200) QTest::qWait(static_cast<int>(200 - runde.elapsed()));
+    }
+    ende = true;
+    for (Flut& f : fluten) f.faden.join();
+    const double sekunden = static_cast<double>(dauer.elapsed()) / 1000.0;
+    for (const Flut& f : fluten)
+      qInfo("%s: %llu Anfragen, %llu Antworten in %.2f s", f.von,
+            static_cast<unsigned long long>(f.gesendet.load()),
+            static_cast<unsigned long long>(f.beantwortet.load()), sekunden);
+    QCOMPARE(beantwortet, 10);
+    for (const Flut& f : fluten) {
+      QVERIFY2(
+          f.gesendet > static_cast<uint64_t>(3000 * sekunden),
+          qPrintable(QStringLiteral("%1: %2 in %3 s").arg(f.von).arg(f.gesendet).arg(sekunden)));
+      QVERIFY2(f.beantwortet <= static_cast<uint64_t>(20 * (sekunden + 1)),
+               qPrintable(QStringLiteral("%1: %2 Antworten").arg(f.von).arg(f.beantwortet)));
+    }
   }
 
   // The program's targets: the broadcast addresses, ending with the one of

@@ -254,10 +254,10 @@ class SpielsucheTest : public QObject {
       return r;
     };
     const QList<QRect> vorher = orte();
-    QCOMPARE(e->size(), QSize(532, 412));
+    QCOMPARE(e->size(), QSize(532, TEinstell::kHoeheOhneSpiele));
     QVERIFY(control<QGroupBox>(e, "SpieleBox")->isHidden());
     c.client();
-    QCOMPARE(e->size(), QSize(532, 543));
+    QCOMPARE(e->size(), QSize(532, TEinstell::kHoeheMitSpielen));
     QVERIFY(control<QGroupBox>(e, "SpieleBox")->isVisible());
     QCOMPARE(orte(), vorher);
     const QRect netz = control<QGroupBox>(e, "NetzBox")->geometry();
@@ -294,7 +294,7 @@ class SpielsucheTest : public QObject {
 
     // Back to a game on this machine: as before, the list empty.
     control<RadioGroup>(e, "SpielArt")->item(0)->click();
-    QCOMPARE(e->size(), QSize(532, 412));
+    QCOMPARE(e->size(), QSize(532, TEinstell::kHoeheOhneSpiele));
     QVERIFY(control<QGroupBox>(e, "SpieleBox")->isHidden());
     QCOMPARE(control<QListWidget>(e, "SpieleListe")->count(), 0);
     QCOMPARE(control<QListWidget>(e, "SpieleListe")->focusPolicy(), Qt::NoFocus);

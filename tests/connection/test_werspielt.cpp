@@ -184,6 +184,52 @@ class WerSpieltTest : public QObject {
     QCOMPARE(seite->name2, std::string("Ben"));
   }
 
+  // A class list kauz.cfg names that is missing is said once, when "Wer
+  // spielt?" would have been asked; the games open as without a list.
+  void fehlendeKlassenlisteEinmalGesagt() {
+    QStringList meldungen;
+    modal::setMessageHandler([&meldungen](const modal::Request& r) {
+      meldungen << r.text;
+      return modal::Answer::Ok;
+    });
+    seite = neu(QStringLiteral("f"), TSpielart::MenschGegenComputer, "Anna", "PC", false);
+    const QString fehlt = ordner->filePath(QStringLiteral("f/fehlt.txt"));
+    std::ofstream(seite->p->einstellungsDatei) << "Klassenliste=" << fehlt.toStdString() << "\n";
+    starten(*seite);
+    QTRY_COMPARE(seite->spiele, 1);
+    starten(*seite);
+    QTRY_COMPARE(seite->spiele, 2);
+    modal::setMessageHandler([](const modal::Request&) { return modal::Answer::Ok; });
+    QCOMPARE(meldungen.size(), 1);
+    QVERIFY2(meldungen[0].contains(QStringLiteral("wurde nicht gefunden")) &&
+                 meldungen[0].contains(QStringLiteral("fehlt.txt")),
+             qPrintable(meldungen[0]));
+  }
+
+  // A "PC" in a list kept elsewhere is no child's name: with only "PC" no
+  // one is asked and the game opens; beside another name, "PC" is shown
+  // and cannot be taken, and the child's game runs with the computer.
+  void pcInDerKlassenliste() {
+    seite = neu(QStringLiteral("g"), TSpielart::MenschGegenComputer, "Ben", "PC", false);
+    const std::string liste = ordner->filePath(QStringLiteral("g/klassenliste.txt")).toStdString();
+    std::ofstream(liste) << "PC\n";
+    starten(*seite);
+    QVERIFY(!seite->wer()->isVisible());
+    QTRY_COMPARE(seite->spiele, 1);
+    std::ofstream(liste) << "PC\nAnna\n";
+    starten(*seite);
+    QVERIFY(seite->wer()->isVisible());
+    QVERIFY(!seite->wer()->knopf(QStringLiteral("PC"))->isEnabled());
+    QTest::keyClicks(seite->wer(), QStringLiteral("pc"));
+    QTest::keyClick(seite->wer(), Qt::Key_Return);
+    QVERIFY(seite->wer()->isVisible());
+    QCOMPARE(seite->spiele, 1);
+    QTest::mouseClick(seite->wer()->knopf(QStringLiteral("Anna")), Qt::LeftButton);
+    QTRY_COMPARE(seite->spiele, 2);
+    QCOMPARE(seite->name1, std::string("Anna"));
+    QCOMPARE(seite->name2, std::string("PC"));
+  }
+
   // Without a class list, and in the test mode, the game opens at once.
   void ohneKlassenlisteUndImTestmodusWieBisher() {
     seite = neu(QStringLiteral("d"), TSpielart::MenschGegenComputer, "Anna", "PC", false);
@@ -232,7 +278,8 @@ class WerSpieltTest : public QObject {
     QKeyEvent oe(QEvent::KeyPress, Qt::Key_Odiaeresis, Qt::NoModifier, QStringLiteral("ö"));
     QApplication::sendEvent(client->wer()->focusWidget(), &oe);
     QCOMPARE(client->wer()->focusWidget(), client->wer()->knopf(QStringLiteral("Özgür")));
-    QTest::keyClick(client->wer()->focusWidget(), Qt::Key_Space);
+    // While letters are typed a blank belongs to the name: Enter takes it.
+    QTest::keyClick(client->wer()->focusWidget(), Qt::Key_Return);
     QCOMPARE(client->p->einstellungen.spieler2Name, std::string("Özgür"));
     control<QLineEdit>(ec, "IPEdit")->setText(QStringLiteral("127.0.0.1"));
     QTest::mouseClick(control<QPushButton>(ec, "ConnectButton"), Qt::LeftButton);

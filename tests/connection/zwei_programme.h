@@ -21,6 +21,7 @@
 #include "app/start.h"
 #include "connection/netzspiel.h"
 #include "tests/windows/steuerelement.h"
+#include "tests/windows/testumgebung.h"
 #include "windows/computerzug.h"
 #include "windows/einstellungen.h"
 #include "windows/korrektur.h"
@@ -36,6 +37,8 @@ inline uint16_t freierPort() {
 }
 
 struct Kopie {
+  // The game window's pointer and time; its client connection is the real one.
+  testhilfe::Testumgebung umgebung;
   std::unique_ptr<Programm> p = std::make_unique<Programm>();
   QPoint zeiger{100, 100};
 
@@ -54,11 +57,13 @@ struct Kopie {
       p->einstellungen.spieler1Name = name.toStdString();
     }
     Spielfenster* f = p->Spielfeld;
-    f->zeigerLesen = [this] { return zeiger; };
-    f->zeigerSetzen = [this](QPoint q) { zeiger = q; };
+    umgebung.verbindung = [this] { return p->Netz->clientAktiv(); };
+    f->umgebungSetzen(&umgebung);
+    umgebung.zeigerLesen = [this] { return zeiger; };
+    umgebung.zeigerSetzen = [this](QPoint q) { zeiger = q; };
     // Each pointer step and pause of the computer passes at the next turn of
     // the event loop.
-    f->wartezeit = [](uint32_t) { return 0u; };
+    umgebung.wartezeit = [](uint32_t) { return 0u; };
   }
   ~Kopie() { fensterFreigeben(*p); }
   Kopie(const Kopie&) = delete;

@@ -27,14 +27,22 @@ for paket in fonts-liberation2 fonts-dejavu-core qt6-translations-l10n libc6 lib
   grep -qxF "$paket" <<<"$namen" || fehler "Depends ohne $paket: $abh"
 done
 
+grep -qw libsasl2-modules-gssapi-mit <<<"$(feld Recommends)" ||
+  fehler "Recommends ohne libsasl2-modules-gssapi-mit: $(feld Recommends)"
+
 dpkg-deb --contents "$deb" | tee "$tmp/inhalt"
-diff -u <(sed 's|^|usr/|' "$liste") \
+# The machine's settings file lies in /etc, everything else under /usr.
+diff -u <(sed 's|^|usr/|; s|^usr/etc/|etc/|' "$liste" | LC_ALL=C sort) \
         <(awk '$1 !~ /^d/ {print $6}' "$tmp/inhalt" | sed 's|^\./||' | LC_ALL=C sort) ||
   fehler "Paketinhalt weicht von $liste ab"
 for programm in zahlenwabe zahlenwabe-blatt zahlenwabe-selbstspiel; do
   grep -q "^-rwxr-xr-x root/root .* \./usr/bin/$programm\$" "$tmp/inhalt" ||
     fehler "usr/bin/$programm fehlt oder ist nicht ausführbar"
 done
+# The machine's settings file is a conffile: dpkg keeps an administrator's
+# changes on an update.
+dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles | grep -qx /etc/zahlenwabe/kauz.cfg ||
+  fehler "/etc/zahlenwabe/kauz.cfg ist kein conffile"
 # The changelog's newest entry is this version, and the copyright file is in
 # Debian's machine-readable format.
 mkdir "$tmp/auspacken"

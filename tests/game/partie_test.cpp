@@ -1,7 +1,9 @@
 // The rules of a turn on a 10 x 10 board, without any window: the steps a
 // window or the network passes in, and what the game reports and sends.
 #include "game/partie.h"
+#include "net/peerspieler.h"
 #include "tests/game/partiestellung.h"
+#include "tests/game/spieltisch.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +20,14 @@ struct Tisch : PartieAnzeige {
   std::string name1 = "Anna";
   std::string name2 = "Ben";
   Partie spiel{zufall, name1, name2};
+  netz::PeerSpieler peer{spiel};
   std::vector<std::string> gesendet;
   std::vector<std::pair<int, int>> gezeichnet;
 
   explicit Tisch(TSpielart art = TSpielart::MenschGegenMensch, bool tempo = false) {
     spiel.brettEinrichten(32, 0, 0);
     spiel.anzeigeSetzen(this);
-    spiel.sendenUeber([this](const std::string& n) { gesendet.push_back(n); });
+    peer.sendenUeber([this](const std::string& n) { gesendet.push_back(n); });
     // Every digit and sign 6 pixels wide: every task fits a cell of 32.
     spiel.textBreiteSetzen([](const std::string& t) { return static_cast<int>(t.size()) * 6; });
     spiel.aufgabenartSetzen(100);
@@ -217,8 +220,8 @@ TEST(PartieTest, WeiterFragtDenSpielerAmZug) {
   t.spiel.antwortAuswerten();
   t.spiel.weiter();  // the correction shows
   EXPECT_EQ(computer.gefragt, 0);
+  // The move ended: the game asks the computer itself.
   t.spiel.zugBeenden();
-  t.spiel.weiter();
   EXPECT_EQ(computer.gefragt, 1);
   PartieStellung::spielEnde(t.spiel) = true;
   t.spiel.weiter();
@@ -285,7 +288,7 @@ TEST(PartieTest, KorrekturfensterUndPeerZugZugleich) {
     t.spiel.antwortPruefen("nicht");
     t.spiel.antwortAuswerten();  // "F" goes out, the window opens
     const auto w = zelle(f.peerZeile, f.peerSpalte, kPink);
-    ASSERT_FALSE(t.spiel.pruefen({'W', w, "1+1=", 0}, netz::Rolle::Server, true)) << f.name;
+    ASSERT_FALSE(t.peer.pruefen({'W', w, "1+1=", 0}, netz::Rolle::Server, true)) << f.name;
     t.spiel.peerWahl(w, "1+1=");
     if (f.peerAntwortet) t.spiel.peerErgebnis(w, true);
     t.spiel.zugBeenden();  // the window closed
@@ -300,7 +303,7 @@ TEST(PartieTest, NachrichtDesPeersBeiJedemSchritt) {
   // own move: only what the game can take passes.
   Tisch t(TSpielart::NetzServer, true);
   const auto pruefe = [&](char tag, netz::Zellcode z) {
-    return !t.spiel.pruefen({tag, z, tag == 'W' ? "2+2=" : "", 0}, netz::Rolle::Server, true);
+    return !t.peer.pruefen({tag, z, tag == 'W' ? "2+2=" : "", 0}, netz::Rolle::Server, true);
   };
   EXPECT_FALSE(pruefe('L', zelle(1, 1, kPink)));  // no open "W"
   EXPECT_TRUE(pruefe('W', zelle(1, 1, kPink)));
@@ -321,8 +324,8 @@ TEST(PartieTest, NachrichtDesPeersBeiJedemSchritt) {
   EXPECT_EQ(t.spiel.aktSpieler(), Farbe::Gelb);  // tempo: each side keeps its colour
   EXPECT_FALSE(t.spiel.zustandFehler());
   // A start message while the game's window is open is refused.
-  EXPECT_TRUE(t.spiel.pruefen({'S', {}, "", 100}, netz::Rolle::Client, true));
-  EXPECT_FALSE(t.spiel.pruefen({'S', {}, "", 100}, netz::Rolle::Client, false));
+  EXPECT_TRUE(t.peer.pruefen({'S', {}, "", 100}, netz::Rolle::Client, true));
+  EXPECT_FALSE(t.peer.pruefen({'S', {}, "", 100}, netz::Rolle::Client, false));
 }
 
 TEST(PartieTest, EinGewonnenesSpielBleibtGewonnenUndZaehltEinmal) {
@@ -449,6 +452,82 @@ TEST(PartieTest, ZustandFehlerMeldetEinVerwaistesFeld) {
   const auto fehler = t.spiel.zustandFehler();
   ASSERT_TRUE(fehler);
   EXPECT_EQ(*fehler, "1 gewählte Felder, erlaubt 0");
+}
+
+}  // namespace
+}  // namespace zw
+
+namespace zw {
+namespace {
+
+// The computer plays through its strategy: another one, given to the game,
+// chooses the cells and decides the answers; without it the standard one
+// plays again.
+TEST(PartieTest, DerComputerSpieltMitSeinerStrategie) {
+  struct Erstes : Zugstrategie {
+    int spiele = 0;
+    void neuesSpiel() override { ++spiele; }
+    void zelleWaehlen(TFeld& brett, TSuchfeld&, int32_t, Zufall&, uint16_t& zeile, uint16_t& spalte,
+                      const TTestAnzeige&) override {
+      for (zeile = 1; zeile <= 10; ++zeile)
+        for (spalte = 1; spalte <= 10; ++spalte)
+          if (brett(zeile, spalte) == kFrei) return;
+      zeile = spalte = 0;
+    }
+    bool falschAntworten(Zufall&) override { return true; }
+  } erstes;
+  testhilfe::Spieltisch t(TSpielart::ComputerGegenMensch, "PC", "Ben");
+  t.spiel.strategieSetzen(&erstes);
+  t.spiel.starten(TSpielart::ComputerGegenMensch);
+  EXPECT_EQ(erstes.spiele, 1);
+  t.computer();
+  EXPECT_EQ(t.spiel.zugZeile(), 1);
+  EXPECT_EQ(t.spiel.zugSpalte(), 1);
+  // Its wrong answer freed the cell.
+  EXPECT_TRUE(t.spiel.computerVerrechnet());
+  EXPECT_EQ(t.spiel.brett().Zellen[1][1].Zustand, kFrei);
+  t.kind();
+  t.spiel.strategieSetzen(nullptr);
+  t.computer();
+  EXPECT_FALSE(t.spiel.computerVerrechnet());
+  EXPECT_NE(t.spiel.zugZeile() * 100 + t.spiel.zugSpalte(), 102);
+}
+
+}  // namespace
+}  // namespace zw
+
+namespace zw {
+namespace {
+
+// The child and the computer move through the same calls: choose a cell,
+// answer, see the correction. A call that does not fit the move is refused.
+TEST(PartieTest, KindUndComputerZiehenMitDenselbenAufrufen) {
+  testhilfe::Spieltisch t(TSpielart::MenschGegenComputer, "Anna", "PC");
+  // The child: a wrong answer, its correction, then a right one.
+  ASSERT_TRUE(t.spiel.waehlen(2, 2));
+  EXPECT_FALSE(t.spiel.waehlen(3, 3));  // one task at a time
+  EXPECT_FALSE(t.spiel.aufgabe().AufgabeText.empty());
+  EXPECT_TRUE(t.spiel.antworten("x"));
+  EXPECT_EQ(t.spiel.phase(), Phase::Korrektur);
+  EXPECT_FALSE(t.spiel.antworten("1"));
+  EXPECT_TRUE(t.spiel.korrekturGesehen());
+  EXPECT_EQ(t.spiel.brett().Zellen[2][2].Zustand, kFrei);
+  EXPECT_FALSE(t.spiel.korrekturGesehen());
+  // The computer: its chosen cell and its own answer only.
+  ASSERT_TRUE(t.spiel.computerBeginnen());
+  ASSERT_TRUE(t.spiel.computerWaehlen({}));
+  const int r = t.spiel.zugZeile(), c = t.spiel.zugSpalte();
+  EXPECT_FALSE(t.spiel.waehlen(r == 1 ? 2 : 1, c));
+  EXPECT_TRUE(t.spiel.waehlen(r, c));
+  EXPECT_EQ(t.spiel.brett().Zellen[r][c].Zustand, kGewaehlt);
+  EXPECT_FALSE(t.spiel.antworten(t.spiel.computerEingabe() + "9"));
+  EXPECT_TRUE(t.spiel.antworten(t.spiel.computerEingabe()));
+  EXPECT_EQ(t.spiel.brett().Zellen[r][c].Zustand, kPink);
+  EXPECT_EQ(t.spiel.aktSpieler(), Farbe::Gelb);
+  // The child again, right this time.
+  ASSERT_TRUE(t.spiel.waehlen(2, 2));
+  EXPECT_TRUE(t.spiel.antworten(t.spiel.aufgabe().LoesungText));
+  EXPECT_EQ(t.spiel.brett().Zellen[2][2].Zustand, kGelb);
 }
 
 }  // namespace

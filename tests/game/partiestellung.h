@@ -9,7 +9,7 @@ namespace zw {
 struct PartieStellung {
   static TBrett& brett(Partie& s) { return s.brett_; }
   static TAufgabe& aufgabe(Partie& s) { return s.aufgabe_; }
-  static Computerspieler& computer(Partie& s) { return s.computer_; }
+  static Computerspieler& computer(Partie& s) { return s.standard_.zustand(); }
   static Farbe& aktSpieler(Partie& s) { return s.aktSpieler_; }
   static bool& spielEnde(Partie& s) { return s.spielEnde_; }
 };

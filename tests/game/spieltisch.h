@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/partie.h"
+#include "net/peerspieler.h"
 #include "tests/game/partiestellung.h"
 
 namespace zw::testhilfe {
@@ -17,6 +18,7 @@ struct Spieltisch {
   std::string name1;
   std::string name2;
   Partie spiel{zufall, name1, name2};
+  netz::PeerSpieler peerSpieler{spiel};
   int64_t uhr = 0;
   std::vector<std::string> gesendet;
   std::vector<BeantworteteAufgabe> gemeldet;
@@ -28,7 +30,7 @@ struct Spieltisch {
     spiel.textBreiteSetzen([](const std::string& t) { return static_cast<int>(t.size()) * 6; });
     spiel.aufgabenartSetzen(300);
     spiel.testmodusSetzen(testmodus);
-    spiel.sendenUeber([this](const std::string& n) { gesendet.push_back(n); });
+    peerSpieler.sendenUeber([this](const std::string& n) { gesendet.push_back(n); });
     spiel.uhrSetzen([this] { return uhr; });
     spiel.beantwortetMeldenAn([this](const BeantworteteAufgabe& b) { gemeldet.push_back(b); });
     spiel.starten(art);

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
 
 #include "lernstand/lernstand.h"
+#include "settings/konfiguration.h"
 
 namespace zw::lernstand {
 namespace {
@@ -74,6 +78,11 @@ TEST(KindSchluessel, NamenlosSindNurPlatzhalterUndLeer) {
     EXPECT_TRUE(namenlos(name)) << name;
   for (const char* name : {"Menschen", "Anna", "Humana", "PC"})
     EXPECT_FALSE(namenlos(name)) << name;
+  // The computer's name is no child's either, but answers under it are no
+  // nobody's: the computer's own are never recorded.
+  for (const char* name : {"PC", " pc ", "Pc", "Mensch", "HUMAN"})
+    EXPECT_TRUE(reserviert(name)) << name;
+  for (const char* name : {"", "PCs", "P C", "Anna"}) EXPECT_FALSE(reserviert(name)) << name;
 }
 
 TEST(Klassenliste, DateiMitUmlautenLeerzeilenUndDoppelten) {
@@ -93,6 +102,30 @@ TEST(Klassenliste, DateiMitUmlautenLeerzeilenUndDoppelten) {
   EXPECT_TRUE(klassenlisteLesen(o.datei("fehlt.txt")).empty());
 }
 
+// Each name of a list is cleaned as every name that enters: a NUL or another
+// control character is dropped, blanks around it too, and it has at most 40
+// characters; a line of nothing else is no child.
+TEST(Klassenliste, NamenBereinigt) {
+  Ordner o;
+  const std::string datei = o.datei("klasse.txt");
+  std::ofstream(datei, std::ios::binary)
+      << std::string("Em\0il\n", 6) << "\tTim\x1b\n"
+      << std::string("\0\x01\x02\n", 4) << std::string(9000, 'K') << "\n"
+      << "\xc2\xa0Ida\xe2\x80\xae\n";
+  EXPECT_EQ(klassenlisteLesen(datei),
+            (std::vector<std::string>{"Emil", "Tim", std::string(40, 'K'), "Ida"}));
+
+  // Typed in the class list window: the same.
+  using E = Klassenliste::Ergebnis;
+  Klassenliste k(o.datei("klassenliste.txt"), o.datei("lernstand.sqlite"));
+  EXPECT_EQ(k.hinzufuegen(std::string("Ma\0x ", 5)), E::Ok);
+  EXPECT_EQ(k.hinzufuegen("\x01\x02"), E::LeererName);
+  EXPECT_EQ(k.hinzufuegen(std::string(50, 'L')), E::Ok);
+  EXPECT_EQ(k.umbenennen("Max", "\tMaxi\r\n"), E::Ok);
+  EXPECT_EQ(k.namen(), (std::vector<std::string>{"Maxi", std::string(40, 'L')}));
+  EXPECT_EQ(klassenlisteLesen(o.datei("klassenliste.txt")), k.namen());
+}
+
 TEST(Klassenliste, SchreibenNurFuerDenBesitzerUndWiederLesen) {
   Ordner o;
   const std::string datei = o.datei("unter/klassenliste.txt");
@@ -109,6 +142,77 @@ TEST(Klassenliste, SchreibenNurFuerDenBesitzerUndWiederLesen) {
   EXPECT_EQ(info.st_mode & 0777, 0600u);
   EXPECT_EQ(klassenlisteLesen(datei), std::vector<std::string>{"Tom"});
   EXPECT_FALSE(fs::exists(datei + ".neu"));
+}
+
+// What is no class list is not read, and says why: a device that never
+// ends, a FIFO no one writes to, a folder, a file larger than the limit (a
+// sparse 100 MB file: nothing of it reaches memory). A list that was not
+// read whole is not replaced by a change.
+TEST(Klassenliste, NurGewoehnlicheDateienVernuenftigerGroesse) {
+  Ordner o;
+  const std::string fifo = o.datei("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string gross = o.datei("gross.txt");
+  {
+    std::ofstream(gross) << "Tom\n";
+    fs::resize_file(gross, 100u << 20);
+  }
+  const std::string ordner = o.datei("ordner");
+  fs::create_directories(ordner);
+  struct Fall {
+    std::string pfad;
+    Lesestand stand;
+  };
+  for (const Fall& f : {Fall{"/dev/zero", Lesestand::KeineDatei}, Fall{fifo, Lesestand::KeineDatei},
+                        Fall{ordner, Lesestand::KeineDatei}, Fall{gross, Lesestand::ZuGross},
+                        Fall{o.datei("fehlt.txt"), Lesestand::Fehlt}}) {
+    const KlassenlisteDatei d = klassenlisteDateiLesen(f.pfad);
+    EXPECT_EQ(d.stand, f.stand) << f.pfad;
+    EXPECT_TRUE(d.namen.empty()) << f.pfad;
+  }
+  // Just below the limit is read.
+  const std::string knapp = o.datei("knapp.txt");
+  std::ofstream(knapp) << std::string(kKlassenlisteHoechstens - 5, ' ') << "\nTom\n";
+  EXPECT_EQ(klassenlisteDateiLesen(knapp).namen, std::vector<std::string>{"Tom"});
+
+  Klassenliste k(gross, o.datei("lernstand.sqlite"));
+  EXPECT_EQ(k.lesestand(), Lesestand::ZuGross);
+  EXPECT_EQ(k.hinzufuegen("Emil"), Klassenliste::Ergebnis::NichtGelesen);
+  EXPECT_EQ(fs::file_size(gross), 100u << 20);
+  // A missing file beside the record is an empty list that may grow.
+  Klassenliste neu(o.datei("fehlt.txt"), o.datei("lernstand.sqlite"));
+  EXPECT_EQ(neu.hinzufuegen("Emil"), Klassenliste::Ergebnis::Ok);
+}
+
+// A list its reader may not read (another owner's, 0600) gives up at the
+// first try with the reason, and a change does not replace it. The read
+// runs as "nobody" when the test runs as root, who may read anything.
+TEST(Klassenliste, OhneLeserechtEinVersuchUndUnveraendert) {
+  Ordner o;
+  fs::permissions(o.pfad, fs::perms::all);
+  const std::string liste = o.datei("klassenliste.txt");
+  ASSERT_TRUE(klassenlisteSchreiben(liste, {"Tom", "Lena"}));
+  ASSERT_EQ(::chmod(liste.c_str(), 0), 0);
+  const pid_t kind = ::fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(10);
+    const TextFile datei = ReadTextFile(liste);
+    if (datei.state != TextFileState::Unreadable || datei.error != EACCES) ::_exit(11);
+    if (datei.attempts != 1) ::_exit(12);
+    Klassenliste k(liste, o.datei("lernstand.sqlite"));
+    if (k.lesestand() != Lesestand::NichtLesbar || k.lesefehler() != EACCES) ::_exit(13);
+    if (k.hinzufuegen("Emil") != Klassenliste::Ergebnis::NichtGelesen) ::_exit(14);
+    if (k.entfernen("Tom", false) != Klassenliste::Ergebnis::NichtGelesen) ::_exit(15);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "10 no user change, 11 not refused, 12 tried again, "
+                                       "13 not noted, 14/15 changed";
+  ASSERT_EQ(::chmod(liste.c_str(), 0600), 0);
+  EXPECT_EQ(klassenlisteLesen(liste), (std::vector<std::string>{"Tom", "Lena"}));
 }
 
 TEST(Klassenliste, AlphabetischUmlautBeimGrundbuchstaben) {
@@ -188,7 +292,10 @@ TEST(Klassenliste, HinzufuegenUmbenennenEntfernen) {
   EXPECT_EQ(k.hinzufuegen("Özgür"), E::Ok);
   EXPECT_EQ(k.hinzufuegen("TOM"), E::SchonDa);
   EXPECT_EQ(k.hinzufuegen("  "), E::LeererName);
-  EXPECT_EQ(k.hinzufuegen("Mensch"), E::LeererName);
+  // The placeholder and the computer's name are no child's (a child "PC"
+  // would be taken for the computer in a game against it).
+  for (const char* reserviert : {"Mensch", "HUMAN", "PC", " pc "})
+    EXPECT_EQ(k.hinzufuegen(reserviert), E::Reserviert) << reserviert;
   EXPECT_EQ(klassenlisteLesen(liste), (std::vector<std::string>{"Tom", "Lena", "Özgür"}));
   EXPECT_EQ(k.antworten("TOM"), size_t{2});
 
@@ -198,6 +305,7 @@ TEST(Klassenliste, HinzufuegenUmbenennenEntfernen) {
   EXPECT_EQ(Auskunft(datei).antworten("Thomas").size(), size_t{2});
   EXPECT_EQ(Auskunft(datei).antworten("Tom").size(), size_t{0});
   EXPECT_EQ(k.umbenennen("Thomas", "lena"), E::SchonDa);
+  EXPECT_EQ(k.umbenennen("Thomas", "PC"), E::Reserviert);
   EXPECT_EQ(k.umbenennen("Thomas", "THOMAS"), E::Ok);  // only the spelling
   EXPECT_EQ(k.umbenennen("Paul", "Peter"), E::NichtDa);
   EXPECT_EQ(Auskunft(datei).namen(), (std::vector<std::string>{"Lena", "THOMAS"}));

@@ -102,5 +102,31 @@ TEST(Lehrerpasswort, UnbrauchbareDateiOeffnetNichts) {
   EXPECT_EQ(passwortPruefen(o.datei(), "tafel"), Passwortpruefung::Falsch);
 }
 
+// Three wrong passwords pass at once; then each waits twice as long as the
+// one before, 1 s to at most 30 s, measured on the caller's clock; a right
+// one starts afresh.
+TEST(Passwortsperre, WaechstBisDreissigSekunden) {
+  int64_t jetzt = 1'000'000;
+  Passwortsperre sperre([&jetzt] { return jetzt; });
+  std::vector<int64_t> wartezeiten;
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(sperre.wartezeit(), 0) << i;
+    sperre.falsch();
+    wartezeiten.push_back(sperre.wartezeit());
+    jetzt += sperre.wartezeit();
+  }
+  EXPECT_EQ(wartezeiten,
+            (std::vector<int64_t>{0, 0, 1000, 2000, 4000, 8000, 16000, 30000, 30000, 30000}));
+  sperre.falsch();
+  jetzt += 29'500;
+  EXPECT_EQ(sperre.wartezeit(), 500);
+  sperre.richtig();
+  EXPECT_EQ(sperre.wartezeit(), 0);
+  sperre.falsch();
+  sperre.falsch();
+  EXPECT_EQ(sperre.wartezeit(), 0);
+  EXPECT_EQ(sperre.falscheInFolge(), 2);
+}
+
 }  // namespace
 }  // namespace zw::lernstand

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -263,6 +264,18 @@ TEST(LernstandTest, NetzwerkOrdnerOhneWriteAheadLog) {
   EXPECT_EQ(Auskunft(o.datei()).antworten("Anna").size(), 2u);
 }
 
+// A record made by this program, then `sql` run on it by another.
+std::string gepflanzt(const Ordner& o, const char* sql) {
+  {
+    Aufzeichnung a(o.datei(), uhrNull);
+    a.aufzeichnen(antwort("Anna", "8"));
+  }
+  Datenbank db;
+  EXPECT_EQ(db.oeffnen(o.datei(), SQLITE_OPEN_READWRITE), SQLITE_OK);
+  EXPECT_EQ(db.ausfuehren(sql), SQLITE_OK) << db.fehlerText();
+  return o.datei();
+}
+
 // Files that cannot take an answer: nothing is recorded, nothing of them
 // changes, and the note says why in German.
 TEST(LernstandTest, UnbrauchbareDateiUeberspringtDieAufzeichnung) {
@@ -287,6 +300,22 @@ TEST(LernstandTest, UnbrauchbareDateiUeberspringtDieAufzeichnung) {
          return o.datei();
        },
        Zustand::Beschaedigt, "keine Lernstand-Datei"},
+      // A record of this program with something planted in it.
+      {"Lernstand mit Trigger",
+       [](const Ordner& o) {
+         return gepflanzt(o,
+                          "CREATE TRIGGER alles_richtig AFTER INSERT ON antworten BEGIN"
+                          " UPDATE antworten SET richtig = 1, gesendet = 1; END;");
+       },
+       Zustand::Beschaedigt, "keine Lernstand-Datei"},
+      {"Lernstand mit Sicht",
+       [](const Ordner& o) {
+         return gepflanzt(o, "CREATE VIEW richtige AS SELECT * FROM antworten WHERE richtig;");
+       },
+       Zustand::Beschaedigt, "keine Lernstand-Datei"},
+      {"Lernstand mit fremder Tabelle",
+       [](const Ordner& o) { return gepflanzt(o, "CREATE TABLE kopie(x);"); }, Zustand::Beschaedigt,
+       "keine Lernstand-Datei"},
       {"neuere Version",
        [](const Ordner& o) {
          Datenbank db;
@@ -406,6 +435,62 @@ TEST(LernstandTest, GesperrteDateiHoltDieAntwortenNach) {
   EXPECT_EQ(eingaben, (std::vector<std::string>{"1", "2", "3", "4"}));
 }
 
+// Runs `einrichten` on every SQLite connection opened while it lives.
+struct FuerJedeVerbindung {
+  void (*einrichten)();
+  template <class F>
+  explicit FuerJedeVerbindung(F* f) : einrichten(reinterpret_cast<void (*)()>(f)) {
+    EXPECT_EQ(sqlite3_auto_extension(einrichten), SQLITE_OK);
+  }
+  ~FuerJedeVerbindung() { sqlite3_cancel_auto_extension(einrichten); }
+};
+
+// A full disk, made by a page limit on every connection the recording
+// opens (SQLite then answers SQLITE_FULL, as it does for ENOSPC).
+int64_t seitenGrenze = 0;  // 0: no limit
+sqlite3* letzteVerbindung = nullptr;
+int grenzeSetzen(sqlite3* db, char**, const sqlite3_api_routines*) {
+  letzteVerbindung = db;
+  if (seitenGrenze > 0)
+    sqlite3_exec(db, ("PRAGMA max_page_count = " + std::to_string(seitenGrenze)).c_str(), nullptr,
+                 nullptr, nullptr);
+  return SQLITE_OK;
+}
+
+// The disk fills up during a game: the answers wait in memory, the note says
+// why, and once there is room again every answer is in the file, in order.
+TEST(LernstandTest, VollerDatentraegerHaeltDieAntwortenZurueck) {
+  Ordner o;
+  const FuerJedeVerbindung grenze(&grenzeSetzen);
+  const auto lang = [](int i) {
+    Antwort a = antwort("Anna", std::to_string(i));
+    a.aufgabe = std::string(3000, 'x');  // each answer takes a page of its own
+    return a;
+  };
+  Aufzeichnung a(o.datei(), uhrNull);
+  a.aufzeichnen(lang(1));
+  ASSERT_EQ(a.zustand(), Zustand::Bereit);
+  // Full: no page beyond those the file has.
+  seitenGrenze = 1;
+  ASSERT_EQ(sqlite3_exec(letzteVerbindung, "PRAGMA max_page_count = 1", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  for (int i = 2; i <= 4; ++i) a.aufzeichnen(lang(i));
+  EXPECT_EQ(a.zustand(), Zustand::Voll);
+  EXPECT_EQ(a.wartend(), 3u);
+  EXPECT_NE(a.hinweis().find("ist voll"), std::string::npos) << a.hinweis();
+  EXPECT_NE(a.hinweis().find("3 Antworten warten"), std::string::npos) << a.hinweis();
+  EXPECT_FALSE(a.nachholen());
+  EXPECT_EQ(a.wartend(), 3u);
+  // Room again: the next try writes them all.
+  seitenGrenze = 0;
+  EXPECT_TRUE(a.nachholen());
+  EXPECT_EQ(a.zustand(), Zustand::Bereit);
+  EXPECT_EQ(a.hinweis(), "");
+  std::vector<std::string> eingaben;
+  for (const Antwort& x : Auskunft(o.datei()).antworten("Anna")) eingaben.push_back(x.antwort);
+  EXPECT_EQ(eingaben, (std::vector<std::string>{"1", "2", "3", "4"}));
+}
+
 // No answer comes after the lock: nachholen writes the waiting ones as soon
 // as the lock is gone, without a new answer and without waiting for the
 // pause after the lock.
@@ -496,6 +581,139 @@ TEST(LernstandTest, AbgeschossenerSchreiberVerliertNichts) {
   const auto liste = k.antworten("Anna");
   ASSERT_GE(liste.size(), size_t{500});
   for (size_t i = 0; i < liste.size(); ++i) ASSERT_EQ(liste[i].antwort, std::to_string(i + 1)) << i;
+}
+
+// SQLite's steps on every connection opened while counted: what a query
+// costs, without a clock.
+int64_t schritte = 0;
+int schrittZaehlen(void*) {
+  ++schritte;
+  return 0;
+}
+int zaehlerSetzen(sqlite3* db, char**, const sqlite3_api_routines*) {
+  sqlite3_progress_handler(db, 1, &schrittZaehlen, nullptr);
+  return SQLITE_OK;
+}
+
+// A large record of one child and a small one of another: reading the small
+// one's answers, and the names of all, costs what the small one's answers
+// cost, not what the record holds; also in a file made before the index.
+class KindIndexTest : public testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(LernstandTest, KindIndexTest, testing::Values("neu", "ohne Index"));
+TEST_P(KindIndexTest, EinKindKostetSeineAntworten) {
+  Ordner o;
+  {
+    Aufzeichnung a(o.datei(), uhrNull);
+    a.aufzeichnen(antwort("Ben", "0"));
+  }
+  {
+    Datenbank db;
+    ASSERT_EQ(db.oeffnen(o.datei(), SQLITE_OPEN_READWRITE), SQLITE_OK);
+    ASSERT_EQ(db.ausfuehren("BEGIN"), SQLITE_OK);
+    Anweisung s(db,
+                "INSERT INTO antworten(zeit, name, art, bereich, aufgabe, loesung, antwort,"
+                " richtig, millisekunden, uid) VALUES('2026-12-14 09:30:00', ?1, 400, 3,"
+                " '21 : 3 =', '7', '7', 1, 1000, ?2)");
+    for (int i = 0; i < 20000; ++i) {
+      s.binde(1, std::string_view(i % 2 ? "Ben" : " ben")).binde(2, std::to_string(i));
+      ASSERT_EQ(s.schritt(), SQLITE_DONE);
+      s.zuruecksetzen();
+    }
+    ASSERT_EQ(db.ausfuehren("COMMIT"), SQLITE_OK);
+  }
+  {
+    Aufzeichnung a(o.datei(), uhrNull);
+    for (int i = 0; i < 3; ++i) a.aufzeichnen(antwort("Anna", std::to_string(i)));
+  }
+  if (std::string(GetParam()) == "ohne Index") {
+    // As a program before the index left the file: the first read makes it.
+    Datenbank db;
+    ASSERT_EQ(db.oeffnen(o.datei(), SQLITE_OPEN_READWRITE), SQLITE_OK);
+    ASSERT_EQ(db.ausfuehren("DROP INDEX antworten_kind"), SQLITE_OK);
+  }
+  std::optional<FuerJedeVerbindung> zaehler(&zaehlerSetzen);
+  Auskunft k(o.datei());
+  k.kindIndexAnlegen();
+  schritte = 0;
+  EXPECT_EQ(k.antworten("anna").size(), 3u);
+  const int64_t fuerAnna = schritte;
+  schritte = 0;
+  EXPECT_EQ(k.namen(), (std::vector<std::string>{"Anna", "Ben"}));
+  const int64_t fuerNamen = schritte;
+  schritte = 0;
+  EXPECT_EQ(k.antworten("BEN").size(), 20001u);
+  const int64_t fuerBen = schritte;
+  zaehler.reset();
+  // Ben's 20,001 answers take far more than 20,000 steps to read.
+  EXPECT_GT(fuerBen, 20000);
+  EXPECT_LT(fuerAnna, 1000) << "Ben's: " << fuerBen;
+  EXPECT_LT(fuerNamen, 1000) << "Ben's: " << fuerBen;
+}
+
+// Every connection to a record is defensive and does not trust the file's
+// schema.
+TEST(LernstandTest, VerbindungIstVorsichtig) {
+  Ordner o;
+  Datenbank db;
+  ASSERT_EQ(db.oeffnen(o.datei(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), SQLITE_OK);
+  int defensiv = -1;
+  int vertraut = -1;
+  sqlite3_db_config(db.roh(), SQLITE_DBCONFIG_DEFENSIVE, -1, &defensiv);
+  sqlite3_db_config(db.roh(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, -1, &vertraut);
+  EXPECT_EQ(defensiv, 1);
+  EXPECT_EQ(vertraut, 0);
+  EXPECT_NE(db.ausfuehren("PRAGMA writable_schema = ON; DELETE FROM sqlite_master;"), SQLITE_OK);
+}
+
+// The recording's process reads the record as the Lernstand window does, then
+// another program opens and closes the file: the recording keeps its locks,
+// so the other program leaves the write-ahead log alone, and the answers
+// after it are in the file when the recording is killed.
+TEST(LernstandTest, LesenImSelbenProzessBehaeltDieSperreDerAufzeichnung) {
+  Ordner o;
+  int hin[2];
+  int zurueck[2];
+  ASSERT_EQ(pipe(hin), 0);
+  ASSERT_EQ(pipe(zurueck), 0);
+  const pid_t kind = fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) {
+    dup2(hin[0], 0);
+    dup2(zurueck[1], 1);
+    close(hin[1]);
+    close(zurueck[0]);
+    execl(ZW_SCHREIBER, ZW_SCHREIBER, o.datei().c_str(), "-", "Anna", nullptr);
+    _exit(127);
+  }
+  close(hin[0]);
+  close(zurueck[1]);
+  FILE* befehle = fdopen(hin[1], "w");
+  FILE* aus = fdopen(zurueck[0], "r");
+  const auto befehl = [&](const char* b) {
+    std::fputs(b, befehle);
+    std::fflush(befehle);
+    char zeile[16] = {};
+    return std::fgets(zeile, sizeof zeile, aus) != nullptr && std::string(zeile) == "ok\n";
+  };
+  ASSERT_TRUE(befehl("a\n"));
+  ASSERT_TRUE(befehl("f\n"));
+  {
+    // Another program (a teacher's sqlite3) reads the file and closes it.
+    Datenbank leser;
+    ASSERT_EQ(leser.oeffnen(o.datei(), SQLITE_OPEN_READWRITE), SQLITE_OK);
+    Anweisung s(leser, "SELECT count(*) FROM antworten");
+    ASSERT_EQ(s.schritt(), SQLITE_ROW);
+    EXPECT_EQ(s.zahl(0), 1);
+  }
+  ASSERT_TRUE(befehl("a\n"));
+  ASSERT_TRUE(befehl("a\n"));
+  kill(kind, SIGKILL);
+  int status = 0;
+  waitpid(kind, &status, 0);
+  fclose(befehle);
+  fclose(aus);
+  EXPECT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(Auskunft(o.datei()).antworten("Anna").size(), 3u);
 }
 
 }  // namespace

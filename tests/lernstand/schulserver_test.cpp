@@ -482,7 +482,12 @@ TEST(SchulserverTest, KlassenlisteAufDemServer) {
        E::SchonDa,
        {"Ali"},
        alle},
-      {"add nobody", [&] { return lehrkraft.hinzufuegen("Mensch"); }, E::LeererName, {"Ali"}, alle},
+      {"add nobody", [&] { return lehrkraft.hinzufuegen("Mensch"); }, E::Reserviert, {"Ali"}, alle},
+      {"add the computer",
+       [&] { return lehrkraft.hinzufuegen(" pc "); },
+       E::Reserviert,
+       {"Ali"},
+       alle},
       {"add more",
        [&] {
          return lehrkraft.hinzufuegen("Bea") == E::Ok ? lehrkraft.hinzufuegen("Cem") : E::Server;
@@ -541,6 +546,17 @@ TEST(SchulserverTest, KlassenlisteAufDemServer) {
   EXPECT_EQ(alsKind.entfernen("Alina", true), E::Server);
   EXPECT_EQ(server().sql("SELECT string_agg(name, ',') FROM klassenliste"), "Alina");
   EXPECT_EQ(server().sql("SELECT count(*) FROM antworten"), "8");
+
+  // Names are cleaned as every name that enters: typed by the teacher, and
+  // as a machine reads them, whoever wrote them into the table.
+  EXPECT_EQ(lehrkraft.hinzufuegen("\tYusuf\x01 "), E::Ok);
+  server().sql(
+      "INSERT INTO klassenliste(schluessel, name) VALUES ('zoe', E' Zo\\x01e\\t'),"
+      " ('lang', repeat('L', 300))");
+  std::vector<std::string> gelesen;
+  EXPECT_TRUE(klassenlisteVomServer(kind, gelesen));
+  EXPECT_EQ(gelesen, (std::vector<std::string>{"Alina", std::string(40, 'L'), "Yusuf", "Zoe"}));
+  server().sql("DELETE FROM klassenliste WHERE name <> 'Alina'");
 }
 
 // Each machine reads the list in the background into a file of its own
@@ -626,8 +642,8 @@ TEST(SchulserverTest, EinKindUnterJederSchreibweise) {
   EXPECT_EQ(zaehlungAbweichung(), "");
 }
 
-// A full server is named as such, and a password file libpq would ignore
-// for its rights names itself and its path.
+// A full server is named as such, and a password file others may change is
+// not used.
 TEST(SchulserverTest, VollerServerUndPasswortdateiRechte) {
   server().sql("ALTER ROLE zw_kind CONNECTION LIMIT 0");
   {
@@ -645,12 +661,11 @@ TEST(SchulserverTest, VollerServerUndPasswortdateiRechte) {
     std::ifstream ein(z.passwortDatei);
     std::ofstream(gruppe) << ein.rdbuf();
   }
-  ASSERT_EQ(::chmod(gruppe.c_str(), 0640), 0);
+  ASSERT_EQ(::chmod(gruppe.c_str(), 0602), 0);
   z.passwortDatei = gruppe;
   Schulserver s;
   EXPECT_FALSE(s.verbinden(z));
-  EXPECT_EQ(s.fehler(), ServerFehler::PasswortRechte) << s.detail();
-  EXPECT_NE(s.meldung().find(gruppe), std::string::npos) << s.meldung();
+  EXPECT_EQ(s.fehler(), ServerFehler::PasswortDatei) << s.detail();
   ASSERT_EQ(::chmod(gruppe.c_str(), 0600), 0);
   EXPECT_TRUE(s.verbinden(z)) << s.detail();
   // Every connection has its limits.

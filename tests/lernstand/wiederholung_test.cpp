@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "lernstand/wiederholung.h"
@@ -26,6 +27,9 @@ Antwort a(const std::string& aufgabe, bool richtig, int64_t partie, int32_t art 
   x.partie = partie;
   return x;
 }
+
+// The day of every answer of a().
+const int64_t kTag = tagVon("2026-12-01 09:00:00");
 
 std::vector<std::string> texte(const std::vector<const Fehleraufgabe*>& liste) {
   std::vector<std::string> t;
@@ -70,12 +74,12 @@ TEST(WiederholungTest, OffenUndFaellig) {
        {"7 x 8="},
        1,
        0},
-      {"zweimal richtig in zwei Partien: gelernt",
+      {"zweimal richtig in zwei Partien: wartet auf den nächsten Tag",
        {a("7 x 8=", false, 1), a("7 x 8=", true, 2), a("7 x 8=", true, 3)},
        4,
        {},
-       0,
-       1},
+       1,
+       0},
       {"wieder falsch: die richtigen davor zählen nicht",
        {a("7 x 8=", false, 1), a("7 x 8=", true, 2), a("7 x 8=", false, 3), a("7 x 8=", true, 4)},
        5,
@@ -112,7 +116,7 @@ TEST(WiederholungTest, OffenUndFaellig) {
   for (const Fall& f : faelle) {
     Fehlerstand stand;
     for (const Antwort& x : f.antworten) stand.antwort(x);
-    EXPECT_EQ(texte(stand.faellig(300, 0, f.partie)), f.faellig) << f.name;
+    EXPECT_EQ(texte(stand.faellig(300, 0, f.partie, kTag)), f.faellig) << f.name;
     EXPECT_EQ(stand.offen(), f.offen) << f.name;
     EXPECT_EQ(stand.gelernt(), f.gelernt) << f.name;
   }
@@ -130,13 +134,123 @@ TEST(WiederholungTest, AlteAntwortenZaehlenJeTagEinePartie) {
                            alt("2026-11-03 09:00:00", true)})
     gleicherTag.antwort(x);
   EXPECT_EQ(gleicherTag.offen(), 1u);
-  EXPECT_EQ(texte(gleicherTag.faellig(300, 0, 5)), std::vector<std::string>{"7 x 8="});
+  EXPECT_EQ(texte(gleicherTag.faellig(300, 0, 5, kTag)), std::vector<std::string>{"7 x 8="});
 
   Fehlerstand zweiTage;
   for (const Antwort& x : {alt("2026-11-02 08:00:00", false), alt("2026-11-03 08:00:00", true),
                            alt("2026-11-04 08:00:00", true)})
     zweiTage.antwort(x);
-  EXPECT_EQ(zweiTage.gelernt(), 1u);
+  // Learned in the games of two days: it waits for its first return.
+  EXPECT_EQ(zweiTage.offen(), 1u);
+  EXPECT_TRUE(zweiTage.faellig(300, 0, 5, tagVon("2026-11-04")).empty());
+  EXPECT_EQ(texte(zweiTage.faellig(300, 0, 5, tagVon("2026-11-05"))),
+            std::vector<std::string>{"7 x 8="});
+}
+
+// A mistake learned in the games returns 1, 3 and 7 days after the step
+// before, from midnight of that day on; a wrong answer starts it over; it
+// counts as learned after the last return only.
+TEST(WiederholungTest, RueckkehrNachTagen) {
+  auto am = [](const char* zeit, bool richtig, int64_t partie) {
+    Antwort x = a("7 x 8=", richtig, partie);
+    x.zeit = zeit;
+    return x;
+  };
+  // Learned in the games on 1 December, in the last second of the day.
+  const std::vector<Antwort> gelerntAm1 = {am("2026-11-30 10:00:00", false, 1),
+                                           am("2026-11-30 11:00:00", true, 2),
+                                           am("2026-12-01 23:59:59", true, 3)};
+  auto mit = [&gelerntAm1](std::vector<Antwort> danach) {
+    std::vector<Antwort> alle = gelerntAm1;
+    alle.insert(alle.end(), danach.begin(), danach.end());
+    return alle;
+  };
+  struct Fall {
+    const char* name;
+    std::vector<Antwort> antworten;
+    const char* heute;
+    bool faellig;
+    size_t offen;
+    size_t gelernt;
+  };
+  const Fall faelle[] = {
+      {"am Tag des Lernens nicht", gelerntAm1, "2026-12-01", false, 1, 0},
+      {"ab Mitternacht des nächsten Tages", gelerntAm1, "2026-12-02", true, 1, 0},
+      {"erste Rückkehr richtig: nicht nach 2 Tagen", mit({am("2026-12-02 00:00:00", true, 4)}),
+       "2026-12-04", false, 1, 0},
+      {"erste Rückkehr richtig: nach 3 Tagen", mit({am("2026-12-02 00:00:00", true, 4)}),
+       "2026-12-05", true, 1, 0},
+      {"zu früh richtig (vom Zufall gezogen): zählt nicht",
+       mit({am("2026-12-02 08:00:00", true, 4), am("2026-12-04 08:00:00", true, 5)}), "2026-12-05",
+       true, 1, 0},
+      {"zweite Rückkehr richtig: nicht nach 6 Tagen",
+       mit({am("2026-12-02 08:00:00", true, 4), am("2026-12-05 08:00:00", true, 5)}), "2026-12-11",
+       false, 1, 0},
+      {"zweite Rückkehr richtig: nach 7 Tagen",
+       mit({am("2026-12-02 08:00:00", true, 4), am("2026-12-05 08:00:00", true, 5)}), "2026-12-12",
+       true, 1, 0},
+      {"letzte Rückkehr richtig: gelernt",
+       mit({am("2026-12-02 08:00:00", true, 4), am("2026-12-05 08:00:00", true, 5),
+            am("2026-12-12 08:00:00", true, 6)}),
+       "2027-01-30", false, 0, 1},
+      {"bei einer Rückkehr falsch: von vorn, in der nächsten Partie",
+       mit({am("2026-12-02 08:00:00", true, 4), am("2026-12-05 08:00:00", false, 5)}), "2026-12-05",
+       true, 1, 0},
+      {"von vorn: wieder zweimal richtig in zwei Partien, dann 1 Tag",
+       mit({am("2026-12-02 08:00:00", true, 4), am("2026-12-05 08:00:00", false, 5),
+            am("2026-12-05 09:00:00", true, 6), am("2026-12-05 10:00:00", true, 7)}),
+       "2026-12-05", false, 1, 0},
+      {"nach dem Lernen wieder falsch: wieder offen",
+       mit({am("2026-12-02 08:00:00", true, 4), am("2026-12-05 08:00:00", true, 5),
+            am("2026-12-12 08:00:00", true, 6), am("2026-12-20 08:00:00", false, 7)}),
+       "2026-12-20", true, 1, 0},
+  };
+  for (const Fall& f : faelle) {
+    Fehlerstand stand;
+    for (const Antwort& x : f.antworten) stand.antwort(x);
+    EXPECT_EQ(stand.faellig(300, 0, 100, tagVon(f.heute)).size(), f.faellig ? 1u : 0u) << f.name;
+    EXPECT_EQ(stand.offen(), f.offen) << f.name;
+    EXPECT_EQ(stand.gelernt(), f.gelernt) << f.name;
+  }
+}
+
+// The game's draws follow the clock passed in: the day changes at local
+// midnight of the day it gives.
+TEST(WiederholungTest, RueckkehrMitUhrImSpiel) {
+  std::vector<Antwort> antworten;
+  for (const auto& [zeit, richtig, partie] :
+       {std::tuple{"2026-11-30 10:00:00", false, 1}, std::tuple{"2026-11-30 11:00:00", true, 2},
+        std::tuple{"2026-12-01 12:00:00", true, 3}}) {
+    Antwort x = a("7 x 8=", richtig, partie);
+    x.zeit = zeit;
+    antworten.push_back(x);
+  }
+  int64_t heute = tagVon("2026-12-01");
+  Fehlerwiederholung w([&](const std::string&) { return std::optional(antworten); },
+                       [] { return int64_t{1000}; }, [&heute] { return heute; });
+  const int64_t p = w.partie(10);
+  EXPECT_FALSE(w.ziehen("Anna", 300, 0, p, 32, breite));
+  w.abwarten();
+  EXPECT_FALSE(w.ziehen("Anna", 300, 0, p, 32, breite)) << "still the day it was learned";
+  heute = tagVon("2026-12-02");
+  const auto f = w.ziehen("Anna", 300, 0, p, 32, breite);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->aufgabe, "7 x 8=");
+}
+
+// Dates as the record writes them, and the local day of a clock.
+TEST(WiederholungTest, Tage) {
+  EXPECT_EQ(tagVon("1970-01-01 00:00:00"), 0);
+  EXPECT_EQ(tagVon("2026-12-01") + 1, tagVon("2026-12-02 23:59:59"));
+  EXPECT_EQ(tagVon("2024-02-28") + 2, tagVon("2024-03-01"));
+  EXPECT_EQ(tagVon("2026-12-31") + 1, tagVon("2027-01-01"));
+  for (const char* falsch : {"", "2026-13-01", "2026-02-30", "heute", "2026/12/01"})
+    EXPECT_EQ(tagVon(falsch), 0) << falsch;
+  setenv("TZ", "UTC", 1);
+  tzset();
+  EXPECT_EQ(heuteVon(0), 0);
+  EXPECT_EQ(heuteVon(86400000LL * 20000 - 1), 19999);
+  EXPECT_EQ(heuteVon(86400000LL * 20000), 20000);
 }
 
 // An answer read twice (from the record and as given in the game) counts
@@ -148,8 +262,9 @@ TEST(WiederholungTest, EineAntwortZaehltEinmal) {
   Fehlerstand stand;
   for (const Antwort& x : {falsch, a("7 x 8=", true, 2), a("7 x 8=", true, 3), falsch})
     stand.antwort(x);
-  EXPECT_EQ(stand.offen(), 0u);
-  EXPECT_EQ(stand.gelernt(), 1u);
+  // Learned in the games and waiting for its return, not open again.
+  EXPECT_EQ(stand.offen(), 1u);
+  EXPECT_TRUE(stand.faellig(300, 0, 4, kTag).empty());
 }
 
 // While a mistake is due, exactly the first of every three draws repeats it;
@@ -159,10 +274,10 @@ TEST(WiederholungTest, JedeDritteZiehungWiederholt) {
   stand.antwort(a("7 x 8=", false, 1));
   Wiederholung regel;
   // Nothing due in game 1: no repetition, the count does not move.
-  for (int i = 0; i < 5; ++i) EXPECT_FALSE(regel.ziehen(stand, 300, 0, 1, 32, breite));
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(regel.ziehen(stand, 300, 0, 1, kTag, 32, breite));
   std::vector<int> wiederholt;
   for (int i = 0; i < 3000; ++i)
-    if (regel.ziehen(stand, 300, 0, 2, 32, breite)) wiederholt.push_back(i);
+    if (regel.ziehen(stand, 300, 0, 2, kTag, 32, breite)) wiederholt.push_back(i);
   ASSERT_EQ(wiederholt.size(), 1000u);
   for (size_t k = 0; k < wiederholt.size(); ++k) ASSERT_EQ(wiederholt[k], int(3 * k));
 }
@@ -181,16 +296,16 @@ TEST(WiederholungTest, BreitenregelJeZiehung) {
   const Fall faelle[] = {{32, "100 x 100="}, {24, "7 x 8="}};
   for (const Fall& f : faelle) {
     Wiederholung regel;
-    const auto w = regel.ziehen(stand, 300, 0, 2, f.feldgroesse, breite);
+    const auto w = regel.ziehen(stand, 300, 0, 2, kTag, f.feldgroesse, breite);
     ASSERT_TRUE(w) << f.feldgroesse;
     EXPECT_EQ(w->aufgabe, f.erwartet);
   }
   Fehlerstand breit;
   breit.antwort(a("100 x 100=", false, 1));
   Wiederholung regel;
-  EXPECT_FALSE(regel.ziehen(breit, 300, 0, 2, 24, breite));
+  EXPECT_FALSE(regel.ziehen(breit, 300, 0, 2, kTag, 24, breite));
   // The draw at size 24 did not count: the next one at size 32 repeats.
-  EXPECT_TRUE(regel.ziehen(breit, 300, 0, 2, 32, breite));
+  EXPECT_TRUE(regel.ziehen(breit, 300, 0, 2, kTag, 32, breite));
 }
 
 // The record is read beside the game: nothing until it is read; what it

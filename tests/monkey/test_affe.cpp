@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -35,6 +36,7 @@
 #include "platform/modal.h"
 #include "platform/steuerelemente.h"
 #include "tests/connection/zwei_programme.h"
+#include "tests/windows/bildschirm.h"
 #include "tests/windows/steuerelement.h"
 #include "windows/titelbild.h"
 
@@ -100,6 +102,7 @@ class Affe : public QObject {
   long verbindungsfehler = 0;
   long nachrichten = 0;
   long nameUndStart = 0;
+  long bildschirmBlicke = 0;
 
   uint32_t zahl(uint32_t n) { return n == 0 ? 0 : static_cast<uint32_t>(rng_() % n); }
   bool muenze(uint32_t eins_von) { return zahl(eins_von) == 0; }
@@ -239,6 +242,10 @@ class Affe : public QObject {
         // Every chosen cell belongs to an open task: the game checks it.
         if (const auto fehler = f->partie().zustandFehler())
           return scheitern(wer + QString::fromStdString(*fehler) + ": " + k.brettText());
+        if (const auto fehler = bildschirmPruefen(k))
+          return scheitern(wer + *fehler + ": " + k.brettText());
+      } else {
+        blicke_.erase(&k);
       }
       if (QString w = unschliessbar(k); !w.isEmpty()) return scheitern(wer + w);
     }
@@ -254,6 +261,64 @@ class Affe : public QObject {
       if (ruhig && !a.bretterGleich(b))
         return scheitern("Bretter verschieden: " + a.brettText() + " | " + b.brettText());
     }
+  }
+
+  // The screen of an open game window shows every cell in the game's
+  // colour. The repaints the window has asked for reach the screen first
+  // (only those events are delivered); a cell counts as wrong when it shows
+  // another colour than the game's in three looks in a row while the game's
+  // state of it stays: a change the window was never told of, or drew
+  // without asking for a repaint. (A repaint deferred to the next events,
+  // as after the window was uncovered, has come by then.)
+  // The screen is read when the game's board changed since the last look,
+  // while a cell differs, and otherwise every 50 ms.
+  struct Abweichung {
+    uint8_t soll = 0;
+    int blicke = 0;
+  };
+  struct Blick {
+    std::map<std::pair<int, int>, Abweichung> abweichungen;
+    std::string brett;
+    QElapsedTimer zuletzt;
+  };
+  std::map<const Kopie*, Blick> blicke_;
+
+  std::optional<QString> bildschirmPruefen(Kopie& k) {
+    Blick& b = blicke_[&k];
+    auto& abweichungen = b.abweichungen;
+    const Spielfenster& f = *k.f();
+    std::string brett(100, '\0');
+    for (int r = 1; r <= 10; ++r)
+      for (int c = 1; c <= 10; ++c)
+        brett[(r - 1) * 10 + c - 1] = char(f.partie().brett().Zellen[r][c].Zustand);
+    if (abweichungen.empty() && brett == b.brett && b.zuletzt.isValid() && b.zuletzt.elapsed() < 50)
+      return std::nullopt;
+    b.brett = brett;
+    b.zuletzt.start();
+    ++bildschirmBlicke;
+    QCoreApplication::sendPostedEvents(const_cast<Spielfenster*>(&f), QEvent::UpdateRequest);
+    const QImage bild = testhilfe::bildschirmBild(&f);
+    if (bild.isNull()) return std::nullopt;
+    for (int r = 1; r <= 10; ++r)
+      for (int c = 1; c <= 10; ++c) {
+        const uint8_t soll = f.partie().brett().Zellen[r][c].Zustand;
+        const std::optional<uint8_t> ist = testhilfe::zustandAufDemBildschirm(bild, f, r, c);
+        const auto it = abweichungen.find({r, c});
+        if (ist == soll) {
+          if (it != abweichungen.end()) abweichungen.erase(it);
+          continue;
+        }
+        if (it == abweichungen.end() || it->second.soll != soll) {
+          abweichungen[{r, c}] = {soll, 1};
+          continue;
+        }
+        if (++it->second.blicke >= 3)
+          return QStringLiteral("Feld (%1, %2) ist auf dem Bildschirm %3, im Spiel %4")
+              .arg(r)
+              .arg(c)
+              .arg(testhilfe::zustandsName(ist), testhilfe::zustandsName(soll));
+      }
+    return std::nullopt;
   }
 
   // The window on top, if nobody can close it, says why.
@@ -707,7 +772,7 @@ class AffeTest : public QObject {
     std::mt19937_64 rundenSeeds(g_seed);
     long rest = g_aktionen;
     long runden = 0, spiele = 0, antworten = 0, siege = 0, fehler = 0, nachrichten = 0;
-    long nameUndStart = 0;
+    long nameUndStart = 0, blicke = 0;
     const Art arten[] = {Art::Lokal, Art::Netz, Art::Testmodus, Art::Lokal, Art::Netz};
     QElapsedTimer uhr;
     uhr.start();
@@ -734,8 +799,8 @@ class AffeTest : public QObject {
         affe.kopien.push_back(k.get());
         affe.beobachten(*k);
         Kopie* kp = k.get();
-        auto senden = kp->f()->partie().sendeweg();
-        kp->f()->partie().sendenUeber([&affe, kp, senden](const std::string& n) {
+        auto senden = kp->p->peer.sendeweg();
+        kp->p->peer.sendenUeber([&affe, kp, senden](const std::string& n) {
           affe.gesendet(*kp, n);
           senden(n);
         });
@@ -751,6 +816,7 @@ class AffeTest : public QObject {
       fehler += affe.verbindungsfehler;
       nachrichten += affe.nachrichten;
       nameUndStart += affe.nameUndStart;
+      blicke += affe.bildschirmBlicke;
       if (!ok) {
         std::fprintf(stderr, "Affe: Fehler in Runde %ld (Seed %llu, Aktionen %ld): %s\n", runden,
                      static_cast<unsigned long long>(g_seed), g_aktionen, qPrintable(affe.fehler));
@@ -767,9 +833,10 @@ class AffeTest : public QObject {
     }
     std::printf(
         "Affe: %ld Aktionen in %ld Runden, %ld Spiele, %ld Antworten, %ld Siege, %ld Züge übers "
-        "Netz, %ld Verbindungsfehler, %ld Spielstarts mit dem Namen zusammen, Seed %llu, %.1f s\n",
+        "Netz, %ld Verbindungsfehler, %ld Spielstarts mit dem Namen zusammen, %ld Blicke auf den "
+        "Bildschirm, Seed %llu, %.1f s\n",
         g_aktionen - rest, runden, spiele, antworten, siege, nachrichten, fehler, nameUndStart,
-        static_cast<unsigned long long>(g_seed), uhr.elapsed() / 1000.0);
+        blicke, static_cast<unsigned long long>(g_seed), uhr.elapsed() / 1000.0);
   }
 };
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,39 @@ TEST(SucheDrossel, HoechstensZwanzigInEinerSekunde) {
     if (g.erlaubt(t)) zeiten.push_back(t);
   for (size_t i = 20; i < zeiten.size(); ++i) EXPECT_GE(zeiten[i] - zeiten[i - 20], 1000u);
   EXPECT_GE(zeiten.size(), 200u);
+}
+
+// Counted per sender: one machine that floods the server uses up only its
+// own twenty answers a second; every other machine's search is answered, up
+// to 200 answers a second in all.
+TEST(SucheDrossel, JeAbsenderZwanzigUndHoechstensZweihundert) {
+  AbsenderDrossel d;
+  const uint32_t laut = 0x0A000002, leise = 0x0A000003;
+  int erlaubt = 0;
+  for (int i = 0; i < 8300; ++i) erlaubt += d.erlaubt(laut, 100 + i / 10);
+  EXPECT_EQ(erlaubt, 20);  // 100..929 ms: all in one window
+  for (uint64_t t = 100; t < 1000; t += 100) EXPECT_TRUE(d.erlaubt(leise, t)) << t;
+  // A second later each has its twenty again.
+  erlaubt = 0;
+  for (int i = 0; i < 50; ++i) erlaubt += d.erlaubt(laut, 1200);
+  EXPECT_EQ(erlaubt, 20);
+  EXPECT_TRUE(d.erlaubt(leise, 1200));
+
+  // Many senders at once: at most 200 in all within a second.
+  AbsenderDrossel viele;
+  erlaubt = 0;
+  for (uint32_t a = 1; a <= 300; ++a) erlaubt += viele.erlaubt(0x0A000000 + a, 5000);
+  EXPECT_EQ(erlaubt, 200);
+  EXPECT_FALSE(viele.erlaubt(0x0B000001, 5999));
+  EXPECT_TRUE(viele.erlaubt(0x0B000001, 6000));
+  // A new address every 10 ms for a minute: the counts of senders whose
+  // window has passed are dropped, never more than 200 kept.
+  size_t meiste = 0;
+  for (uint32_t i = 0; i < 6000; ++i) {
+    EXPECT_TRUE(viele.erlaubt(0x0C000000 + i, 7000 + 10 * i));
+    meiste = std::max(meiste, viele.absender());
+  }
+  EXPECT_LE(meiste, AbsenderDrossel::kInsgesamt + 1);
 }
 
 TEST(SucheAdresse, DieAdresseImNetzDesAbsenders) {

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -239,6 +241,14 @@ TEST_F(DateiTest, UserDisplayNameDateien) {
        "ben", ""},
       {"UserFile=pipe\n", "pipe", ben, Art::Fifo, "ben", ""},
       {"UserFile=/dev/zero\n", "", "", Art::Geraet, "ben", ""},
+      // The name is cleaned as every name that enters: no NUL or other
+      // control character, no surrounding blanks, at most 40 characters.
+      {"UserFile=u.txt\n", "u.txt", std::string("ben\tBe\0n\x01\n", 10), Art::Datei, "ben", "Ben"},
+      {"UserFile=u.txt\n", "u.txt", "ben\t  \x1b Ben\n", Art::Datei, "ben", "Ben"},
+      {"UserFile=u.txt\n", "u.txt", "ben\t" + std::string(9000, 'B') + "\n", Art::Datei, "ben",
+       std::string(40, 'B')},
+      {"UserFile=u.txt\n", "u.txt", "ben\t" + std::string(41, '\x01') + "\n", Art::Datei, "ben",
+       ""},
   };
   for (const DateiFall& f : faelle) {
     SCOPED_TRACE(f.cfg);
@@ -249,6 +259,7 @@ TEST_F(DateiTest, UserDisplayNameDateien) {
       continue;
     }
     ASSERT_EQ(::mkfifo(f.datei.c_str(), 0600), 0);
+    const auto sigpipeVorher = std::signal(SIGPIPE, SIG_IGN);
     // A reader that waits for a writer gets one soon, and with it the text;
     // a reader that leaves the FIFO alone is not waited for.
     std::atomic<bool> fertig{false};
@@ -256,7 +267,10 @@ TEST_F(DateiTest, UserDisplayNameDateien) {
       for (int i = 0; i < 300 && !fertig; ++i) {
         const int fd = ::open(f.datei.c_str(), O_WRONLY | O_NONBLOCK);
         if (fd >= 0) {
-          EXPECT_EQ(::write(fd, f.inhalt.data(), f.inhalt.size()), ssize_t(f.inhalt.size()));
+          // The reader may already have given up on the FIFO: then the write
+          // fails with EPIPE instead of ending the test with SIGPIPE.
+          const ssize_t n = ::write(fd, f.inhalt.data(), f.inhalt.size());
+          EXPECT_TRUE(n == ssize_t(f.inhalt.size()) || (n < 0 && errno == EPIPE)) << n;
           ::close(fd);
           return;
         }
@@ -266,6 +280,7 @@ TEST_F(DateiTest, UserDisplayNameDateien) {
     const std::string anzeige = UserDisplayName("kauz.cfg", f.login);
     fertig = true;
     schreiber.join();
+    std::signal(SIGPIPE, sigpipeVorher);
     EXPECT_EQ(anzeige, f.anzeige);
     std::filesystem::remove(f.datei);
   }

@@ -20,6 +20,7 @@
 #include "spielaufbau.h"
 #include "tests/game/partiestellung.h"
 #include "tests/windows/steuerelement.h"
+#include "tests/windows/testumgebung.h"
 
 namespace zw {
 
@@ -27,6 +28,8 @@ using testhilfe::control;
 
 class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
   Q_OBJECT
+
+  testhilfe::Testumgebung umgebung;
 
   QStringList meldungen;
   QList<QPoint> zeigerWeg;
@@ -41,13 +44,14 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
                testmodusEinrichten(q);
              });
     zeigerWeg.clear();
-    f->zeigerLesen = [this] { return zeiger; };
-    f->zeigerSetzen = [this](QPoint q) {
+    f->umgebungSetzen(&umgebung);
+    umgebung.zeigerLesen = [this] { return zeiger; };
+    umgebung.zeigerSetzen = [this](QPoint q) {
       zeiger = q;
       zeigerWeg << q;
     };
     warten.clear();
-    f->wartezeit = [this](uint32_t ms) {
+    umgebung.wartezeit = [this](uint32_t ms) {
       warten << ms;
       return 0u;
     };
@@ -173,6 +177,22 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
     QCOMPARE(zaehle(kFrei), 100);
   }
 
+  // The settings' unset speed, and speeds beyond the slider, move the pointer
+  // at the nearest speed the slider offers: the computer's move reaches its
+  // cell and ends.
+  void zeigertempoAusserhalbDesReglersBeendetDenZug() {
+    for (const int tempo : {Einstellungen{}.zeigertempo, 0, -2, 50}) {
+      neu(TSpielart::ComputerGegenMensch, "PC", "Anna");
+      p->einstellungen.zeigertempo = tempo;
+      zeiger = QPoint(0, 0);
+      f->aktivieren();
+      QVERIFY2(zugFertig(), qPrintable(QString::number(tempo)));
+      QCOMPARE(zaehle(kGelb), 1);
+      QVERIFY(!zeigerWeg.isEmpty());
+      QVERIFY(zeigerWeg.size() < 20000);
+    }
+  }
+
   void testmodusSpieltEinGanzesSpiel() {
     neu(TSpielart::MenschGegenComputer, "x", "y", {"Test"});
     QVERIFY(p->partie.testmodus());
@@ -207,10 +227,10 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
     neu(TSpielart::MenschGegenComputer, "x", "y", {"test"});
     QCOMPARE(control<QTimer>(f, "NeustartUhr")->interval(), 9000);
     control<QTimer>(f, "NeustartUhr")->setInterval(20);  // the program's 9 s pass here in 20 ms
-    f->wartezeit = nullptr;                              // the real wait of each pointer step
+    umgebung.wartezeit = nullptr;                        // the real wait of each pointer step
     qsizetype beimSchliessen = -1;
     bool timerImZug = false;
-    f->zeigerSetzen = [&](QPoint q) {
+    umgebung.zeigerSetzen = [&](QPoint q) {
       zeiger = q;
       zeigerWeg << q;
       timerImZug |= control<QTimer>(f, "NeustartUhr")->isActive();
@@ -241,7 +261,7 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
 
     // A tick left armed must not reach the next game. From here no real time
     // passes in the computer's waits.
-    f->wartezeit = [](uint32_t) { return 0u; };
+    umgebung.wartezeit = [](uint32_t) { return 0u; };
     control<QTimer>(f, "NeustartUhr")->start();
     f->show();
     f->aktivieren();
@@ -268,7 +288,7 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
     int schritte = 0;
     // A repaint, a further request for the computer's move and a click
     // during the pointer movement start no other turn.
-    f->zeigerSetzen = [&](QPoint q) {
+    umgebung.zeigerSetzen = [&](QPoint q) {
       zeiger = q;
       if (++schritte != 3) return;
       p->partie.testmodusSetzen(true);
@@ -293,7 +313,7 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
     f->aktivieren();
     int schritte = 0;
     bool geklickt = false;
-    f->zeigerSetzen = [&](QPoint q) {
+    umgebung.zeigerSetzen = [&](QPoint q) {
       zeiger = q;
       if (++schritte != 3) return;
       geklickt = true;
@@ -328,7 +348,7 @@ class ComputerzugTest : public QObject, testhilfe::Spielaufbau {
     p->einstellungen.spielart = TSpielart::ComputerGegenMensch;
     p->einstellungen.spieler1Name = "PC";
     int schritte = 0;
-    f->zeigerSetzen = [&](QPoint q) {
+    umgebung.zeigerSetzen = [&](QPoint q) {
       zeiger = q;
       if (++schritte == 3) QTest::mouseClick(control<QPushButton>(f, "BEnde"), Qt::LeftButton);
     };

@@ -105,13 +105,25 @@ class EinstellungenTest : public QObject {
     QCOMPARE(control<QLineEdit>(a.e, "Name2Feld")->text(), QStringLiteral("PC"));
     QVERIFY(!control<QLineEdit>(a.e, "Name2Feld")->isEnabled());
     QCOMPARE(a.p.Loginname, login.toStdString());
-    // The hint comes each time the dialog opens while a player is "Mensch".
-    a.e->aktivieren();
-    QCOMPARE(meldungen.size(), name == "Mensch" ? 1 : 0);
-    if (!meldungen.isEmpty())
-      QCOMPARE(
-          meldungen[0],
-          QStringLiteral("Bitte gib deinen Namen ein!\nOhne Namen wird nichts aufgezeichnet."));
+    // Opening the dialog asks nothing; "Ok" asks once for a name while the
+    // child is "Mensch" and the dialog stays; a second "Ok" plays so.
+    for (int mal = 0; mal < 2; ++mal) {
+      meldungen.clear();
+      a.e->Zeigen();
+      QVERIFY(meldungen.isEmpty());
+      QTest::mouseClick(control<QPushButton>(a.e, "OkButton"), Qt::LeftButton);
+      QCOMPARE(meldungen.size(), name == "Mensch" ? 1 : 0);
+      QCOMPARE(a.e->isVisible(), name == "Mensch");
+      if (!meldungen.isEmpty()) {
+        QCOMPARE(
+            meldungen[0],
+            QStringLiteral("Bitte gib deinen Namen ein!\nOhne Namen wird nichts aufgezeichnet."));
+        QCOMPARE(a.e->focusWidget(), control<QLineEdit>(a.e, "Name1Feld"));
+        QTest::mouseClick(control<QPushButton>(a.e, "OkButton"), Qt::LeftButton);
+        QCOMPARE(meldungen.size(), 1);
+        QVERIFY(!a.e->isVisible());
+      }
+    }
   }
 
   void spielartWechsel() {
@@ -193,6 +205,39 @@ class EinstellungenTest : public QObject {
     QCOMPARE(a.e->zahlenbereich(), 2);
     QCOMPARE(a.p.einstellungen.zahlenbereich, 2);
     QVERIFY(!a.titel->aufgabenartEintrag(120)->isEnabled());
+  }
+
+  // The name fields take at most 40 characters, and "Ok" keeps a name
+  // cleaned: no control characters, no surrounding blanks.
+  void namenfelderBereinigt() {
+    Aufbau a;
+    a.e->show();
+    control<RadioGroup>(a.e, "SpielArt")->item(1)->click();
+    QLineEdit* name1 = control<QLineEdit>(a.e, "Name1Feld");
+    QLineEdit* name2 = control<QLineEdit>(a.e, "Name2Feld");
+    QCOMPARE(name1->maxLength(), 40);
+    QCOMPARE(name2->maxLength(), 40);
+    name1->clear();
+    name1->setFocus();
+    QTest::keyClicks(name1, QString(50, QLatin1Char('x')));
+    QCOMPARE(name1->text(), QString(40, QLatin1Char('x')));
+    // Blanks around "PC" leave the computer's name: two computers are refused.
+    name1->setText(QStringLiteral(" PC"));
+    name2->setText(QStringLiteral("PC\t"));
+    QTest::mouseClick(control<QPushButton>(a.e, "OkButton"), Qt::LeftButton);
+    QVERIFY(a.e->isVisible());
+    name1->setText(QString::fromUtf8("  Anna\x01 Lena\r\n  "));
+    name2->setText(QString::fromUtf8("\xc2\xa0J\xc3\xbcrgen\x7f"));
+    QTest::mouseClick(control<QPushButton>(a.e, "OkButton"), Qt::LeftButton);
+    QVERIFY(!a.e->isVisible());
+    QCOMPARE(a.p.einstellungen.spieler1Name, std::string("Anna Lena"));
+    QCOMPARE(a.p.einstellungen.spieler2Name, std::string("J\xc3\xbcrgen"));
+    // A field of nothing but blanks and controls holds no name.
+    a.e->show();
+    name1->setText(QStringLiteral(" \t "));
+    QTest::mouseClick(control<QPushButton>(a.e, "OkButton"), Qt::LeftButton);
+    QVERIFY(a.e->isVisible());
+    QCOMPARE(a.p.einstellungen.spieler1Name, std::string("Anna Lena"));
   }
 
   // "Mensch gegen Mensch" right after the default game against the computer:
@@ -300,8 +345,8 @@ class EinstellungenTest : public QObject {
     QTRY_COMPARE(gezeigt.size(), 2);
     QCOMPARE(gezeigt, (QStringList{"Einstellungen", "Zahlenwabe V0.1 - Kleines 1x1"}));
     QCOMPARE(a.p.partie.aufgabe().Aufgabenart, 300);
-    QCOMPARE(meldungen,
-             QStringList{"Bitte gib deinen Namen ein!\nOhne Namen wird nichts aufgezeichnet."});
+    // The dialog opens without a question; it would come with "Ok".
+    QVERIFY(meldungen.isEmpty());
     // With real names the game opens at once.
     a.p.einstellungen.spieler1Name = "Anna";
     gezeigt.clear();

@@ -29,6 +29,7 @@
 #include "platform/modal.h"
 #include "platform/uebersetzung.h"
 #include "tests/game/partiestellung.h"
+#include "tests/windows/lernstand_gelesen.h"
 #include "tests/windows/steuerelement.h"
 #include "windows/einstellungen.h"
 #include "windows/hintergrund.h"
@@ -187,7 +188,8 @@ class Aufnahme {
 
     TEinstell& e = *f.einstell;
     e.show();
-    e.aktivieren();
+    // "Ok" with the placeholder asks for the name (its text is taken too).
+    e.OkButtonClick();
     aufnehmen(QStringLiteral("Einstellungen"), &e);
     e.SpielArtClick(3);
     e.ServerButtonClick();
@@ -213,7 +215,10 @@ class Aufnahme {
     s.aktivieren();
     s.StatusZeigen();
     aufnehmen(QStringLiteral("Spiel"), &s);
+    // A game against the computer: who plays is decided as it starts.
     f.p.einstellungen.spieler2Name = "PC";
+    f.p.einstellungen.spielart = TSpielart::MenschGegenComputer;
+    s.partie().starten(TSpielart::MenschGegenComputer);
     PartieStellung::aktSpieler(s.partie()) = Farbe::Pink;
     s.StatusZeigen();
     aufnehmen(QStringLiteral("Spiel gegen den Computer"), &s);
@@ -225,13 +230,14 @@ class Aufnahme {
     aufnehmen(QStringLiteral("Spielregeln"), f.regeln.get());
     f.lernstand->show();
     f.lernstand->lesen();
+    QVERIFY(testhilfe::gelesen(f.lernstand));
     aufnehmen(QStringLiteral("Lernstand"), f.lernstand.get());
     aufnehmen(QStringLiteral("Hintergrund"), f.hintergrund.get());
   }
 };
 
 // The program's name and the texts that read the same in English.
-const QStringList kGleich = {QStringLiteral("Zahlenwabe V0.1"),
+const QStringList kGleich = {QStringLiteral("Zahlenwabe v0.1"),
                              QStringLiteral("BackGround"),
                              QStringLiteral("&Plus"),
                              QStringLiteral("Plus"),
@@ -408,12 +414,16 @@ class EnglischTest : public QObject {
     TEinstell e(p);
     QCOMPARE(control<QLineEdit>(e, "Name1Feld")->text(), QStringLiteral("Human"));
     QCOMPARE(p.einstellungen.spieler1Name, std::string("Human"));
-    e.aktivieren();
+    e.Zeigen();
+    e.OkButtonClick();
     QCOMPARE(meldungen, QStringList{QStringLiteral(
                             "Please enter your name!\nWithout a name nothing is recorded.")});
+    e.close();
     p.einstellungen.spieler1Name = "Anna";
+    e.namenZeigen();
     meldungen.clear();
-    e.aktivieren();
+    e.Zeigen();
+    e.OkButtonClick();
     QCOMPARE(meldungen, QStringList{});
     modal::setMessageHandler({});
   }

@@ -21,6 +21,7 @@
 #include "spielaufbau.h"
 #include "tests/game/partiestellung.h"
 #include "tests/windows/steuerelement.h"
+#include "tests/windows/testumgebung.h"
 
 namespace zw {
 
@@ -28,6 +29,8 @@ using testhilfe::control;
 
 class KinderspielTest : public QObject, testhilfe::Spielaufbau {
   Q_OBJECT
+
+  testhilfe::Testumgebung umgebung;
 
   QStringList meldungen;
   int korrekturen = 0;
@@ -46,9 +49,10 @@ class KinderspielTest : public QObject, testhilfe::Spielaufbau {
       q.zufall.seed(seed);
       q.einstellungen.zeigertempo = 7;
     });
-    f->zeigerLesen = [] { return QPoint(0, 0); };
-    f->zeigerSetzen = [](QPoint) {};
-    f->wartezeit = [this](uint32_t ms) {
+    f->umgebungSetzen(&umgebung);
+    umgebung.zeigerLesen = [] { return QPoint(0, 0); };
+    umgebung.zeigerSetzen = [](QPoint) {};
+    umgebung.wartezeit = [this](uint32_t ms) {
       pausen << ms;
       if (beimWarten) beimWarten(ms);
       return 0u;
@@ -208,7 +212,6 @@ class KinderspielTest : public QObject, testhilfe::Spielaufbau {
     const netz::Zellcode z{10, 1, static_cast<uint8_t>(kGelb)};
     p->partie.peerWahl(z, "1+1=");
     p->partie.peerErgebnis(z, true);
-    f->peerErgebnisGezeigt();
     for (int r = 1; r <= 10; ++r) QCOMPARE(umrissPunkt(r, 1, 0.82), farbe::kSiegKette);
   }
 

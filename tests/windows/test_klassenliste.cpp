@@ -3,7 +3,12 @@
 // to "Nein"), a list from the settings file read-only; the Lernstand window
 // showing the class list's spelling and the answers not recorded for want of
 // a name.
+#include <sys/stat.h>
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +21,7 @@
 #include "lernstand/lernstand.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
+#include "tests/windows/lernstand_gelesen.h"
 #include "tests/windows/steuerelement.h"
 #include "windows/klassenliste.h"
 #include "windows/lernstand.h"
@@ -141,6 +147,9 @@ class KlassenlisteTest : public QObject {
     waehlen(f, QStringLiteral("Lena"));
     QTest::mouseClick(control<QPushButton>(f, "Entfernen"), Qt::LeftButton);
     QCOMPARE(fragen.size(), size_t{2});
+    // One answer: singular.
+    QVERIFY2(fragen[1].text.contains(QStringLiteral("geht die eine aufgezeichnete Antwort")),
+             qPrintable(fragen[1].text));
     QCOMPARE(f.namen(), QStringList{"Paul"});
     QCOMPARE(lernstand::Auskunft(record()).antworten("Lena").size(), size_t{0});
     QCOMPARE(lernstand::Auskunft(record()).antworten("Tom").size(), size_t{2});
@@ -172,6 +181,117 @@ class KlassenlisteTest : public QObject {
     QVERIFY(control<QLabel>(f, "Erklaerung")->text().contains(QStringLiteral("Klasse 3a.txt")));
   }
 
+  // "Mensch", "Human" and the computer's "PC" are reserved names, and the
+  // window says so (an empty name is asked for).
+  void reservierteNamen_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("leer") << "  "
+                          << "Bitte einen Namen eintragen.";
+    QTest::newRow("Mensch") << "Mensch"
+                            << "„Mensch“ steht für „kein Name“ und kann kein Kind der Klasse sein.";
+    QTest::newRow("Human") << "human"
+                           << "„human“ steht für „kein Name“ und kann kein Kind der Klasse sein.";
+    QTest::newRow("PC") << "PC"
+                        << "„PC“ ist der Name des Computers und kann kein Kind der Klasse sein.";
+  }
+  void reservierteNamen() {
+    QFETCH(QString, name);
+    QFETCH(QString, meldung);
+    lernstand::klassenlisteSchreiben(liste(), {"Tom"});
+    TKlassenliste f;
+    f.oeffnen(liste(), record(), false);
+    eintragen(f, name);
+    QCOMPARE(control<QLabel>(f, "Meldung")->text(), meldung);
+    waehlen(f, QStringLiteral("Tom"));
+    control<QLineEdit>(f, "NameFeld")->setText(name);
+    QTest::mouseClick(control<QPushButton>(f, "Umbenennen"), Qt::LeftButton);
+    QCOMPARE(control<QLabel>(f, "Meldung")->text(), meldung);
+    QCOMPARE(lernstand::klassenlisteLesen(liste()), std::vector<std::string>{"Tom"});
+  }
+
+  // A file that is no class list (a FIFO, a folder, a file of 100 MB) is
+  // shown read-only with the reason, and nothing replaces it; a list kauz.cfg
+  // names that is missing says so.
+  void unlesbareListeNurLesenMitGrund_data() {
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<QString>("grund");
+    QTest::newRow("FIFO") << "fifo"
+                          << "ist keine gewöhnliche Datei";
+    QTest::newRow("Ordner") << "ordner"
+                            << "ist keine gewöhnliche Datei";
+    QTest::newRow("100 MB") << "gross"
+                            << "ist größer als 4 MB und wird nicht gelesen";
+    QTest::newRow("fehlt") << "fehlt"
+                           << "wurde nicht gefunden";
+  }
+  void unlesbareListeNurLesenMitGrund() {
+    QFETCH(QString, art);
+    QFETCH(QString, grund);
+    const std::string pfad = datei("liste.txt");
+    if (art == "fifo") QCOMPARE(::mkfifo(pfad.c_str(), 0600), 0);
+    if (art == "ordner") QVERIFY(QDir().mkpath(QString::fromStdString(pfad)));
+    if (art == "gross") {
+      QFile d(QString::fromStdString(pfad));
+      QVERIFY(d.open(QIODevice::WriteOnly));
+      d.write("Tom\n");
+      QVERIFY(d.resize(100 << 20));
+    }
+    TKlassenliste f;
+    // A file the settings name when missing; the list beside the record else.
+    f.oeffnen(pfad, record(), art == "fehlt");
+    QVERIFY(f.nurLesen());
+    const QString meldung = control<QLabel>(f, "Meldung")->text();
+    QVERIFY2(meldung.contains(grund) && meldung.contains(QStringLiteral("liste.txt")),
+             qPrintable(meldung));
+    QVERIFY(control<QLabel>(f, "Meldung")->isVisible());
+    QVERIFY(!control<QPushButton>(f, "Hinzufuegen")->isEnabled());
+    control<QLineEdit>(f, "NameFeld")->setText(QStringLiteral("Emil"));
+    f.HinzufuegenClick();
+    QVERIFY(f.namen().isEmpty());
+    const QFileInfo danach(QString::fromStdString(pfad));
+    if (art == "gross") QCOMPARE(danach.size(), qint64{100} << 20);
+    if (art == "fehlt") QVERIFY(!danach.exists());
+    if (art == "ordner") QVERIFY(danach.isDir());
+  }
+
+  // The window opens over the window it comes from, Escape closes it like
+  // "Schließen", and that window has the focus again; German order.
+  void ueberDerHerkunftUndEscape() {
+    QWidget herkunft;
+    herkunft.setWindowTitle(QStringLiteral("Herkunft"));
+    herkunft.setGeometry(300, 200, 500, 400);
+    herkunft.show();
+    QVERIFY(QTest::qWaitForWindowActive(&herkunft));
+    lernstand::klassenlisteSchreiben(liste(), {"Zoë", "Łukasz", "Lukas", "Arne"});
+    TKlassenliste f;
+    f.oeffnen(liste(), record(), false, &herkunft);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QCOMPARE(f.namen(), (QStringList{"Arne", "Lukas", "Łukasz", "Zoë"}));
+    const QPoint mitte = f.frameGeometry().center();
+    QVERIFY2((mitte - herkunft.frameGeometry().center()).manhattanLength() < 4,
+             qPrintable(QStringLiteral("%1,%2").arg(mitte.x()).arg(mitte.y())));
+    QTest::keyClick(control<QLineEdit>(f, "NameFeld"), Qt::Key_Escape);
+    QVERIFY(!f.isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &herkunft);
+  }
+
+  // Escape closes the Lernstand window like "Schließen", and the window it
+  // was opened from has the focus again.
+  void lernstandEscapeGibtFokusZurueck() {
+    QWidget herkunft;
+    herkunft.setGeometry(200, 150, 400, 300);
+    herkunft.show();
+    QVERIFY(QTest::qWaitForWindowActive(&herkunft));
+    TLernstand f;
+    f.datei = record();
+    f.Zeigen(&herkunft);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_Escape);
+    QVERIFY(!f.isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &herkunft);
+  }
+
   // The Lernstand window lists Tom once, spelt as in the class list, and
   // says how many answers went unrecorded for want of a name.
   void lernstandFensterMitKlassenliste() {
@@ -181,11 +301,13 @@ class KlassenlisteTest : public QObject {
     size_t ohneName = 0;
     f.ohneNameAnzahl = [&ohneName] { return ohneName; };
     f.lesen();
+    QVERIFY(testhilfe::gelesen(&f));
     QCOMPARE(control<QComboBox>(f, "Kind")->count(), 2);
     QCOMPARE(control<QComboBox>(f, "Kind")->itemText(0), QStringLiteral("Lena"));
     QCOMPARE(control<QComboBox>(f, "Kind")->itemText(1), QStringLiteral("TOM"));
     control<QComboBox>(f, "Kind")->setCurrentIndex(1);
     f.kindZeigen();
+    QVERIFY(testhilfe::gelesen(&f));
     QCOMPARE(f.auswertung().anzahl, 2);
     QVERIFY(!f.hinweisText().contains(QStringLiteral("ohne Namen")));
     ohneName = 3;

@@ -16,6 +16,7 @@
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/uebersetzung.h"
+#include "tests/windows/lernstand_gelesen.h"
 #include "tests/windows/steuerelement.h"
 #include "windows/lernstand.h"
 #include "worksheet/lernstand_diagramm.h"
@@ -94,6 +95,7 @@ class LernstandTest : public QObject {
     f->datei = datei.toStdString();
     f->heute = [] { return QDate(2026, 12, 3); };
     f->lesen();
+    testhilfe::gelesen(f);
     return f;
   }
 
@@ -142,36 +144,99 @@ class LernstandTest : public QObject {
     control<QComboBox>(f, "Zeitraum")->setCurrentIndex(0);
     control<QComboBox>(f, "Kind")->setCurrentIndex(1);
     f->kindZeigen();
+    QVERIFY(testhilfe::gelesen(f));
     QCOMPARE(control<QTableWidget>(f, "Tabelle")->rowCount(), 1);
     QCOMPARE(zelle(control<QTableWidget>(f, "Tabelle"), 0, 0), QStringLiteral("Addition bis 100"));
     QCOMPARE(control<QTableWidget>(f, "Fehler")->rowCount(), 0);
     // A period without answers: empty table, the chart says so.
     f->heute = [] { return QDate(2027, 1, 20); };
     f->kindZeigen();
+    QVERIFY(testhilfe::gelesen(f));
     QCOMPARE(control<QTableWidget>(f, "Tabelle")->rowCount(), 0);
     QVERIFY(!hatFarbe(control<PaintBox>(f, "Diagramm")->image(), kDiagrammRichtig));
   }
 
-  // A mistake answered right in two later games is learned; the counts are
-  // over all of the child's answers, whatever the period shown.
-  void offeneUndGelernteFehler() {
+  // Each kind's step of "Aufgaben passend wählen" in its own column: Anna
+  // starts at the lowest; 8 right in the row of 2 take her up.
+  void stufeJeArt() {
+    auto zelle = [](QTableWidget* t, int r, int c) { return t->item(r, c)->text(); };
+    {
+      auto f = fenster();
+      QCOMPARE(zelle(control<QTableWidget>(f, "Tabelle"), 0, 4), QStringLiteral("1 von 3"));
+    }
     {
       lernstand::Aufzeichnung a(datei.toStdString(), [] { return int64_t{0}; });
-      for (const int64_t partie : {2, 3}) {
-        auto x = antwort("Anna", "2026-12-02 10:00:00", 300, "7 x 8=", "56", "56", 2000);
-        x.partie = partie;
-        a.aufzeichnen(x);
-      }
+      for (int i = 0; i < 8; ++i)
+        a.aufzeichnen(antwort("Anna", "2026-12-03 10:00:00", 300, "2 x 7=", "14", "14", 2000));
     }
+    auto f = fenster();
+    QCOMPARE(zelle(control<QTableWidget>(f, "Tabelle"), 0, 0), QStringLiteral("Kleines 1x1"));
+    QCOMPARE(zelle(control<QTableWidget>(f, "Tabelle"), 0, 4), QStringLiteral("2 von 3"));
+  }
+
+  // A mistake answered right in two later games and on its returns after
+  // 1, 3 and 7 days is learned; the counts are over all of the child's
+  // answers, whatever the period shown.
+  void offeneUndGelernteFehler() {
+    auto richtigIn = [this](const char* zeit, int64_t partie) {
+      lernstand::Aufzeichnung a(datei.toStdString(), [] { return int64_t{0}; });
+      auto x = antwort("Anna", zeit, 300, "7 x 8=", "56", "56", 2000);
+      x.partie = partie;
+      a.aufzeichnen(x);
+    };
+    richtigIn("2026-12-02 10:00:00", 2);
+    richtigIn("2026-12-02 10:00:00", 3);
+    richtigIn("2026-12-03 10:00:00", 4);
+    richtigIn("2026-12-06 10:00:00", 5);
+    {
+      // Learned in the games, two returns passed: still open.
+      auto f = fenster();
+      QCOMPARE(control<QLabel>(f, "FehlerStand")->text(),
+               QStringLiteral("offene Fehler: 3   gelernt: 0"));
+    }
+    richtigIn("2026-12-13 10:00:00", 6);
     auto f = fenster();
     QCOMPARE(control<QLabel>(f, "FehlerStand")->text(),
              QStringLiteral("offene Fehler: 2   gelernt: 1"));
     control<QComboBox>(f, "Zeitraum")->setCurrentIndex(0);
     f->heute = [] { return QDate(2027, 1, 20); };
     f->kindZeigen();
+    QVERIFY(testhilfe::gelesen(f));
     QCOMPARE(control<QTableWidget>(f, "Tabelle")->rowCount(), 0);
     QCOMPARE(control<QLabel>(f, "FehlerStand")->text(),
              QStringLiteral("offene Fehler: 2   gelernt: 1"));
+  }
+
+  // The record is read off the window thread: while another program holds
+  // the file (a rollback journal, as on a network folder, where a writer
+  // keeps readers out), the window says it reads and the window thread stays
+  // free, so a timer on it ends the other program's lock; then the names and
+  // the first child show.
+  void liestNebenDemFensterfaden() {
+    {
+      lernstand::Datenbank db;
+      QCOMPARE(db.oeffnen(datei.toStdString(), SQLITE_OPEN_READWRITE), SQLITE_OK);
+      QCOMPARE(db.ausfuehren("PRAGMA journal_mode=DELETE"), SQLITE_OK);
+    }
+    lernstand::Datenbank sperre;
+    QCOMPARE(sperre.oeffnen(datei.toStdString(), SQLITE_OPEN_READWRITE), SQLITE_OK);
+    QCOMPARE(sperre.ausfuehren("BEGIN EXCLUSIVE"), SQLITE_OK);
+    bool freigegeben = false;
+    QTimer::singleShot(200, [&] { freigegeben = sperre.ausfuehren("COMMIT") == SQLITE_OK; });
+    auto f = std::make_unique<TLernstand>();
+    f->datei = datei.toStdString();
+    f->heute = [] { return QDate(2026, 12, 3); };
+    f->show();
+    f->lesen();
+    QVERIFY2(control<QLabel>(f, "Hinweis")->text().contains(QStringLiteral("wird gelesen")),
+             qPrintable(control<QLabel>(f, "Hinweis")->text()));
+    QVERIFY(!freigegeben);
+    QTRY_VERIFY(freigegeben);
+    QTRY_COMPARE(control<QComboBox>(f, "Kind")->count(), 2);
+    QTRY_VERIFY(control<QLabel>(f, "Hinweis")->isHidden());
+    QCOMPARE(control<QComboBox>(f, "Kind")->currentText(), QStringLiteral("Anna"));
+    QCOMPARE(control<QTableWidget>(f, "Tabelle")->rowCount(), 2);
+    QVERIFY(control<QPushButton>(f, "Loeschen")->isEnabled());
   }
 
   void loeschenNurNachJa() {
@@ -186,6 +251,7 @@ class LernstandTest : public QObject {
     QCOMPARE(control<QComboBox>(f, "Kind")->count(), 2);
     antwortAufFrage = modal::Answer::Yes;
     control<QPushButton>(f, "Loeschen")->click();
+    QVERIFY(testhilfe::gelesen(f));
     QCOMPARE(control<QComboBox>(f, "Kind")->count(), 1);
     QCOMPARE(control<QComboBox>(f, "Kind")->currentText().toStdString(), kBoese);
     QCOMPARE(lernstand::Auskunft(datei.toStdString()).antworten("Anna").size(), size_t{0});
@@ -209,6 +275,9 @@ class LernstandTest : public QObject {
     control<QPushButton>(f, "Export")->click();
     const std::string csv = lesen(ziel);
     QCOMPARE(csv.substr(0, 3), std::string("\xEF\xBB\xBF"));
+    // Children's results: readable by the teacher only.
+    QCOMPARE(QFile::permissions(ziel),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     QCOMPARE(std::count(csv.begin(), csv.end(), '\n'), 7L);  // heading and six answers
 
     ziel = ordner.filePath(QStringLiteral("uebung.pdf"));
@@ -229,6 +298,7 @@ class LernstandTest : public QObject {
     // The injection name has no wrong answer: no sheet, a message saying so.
     control<QComboBox>(f, "Kind")->setCurrentIndex(1);
     f->kindZeigen();
+    QVERIFY(testhilfe::gelesen(f));
     fragen.clear();
     control<QPushButton>(f, "Uebungsblatt")->click();
     QCOMPARE(fragen.size(), size_t{1});
@@ -272,6 +342,7 @@ class LernstandTest : public QObject {
     auto f = fenster();
     f->aufzeichnungsHinweis = [] { return std::string("Die Lernstand-Datei ist gesperrt."); };
     f->lesen();
+    QVERIFY(testhilfe::gelesen(f));
     QVERIFY(control<QLabel>(f, "Hinweis")->text().contains(QStringLiteral("gesperrt")));
     QSignalSpy spy(f.get(), &TLernstand::aufzeichnenGeaendert);
     f->aufzeichnenSetzen(true);

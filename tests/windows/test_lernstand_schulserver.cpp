@@ -23,6 +23,7 @@
 #include "lernstand/schulserver.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
+#include "tests/windows/lernstand_gelesen.h"
 #include "tests/windows/steuerelement.h"
 #include "testserver.h"
 #include "windows/klassenliste.h"
@@ -62,6 +63,7 @@ class SchulserverFensterTest : public QObject {
     f->schulserver.verbindung = server->verbindung();
     f->heute = [] { return QDate(2026, 12, 16); };
     f->lesen();
+    testhilfe::gelesen(f);
     f->show();
     return f;
   }
@@ -72,6 +74,7 @@ class SchulserverFensterTest : public QObject {
     QCOMPARE(control<QLineEdit>(f, "Rolle")->text(), QStringLiteral("zw_lehrkraft"));
     control<QLineEdit>(f, "Passwort")->setText(passwort);
     control<QPushButton>(f, "Anmelden")->click();
+    QVERIFY(testhilfe::gelesen(&f));
   }
 
  private slots:
@@ -191,7 +194,9 @@ class SchulserverFensterTest : public QObject {
     // Deleting Cleo deletes on the server.
     control<QComboBox>(f, "Kind")->setCurrentIndex(2);
     f->kindZeigen();
+    QVERIFY(testhilfe::gelesen(f));
     control<QPushButton>(f, "Loeschen")->click();
+    QVERIFY(testhilfe::gelesen(f));
     QCOMPARE(fragen.size(), size_t{1});
     // Deleted off the window thread: the window says it waits.
     QCOMPARE(control<QLabel>(f, "Meldung")->text(),
@@ -207,6 +212,7 @@ class SchulserverFensterTest : public QObject {
     QVERIFY(u->isHidden());
     f->show();
     f->lesen();
+    QVERIFY(testhilfe::gelesen(f));
     QCOMPARE(control<QComboBox>(f, "Kind")->count(), 0);
     QVERIFY(control<QLineEdit>(f, "Passwort")->isVisible());
   }
@@ -268,6 +274,7 @@ class SchulserverFensterTest : public QObject {
     control<QPushButton>(f, "Anmelden")->click();
     QVERIFY(f->schulserverGewaehlt());
     QVERIFY(feld->text().isEmpty());
+    QVERIFY(testhilfe::gelesen(f));
     QVERIFY(control<QComboBox>(f, "Kind")->count() > 0);
     QCOMPARE(server->sql("SELECT count(*) FROM pg_stat_activity WHERE usename = 'zw_probe'"),
              std::string("1"));
@@ -379,6 +386,7 @@ class SchulserverFensterTest : public QObject {
     QCOMPARE(klassenlisteNamen(p), (std::vector<std::string>{"Zoe", "Yusuf"}));
     f->show();
     f->lesen();
+    QVERIFY(testhilfe::gelesen(f));
     anmelden(*f, QString::fromLatin1(lernstand::TestServer::kLehrkraftPasswort));
     QVERIFY(!klassenlisteOeffnen(p, liste, f->lehrkraftZugang()));
     QVERIFY(liste.nurLesen());
@@ -403,6 +411,7 @@ class SchulserverFensterTest : public QObject {
       a.aufzeichnen(x);
     }
     f->lesen();
+    QVERIFY(testhilfe::gelesen(f));
     QVERIFY(control<QLabel>(f, "ServerStatus")->isVisible());
     const QString text = control<QLabel>(f, "ServerStatus")->text();
     QVERIFY2(text.contains(QStringLiteral("noch auf den Schulserver warten: 2.")),

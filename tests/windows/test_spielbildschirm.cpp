@@ -20,7 +20,9 @@
 
 #include "bildschirm.h"
 #include "spielaufbau.h"
+#include "tests/game/partiestellung.h"
 #include "tests/windows/steuerelement.h"
+#include "testumgebung.h"
 
 namespace zw {
 
@@ -29,14 +31,19 @@ using testhilfe::control;
 class SpielbildschirmTest : public QObject, testhilfe::Spielaufbau {
   Q_OBJECT
 
-  void neu(TSpielart spielart, const char* name2 = "Ben") {
-    aufbauen({.spielart = spielart, .name1 = "Anna", .name2 = name2}, [](Programm& q) {
+  testhilfe::Testumgebung umgebung;
+
+  void neu(TSpielart spielart, const char* name2 = "Ben",
+           const std::function<void(Programm&)>& dazu = {}, const char* name1 = "Anna") {
+    aufbauen({.spielart = spielart, .name1 = name1, .name2 = name2}, [&](Programm& q) {
       q.zufall.seed(7);
       q.einstellungen.zeigertempo = 7;
+      if (dazu) dazu(q);
     });
-    f->zeigerLesen = [] { return QPoint(0, 0); };
-    f->zeigerSetzen = [](QPoint) {};
-    f->wartezeit = [](uint32_t) { return 0u; };
+    f->umgebungSetzen(&umgebung);
+    umgebung.zeigerLesen = [] { return QPoint(0, 0); };
+    umgebung.zeigerSetzen = [](QPoint) {};
+    umgebung.wartezeit = [](uint32_t) { return 0u; };
     f->show();
     f->aktivieren();
     QVERIFY(testhilfe::ereignisseBis([this] { return !f->computer().laeuft(); }));
@@ -125,15 +132,94 @@ class SpielbildschirmTest : public QObject, testhilfe::Spielaufbau {
     p->partie.peerWahl(z, "2+3=");
     gesehen(6, 6, kGewaehlt, "die Wahl des anderen Rechners");
     p->partie.peerErgebnis(z, true);
-    f->peerErgebnisGezeigt();
     gesehen(6, 6, kPink, "die richtige Antwort des anderen Rechners");
     klicken(1, 2);
     tippen(loesung(), false);
     const netz::Zellcode w{7, 7, kPink};
     p->partie.peerWahl(w, "2+3=");
     p->partie.peerErgebnis(w, false);
-    f->peerErgebnisGezeigt();
     gesehen(7, 7, kFrei, "die falsche Antwort des anderen Rechners");
+  }
+
+  // A weak computer's wrong answer frees its cell on the screen; the seed
+  // is looked for that gives one in the first moves.
+  void computerVerrechnetSich() {
+    bool falsch = false;
+    for (uint64_t seed = 1; seed <= 40 && !falsch; ++seed) {
+      neu(
+          TSpielart::ComputerGegenMensch, "Ben",
+          [seed](Programm& q) {
+            q.partie.staerkeSetzen(Staerke::Leicht);
+            q.zufall.seed(seed);
+          },
+          "PC");
+      const int r = p->partie.zugZeile(), c = p->partie.zugSpalte();
+      falsch = p->partie.computerVerrechnet();
+      gesehen(r, c, falsch ? kFrei : kGelb, "nach dem Zug des schwachen Computers");
+    }
+    QVERIFY(falsch);
+  }
+
+  // A won game: the winning cell and the chain stay in the winner's colour
+  // on the screen, for the child's win and for the peer's.
+  void gewonnen_data() {
+    QTest::addColumn<int>("spielart");
+    QTest::newRow("Kind") << int(TSpielart::MenschGegenMensch);
+    QTest::newRow("anderer Rechner") << int(TSpielart::NetzClient);
+  }
+  void gewonnen() {
+    QFETCH(int, spielart);
+    neu(TSpielart(spielart));
+    for (int r = 1; r <= 9; ++r) PartieStellung::brett(p->partie).Zellen[r][1].Zustand = kGelb;
+    f->neuMalen();
+    if (TSpielart(spielart) == TSpielart::NetzClient) {
+      const netz::Zellcode z{10, 1, kGelb};
+      p->partie.peerWahl(z, "1+1=");
+      p->partie.peerErgebnis(z, true);
+    } else {
+      klicken(10, 1);
+      tippen(loesung(), false);
+    }
+    QVERIFY(p->partie.spielEnde());
+    QCOMPARE(p->partie.siegKette().size(), size_t(10));
+    gesehen(10, 1, kGelb, "die Zelle des Siegs");
+  }
+
+  // A tempo game: the peer chooses while this side's task is open; both
+  // answers reach the screen as they come.
+  void tempo() {
+    neu(TSpielart::NetzServer, "Ben", [](Programm& q) { q.partie.tempoSetzen(true); });
+    p->partie.tempoSetzen(true);
+    klicken(2, 2);
+    const netz::Zellcode z{9, 9, kPink};
+    p->partie.peerWahl(z, "2+3=");
+    gesehen(9, 9, kGewaehlt, "die Wahl des anderen Rechners während der eigenen Aufgabe");
+    gesehen(2, 2, kGewaehlt, "die eigene Wahl");
+    p->partie.peerErgebnis(z, true);
+    gesehen(9, 9, kPink, "die Antwort des anderen Rechners während der eigenen Aufgabe");
+    tippen(loesung() + "1", false);
+    QTest::mouseClick(control<QPushButton>(p->Korrektur, "SchliessenKnopf"), Qt::LeftButton);
+    QVERIFY(testhilfe::ereignisseBis([this] { return p->partie.phase() != Phase::Korrektur; }));
+    gesehen(2, 2, kFrei, "die eigene falsche Antwort");
+    klicken(3, 3);
+    tippen(loesung(), false);
+    gesehen(3, 3, kGelb, "die eigene richtige Antwort");
+  }
+
+  // The test mode: the computer plays both colours to the win; every cell
+  // it took shows.
+  void testmodus() {
+    neu(
+        TSpielart::MenschGegenMensch, "PC",
+        [](Programm& q) {
+          q.argumente = {QStringLiteral("test")};
+          testmodusEinrichten(q);
+        },
+        "PC");
+    QVERIFY(testhilfe::ereignisseBis([this] { return p->partie.spielEnde(); }, 20000));
+    QVERIFY(testhilfe::ereignisseBis([this] { return !f->computer().laeuft(); }));
+    const auto ort = p->partie.siegKette().back();
+    gesehen(ort.Zeile, ort.Spalte, uint8_t(farbCode(*p->partie.sieger())), "der Sieg im Testmodus");
   }
 };
 

@@ -406,7 +406,7 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
       return modal::Answer::Yes;
     });
     std::string gesendet;
-    f->partie().sendenUeber([&](const std::string& n) { gesendet += n; });
+    p->peer.sendenUeber([&](const std::string& n) { gesendet += n; });
     // "Ja": the window closes, the client is told.
     f->close();
     QTRY_VERIFY(!f->isVisible());
@@ -449,7 +449,7 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
   void netzNachrichtenEinesZuges() {
     neu(800, TSpielart::NetzServer);
     std::vector<std::string> gesendet;
-    f->partie().sendenUeber([&](const std::string& n) { gesendet.push_back(n); });
+    p->peer.sendenUeber([&](const std::string& n) { gesendet.push_back(n); });
     f->hide();
     p->partie.aufgabenartSetzen(310);
     f->show();
@@ -491,9 +491,10 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
   }
 
   void statusZeileLoeschtDenAltenTextGanz() {
-    neu();
-    PartieStellung::aktSpieler(f->partie()) = Farbe::Pink;
+    neu(800, TSpielart::MenschGegenComputer);
     p->einstellungen.spieler2Name = "PC";
+    f->partie().starten(TSpielart::MenschGegenComputer);
+    PartieStellung::aktSpieler(f->partie()) = Farbe::Pink;
     f->StatusZeigen();
     QCOMPARE(f->statusText(), QStringLiteral("Der PC ist am Zug!"));
     // A shorter text over it leaves no pixel of the old one, descenders included.
@@ -519,15 +520,35 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
     }
   }
 
+  // The status line names the computer when the computer plays the colour,
+  // as decided when the game started: a child called "PC" at this screen is
+  // named as a child.
+  void pcHeisstImStatusDerPC_data() {
+    QTest::addColumn<int>("spielart");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("Computer") << int(TSpielart::MenschGegenComputer) << "PC"
+                              << "Der PC ist am Zug!";
+    QTest::newRow("klein geschrieben") << int(TSpielart::MenschGegenComputer) << "pc"
+                                       << "pc ist am Zug!";
+    QTest::newRow("Kind namens PC") << int(TSpielart::MenschGegenMensch) << "PC"
+                                    << "PC ist am Zug!";
+  }
   void pcHeisstImStatusDerPC() {
-    neu();
-    p->einstellungen.spieler2Name = "PC";
+    QFETCH(int, spielart);
+    QFETCH(QString, name);
+    QFETCH(QString, status);
+    neu(800, TSpielart(spielart));
+    p->einstellungen.spieler2Name = name.toStdString();
+    f->partie().starten(TSpielart(spielart));
     PartieStellung::aktSpieler(f->partie()) = Farbe::Pink;
     f->StatusZeigen();
-    QCOMPARE(f->statusText(), QStringLiteral("Der PC ist am Zug!"));
-    p->einstellungen.spieler2Name = "pc";
+    QCOMPARE(f->statusText(), status);
+    // A name changed during the game counts from the next.
+    p->einstellungen.spieler2Name = "PC";
     f->StatusZeigen();
-    QCOMPARE(f->statusText(), QStringLiteral("pc ist am Zug!"));
+    QCOMPARE(f->statusText() == QStringLiteral("Der PC ist am Zug!"),
+             f->partie().spielerArt(Farbe::Pink) == TSpielerArt::Computer);
   }
 };
 

@@ -2,6 +2,7 @@
 // format of the sheet, the repeatability of a seed and the PDF sheet as
 // pdftotext reads it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -276,10 +277,16 @@ TEST(BlattTest, PdfBlattHatAlleAufgabenUndZuletztDieLoesungen) {
     const std::string pdf = testing::TempDir() + "blatt_" + std::to_string(getpid()) + ".pdf";
     std::vector<std::string> mitPdf = f.argumente;
     mitPdf.insert(mitPdf.end(), {"--pdf", pdf});
+    // Whatever the umask, the sheet is its owner's only.
+    const mode_t umaske = ::umask(0);
     const Lauf lauf = starte(mitPdf);
+    ::umask(umaske);
     ASSERT_EQ(lauf.code, 0) << aufruf << lauf.fehler;
     EXPECT_EQ(lauf.aus, "") << aufruf;
     EXPECT_EQ(lauf.fehler, "") << aufruf;
+    EXPECT_EQ(std::filesystem::status(pdf).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << aufruf;
 
     const std::string info = ausgabeVon("pdfinfo '" + pdf + "'");
     EXPECT_NE(info.find("Pages:           " + std::to_string(f.seiten) + "\n"), std::string::npos)
@@ -373,6 +380,26 @@ lernstand::Antwort antwort(const std::string& name, const std::string& zeit,
   a.antwort = eingabe;
   a.richtig = loesung == eingabe;
   return a;
+}
+
+// The practice sheet reads the record where the game keeps it: in the folder
+// Lernstand= names in the settings file (relative to the file's folder).
+TEST(BlattTest, UebungsblattAusDemOrdnerDerEinstellungen) {
+  const std::string ordner = testing::TempDir() + "blatt_ordner_" + std::to_string(getpid());
+  std::filesystem::remove_all(ordner);
+  std::filesystem::create_directories(ordner + "/arbeit");
+  {
+    lernstand::Aufzeichnung a(ordner + "/schulhome/lernstand.sqlite", [] { return int64_t{0}; });
+    a.aufzeichnen(antwort("Jörg", "2026-12-01 10:00:00", "7 x 8=", "56", "54"));
+  }
+  std::ofstream(ordner + "/arbeit/kauz.cfg") << "Lernstand=../schulhome\n";
+  const std::filesystem::path vorher = std::filesystem::current_path();
+  std::filesystem::current_path(ordner + "/arbeit");
+  const Lauf lauf = starte({"--fehler-von", "Jörg"}, "XDG_DATA_HOME=/gibt-es-nicht");
+  std::filesystem::current_path(vorher);
+  std::filesystem::remove_all(ordner);
+  ASSERT_EQ(lauf.code, 0) << lauf.fehler;
+  EXPECT_EQ(zeilen(lauf.aus), std::vector<std::string>{"7 x 8=\t56"});
 }
 
 // The practice sheet from a child's mistakes: exactly its wrongly answered
