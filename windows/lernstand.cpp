@@ -225,6 +225,7 @@ void TLernstand::imHintergrund(std::function<void()> arbeit, std::function<void(
         [this, fertig = std::move(fertig)] {
           --laufend_;
           fertig();
+          anmeldungPruefen();
           hinweisZeigen();
         },
         Qt::QueuedConnection);

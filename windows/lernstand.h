@@ -195,6 +195,9 @@ class TLernstand : public QWidget {
   // Deletes on the server off the window thread; false when the server is
   // not chosen (the record on this machine is meant).
   bool amServerLoeschen(const std::string& name);
+  // After a read: a log-in the server refused forgets the password and
+  // shows the log-in again.
+  void anmeldungPruefen();
   // The teacher's password as typed, only while the window is open.
   std::string passwort_;
   std::vector<lernstand::Antwort> antworten_;

@@ -87,10 +87,17 @@ std::unique_ptr<lernstand::Quelle> TLernstand::quelleOeffnen() {
   zugang.verbindung = schulserver.verbindung;
   zugang.benutzer = Rolle->text().trimmed().toStdString();
   zugang.passwort = passwort_;
-  auto server = std::make_unique<lernstand::Schulauskunft>(zugang);
-  // A refused log-in is typed again.
-  if (!server->verbunden()) lernstand::geheimVergessen(passwort_);
-  return server;
+  // Connected by the first read, off the window thread; a refused log-in
+  // is typed again (anmeldungPruefen).
+  return std::make_unique<lernstand::Schulauskunft>(zugang, lernstand::Schulauskunft::Spaeter{});
+}
+
+void TLernstand::anmeldungPruefen() {
+  const auto* server = dynamic_cast<const lernstand::Schulauskunft*>(auskunft_.get());
+  if (!server || !server->abgelehnt() || passwort_.empty()) return;
+  lernstand::geheimVergessen(passwort_);
+  serverStatusZeigen();
+  if (Passwort->isVisible()) Passwort->setFocus();
 }
 
 void TLernstand::AnmeldenClick() {

@@ -3,7 +3,9 @@
 // one shows every machine's children, the class overview with its PDF and
 // CSV, deleting a child deletes on the server, closing forgets the password;
 // the status of this machine's sending.
+#include <sys/stat.h>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +14,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -177,7 +180,12 @@ class SchulserverFensterTest : public QObject {
     QVERIFY(text.contains(QStringLiteral("33 %")));
     QVERIFY(text.contains(QStringLiteral("Addition bis 100 (0 %)")));
     ziel = ordner.filePath(QStringLiteral("klasse.csv"));
+    // The file is its owner's only, whatever the umask.
+    const mode_t maske = ::umask(0);
     control<QPushButton>(u, "Csv")->click();
+    ::umask(maske);
+    QCOMPARE(QFile::permissions(ziel),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     const std::string csv = lesen(ziel);
     QCOMPARE(csv.substr(0, 3), std::string("\xEF\xBB\xBF"));
     QVERIFY2(
@@ -283,6 +291,30 @@ class SchulserverFensterTest : public QObject {
                  std::string("0"));
     QCOMPARE(gefunden(), 0);
     server->sql("DROP ROLE zw_probe");
+  }
+
+  // The log-in connects off the window thread: with a server that does not
+  // answer (a proxy that stops forwarding) the click returns at once, the
+  // window says it reads, and then why the server cannot be used.
+  void anmeldenOhneWartenImFenster() {
+    lernstand::StockenderProxy proxy(server->port());
+    proxy.stocken(true);
+    auto f = fenster();
+    f->schulserver.verbindung = proxy.verbindung();
+    control<QComboBox>(*f, "Quelle")->setCurrentIndex(1);
+    QVERIFY(testhilfe::gelesen(f.get()));
+    control<QLineEdit>(*f, "Passwort")
+        ->setText(QString::fromLatin1(lernstand::TestServer::kLehrkraftPasswort));
+    QElapsedTimer uhr;
+    uhr.start();
+    control<QPushButton>(*f, "Anmelden")->click();
+    QVERIFY2(uhr.elapsed() < 1000, qPrintable(QString::number(uhr.elapsed())));
+    QVERIFY(f->laedt());
+    QVERIFY(testhilfe::gelesen(f.get()));
+    QCOMPARE(control<QLabel>(*f, "Hinweis")->text(),
+             QStringLiteral("Der Schulserver ist nicht erreichbar."));
+    QVERIFY(!f->schulserverGewaehlt());
+    QVERIFY(control<QLineEdit>(*f, "Passwort")->isVisible());
   }
 
   // A child with zw_kind's password holds a lock that the deletion needs
