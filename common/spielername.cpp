@@ -16,10 +16,11 @@ bool steuerzeichen(uint32_t c) {
          c == 0x200F || c == 0x061C;
 }
 
-// Unicode's space separators.
+// Unicode's space separators, and the zero-width no-break space (a
+// byte-order mark a file may carry in front of a line).
 bool leerzeichen(uint32_t c) {
   return c == 0x20 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F ||
-         c == 0x205F || c == 0x3000;
+         c == 0x205F || c == 0x3000 || c == 0xFEFF;
 }
 
 }  // namespace

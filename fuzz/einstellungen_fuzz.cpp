@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/spielername.h"
 #include "common/zahltext.h"
 #include "settings/konfiguration.h"
 #include "common/zeichensatz.h"
@@ -156,6 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The settings file names the user file in its last line.
   benutzer.schreiben(nutzer);
   einstellungen.schreiben(cfg + "\nUserFile=" + benutzer.pfad());
-  pruefe(zw::UserDisplayName(einstellungen.pfad(), login) == anzeige);
+  // The name the file gives is cleaned as every name is.
+  pruefe(zw::UserDisplayName(einstellungen.pfad(), login) == zw::NameBereinigen(anzeige));
   return 0;
 }

@@ -3,7 +3,9 @@
 //
 // Invariants: both readers give the same names; every name is non-empty and
 // without surrounding blanks; no two names are the same child; each name is
-// a line of the file less its surrounding blanks, in the file's order.
+// a line of the file cleaned as every name is (NameBereinigen: no control
+// characters, no surrounding blanks, at most 40 characters), in the file's
+// order.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/spielername.h"
 #include "lernstand/klassenliste.h"
 #include "settings/konfiguration.h"
 
@@ -46,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pruefe(!name.empty());
     pruefe(zw::lernstand::ohneRand(name) == name);
     pruefe(schluessel.insert(zw::lernstand::kindSchluessel(name)).second);
-    while (zeile < zeilen.size() && zw::lernstand::ohneRand(zeilen[zeile]) != name) ++zeile;
+    while (zeile < zeilen.size() && zw::NameBereinigen(zeilen[zeile]) != name) ++zeile;
     pruefe(zeile < zeilen.size());
     ++zeile;
   }

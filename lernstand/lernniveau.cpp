@@ -188,7 +188,9 @@ std::vector<std::string> hilfeGruende(const std::vector<Antwort>& antworten, yea
     ++w.first;
     w.second += a.richtig;
   }
-  for (const auto& [art, wochen] : jeArt) {
+  for (const auto& eintrag : jeArt) {
+    const int32_t art = eintrag.first;
+    const auto& wochen = eintrag.second;
     auto woche = [&](int zurueck) {
       const auto it = wochen.find(zurueck);
       return it == wochen.end() ? std::pair<int, int>{0, 0} : it->second;

@@ -304,7 +304,7 @@ Klassenimport klassenlisteEinlesen(std::string_view datei, std::string_view klas
       ablehnen("kein Vorname angegeben");
     } else if (laenge(name) > kHoechstZeichenName) {
       ablehnen("der Name ist länger als 40 Zeichen");
-    } else if (lernstand::namenlos(name) || lernstand::kindSchluessel(name) == "pc") {
+    } else if (lernstand::reserviert(name)) {
       ablehnen("„" + name + "“ ist kein Name eines Kindes: „Mensch“, „Human“ und „PC“ sind " +
                "dem Spiel vorbehalten");
     } else {

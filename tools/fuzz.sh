@@ -18,7 +18,7 @@ shift || true
 ziele=("$@")
 if ((${#ziele[@]} == 0)); then
   ziele=(nachrichten einstellungen zahlen aufgaben feldwahl spielsuche klassenliste lehrerpasswort
-    lernstand)
+    lernstand klassenimport)
 fi
 if ! [[ $sekunden =~ ^[0-9]+$ ]] || ((sekunden < 1)); then
   echo "Aufruf: tools/fuzz.sh [Sekunden je Ziel] [Ziel ...]" >&2

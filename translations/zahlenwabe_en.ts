@@ -1108,8 +1108,8 @@ The port is in use, perhaps by another Zahlenwabe.</translation>
         <translation>Repeat tasks answered wrong</translation>
     </message>
     <message>
-        <source>Falsch gerechnete Aufgaben kommen in späteren Spielen wieder, bis sie in zwei Spielen richtig sind</source>
-        <translation>Tasks answered wrong come back in later games until they are right in two games</translation>
+        <source>Falsch gerechnete Aufgaben kommen in späteren Spielen wieder, bis sie in zwei Spielen und nach 1, 3 und 7 Tagen richtig sind</source>
+        <translation>Tasks answered wrong come back in later games until they are right in two games and after 1, 3 and 7 days</translation>
     </message>
     <message>
         <source>Rechenhilfe zeigen</source>

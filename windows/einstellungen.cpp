@@ -723,7 +723,8 @@ void TEinstell::rechteSpalteBenennen() {
   benennen(FehlerBox, QCoreApplication::translate("Zugaenglichkeit", "Fehleraufgaben wiederholen"),
            QCoreApplication::translate("Zugaenglichkeit",
                                        "Falsch gerechnete Aufgaben kommen in späteren Spielen "
-                                       "wieder, bis sie in zwei Spielen richtig sind"));
+                                       "wieder, bis sie in zwei Spielen und nach 1, 3 und 7 "
+                                       "Tagen richtig sind"));
   benennen(RechenhilfeBox, QCoreApplication::translate("Zugaenglichkeit", "Rechenhilfe zeigen"),
            QCoreApplication::translate("Zugaenglichkeit",
                                        "Nach einer falschen Antwort zeigt die Korrektur die "

@@ -35,6 +35,7 @@ TEST(NameBereinigen, Tabelle) {
       {"Tom\xe2\x80\xa8Tim", "TomTim"},            // U+2028 line separator
       {"\xe2\x80\xaeoT", "oT"},                    // U+202E right-to-left override
       {"\xc2\xa0\xe3\x80\x80Mia\xc2\xa0", "Mia"},  // no-break space, ideographic space
+      {"\xef\xbb\xbfMia\xef\xbb\xbf", "Mia"},          // zero-width no-break space (a BOM)
       {std::string(" \t \0 Mia", 8), "Mia"},       // blanks around a control
       {"M\xe4x", "Mx"},                            // a byte that is no UTF-8
       {"Özgür", "Özgür"},                          // umlauts stay

@@ -15,11 +15,19 @@ fehler() {
   falsch=1
 }
 
-# Keys read: CfgValue / CfgRawValue / CfgFilePath (FILE, "KEY").
-grep -rhoE --include='*.cpp' --include='*.h' \
-  'Cfg(Raw)?(Value|FilePath)\([^;]*,[[:space:]]*"[A-Za-z]+"' \
-  "$quellen"/{app,windows,settings,lernstand,worksheet,game,connection,platform} |
-  sed -E 's/.*"([A-Za-z]+)"$/\1/' | LC_ALL=C sort -u >"$tmp/schluessel"
+# Keys read: CfgValue / CfgRawValue / CfgFilePath (FILE, "KEY") and
+# LookupSetting (CHOICE, "KEY"), and the table of known keys that
+# --konfiguration lists.
+{
+  grep -rhoE --include='*.cpp' --include='*.h' \
+    '(Cfg(Raw)?(Value|FilePath)|LookupSetting)\([^;]*,[[:space:]]*"[A-Za-z]+"' \
+    "$quellen"/{app,windows,settings,lernstand,worksheet,game,connection,platform} |
+    sed -E 's/.*"([A-Za-z]+)"$/\1/'
+  if [ -f "$quellen/settings/systemdatei.cpp" ]; then
+    sed -n '/kSchluessel\[\] = {/,/^};/p' "$quellen/settings/systemdatei.cpp" |
+      grep -oE '^[[:space:]]*\{"[A-Za-z]+"' | grep -oE '[A-Za-z]+'
+  fi
+} | LC_ALL=C sort -u >"$tmp/schluessel"
 [ "$(wc -l <"$tmp/schluessel")" -ge 4 ] || fehler "zu wenige Schlüssel gefunden: $(cat "$tmp/schluessel")"
 grep -qxF UserFile "$tmp/schluessel" || fehler "UserFile nicht unter den gefundenen Schlüsseln"
 
