@@ -338,20 +338,25 @@ RETURNS TABLE(id uuid, ergebnis text)
 LANGUAGE plpgsql SECURITY DEFINER AS $f$
 DECLARE
   hoechstens integer := (SELECT min(antworten_je_stunde) FROM zw_grenzen);
-  n integer := coalesce(array_length(p_id, 1), 0);
+  n integer := coalesce(cardinality(p_id), 0);
   gruende text[];
   neu uuid[];
 BEGIN
   IF n > 5000 THEN
     RAISE EXCEPTION 'at most 5000 answers in one call' USING ERRCODE = '54000';
   END IF;
-  IF coalesce(array_length(p_zeit, 1), 0) <> n OR coalesce(array_length(p_name, 1), 0) <> n
-     OR coalesce(array_length(p_art, 1), 0) <> n OR coalesce(array_length(p_bereich, 1), 0) <> n
-     OR coalesce(array_length(p_aufgabe, 1), 0) <> n
-     OR coalesce(array_length(p_loesung, 1), 0) <> n
-     OR coalesce(array_length(p_antwort, 1), 0) <> n
-     OR coalesce(array_length(p_richtig, 1), 0) <> n
-     OR coalesce(array_length(p_millisekunden, 1), 0) <> n THEN
+  -- One-dimensional arrays of one length (unnest would flatten others).
+  IF coalesce(array_ndims(p_id), 1) <> 1 OR coalesce(array_ndims(p_zeit), 1) <> 1
+     OR coalesce(array_ndims(p_name), 1) <> 1 OR coalesce(array_ndims(p_art), 1) <> 1
+     OR coalesce(array_ndims(p_bereich), 1) <> 1 OR coalesce(array_ndims(p_aufgabe), 1) <> 1
+     OR coalesce(array_ndims(p_loesung), 1) <> 1 OR coalesce(array_ndims(p_antwort), 1) <> 1
+     OR coalesce(array_ndims(p_richtig), 1) <> 1
+     OR coalesce(array_ndims(p_millisekunden), 1) <> 1
+     OR coalesce(cardinality(p_zeit), 0) <> n OR coalesce(cardinality(p_name), 0) <> n
+     OR coalesce(cardinality(p_art), 0) <> n OR coalesce(cardinality(p_bereich), 0) <> n
+     OR coalesce(cardinality(p_aufgabe), 0) <> n OR coalesce(cardinality(p_loesung), 0) <> n
+     OR coalesce(cardinality(p_antwort), 0) <> n OR coalesce(cardinality(p_richtig), 0) <> n
+     OR coalesce(cardinality(p_millisekunden), 0) <> n THEN
     RAISE EXCEPTION 'the arrays differ in length' USING ERRCODE = '22023';
   END IF;
   IF n = 0 THEN

@@ -4,7 +4,31 @@ namespace zw::lernstand {
 
 Schulauskunft::Schulauskunft(const Zugang& zugang, const std::atomic<bool>* abbruch) {
   server_.abbruchSetzen(abbruch);
-  server_.verbinden(zugang);
+  abgelehnt_ = !server_.verbinden(zugang);
+}
+
+Schulauskunft::Schulauskunft(const Zugang& zugang, Spaeter) : zugang_(zugang), versucht_(false) {}
+
+bool Schulauskunft::bereit() {
+  if (!versucht_) {
+    versucht_ = true;
+    abgelehnt_ = !server_.verbinden(zugang_);
+    zugang_.passwortVergessen();
+  }
+  return server_.verbunden();
+}
+
+ServerAuftrag::ServerAuftrag(Zugang zugang, Arbeit arbeit) {
+  faden_ = std::thread([this, zugang = std::move(zugang), arbeit = std::move(arbeit)]() mutable {
+    Schulauskunft auskunft(zugang, &abbruch_);
+    zugang.passwortVergessen();
+    if (!abbruch_) arbeit(auskunft, abbruch_);
+  });
+}
+
+ServerAuftrag::~ServerAuftrag() {
+  abbruch_ = true;
+  if (faden_.joinable()) faden_.join();
 }
 
 KlassenAbruf::KlassenAbruf(Zugang zugang, std::string vonTag, Fertig fertig) {
@@ -28,6 +52,7 @@ KlassenAbruf::~KlassenAbruf() {
 }
 
 std::vector<std::string> Schulauskunft::namen() {
+  bereit();
   std::vector<std::string> namen;
   if (server_.schemaVersion() >= 3) {
     // One child per key, under its spelling in the class list, else the
@@ -49,6 +74,7 @@ std::vector<std::string> Schulauskunft::namen() {
 }
 
 std::vector<Antwort> Schulauskunft::antworten(const std::string& name, const std::string& vonTag) {
+  bereit();
   std::vector<Antwort> liste;
   // From schema 3 on: every spelling of the child, at the time the views use.
   const Ergebnis e = server_.ausfuehren(
@@ -79,6 +105,7 @@ std::vector<Antwort> Schulauskunft::antworten(const std::string& name, const std
 }
 
 int Schulauskunft::loeschen(const std::string& name) {
+  bereit();
   const Ergebnis e = server_.ausfuehren(
       server_.schemaVersion() >= 3 ? "DELETE FROM antworten WHERE schluessel = zw_schluessel($1)"
                                    : "DELETE FROM antworten WHERE name = $1",
@@ -87,6 +114,7 @@ int Schulauskunft::loeschen(const std::string& name) {
 }
 
 std::vector<KindZeile> Schulauskunft::klasse(const std::string& vonTag) {
+  bereit();
   // Per child and task kind: answers, right ones, the newest time. From
   // schema version 2 on the server keeps these counts (per day for a
   // period, per child for everything); before it, the answers are counted.

@@ -1720,6 +1720,10 @@ Mit „Ja“ geht die eine aufgezeichnete Antwort dieses Kindes verloren, mit �
 <context>
     <name>zw::TLernstand</name>
     <message>
+        <source>Der Lernstand von „%1“ wird auf dem Schulserver gelöscht …</source>
+        <translation>The record of “%1” is being deleted on the school server …</translation>
+    </message>
+    <message>
         <source>Die Klassenübersicht wird vom Schulserver geladen …</source>
         <translation>The class overview is being loaded from the school server …</translation>
     </message>

@@ -189,6 +189,8 @@ void TLehrerpasswort::okClick() {
       wartenZeigen();
       return;
     }
+    // The field keeps nothing of an entry, right or wrong.
+    leeren();
     emit eingegeben(passwort);
     return;
   }
@@ -201,6 +203,7 @@ void TLehrerpasswort::okClick() {
     fehler(tr("Die beiden Eingaben sind verschieden. Bitte noch einmal."));
     return;
   }
+  leeren();
   emit neuesPasswort(passwort);
 }
 

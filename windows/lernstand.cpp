@@ -227,6 +227,7 @@ void TLernstand::imHintergrund(std::function<void()> arbeit, std::function<void(
         [this, fertig = std::move(fertig)] {
           --laufend_;
           fertig();
+          anmeldungPruefen();
           hinweisZeigen();
         },
         Qt::QueuedConnection);
@@ -544,6 +545,7 @@ void TLernstand::LoeschenClick() {
 void TLernstand::loeschen(const std::string& name) {
   // Not while a read uses the source (the buttons wait for it too).
   if (!auskunft_ || laedt()) return;
+  if (amServerLoeschen(name)) return;
   if (auskunft_->loeschen(name) < 0) {
     modal::message(this, tr("Der Lernstand von „%1“ konnte nicht gelöscht werden.\n%2")
                              .arg(q(name), q(auskunft_->hinweis())));

@@ -190,6 +190,14 @@ class TLernstand : public QWidget {
   std::vector<lernstand::Antwort> alle_;
   // The class overview being read from the server (lernstand_schulserver.cpp).
   std::unique_ptr<lernstand::KlassenAbruf> klassenAbruf_;
+  // A child's record being deleted on the server (lernstand_schulserver.cpp).
+  std::unique_ptr<lernstand::ServerAuftrag> loeschAuftrag_;
+  // Deletes on the server off the window thread; false when the server is
+  // not chosen (the record on this machine is meant).
+  bool amServerLoeschen(const std::string& name);
+  // After a read: a log-in the server refused forgets the password and
+  // shows the log-in again.
+  void anmeldungPruefen();
   // The teacher's password as typed, only while the window is open.
   std::string passwort_;
   std::vector<lernstand::Antwort> antworten_;

@@ -13,6 +13,7 @@
 
 #include "lernstand/auswertung.h"
 #include "lernstand/schulauskunft.h"
+#include "platform/modal.h"
 #include "windows/klassenuebersicht.h"
 #include "windows/lernstand.h"
 
@@ -86,10 +87,17 @@ std::unique_ptr<lernstand::Quelle> TLernstand::quelleOeffnen() {
   zugang.verbindung = schulserver.verbindung;
   zugang.benutzer = Rolle->text().trimmed().toStdString();
   zugang.passwort = passwort_;
-  auto server = std::make_unique<lernstand::Schulauskunft>(zugang);
-  // A refused log-in is typed again.
-  if (!server->verbunden()) lernstand::geheimVergessen(passwort_);
-  return server;
+  // Connected by the first read, off the window thread; a refused log-in
+  // is typed again (anmeldungPruefen).
+  return std::make_unique<lernstand::Schulauskunft>(zugang, lernstand::Schulauskunft::Spaeter{});
+}
+
+void TLernstand::anmeldungPruefen() {
+  const auto* server = dynamic_cast<const lernstand::Schulauskunft*>(auskunft_.get());
+  if (!server || !server->abgelehnt() || passwort_.empty()) return;
+  lernstand::geheimVergessen(passwort_);
+  serverStatusZeigen();
+  if (Passwort->isVisible()) Passwort->setFocus();
 }
 
 void TLernstand::AnmeldenClick() {
@@ -145,6 +153,38 @@ void TLernstand::KlasseClick() {
       });
 }
 
+bool TLernstand::amServerLoeschen(const std::string& name) {
+  const std::optional<lernstand::Zugang> zugang = lehrkraftZugang();
+  if (!zugang) return false;
+  if (loeschAuftrag_) return true;
+  Loeschen->setEnabled(false);
+  meldungZeigen(tr("Der Lernstand von „%1“ wird auf dem Schulserver gelöscht …")
+                    .arg(QString::fromStdString(name)));
+  loeschAuftrag_ = std::make_unique<lernstand::ServerAuftrag>(
+      *zugang, [this, name](lernstand::Schulauskunft& auskunft, const std::atomic<bool>&) {
+        const int anzahl = auskunft.verbunden() ? auskunft.loeschen(name) : -1;
+        const std::string hinweis = auskunft.hinweis();
+        QMetaObject::invokeMethod(
+            this,
+            [this, name, anzahl, hinweis] {
+              loeschAuftrag_.reset();
+              Loeschen->setEnabled(true);
+              const QString kind = QString::fromStdString(name);
+              if (anzahl < 0) {
+                meldungZeigen(QString());
+                modal::message(this, tr("Der Lernstand von „%1“ konnte nicht gelöscht werden.\n%2")
+                                         .arg(kind, QString::fromStdString(hinweis)));
+                return;
+              }
+              lesen();
+              meldungZeigen(tr("Der Lernstand von „%1“ ist gelöscht.").arg(kind));
+              emit geloescht(kind);
+            },
+            Qt::QueuedConnection);
+      });
+  return true;
+}
+
 void TLernstand::serverStatusZeigen() {
   // The log-in shows while the server is chosen and no password known.
   const bool anmelden = Quelle->currentIndex() == 1 && passwort_.empty();
@@ -186,7 +226,9 @@ void TLernstand::hideEvent(QHideEvent* event) {
   Passwort->clear();
   auskunft_.reset();
   klassenAbruf_.reset();
+  loeschAuftrag_.reset();
   Klasse->setEnabled(true);
+  Loeschen->setEnabled(true);
   if (Uebersicht) Uebersicht->close();
   QWidget::hideEvent(event);
 }

@@ -129,6 +129,8 @@ class LehrerpasswortTest : public QObject {
       control<QLineEdit>(passwort, "Wiederholung")->setText(geheim);
       QTest::mouseClick(control<QPushButton>(passwort, "Ok"), Qt::LeftButton);
       QVERIFY(!passwort->isVisible());
+      QVERIFY(control<QLineEdit>(passwort, "Passwort")->text().isEmpty());
+      QVERIFY(control<QLineEdit>(passwort, "Wiederholung")->text().isEmpty());
     };
     lernstandWaehlen();
     QCOMPARE(geoeffnet, QList<bool>{true});
@@ -162,6 +164,8 @@ class LehrerpasswortTest : public QObject {
     eingeben(geheim);
     QTRY_COMPARE(geoeffnet, (QList<bool>{true, true}));
     QVERIFY(!passwort->isVisible());
+    // The right entry leaves nothing in the field either.
+    QVERIFY(control<QLineEdit>(passwort, "Passwort")->text().isEmpty());
     QTRY_VERIFY(lernstand::Auskunft(p->aufzeichnung->pfad()).antworten("Tom").empty());
     // Closed again (the window reports it once it is hidden): changes need
     // the password again.

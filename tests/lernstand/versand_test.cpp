@@ -385,6 +385,14 @@ TEST(VersandTest, KindKannNichtVorwegnehmenFaelschenOderFluten) {
   EXPECT_EQ(f1.text(0, 0) + "|" + f1.text(0, 1), "2000|3000");
   const Ergebnis f2 = kind.ausfuehren(flut);
   EXPECT_EQ(f2.text(0, 0) + "|" + f2.text(0, 1), "0|5000");
+  // Arrays of two dimensions (which unnest would flatten past the checks).
+  EXPECT_FALSE(kind.ausfuehren("SELECT * FROM zw_senden('pc-x', now(),"
+                               " ARRAY[[gen_random_uuid(), gen_random_uuid()]],"
+                               " ARRAY[[now(), now()]], ARRAY[['Zwei', 'Zwei']], ARRAY[[100, 100]],"
+                               " ARRAY[[1, 1]], ARRAY[['x', 'x']], ARRAY[['1', '1']],"
+                               " ARRAY[['1', '1']], ARRAY[[true, true]], ARRAY[[1::bigint, 1]])")
+                   .ok());
+  EXPECT_EQ(kind.fehler(), ServerFehler::Sonstiges);
   // The machine sends its real answer: the id is taken, so it goes again
   // under a new one, and arrives.
   {

@@ -3,7 +3,9 @@
 // one shows every machine's children, the class overview with its PDF and
 // CSV, deleting a child deletes on the server, closing forgets the password;
 // the status of this machine's sending.
+#include <sys/stat.h>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +14,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -20,6 +23,7 @@
 #include "app/programm.h"
 #include "lernstand/quelle.h"
 #include "lernstand/schulklassenliste.h"
+#include "lernstand/schulserver.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "tests/windows/lernstand_gelesen.h"
@@ -176,7 +180,12 @@ class SchulserverFensterTest : public QObject {
     QVERIFY(text.contains(QStringLiteral("33 %")));
     QVERIFY(text.contains(QStringLiteral("Addition bis 100 (0 %)")));
     ziel = ordner.filePath(QStringLiteral("klasse.csv"));
+    // The file is its owner's only, whatever the umask.
+    const mode_t maske = ::umask(0);
     control<QPushButton>(u, "Csv")->click();
+    ::umask(maske);
+    QCOMPARE(QFile::permissions(ziel),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     const std::string csv = lesen(ziel);
     QCOMPARE(csv.substr(0, 3), std::string("\xEF\xBB\xBF"));
     QVERIFY2(
@@ -197,6 +206,11 @@ class SchulserverFensterTest : public QObject {
     control<QPushButton>(f, "Loeschen")->click();
     QVERIFY(testhilfe::gelesen(f));
     QCOMPARE(fragen.size(), size_t{1});
+    // Deleted off the window thread: the window says it waits.
+    QCOMPARE(control<QLabel>(f, "Meldung")->text(),
+             QStringLiteral("Der Lernstand von „Cleo“ wird auf dem Schulserver gelöscht …"));
+    QTRY_COMPARE(control<QLabel>(f, "Meldung")->text(),
+                 QStringLiteral("Der Lernstand von „Cleo“ ist gelöscht."));
     QCOMPARE(server->sql("SELECT count(*) FROM antworten WHERE name = 'Cleo'"), std::string("0"));
     QCOMPARE(control<QComboBox>(f, "Kind")->count(), 2);
 
@@ -277,6 +291,65 @@ class SchulserverFensterTest : public QObject {
                  std::string("0"));
     QCOMPARE(gefunden(), 0);
     server->sql("DROP ROLE zw_probe");
+  }
+
+  // The log-in connects off the window thread: with a server that does not
+  // answer (a proxy that stops forwarding) the click returns at once, the
+  // window says it reads, and then why the server cannot be used.
+  void anmeldenOhneWartenImFenster() {
+    lernstand::StockenderProxy proxy(server->port());
+    proxy.stocken(true);
+    auto f = fenster();
+    f->schulserver.verbindung = proxy.verbindung();
+    control<QComboBox>(*f, "Quelle")->setCurrentIndex(1);
+    QVERIFY(testhilfe::gelesen(f.get()));
+    control<QLineEdit>(*f, "Passwort")
+        ->setText(QString::fromLatin1(lernstand::TestServer::kLehrkraftPasswort));
+    QElapsedTimer uhr;
+    uhr.start();
+    control<QPushButton>(*f, "Anmelden")->click();
+    QVERIFY2(uhr.elapsed() < 1000, qPrintable(QString::number(uhr.elapsed())));
+    QVERIFY(f->laedt());
+    QVERIFY(testhilfe::gelesen(f.get()));
+    QCOMPARE(control<QLabel>(*f, "Hinweis")->text(),
+             QStringLiteral("Der Schulserver ist nicht erreichbar."));
+    QVERIFY(!f->schulserverGewaehlt());
+    QVERIFY(control<QLineEdit>(*f, "Passwort")->isVisible());
+  }
+
+  // A child with zw_kind's password holds a lock that the deletion needs
+  // (an open transaction that added an answer of the child): the window
+  // stays free, the deletion gives up after the lock's limit and says so,
+  // and works once the lock is gone.
+  void loeschenTrotzGesperrtemServer() {
+    server->sql(
+        "INSERT INTO antworten(id, rechner, zeit, name, art, bereich, aufgabe, loesung, antwort,"
+        " richtig, millisekunden) VALUES('00000000000000000000000000000077', 'pc1',"
+        " '2026-12-15 08:00', 'Dora', 300, 1, '7 · 8 =', '56', '56', true, 2000)");
+    lernstand::Schulserver kind;
+    QVERIFY(kind.verbinden(server->kind()));
+    QVERIFY(kind.ausfuehren("BEGIN").ok());
+    QVERIFY(kind.ausfuehren("SELECT zw_senden('pc-k', now(), ARRAY[gen_random_uuid()],"
+                            " ARRAY[now()], ARRAY['Dora'], ARRAY[300], ARRAY[1], ARRAY['x'],"
+                            " ARRAY['1'], ARRAY['1'], ARRAY[true], ARRAY[1::bigint])")
+                .ok());
+    auto f = fenster();
+    anmelden(*f, QString::fromLatin1(lernstand::TestServer::kLehrkraftPasswort));
+    QVERIFY(f->schulserverGewaehlt());
+    f->loeschen("Dora");
+    QCOMPARE(control<QLabel>(f, "Meldung")->text(),
+             QStringLiteral("Der Lernstand von „Dora“ wird auf dem Schulserver gelöscht …"));
+    QVERIFY(!control<QPushButton>(f, "Loeschen")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!fragen.empty(), 20000);
+    QVERIFY2(fragen.back().text.startsWith(
+                 QStringLiteral("Der Lernstand von „Dora“ konnte nicht gelöscht werden.")),
+             qPrintable(fragen.back().text));
+    QCOMPARE(server->sql("SELECT count(*) FROM antworten WHERE name = 'Dora'"), std::string("1"));
+    QVERIFY(kind.ausfuehren("ROLLBACK").ok());
+    f->loeschen("Dora");
+    QTRY_COMPARE(control<QLabel>(f, "Meldung")->text(),
+                 QStringLiteral("Der Lernstand von „Dora“ ist gelöscht."));
+    QCOMPARE(server->sql("SELECT count(*) FROM antworten WHERE name = 'Dora'"), std::string("0"));
   }
 
   // On "Schulserver" the teacher keeps the class list on the server through
