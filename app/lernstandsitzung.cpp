@@ -19,9 +19,10 @@
 #include <utility>
 
 #include "app/programm.h"
-#include "common/zufall.h"
+#include "app/start.h"
 #include "app/verzeichnissitzung.h"
 #include "common/uebersetzbar.h"
+#include "common/zufall.h"
 #include "lernstand/aufbewahrung.h"
 #include "lernstand/klassenliste.h"
 #include "lernstand/lehrerpasswort.h"
@@ -29,8 +30,8 @@
 #include "platform/modal.h"
 #include "settings/ini.h"
 #include "settings/konfiguration.h"
-#include "tasks/stufen.h"
 #include "settings/systemdatei.h"
+#include "tasks/stufen.h"
 #include "windows/klassenliste.h"
 #include "windows/lehrerpasswort.h"
 #include "windows/lernstand.h"
@@ -52,9 +53,13 @@ QString schalterDatei(const Programm& p) {
 
 constexpr const char* kNachholTimer = "aufzeichnungNachholen";
 
+// The timer lives in the game window, or in the Lernstand window when that
+// was made first.
 QTimer* nachholTimer(const Programm& p) {
-  QObject* eltern = p.Spielfeld ? static_cast<QObject*>(p.Spielfeld) : p.Lernstand;
-  return eltern ? eltern->findChild<QTimer*>(QString::fromLatin1(kNachholTimer)) : nullptr;
+  for (QObject* eltern : {static_cast<QObject*>(p.Spielfeld), static_cast<QObject*>(p.Lernstand)})
+    if (eltern)
+      if (auto* t = eltern->findChild<QTimer*>(QString::fromLatin1(kNachholTimer))) return t;
+  return nullptr;
 }
 
 // What the recording found, where it shows: the game window's mark and the
@@ -241,6 +246,8 @@ void lernstandZeigen(Programm& p, bool frei) {
   p.Lernstand->Zeigen(p.Titelbild);
 }
 
+}  // namespace
+
 void passwortVerbinden(Programm& p) {
   TLehrerpasswort* fenster = p.Passwort;
   QObject::connect(
@@ -293,8 +300,6 @@ void passwortVerbinden(Programm& p) {
           QCoreApplication::translate("Lernstandsitzung", "Das Lehrerpasswort ist entfernt."));
   });
 }
-
-}  // namespace
 
 bool klassenlisteOeffnen(Programm& p, TKlassenliste& liste,
                          const std::optional<lernstand::Zugang>& lehrkraft) {
@@ -382,7 +387,8 @@ std::vector<std::string> klassenlisteNamen(const Programm& p) {
 bool werSpieltFragen(Programm& p, const QStringList& plaetze,
                      std::function<void(const QStringList&)> weiter, std::function<void()> abbruch,
                      const std::vector<std::string>* auswahl) {
-  if (!p.WerSpielt || p.partie.testmodus() || plaetze.isEmpty()) return false;
+  if ((!p.WerSpielt && !p.fensterBeiBedarf) || p.partie.testmodus() || plaetze.isEmpty())
+    return false;
   if (!auswahl && verzeichnisKind(p)) return false;
   std::vector<std::string> namen;
   if (auswahl) {
@@ -405,9 +411,11 @@ bool werSpieltFragen(Programm& p, const QStringList& plaetze,
   const auto waehlbar = static_cast<size_t>(std::count_if(
       namen.begin(), namen.end(), [](const std::string& n) { return !lernstand::reserviert(n); }));
   if (waehlbar < static_cast<size_t>(plaetze.size())) return false;
+  TWerSpielt* fenster = werSpieltFenster(p);
+  if (!fenster) return false;
   p.nachWerSpielt = std::move(weiter);
   p.nachWerSpieltAbbruch = std::move(abbruch);
-  p.WerSpielt->fragen(namen, plaetze);
+  fenster->fragen(namen, plaetze);
   return true;
 }
 
@@ -551,7 +559,8 @@ void antwortenAufzeichnen(Programm& p) {
       });
 }
 
-// "Wer spielt?" answers the one who asked it.
+}  // namespace
+
 void werSpieltVerbinden(Programm& p) {
   if (TWerSpielt* wer = p.WerSpielt) {
     QObject::connect(wer, &TWerSpielt::gewaehlt, wer, [&p](const QStringList& namen) {
@@ -563,6 +572,18 @@ void werSpieltVerbinden(Programm& p) {
       if (auto abbruch = std::exchange(p.nachWerSpieltAbbruch, {})) abbruch();
     });
   }
+}
+
+namespace {
+
+void nachholTimerMachen(Programm& p) {
+  if (nachholTimer(p)) return;
+  QObject* eltern = p.Spielfeld ? static_cast<QObject*>(p.Spielfeld) : p.Lernstand;
+  if (!eltern) return;
+  auto* timer = new QTimer(eltern);
+  timer->setObjectName(QString::fromLatin1(kNachholTimer));
+  timer->setInterval(1000);
+  QObject::connect(timer, &QTimer::timeout, timer, [&p] { aufzeichnungNachholen(p); });
 }
 
 // The Lernstand window with the record, the class list, the school's server
@@ -629,34 +650,29 @@ void lernstandFensterVerbinden(Programm& p, TLernstand* fenster) {
   });
   fenster->aendernErlaubt = [&p] { return aendernErlaubt(p); };
   if (p.Klassenliste) p.Klassenliste->aendernErlaubt = [&p] { return aendernErlaubt(p); };
-  if (p.Passwort) {
-    passwortVerbinden(p);
+  if (p.Passwort)
     QObject::connect(fenster, &TLernstand::passwortGewaehlt, p.Passwort,
                      [&p, fenster] { p.Passwort->neuSetzen(passwortGesetzt(p), fenster); });
-  }
-  // With a teacher password the window opens only after it.
-  if (TTitelbild* t = p.Titelbild)
-    QObject::connect(t, &TTitelbild::lernstandGewaehlt, fenster, [&p] {
-      // A teacher her own ticket proves needs no local password.
-      if (verzeichnisLehrkraft(p))
-        lernstandZeigen(p, true);
-      else if (passwortGesetzt(p) && p.Passwort)
-        p.Passwort->fragen(p.Titelbild);
-      else
-        lernstandZeigen(p, false);
-    });
 }
 
 }  // namespace
 
-void lernstandVerbinden(Programm& p) {
-  antwortenAufzeichnen(p);
-  if (QObject* eltern = p.Spielfeld ? static_cast<QObject*>(p.Spielfeld) : p.Lernstand) {
-    auto* timer = new QTimer(eltern);
-    timer->setObjectName(QString::fromLatin1(kNachholTimer));
-    timer->setInterval(1000);
-    QObject::connect(timer, &QTimer::timeout, timer, [&p] { aufzeichnungNachholen(p); });
-  }
+void lernstandWahlVerbinden(Programm& p) {
+  // With a teacher password the window opens only after it.
+  TTitelbild* t = p.Titelbild;
+  QObject::connect(t, &TTitelbild::lernstandGewaehlt, t, [&p] {
+    if (!lernstandfenster(p)) return;
+    // A teacher her own ticket proves needs no local password.
+    if (verzeichnisLehrkraft(p))
+      lernstandZeigen(p, true);
+    else if (passwortGesetzt(p) && p.Passwort)
+      p.Passwort->fragen(p.Titelbild);
+    else
+      lernstandZeigen(p, false);
+  });
+}
+
+void aufzeichnungPruefen(Programm& p) {
   if (p.aufzeichnung) {
     try {
       p.aufzeichnung->pruefen();
@@ -664,7 +680,24 @@ void lernstandVerbinden(Programm& p) {
     }
   }
   aufzeichnungZeigen(p);
+}
+
+void spielfensterAnLernstand(Programm& p) {
+  nachholTimerMachen(p);
+  aufzeichnungZeigen(p);
+}
+
+void lernstandFensterAnLernstand(Programm& p) {
+  nachholTimerMachen(p);
+  lernstandFensterVerbinden(p, p.Lernstand);
+}
+
+void lernstandVerbinden(Programm& p) {
+  antwortenAufzeichnen(p);
+  nachholTimerMachen(p);
+  aufzeichnungPruefen(p);
   werSpieltVerbinden(p);
+  if (p.Passwort && p.Lernstand) passwortVerbinden(p);
   if (TLernstand* fenster = p.Lernstand) lernstandFensterVerbinden(p, fenster);
 }
 

@@ -63,6 +63,20 @@ bool werSpieltFragen(Programm& p, const QStringList& plaetze,
 // Joins the game, the record and the windows that exist; fensterVerbinden
 // calls it.
 void lernstandVerbinden(Programm& p);
+// Looks at the record once (and shows what it found): lernstandVerbinden
+// does it, and the program's start once the record is open.
+void aufzeichnungPruefen(Programm& p);
+// The joins of one window, made when it is made (start.h): the title menu's
+// "Lernstand" (after the teacher password, when one is set); the game
+// window's mark of the record and the timer that writes held-up answers;
+// the Lernstand window with the record, its class list and its password
+// window (made with it); "Wer spielt?" answering the one who asked it; the
+// teacher password's window.
+void lernstandWahlVerbinden(Programm& p);
+void spielfensterAnLernstand(Programm& p);
+void lernstandFensterAnLernstand(Programm& p);
+void werSpieltVerbinden(Programm& p);
+void passwortVerbinden(Programm& p);
 // Writes the answers a lock held up, if the lock is gone, and shows what the
 // recording found; a timer calls it every second while answers wait.
 void aufzeichnungNachholen(Programm& p);

@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
   programm->zufall.seed(zw::uhrSeed());
   // Every answered task goes to the record in the user's data folder.
   zw::aufzeichnungOeffnen(*programm, zw::datenOrdner());
-  zw::fensterErzeugen(*programm);
+  // The title window first; every other window when it is first needed.
+  zw::titelfensterErzeugen(*programm);
   // Who is logged in, asked of the school's directory in the background.
   zw::verzeichnisFragen(*programm, zw::datenOrdner());
   zw::spielsucheInsNetz(*programm);

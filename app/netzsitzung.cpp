@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "app/lernstandsitzung.h"
+#include "app/start.h"
 #include "common/spielername.h"
 #include "connection/netzspiel.h"
 #include "windows/einstellungen.h"
@@ -94,13 +95,13 @@ void Netzsitzung::CSocketConnect() {
 
 void Netzsitzung::CSocketDisconnect() {
   p_.Titelbild->spielstartFreigeben(true);
-  p_.Spielfeld->schliessenOhneNachricht();
+  if (p_.Spielfeld) p_.Spielfeld->schliessenOhneNachricht();
   p_.einstellungen.spielart = TSpielart::MenschGegenComputer;
   p_.Einstell->netzBeendet();
 }
 
 void Netzsitzung::verbindungVerloren(netz::Rolle rolle) {
-  p_.Spielfeld->schliessenOhneNachricht();
+  if (p_.Spielfeld) p_.Spielfeld->schliessenOhneNachricht();
   // The peer that was just greeted has gone: only the error is true now.
   if (rolle == netz::Rolle::Server) modal::closeMessages(verbunden());
   modal::message(vorne(), verbindungsfehler(), [this, rolle] {
@@ -115,7 +116,7 @@ void Netzsitzung::verbindungVerloren(netz::Rolle rolle) {
 }
 
 void Netzsitzung::empfangen(netz::Rolle rolle, const netz::Nachricht& n) {
-  if (auto grund = p_.peer.pruefen(n, rolle, p_.Spielfeld->isVisible())) {
+  if (auto grund = p_.peer.pruefen(n, rolle, spielOffen())) {
     // A move of the game the server has just closed, sent before the peer
     // saw the "X": it has no place in the next game.
     if (!p_.peer.vielleichtVerspaetet()) ablehnen(*grund);
@@ -136,7 +137,7 @@ void Netzsitzung::ablehnen(const std::string& grund) {
 }
 
 void Netzsitzung::anwenden(netz::Rolle rolle, const netz::Nachricht& n) {
-  if (p_.Korrektur->isVisible()) p_.Korrektur->close();
+  if (p_.Korrektur && p_.Korrektur->isVisible()) p_.Korrektur->close();
   switch (n.tag) {
     case 'N':
       if (rolle == netz::Rolle::Server) {
@@ -152,8 +153,10 @@ void Netzsitzung::anwenden(netz::Rolle rolle, const netz::Nachricht& n) {
       if (rolle != netz::Rolle::Client) break;
       p_.partie.aufgabenartSetzen(n.art);
       p_.partie.tempoSetzen(n.tag == 'T');
-      p_.Spielfeld->setWindowTitle(QCoreApplication::translate("Netzsitzung", "Spieler: %1")
-                                       .arg(QString::fromStdString(p_.einstellungen.spieler2Name)));
+      // The client's game window is made for the server's first game.
+      if (Spielfenster* f = spielfenster(p_))
+        f->setWindowTitle(QCoreApplication::translate("Netzsitzung", "Spieler: %1")
+                              .arg(QString::fromStdString(p_.einstellungen.spieler2Name)));
       // The board is set up before the next message is taken.
       clientSpielStarten();
       break;
@@ -164,8 +167,7 @@ void Netzsitzung::anwenden(netz::Rolle rolle, const netz::Nachricht& n) {
       p_.peer.zugAnwenden(n);
       break;
     case 'X':
-      if (rolle == netz::Rolle::Client && p_.Spielfeld->isVisible())
-        p_.Spielfeld->durchServerSchliessen();
+      if (rolle == netz::Rolle::Client && spielOffen()) p_.Spielfeld->durchServerSchliessen();
       break;
     default:
       break;
@@ -174,7 +176,7 @@ void Netzsitzung::anwenden(netz::Rolle rolle, const netz::Nachricht& n) {
 
 void Netzsitzung::clientSpielStarten() {
   Spielfenster* f = p_.Spielfeld;
-  if (!p_.Netz->clientAktiv() || f->isVisible()) return;
+  if (!f || !p_.Netz->clientAktiv() || f->isVisible()) return;
   f->SpielZeigen();
 }
 
@@ -210,8 +212,12 @@ void Netzsitzung::verbinden(const QString& adresse) {
   netz->clientAn(adresse);
 }
 
+bool Netzsitzung::spielOffen() const {
+  return p_.Spielfeld && p_.Spielfeld->isVisible();
+}
+
 QWidget* Netzsitzung::vorne() const {
-  if (p_.Spielfeld->isVisible()) return p_.Spielfeld;
+  if (spielOffen()) return p_.Spielfeld;
   if (p_.Einstell->isVisible()) return p_.Einstell;
   return p_.Titelbild;
 }

@@ -38,6 +38,8 @@ class Netzsitzung : public QObject {
   void verbinden(const QString& adresse);
   // Escape in "Wer spielt?" as a role was taken: back to a game on this machine.
   void rolleAufgegeben();
+  // The game window is made and shows.
+  bool spielOffen() const;
   QWidget* vorne() const;
 
   Programm& p_;

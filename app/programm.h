@@ -1,7 +1,7 @@
 #pragma once
 // The program: its state below the windows, the command line, and the
-// windows and the network connection, each created once at start. A test
-// makes a fresh one.
+// windows and the network connection, each created once (the title window at
+// start, the others when first needed). A test makes a fresh one.
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -18,8 +18,8 @@
 #include "lernstand/wiederholung.h"
 #include "net/peerspieler.h"
 #include "settings/konfiguration.h"
-#include "verzeichnis/abfrage.h"
 #include "settings/systemdatei.h"
+#include "verzeichnis/abfrage.h"
 
 namespace zw {
 
@@ -47,8 +47,11 @@ struct Programm : Programmdaten {
   // peer moves from its messages, and its messages from the game's reports.
   netz::PeerSpieler peer{partie};
 
-  // The windows, each created once at start (a test may point these at
-  // windows of its own); each is empty once its window is gone.
+  // The windows, each created once (a test may point these at windows of its
+  // own); each is empty until its window is made and once it is gone.
+  // fensterBeiBedarf: the program's start has run, and a window that is
+  // needed and missing is made then (start.h).
+  bool fensterBeiBedarf = false;
   QPointer<TBackGr> BackGr;
   QPointer<TTitelbild> Titelbild;
   QPointer<TEinstell> Einstell;
