@@ -134,9 +134,12 @@ std::optional<int> befehlszeileBeantworten(int argc, char** argv) {
 }
 
 void programmAngabenSetzen(QApplication& app) {
-  QApplication::setApplicationName(QStringLiteral("zahlenwabe"));
+  app.setApplicationName(QStringLiteral("zahlenwabe"));
   QApplication::setApplicationVersion(QString::fromUtf8(kVersion));
   QGuiApplication::setDesktopFileName(QString::fromUtf8(kAnwendungsId));
+}
+
+void programmSymbolSetzen(QApplication& app) {
   QIcon symbol;
   for (int groesse : {16, 32, 48, 64, 128, 256})
     symbol.addFile(QStringLiteral(":/symbol/%1.png").arg(groesse), QSize(groesse, groesse));

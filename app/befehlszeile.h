@@ -16,7 +16,10 @@ namespace zw {
 // starts: std::nullopt. Only the first argument after Qt's options counts.
 std::optional<int> befehlszeileBeantworten(int argc, char** argv);
 
-// Name, version, desktop entry and window icon of the program.
+// Name, version and desktop entry of the program.
 void programmAngabenSetzen(QApplication& app);
+// The window icon of every window (its six pictures are read when a window
+// takes it: the start sets it once the first window shows).
+void programmSymbolSetzen(QApplication& app);
 
 }  // namespace zw

@@ -1,5 +1,6 @@
 // Zahlenwabe: arithmetic practice on a hexagonal board.
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -55,6 +56,9 @@ int main(int argc, char** argv) {
   // Who is logged in, asked of the school's directory in the background.
   zw::verzeichnisFragen(*programm, zw::datenOrdner());
   zw::spielsucheInsNetz(*programm);
+  // The window icon on the event loop's first turn: the first window does not
+  // wait for its pictures.
+  QTimer::singleShot(0, &app, [&app] { zw::programmSymbolSetzen(app); });
   const int rc = zw::programmAusfuehren(app, *programm);
   zw::fensterFreigeben(*programm);
   return rc;
