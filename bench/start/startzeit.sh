@@ -3,6 +3,7 @@
 # a throw-away Xvfb on a free display, RUNS starts of each (default 20), the
 # time from exec to the first window mapped and the libraries loaded by then.
 #   bench/start/startzeit.sh [RUNS] [BUILD-FOLDER] [-- ARGUMENTS FOR THE PROGRAM]
+# ZW_VERGLEICH=PROGRAM adds a third program in the same run (an older build).
 set -eu
 hier=$(cd "$(dirname "$0")/../.." && pwd)
 laeufe=${1:-20}
@@ -28,4 +29,9 @@ export DISPLAY=:$nummer HOME="$heim" XDG_CONFIG_HOME="$heim/.config" XDG_DATA_HO
 mkdir -m 700 "$heim/run"
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$heim/run"
 cd "$heim"
-"$build/bench/start/startzeit" "$laeufe" "$build/bench/start/leeres_fenster" -- "$build/app/zahlenwabe" "$@"
+set -- "$build/bench/start/leeres_fenster" -- "$build/app/zahlenwabe" "$@"
+if [ -n "${ZW_VERGLEICH:-}" ]; then
+  vergleich=$(cd "$(dirname "$ZW_VERGLEICH")" && pwd)/$(basename "$ZW_VERGLEICH")
+  set -- "$@" -- "$vergleich"
+fi
+"$build/bench/start/startzeit" "$laeufe" "$@"
