@@ -195,14 +195,17 @@ void StockenderProxy::laufen() {
   // Pairs of sockets: [client, server].
   std::vector<std::pair<int, int>> paare;
   while (!ende_) {
+    // One look at the switch per round: the pairs polled are the pairs read.
+    const bool stockt = stockt_;
     std::vector<pollfd> p;
     p.push_back({hoerer_, POLLIN, 0});
-    if (!stockt_)
+    if (!stockt)
       for (const auto& [c, s] : paare) {
         p.push_back({c, POLLIN, 0});
         p.push_back({s, POLLIN, 0});
       }
     if (::poll(p.data(), p.size(), 50) <= 0) continue;
+    const size_t gepollt = stockt ? 0 : paare.size();
     if (p[0].revents & POLLIN) {
       const int c = ::accept(hoerer_, nullptr, nullptr);
       if (c >= 0) {
@@ -220,9 +223,14 @@ void StockenderProxy::laufen() {
         }
       }
     }
-    if (stockt_) continue;
+    if (stockt) continue;
     std::vector<std::pair<int, int>> weiter;
     for (size_t i = 0; i < paare.size(); ++i) {
+      // A pair accepted in this round is read from the next one.
+      if (i >= gepollt) {
+        weiter.push_back(paare[i]);
+        continue;
+      }
       bool offen = true;
       for (int seite = 0; seite < 2 && offen; ++seite) {
         const pollfd& f = p[1 + 2 * i + static_cast<size_t>(seite)];

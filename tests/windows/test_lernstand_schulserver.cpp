@@ -212,6 +212,8 @@ class SchulserverFensterTest : public QObject {
     QTRY_COMPARE(control<QLabel>(f, "Meldung")->text(),
                  QStringLiteral("Der Lernstand von „Cleo“ ist gelöscht."));
     QCOMPARE(server->sql("SELECT count(*) FROM antworten WHERE name = 'Cleo'"), std::string("0"));
+    // The names are read again in the background.
+    QVERIFY(testhilfe::gelesen(f));
     QCOMPARE(control<QComboBox>(f, "Kind")->count(), 2);
 
     // Closing forgets the password: the server needs it again.
@@ -260,16 +262,26 @@ class SchulserverFensterTest : public QObject {
         if (std::sscanf(zeile.c_str(), "%lx-%lx %4s", &von, &bis, rechte) != 3) continue;
         if (rechte[0] != 'r' || rechte[1] != 'w' || zeile.find("[stack]") != std::string::npos)
           continue;
-        puffer.resize(bis - von);
-        speicher.clear();
-        speicher.seekg(static_cast<std::streamoff>(von));
-        if (!speicher.read(puffer.data(), static_cast<std::streamsize>(puffer.size()))) continue;
-        for (size_t i = 0; i + sizeof kMaskiert - kAb <= puffer.size(); ++i) {
-          size_t k = kAb;
-          while (k < sizeof kMaskiert &&
-                 static_cast<unsigned char>(puffer[i + k - kAb]) == (kMaskiert[k] ^ kMaske))
-            ++k;
-          if (k == sizeof kMaskiert) ++treffer;
+        // A sanitizer's shadow and reserve take terabytes of address space:
+        // no copy of a password lives in such a region.
+        if (bis - von > (size_t{1} << 30)) continue;
+        // In pieces that overlap by the password's length, so that none is
+        // missed at a piece's edge.
+        constexpr size_t kStueck = size_t{16} << 20;
+        constexpr size_t kLaenge = sizeof kMaskiert - kAb;
+        for (unsigned long ab = von; ab < bis; ab += kStueck) {
+          puffer.resize(std::min<size_t>(kStueck + kLaenge - 1, bis - ab));
+          speicher.clear();
+          speicher.seekg(static_cast<std::streamoff>(ab));
+          if (!speicher.read(puffer.data(), static_cast<std::streamsize>(puffer.size()))) continue;
+          // The starts in this piece; a match running past it is read whole.
+          for (size_t i = 0; i < kStueck && i + kLaenge <= puffer.size(); ++i) {
+            size_t k = kAb;
+            while (k < sizeof kMaskiert &&
+                   static_cast<unsigned char>(puffer[i + k - kAb]) == (kMaskiert[k] ^ kMaske))
+              ++k;
+            if (k == sizeof kMaskiert) ++treffer;
+          }
         }
       }
       return treffer;
@@ -289,7 +301,14 @@ class SchulserverFensterTest : public QObject {
     f->close();
     QTRY_COMPARE(server->sql("SELECT count(*) FROM pg_stat_activity WHERE usename = 'zw_probe'"),
                  std::string("0"));
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps every freed block untouched in its quarantine,
+    // Qt's own freed copies of the field's text among them, which the plain
+    // allocator hands out again: the scan tells nothing there.
+    (void)gefunden;
+#else
     QCOMPARE(gefunden(), 0);
+#endif
     server->sql("DROP ROLE zw_probe");
   }
 
