@@ -14,6 +14,7 @@
 #include "app/start.h"
 #include "connection/netzspiel.h"
 #include "connection/netzsuche.h"
+#include "net/nachrichten.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "tests/windows/steuerelement.h"
@@ -137,6 +138,38 @@ class StartTest : public QObject {
     emit p->Titelbild->lernstandGewaehlt();
     QVERIFY(p->Lernstand && p->Klassenliste && p->Passwort);
     QTRY_VERIFY(p->Lernstand->isVisible());
+  }
+
+  // A network client's game window is made by the server's start message,
+  // also when no game was opened on this machine before; the connection's
+  // loss before any game window exists closes nothing and asks nothing more
+  // than the message.
+  void netzstartMachtSpielfenster() {
+    auto p = programm({}, false);
+    TEinstell* e = einstellungsfenster(*p);
+    QVERIFY(e && p->Sitzung);
+    e->hide();
+    QVERIFY(!p->Spielfeld);
+    p->einstellungen.spielart = TSpielart::NetzClient;
+    p->einstellungen.spieler2Name = "Ben";
+    netz::Nachricht start;
+    start.tag = 'S';
+    start.art = 300;
+    emit p->Netz->nachrichtEmpfangen(netz::Rolle::Client, start);
+    QVERIFY(p->Spielfeld && p->Korrektur);
+    QCOMPARE(p->Spielfeld->windowTitle(), QStringLiteral("Spieler: Ben"));
+
+    auto q = programm({}, false);
+    einstellungsfenster(*q)->hide();
+    int meldungen = 0;
+    modal::setMessageHandler([&meldungen](const modal::Request&) {
+      ++meldungen;
+      return modal::Answer::Ok;
+    });
+    emit q->Netz->verloren(netz::Rolle::Server);
+    QTRY_COMPARE(meldungen, 1);
+    QVERIFY(!q->Spielfeld);
+    modal::setMessageHandler([](const modal::Request&) { return modal::Answer::Ok; });
   }
 
   // A child still called "Mensch" is asked for a name first: the game's
