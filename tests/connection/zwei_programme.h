@@ -48,10 +48,12 @@ struct Kopie {
   QPoint zeiger{100, 100};
 
   // `lernstandOrdner`, when given, holds this copy's record, opened as the
-  // program opens it at start.
+  // program opens it at start, with the settings file `einstellungen` (when
+  // given) in place of the working folder's.
   Kopie(const QStringList& argumente, const QString& name, uint16_t port,
-        const QString& lernstandOrdner = {}) {
+        const QString& lernstandOrdner = {}, const QString& einstellungen = {}) {
     p->argumente = argumente;
+    if (!einstellungen.isEmpty()) p->einstellungsDatei = einstellungen.toStdString();
     if (!lernstandOrdner.isEmpty()) aufzeichnungOeffnen(*p, lernstandOrdner);
     fensterErzeugen(*p);
     p->Netz->port = port;

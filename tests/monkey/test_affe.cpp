@@ -9,7 +9,9 @@
 // with a teacher password; the monkey opens the Lernstand window, its class
 // list and the password dialog as a teacher would. At the end of each round
 // every answer the game reported to the record is in the record exactly
-// once (read with the program's own reader).
+// once (read with the program's own reader). Some rounds send to a school
+// server, a throw-away PostgreSQL the process starts once: after the last
+// send every reported answer is on the server exactly once.
 //
 // Count and seed: `test_affe -aktionen N -seed S` or the environment
 // variables AFFE_AKTIONEN and AFFE_SEED. A failure prints its seed and its
@@ -47,6 +49,7 @@
 #include "platform/modal.h"
 #include "platform/steuerelemente.h"
 #include "tests/connection/zwei_programme.h"
+#include "tests/lernstand/testserver.h"
 #include "tests/windows/bildschirm.h"
 #include "tests/windows/lernstand_gelesen.h"
 #include "tests/windows/steuerelement.h"
@@ -123,6 +126,11 @@ class Affe : public QObject {
   long geprueft = 0;
   // The teacher password of this round's copies; empty: none.
   std::string passwort;
+  // The copies send to a school server: the answers then stay on the
+  // server whatever happens to the machine's record, so the monkey keeps
+  // every child's record and name (no deletion, no renaming) in such rounds.
+  bool mitServer = false;
+  long amServerGeprueft = 0;
 
   // What the record must hold: (name key, task, answer) of every answer the
   // game reported while the recording was on and that had a name.
@@ -132,6 +140,43 @@ class Affe : public QObject {
   void beantwortet(const Kopie& k, const BeantworteteAufgabe& b) {
     ++aufgezeichnet;
     erwartet[&k].insert({lernstand::kindSchluessel(b.name), b.aufgabe, b.antwort});
+  }
+
+  // After the last send (nothing waits in any copy's outbox) the server
+  // holds every answer the copies reported, each exactly once.
+  QString serverPruefen(lernstand::TestServer& server) {
+    const bool gesendet = QTest::qWaitFor(
+        [this] {
+          for (Kopie* k : kopien)
+            if (k->p->aufzeichnung &&
+                lernstand::Auskunft(k->p->aufzeichnung->pfad()).ungesendet() > 0)
+              return false;
+          return true;
+        },
+        30000);
+    if (!gesendet) {
+      QString stand;
+      for (Kopie* k : kopien)
+        if (k->p->versand)
+          stand += QLatin1Char(' ') + QString::fromStdString(k->p->versand->stand().meldung);
+      return QStringLiteral("Antworten bleiben ungesendet:") + stand;
+    }
+    std::multiset<Eintrag> soll, ist;
+    for (const auto& [k, e] : erwartet) soll.insert(e.begin(), e.end());
+    const std::string zeilen =
+        server.sql("SELECT schluessel || chr(31) || aufgabe || chr(31) || antwort FROM antworten;");
+    for (const QString& z :
+         QString::fromStdString(zeilen).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+      const QStringList f = z.split(QChar(31));
+      if (f.size() != 3) return QStringLiteral("Zeile des Servers: ") + z;
+      ist.insert({f[0].toStdString(), f[1].toStdString(), f[2].toStdString()});
+    }
+    amServerGeprueft += long(ist.size());
+    if (ist != soll)
+      return QStringLiteral("der Server hält %1 Antworten, gemeldet %2")
+          .arg(ist.size())
+          .arg(soll.size());
+    return {};
   }
 
   // The record of each copy, read with the program's own reader, holds
@@ -194,7 +239,7 @@ class Affe : public QObject {
     if (req.text.startsWith(QStringLiteral("Soll auch der Lernstand von „"))) {
       // The record of a child removed from the class list goes with it now
       // and then: its answers are expected gone.
-      const bool ja = muenze(3);
+      const bool ja = muenze(3) && !mitServer;
       if (ja && kopieAmZug_) {
         const qsizetype von = req.text.indexOf(QStringLiteral("„")) + 1;
         const QString name = req.text.mid(von, req.text.indexOf(QStringLiteral("“")) - von);
@@ -724,7 +769,7 @@ class Affe : public QObject {
       feld->setText(name);
       control<QPushButton>(kl, "Hinzufuegen")->click();
     } else if (w < 9) {
-      if (liste->count() == 0) return log("Liste leer");
+      if (liste->count() == 0 || mitServer) return log("Liste leer oder Schulserver");
       liste->setCurrentRow(int(zahl(uint32_t(liste->count()))));
       const QString alt = liste->currentItem()->text();
       const QString neu = zufallsName();
@@ -1076,6 +1121,8 @@ class AffeTest : public QObject {
     long rest = g_aktionen;
     long runden = 0, spiele = 0, antworten = 0, siege = 0, fehler = 0, nachrichten = 0;
     long nameUndStart = 0, blicke = 0;
+    std::unique_ptr<lernstand::TestServer> server;
+    long serverRunden = 0, amServer = 0;
     long aufgezeichnet = 0, oeffnungen = 0, aenderungen = 0, wahlen = 0, versuche = 0, geprueft = 0;
     const Art arten[] = {Art::Lokal, Art::Netz, Art::Testmodus, Art::Lokal, Art::Netz};
     QElapsedTimer uhr;
@@ -1099,6 +1146,15 @@ class AffeTest : public QObject {
       const bool mitListe = lage() % 2 == 0;
       const bool mitPasswort = lage() % 3 == 0;
       if (mitPasswort) affe.passwort = "Lehrer-" + std::to_string(lage() % 1000);
+      // A part of the rounds sends to the school server, the same for every
+      // copy; it starts with the first such round and starts empty each.
+      affe.mitServer = lage() % 4 == 0;
+      if (affe.mitServer) {
+        if (!server) server = std::make_unique<lernstand::TestServer>();
+        server->sql(
+            "TRUNCATE antworten, antworten_je_tag, antworten_je_kind; "
+            "UPDATE zw_grenzen SET antworten_je_stunde = 1000000;");
+      }
       std::vector<std::unique_ptr<QTemporaryDir>> ordner;
       const auto neueKopie = [&](const QStringList& argumente, const QString& name) {
         ordner.push_back(std::make_unique<QTemporaryDir>());
@@ -1112,7 +1168,16 @@ class AffeTest : public QObject {
           lernstand::passwortSetzen(
               QDir(o).filePath(QString::fromUtf8(lernstand::kPasswortDatei)).toStdString(),
               affe.passwort);
-        kopien.push_back(std::make_unique<Kopie>(argumente, name, port, o));
+        const QString einstellungen = QDir(o).filePath(QStringLiteral("kauz.cfg"));
+        if (affe.mitServer) {
+          QFile f(einstellungen);
+          if (f.open(QIODevice::WriteOnly))
+            f.write(QString::fromStdString(
+                        "LernstandServer=" + server->kind().verbindung +
+                        "\nLernstandPasswortDatei=" + server->kind().passwortDatei + "\n")
+                        .toUtf8());
+        }
+        kopien.push_back(std::make_unique<Kopie>(argumente, name, port, o, einstellungen));
       };
       if (art == Art::Testmodus) {
         neueKopie(QStringList{"test"}, QString());
@@ -1145,6 +1210,10 @@ class AffeTest : public QObject {
       affe_ = nullptr;
       QString aufzeichnung;
       if (ok) aufzeichnung = affe.aufzeichnungPruefen();
+      if (ok && aufzeichnung.isEmpty() && affe.mitServer) {
+        aufzeichnung = affe.serverPruefen(*server);
+        ++serverRunden;
+      }
       if (!aufzeichnung.isEmpty())
         affe.fehler = QStringLiteral("am Ende der Runde: ") + aufzeichnung;
       const bool ok2 = ok && aufzeichnung.isEmpty();
@@ -1163,6 +1232,7 @@ class AffeTest : public QObject {
       wahlen += affe.werSpieltWahlen;
       versuche += affe.passwortVersuche;
       geprueft += affe.geprueft;
+      amServer += affe.amServerGeprueft;
       if (!ok2) {
         std::fprintf(stderr, "Affe: Fehler in Runde %ld (Seed %llu, Aktionen %ld): %s\n", runden,
                      static_cast<unsigned long long>(g_seed), g_aktionen, qPrintable(affe.fehler));
@@ -1182,10 +1252,11 @@ class AffeTest : public QObject {
         "Netz, %ld Verbindungsfehler, %ld Spielstarts mit dem Namen zusammen, %ld Blicke auf den "
         "Bildschirm, %ld Antworten aufgezeichnet, %ld im Lernstand geprüft, %ld mal das "
         "Lernstand-Fenster, %ld Änderungen der Klassenliste, %ld Namen bei „Wer spielt?“, %ld "
-        "Passworteingaben, Seed %llu, %.1f s\n",
+        "Passworteingaben, %ld Runden mit dem Schulserver, %ld Antworten auf dem Server geprüft, "
+        "Seed %llu, %.1f s\n",
         g_aktionen - rest, runden, spiele, antworten, siege, nachrichten, fehler, nameUndStart,
-        blicke, aufgezeichnet, geprueft, oeffnungen, aenderungen, wahlen, versuche,
-        static_cast<unsigned long long>(g_seed), uhr.elapsed() / 1000.0);
+        blicke, aufgezeichnet, geprueft, oeffnungen, aenderungen, wahlen, versuche, serverRunden,
+        amServer, static_cast<unsigned long long>(g_seed), uhr.elapsed() / 1000.0);
   }
 };
 
