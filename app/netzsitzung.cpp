@@ -50,6 +50,9 @@ Netzsitzung::Netzsitzung(Programm& programm, QObject* parent) : QObject(parent),
       serverGewaehlt(ok);
     };
     const QString platz = QCoreApplication::translate("Netzsitzung", "1. Spieler (Server)");
+    // The client's connection of an earlier choice ends now, not only once
+    // the name is picked: this machine is no client any more.
+    clientBeenden();
     if (!werSpieltFragen(p_, {platz}, weiter, [this] { rolleAufgegeben(); })) serverGewaehlt(ok);
   });
   connect(e, &TEinstell::clientGewaehlt, netz, [this, netz] {
@@ -182,13 +185,17 @@ void Netzsitzung::clientSpielStarten() {
 
 // --- The settings dialog's choices -------------------------------------------
 
-void Netzsitzung::serverGewaehlt(bool adresseGelesen) {
-  // The client's connection of an earlier choice ends.
+void Netzsitzung::clientBeenden() {
   if (p_.Netz->clientAktiv()) {
     p_.Netz->clientStill();
     p_.Titelbild->spielstartFreigeben(true);
     p_.Einstell->clientBeendet();
   }
+}
+
+void Netzsitzung::serverGewaehlt(bool adresseGelesen) {
+  // The client's connection of an earlier choice ends.
+  clientBeenden();
   if (adresseGelesen && !p_.Netz->serverAn())
     modal::message(p_.Einstell,
                    QCoreApplication::translate("Netzsitzung",

@@ -35,6 +35,8 @@ class Netzsitzung : public QObject {
   void ablehnen(const std::string& grund);
   void clientSpielStarten();
   void serverGewaehlt(bool adresseGelesen);
+  // Ends this machine's connection as a client, if it has one.
+  void clientBeenden();
   void verbinden(const QString& adresse);
   // Escape in "Wer spielt?" as a role was taken: back to a game on this machine.
   void rolleAufgegeben();

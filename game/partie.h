@@ -180,6 +180,9 @@ class Partie {
   void beantwortetMeldenAn(std::function<void(const BeantworteteAufgabe&)> melden) {
     aufgabeBeantwortet_ = std::move(melden);
   }
+  const std::function<void(const BeantworteteAufgabe&)>& beantwortetMeldung() const {
+    return aufgabeBeantwortet_;
+  }
   void uhrSetzen(std::function<int64_t()> uhrMs) { uhrMs_ = std::move(uhrMs); }
   // A task to ask a child at this screen again instead of a new one; asked
   // in aufgabeStellen for the child's own draws only, never for the

@@ -287,6 +287,37 @@ class WerSpieltTest : public QObject {
                                  client->p->einstellungen.spieler1Name == "Lena",
                              20000);
   }
+
+  // A connected client whose child chooses "Server" is a client no more at
+  // once, while "Wer spielt?" asks its name, as without a class list: the
+  // other side's game does not open on a machine that left its role (its
+  // moves would be refused there and the boards part).
+  void clientWirdServerOhneAlteVerbindung() {
+    const uint16_t port = freierPort();
+    auto server =
+        neu(QStringLiteral("s"), TSpielart::MenschGegenComputer, "Mensch", "PC", true, {}, port);
+    auto client =
+        neu(QStringLiteral("k"), TSpielart::MenschGegenComputer, "Mensch", "PC", true, {}, port);
+    TEinstell* es = server->p->Einstell;
+    control<RadioGroup>(es, "SpielArt")->setItemIndex(3);
+    es->SpielArtClick(3);
+    QTest::mouseClick(control<QRadioButton>(es, "ServerButton"), Qt::LeftButton);
+    QTest::mouseClick(server->wer()->knopf(QStringLiteral("Lena")), Qt::LeftButton);
+    TEinstell* ec = client->p->Einstell;
+    control<RadioGroup>(ec, "SpielArt")->setItemIndex(3);
+    ec->SpielArtClick(3);
+    QTest::mouseClick(control<QRadioButton>(ec, "ClientButton"), Qt::LeftButton);
+    QTest::mouseClick(client->wer()->knopf(QStringLiteral("Tom")), Qt::LeftButton);
+    control<QLineEdit>(ec, "IPEdit")->setText(QStringLiteral("127.0.0.1"));
+    QTest::mouseClick(control<QPushButton>(ec, "ConnectButton"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(client->p->Netz->clientVerbunden() && server->p->Netz->peerVerbunden(),
+                             20000);
+    QTest::mouseClick(control<QRadioButton>(ec, "ServerButton"), Qt::LeftButton);
+    QVERIFY(client->wer()->isVisible());
+    QCOMPARE(client->p->einstellungen.spielart, TSpielart::NetzServer);
+    QVERIFY(!client->p->Netz->clientAktiv());
+    QTRY_VERIFY_WITH_TIMEOUT(!server->p->Netz->peerVerbunden(), 20000);
+  }
 };
 
 }  // namespace zw

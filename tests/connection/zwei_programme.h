@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/lernstandsitzung.h"
 #include "app/programm.h"
 #include "app/start.h"
 #include "connection/netzspiel.h"
@@ -24,9 +25,13 @@
 #include "tests/windows/testumgebung.h"
 #include "windows/computerzug.h"
 #include "windows/einstellungen.h"
+#include "windows/klassenliste.h"
 #include "windows/korrektur.h"
+#include "windows/lehrerpasswort.h"
+#include "windows/lernstand.h"
 #include "windows/spielfeld.h"
 #include "windows/titelbild.h"
+#include "windows/werspielt.h"
 
 namespace zw::testhilfe {
 
@@ -42,8 +47,14 @@ struct Kopie {
   std::unique_ptr<Programm> p = std::make_unique<Programm>();
   QPoint zeiger{100, 100};
 
-  Kopie(const QStringList& argumente, const QString& name, uint16_t port) {
+  // `lernstandOrdner`, when given, holds this copy's record, opened as the
+  // program opens it at start, with the settings file `einstellungen` (when
+  // given) in place of the working folder's.
+  Kopie(const QStringList& argumente, const QString& name, uint16_t port,
+        const QString& lernstandOrdner = {}, const QString& einstellungen = {}) {
     p->argumente = argumente;
+    if (!einstellungen.isEmpty()) p->einstellungsDatei = einstellungen.toStdString();
+    if (!lernstandOrdner.isEmpty()) aufzeichnungOeffnen(*p, lernstandOrdner);
     fensterErzeugen(*p);
     p->Netz->port = port;
     p->Netz->verbindungsFrist = 3000;
@@ -76,7 +87,9 @@ struct Kopie {
   bool gehoertZu(const QWidget* w) const {
     if (!w) return false;
     const QWidget* top = w->window();
-    return top == p->Spielfeld || top == p->Einstell || top == p->Titelbild || top == p->Korrektur;
+    return top == p->Spielfeld || top == p->Einstell || top == p->Titelbild ||
+           top == p->Korrektur || top == p->Lernstand || top == p->Klassenliste ||
+           top == p->WerSpielt || top == p->Passwort;
   }
   bool bretterGleich(const Kopie& andere) const {
     for (int r = 1; r <= 10; ++r)
@@ -103,6 +116,9 @@ struct Kopie {
   // Closes every window this copy has open, as a closed program would.
   void allesSchliessen() {
     p->Korrektur->hide();
+    for (QWidget* w : {static_cast<QWidget*>(p->WerSpielt), static_cast<QWidget*>(p->Klassenliste),
+                       static_cast<QWidget*>(p->Passwort), static_cast<QWidget*>(p->Lernstand)})
+      if (w) w->hide();
     f()->schliessenOhneNachricht();
     p->Einstell->hide();
   }

@@ -4,7 +4,14 @@
 // wrong answers, message boxes and the correction window. It plays the local
 // game modes, the self-playing test mode and two copies of the program in
 // network play over 127.0.0.1, and after every action it checks what must
-// always hold.
+// always hold. Each copy keeps its own record in a temporary folder, some
+// rounds with a class list (then "Wer spielt?" asks for the names) and some
+// with a teacher password; the monkey opens the Lernstand window, its class
+// list and the password dialog as a teacher would. At the end of each round
+// every answer the game reported to the record is in the record exactly
+// once (read with the program's own reader). Some rounds send to a school
+// server, a throw-away PostgreSQL the process starts once: after the last
+// send every reported answer is on the server exactly once.
 //
 // Count and seed: `test_affe -aktionen N -seed S` or the environment
 // variables AFFE_AKTIONEN and AFFE_SEED. A failure prints its seed and its
@@ -12,13 +19,16 @@
 // AFFE_PROTOKOLL=1 prints every action.
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <atomic>
@@ -32,11 +42,16 @@
 #include <set>
 #include <thread>
 
+#include "lernstand/klassenliste.h"
+#include "lernstand/lehrerpasswort.h"
+#include "lernstand/lernstand.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/steuerelemente.h"
 #include "tests/connection/zwei_programme.h"
+#include "tests/lernstand/testserver.h"
 #include "tests/windows/bildschirm.h"
+#include "tests/windows/lernstand_gelesen.h"
 #include "tests/windows/steuerelement.h"
 #include "windows/titelbild.h"
 
@@ -103,6 +118,116 @@ class Affe : public QObject {
   long nachrichten = 0;
   long nameUndStart = 0;
   long bildschirmBlicke = 0;
+  long aufgezeichnet = 0;
+  long lernstandOeffnungen = 0;
+  long listenAenderungen = 0;
+  long werSpieltWahlen = 0;
+  long passwortVersuche = 0;
+  long geprueft = 0;
+  // The teacher password of this round's copies; empty: none.
+  std::string passwort;
+  // The copies send to a school server: the answers then stay on the
+  // server whatever happens to the machine's record, so the monkey keeps
+  // every child's record and name (no deletion, no renaming) in such rounds.
+  bool mitServer = false;
+  long amServerGeprueft = 0;
+
+  // What the record must hold: (name key, task, answer) of every answer the
+  // game reported while the recording was on and that had a name.
+  using Eintrag = std::tuple<std::string, std::string, std::string>;
+  std::map<const Kopie*, std::multiset<Eintrag>> erwartet;
+
+  void beantwortet(const Kopie& k, const BeantworteteAufgabe& b) {
+    ++aufgezeichnet;
+    erwartet[&k].insert({lernstand::kindSchluessel(b.name), b.aufgabe, b.antwort});
+  }
+
+  // After the last send (nothing waits in any copy's outbox) the server
+  // holds every answer the copies reported, each exactly once.
+  QString serverPruefen(lernstand::TestServer& server) {
+    const bool gesendet = QTest::qWaitFor(
+        [this] {
+          for (Kopie* k : kopien)
+            if (k->p->aufzeichnung &&
+                lernstand::Auskunft(k->p->aufzeichnung->pfad()).ungesendet() > 0)
+              return false;
+          return true;
+        },
+        30000);
+    if (!gesendet) {
+      QString stand;
+      for (Kopie* k : kopien)
+        if (k->p->versand)
+          stand += QLatin1Char(' ') + QString::fromStdString(k->p->versand->stand().meldung);
+      return QStringLiteral("Antworten bleiben ungesendet:") + stand;
+    }
+    std::multiset<Eintrag> soll, ist;
+    for (const auto& [k, e] : erwartet) soll.insert(e.begin(), e.end());
+    const std::string zeilen =
+        server.sql("SELECT schluessel || chr(31) || aufgabe || chr(31) || antwort FROM antworten;");
+    for (const QString& z :
+         QString::fromStdString(zeilen).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+      const QStringList f = z.split(QChar(31));
+      if (f.size() != 3) return QStringLiteral("Zeile des Servers: ") + z;
+      ist.insert({f[0].toStdString(), f[1].toStdString(), f[2].toStdString()});
+    }
+    amServerGeprueft += long(ist.size());
+    if (ist != soll)
+      return QStringLiteral("der Server hält %1 Antworten, gemeldet %2")
+          .arg(ist.size())
+          .arg(soll.size());
+    return {};
+  }
+
+  // The record of each copy, read with the program's own reader, holds
+  // exactly what was reported (as a multiset).
+  QString aufzeichnungPruefen() {
+    for (size_t i = 0; i < kopien.size(); ++i) {
+      Kopie& k = *kopien[i];
+      if (!k.p->aufzeichnung) continue;
+      if (k.p->aufzeichnung->wartend() > 0)
+        return QStringLiteral("Kopie %1: %2 Antworten warten noch")
+            .arg(i)
+            .arg(k.p->aufzeichnung->wartend());
+      std::multiset<Eintrag> ist;
+      lernstand::Auskunft auskunft(k.p->aufzeichnung->pfad());
+      if (auskunft.zustand() != lernstand::Zustand::Bereit &&
+          auskunft.zustand() != lernstand::Zustand::KeineDatei)
+        return QStringLiteral("Kopie %1: Lernstand nicht lesbar: %2")
+            .arg(i)
+            .arg(QString::fromStdString(auskunft.hinweis()));
+      if (auskunft.zustand() == lernstand::Zustand::Bereit)
+        for (const std::string& name : auskunft.namen())
+          for (const lernstand::Antwort& a : auskunft.antworten(name))
+            ist.insert({lernstand::kindSchluessel(a.name), a.aufgabe, a.antwort});
+      const std::multiset<Eintrag>& soll = erwartet[&k];
+      geprueft += long(ist.size());
+      if (ist != soll) {
+        QString unterschied;
+        std::vector<Eintrag> fehlt, zuviel;
+        std::set_difference(soll.begin(), soll.end(), ist.begin(), ist.end(),
+                            std::back_inserter(fehlt));
+        std::set_difference(ist.begin(), ist.end(), soll.begin(), soll.end(),
+                            std::back_inserter(zuviel));
+        for (const Eintrag& e : fehlt)
+          unterschied += QStringLiteral(" fehlt (%1, %2, %3)")
+                             .arg(QString::fromStdString(std::get<0>(e)),
+                                  QString::fromStdString(std::get<1>(e)),
+                                  QString::fromStdString(std::get<2>(e)));
+        for (const Eintrag& e : zuviel)
+          unterschied += QStringLiteral(" zu viel (%1, %2, %3)")
+                             .arg(QString::fromStdString(std::get<0>(e)),
+                                  QString::fromStdString(std::get<1>(e)),
+                                  QString::fromStdString(std::get<2>(e)));
+        return QStringLiteral("Kopie %1: der Lernstand hält %2 Antworten, gemeldet %3:%4")
+            .arg(i)
+            .arg(ist.size())
+            .arg(soll.size())
+            .arg(unterschied.left(2000));
+      }
+    }
+    return {};
+  }
 
   uint32_t zahl(uint32_t n) { return n == 0 ? 0 : static_cast<uint32_t>(rng_() % n); }
   bool muenze(uint32_t eins_von) { return zahl(eins_von) == 0; }
@@ -111,6 +236,21 @@ class Affe : public QObject {
     if (req.text.startsWith(QLatin1String("Gratulation!"))) ++siege;
     if (req.text.startsWith(QLatin1String("Verbindungsfehler"))) ++verbindungsfehler;
     if (req.kind != modal::Kind::Question) return modal::Answer::Ok;
+    if (req.text.startsWith(QStringLiteral("Soll auch der Lernstand von „"))) {
+      // The record of a child removed from the class list goes with it now
+      // and then: its answers are expected gone.
+      const bool ja = muenze(3) && !mitServer;
+      if (ja && kopieAmZug_) {
+        const qsizetype von = req.text.indexOf(QStringLiteral("„")) + 1;
+        const QString name = req.text.mid(von, req.text.indexOf(QStringLiteral("“")) - von);
+        std::erase_if(erwartet[kopieAmZug_],
+                      [key = lernstand::kindSchluessel(name.toStdString())](const Eintrag& e) {
+                        return std::get<0>(e) == key;
+                      });
+      }
+      log(ja ? "Lernstand mit löschen" : "Lernstand behalten");
+      return ja ? modal::Answer::Yes : modal::Answer::No;
+    }
     if (schluss_) return modal::Answer::Yes;
     return muenze(2) ? modal::Answer::Yes : modal::Answer::No;
   }
@@ -445,6 +585,14 @@ class Affe : public QObject {
   bool netzSchritt() {
     Kopie& s = *kopien[0];
     Kopie& c = *kopien[1];
+    // A window over the others (a name to pick, the teacher's windows) is
+    // answered first, by the usual actions.
+    for (Kopie* k : kopien) {
+      const Programm& p = *k->p;
+      if (p.WerSpielt->isVisible() || p.Passwort->isVisible() || p.Klassenliste->isVisible() ||
+          p.Lernstand->isVisible())
+        return false;
+    }
     if (verbunden()) {
       Programm& p = *s.p;
       if (!bereit(s)) return false;
@@ -504,7 +652,22 @@ class Affe : public QObject {
       --getan;
       return;
     }
-    if (p.Korrektur->isVisible())
+    kopieAmZug_ = &k;
+    // The Lernstand window reads the record in the background: the teacher
+    // waits for what it shows.
+    if (p.Lernstand->isVisible() && p.Lernstand->laedt()) {
+      --getan;
+      return;
+    }
+    if (p.WerSpielt->isVisible())
+      werSpieltHandeln(k);
+    else if (p.Passwort->isVisible())
+      passwortHandeln(k);
+    else if (p.Klassenliste->isVisible())
+      klassenlisteHandeln(k);
+    else if (p.Lernstand->isVisible())
+      lernstandHandeln(k);
+    else if (p.Korrektur->isVisible())
       korrekturHandeln(k);
     else if (p.Spielfeld->isVisible())
       spielHandeln(k);
@@ -516,6 +679,14 @@ class Affe : public QObject {
 
   void titelHandeln(Kopie& k, bool spielen = false) {
     TTitelbild* t = k.p->Titelbild;
+    // Now and then the teacher looks at the record; the other choices keep
+    // their shares.
+    if (!spielen && k.p->aufzeichnung && muenze(5)) {
+      log("Menü Lernstand");
+      ++lernstandOeffnungen;
+      control<QAction>(t, "Lernstand")->trigger();
+      return;
+    }
     const uint32_t w = spielen ? 0 : zahl(10);
     if (w < 6) {
       if (!t->spielstartFrei()) return log("Spielstart gesperrt");
@@ -538,6 +709,170 @@ class Affe : public QObject {
     } else {
       log("Menü Info");
       control<QAction>(t, "Info")->trigger();
+    }
+  }
+
+  // Names as a teacher or a child might type them: valid ones, the
+  // reserved ones, blanks, a name too long, control characters.
+  QString zufallsName() {
+    static const char* namen[] = {"Anna", "Ben",    "Zoë", "Jürgen", "tom",   " TOM ", "PC",
+                                  "pc",   "Mensch", "",    "Lena",   "Émile", "Ali"};
+    const uint32_t w = zahl(16);
+    if (w < 13) return QString::fromUtf8(namen[w]);
+    if (w == 13) return QString(60, QLatin1Char('x'));
+    if (w == 14) return QStringLiteral("Ma") + QChar(9) + QStringLiteral("x");
+    return QStringLiteral("Li") + QChar(0x1b) + QStringLiteral("sa") + QChar(0);
+  }
+
+  void lernstandHandeln(Kopie& k) {
+    TLernstand* l = k.p->Lernstand;
+    const uint32_t w = zahl(20);
+    if (w < 5) {
+      auto* kind = control<QComboBox>(l, "Kind");
+      if (kind->count() == 0 || !kind->isEnabled()) return log("kein Kind zur Wahl");
+      const int i = int(zahl(uint32_t(kind->count())));
+      log(QStringLiteral("Kind %1").arg(kind->itemText(i)));
+      kind->setCurrentIndex(i);
+    } else if (w < 8) {
+      auto* zeitraum = control<QComboBox>(l, "Zeitraum");
+      const int i = int(zahl(uint32_t(zeitraum->count())));
+      log(QStringLiteral("Zeitraum %1").arg(i));
+      zeitraum->setCurrentIndex(i);
+    } else if (w < 10) {
+      auto* ein = control<QCheckBox>(l, "Aufzeichnen");
+      if (!ein->isEnabled()) return log("Aufzeichnen gesperrt");
+      log(ein->isChecked() ? "Aufzeichnen aus" : "Aufzeichnen ein");
+      QTest::mouseClick(ein, Qt::LeftButton, {}, QPoint(4, ein->height() / 2));
+    } else if (w < 15) {
+      auto* knopf = control<QPushButton>(l, "KlassenlisteKnopf");
+      if (!knopf->isEnabled() || !knopf->isVisible()) return log("Klassenliste gesperrt");
+      log("Klassenliste");
+      knopf->click();
+    } else {
+      log("Lernstand schließen");
+      if (muenze(3))
+        l->close();
+      else
+        control<QPushButton>(l, "Schliessen")->click();
+    }
+  }
+
+  void klassenlisteHandeln(Kopie& k) {
+    TKlassenliste* kl = k.p->Klassenliste;
+    auto* liste = control<QListWidget>(kl, "Liste");
+    auto* feld = control<QLineEdit>(kl, "NameFeld");
+    const QStringList vorher = kl->namen();
+    const uint32_t w = zahl(20);
+    if (w < 6) {
+      const QString name = zufallsName();
+      log("Hinzufügen " + name);
+      feld->setText(name);
+      control<QPushButton>(kl, "Hinzufuegen")->click();
+    } else if (w < 9) {
+      if (liste->count() == 0 || mitServer) return log("Liste leer oder Schulserver");
+      liste->setCurrentRow(int(zahl(uint32_t(liste->count()))));
+      const QString alt = liste->currentItem()->text();
+      const QString neu = zufallsName();
+      log(QStringLiteral("Umbenennen %1 in %2").arg(alt, neu));
+      feld->setText(neu);
+      control<QPushButton>(kl, "Umbenennen")->click();
+      // The record is renamed with the list: its answers go under the new name.
+      const QStringList nachher = kl->namen();
+      QStringList weg, dazu;
+      for (const QString& n : vorher)
+        if (!nachher.contains(n)) weg << n;
+      for (const QString& n : nachher)
+        if (!vorher.contains(n)) dazu << n;
+      if (weg.size() == 1 && dazu.size() == 1) {
+        ++listenAenderungen;
+        const std::string von = lernstand::kindSchluessel(weg[0].toStdString());
+        const std::string zu = lernstand::kindSchluessel(dazu[0].toStdString());
+        std::multiset<Eintrag>& soll = erwartet[&k];
+        std::multiset<Eintrag> neu_;
+        for (const Eintrag& e : soll)
+          neu_.insert(std::get<0>(e) == von ? Eintrag{zu, std::get<1>(e), std::get<2>(e)} : e);
+        soll = std::move(neu_);
+      }
+      return;
+    } else if (w < 12) {
+      if (liste->count() == 0) return log("Liste leer");
+      liste->setCurrentRow(int(zahl(uint32_t(liste->count()))));
+      log("Entfernen " + liste->currentItem()->text());
+      control<QPushButton>(kl, "Entfernen")->click();
+    } else if (w < 14) {
+      const QString name = zufallsName();
+      log("Tippen " + name);
+      feld->selectAll();
+      feld->insert(name);
+    } else {
+      log("Klassenliste schließen");
+      if (muenze(3))
+        kl->close();
+      else
+        control<QPushButton>(kl, "Schliessen")->click();
+    }
+    if (kl->namen() != vorher) ++listenAenderungen;
+  }
+
+  void passwortHandeln(Kopie& k) {
+    TLehrerpasswort* pw = k.p->Passwort;
+    const uint32_t w = zahl(10);
+    auto* feld = control<QLineEdit>(pw, "Passwort");
+    if (w < 7) {
+      // The teacher's password, or a wrong one (then the wait grows).
+      const bool richtig = !passwort.empty() && !muenze(3);
+      const QString text = richtig ? QString::fromStdString(passwort) : QStringLiteral("falsch");
+      log(richtig ? "Passwort richtig" : "Passwort falsch");
+      ++passwortVersuche;
+      feld->setText(text);
+      if (auto* wieder = control<QLineEdit>(pw, "Wiederholung"); wieder->isVisible())
+        wieder->setText(text);
+      auto* ok = control<QPushButton>(pw, "Ok");
+      if (!ok->isEnabled()) return log("Ok gesperrt (Wartezeit)");
+      ok->click();
+    } else if (w < 9) {
+      log("Escape im Passwort");
+      QTest::keyClick(feld, Qt::Key_Escape);
+    } else {
+      log("Abbrechen im Passwort");
+      control<QPushButton>(pw, "Abbrechen")->click();
+    }
+  }
+
+  void werSpieltHandeln(Kopie& k) {
+    TWerSpielt* ws = k.p->WerSpielt;
+    const uint32_t w = zahl(20);
+    if (w < 12) {
+      std::vector<QPushButton*> knoepfe;
+      for (int i = 0; i < 64; ++i) {
+        const QByteArray name = QStringLiteral("Name_%1").arg(i).toLatin1();
+        auto* b = testhilfe::findControl<QPushButton>(ws, name.constData());
+        if (!b) break;
+        if (b->isVisible() && b->isEnabled()) knoepfe.push_back(b);
+      }
+      if (knoepfe.empty()) return log("kein Name zur Wahl");
+      QPushButton* b = knoepfe[zahl(uint32_t(knoepfe.size()))];
+      log("Wer spielt: " + b->text());
+      ++werSpieltWahlen;
+      b->click();
+    } else if (w < 16) {
+      static const char buchstaben[] = "abjltz";
+      const char ch = buchstaben[zahl(sizeof buchstaben - 1)];
+      log(QStringLiteral("Wer spielt: Taste %1").arg(QChar(ch)));
+      QTest::keyClick(ws, ch);
+    } else if (w < 17) {
+      for (const char* n : {"Weiter", "Zurueck"})
+        if (auto* b = control<QPushButton>(ws, n); b->isVisible() && b->isEnabled()) {
+          log(QStringLiteral("Wer spielt: %1").arg(QString::fromLatin1(n)));
+          b->click();
+          return;
+        }
+    } else if (w < 19) {
+      log("Wer spielt: Escape");
+      QTest::keyClick(ws, Qt::Key_Escape);
+    } else {
+      log("Wer spielt: Abbrechen");
+      control<QPushButton>(ws, "Abbrechen")->click();
     }
   }
 
@@ -716,6 +1051,18 @@ class Affe : public QObject {
       Programm& p = *k->p;
       if (!bereit(*k)) {
         offen = true;
+      } else if (p.WerSpielt->isVisible()) {
+        offen = true;
+        control<QPushButton>(p.WerSpielt, "Abbrechen")->click();
+      } else if (p.Passwort->isVisible()) {
+        offen = true;
+        control<QPushButton>(p.Passwort, "Abbrechen")->click();
+      } else if (p.Klassenliste->isVisible()) {
+        offen = true;
+        control<QPushButton>(p.Klassenliste, "Schliessen")->click();
+      } else if (p.Lernstand->isVisible()) {
+        offen = true;
+        if (!p.Lernstand->laedt()) control<QPushButton>(p.Lernstand, "Schliessen")->click();
       } else if (p.Korrektur->isVisible()) {
         offen = true;
         control<QPushButton>(p.Korrektur, "SchliessenKnopf")->click();
@@ -742,6 +1089,7 @@ class Affe : public QObject {
   bool nameUndStart_ = false;
   int wer_ = 0;
   int tiefe_ = 0;
+  Kopie* kopieAmZug_ = nullptr;
   QElapsedTimer seitFortschritt_;
   std::deque<Erwartung> erwartungen_;
   std::set<QWidget*> aktiviert_;
@@ -773,6 +1121,9 @@ class AffeTest : public QObject {
     long rest = g_aktionen;
     long runden = 0, spiele = 0, antworten = 0, siege = 0, fehler = 0, nachrichten = 0;
     long nameUndStart = 0, blicke = 0;
+    std::unique_ptr<lernstand::TestServer> server;
+    long serverRunden = 0, amServer = 0;
+    long aufgezeichnet = 0, oeffnungen = 0, aenderungen = 0, wahlen = 0, versuche = 0, geprueft = 0;
     const Art arten[] = {Art::Lokal, Art::Netz, Art::Testmodus, Art::Lokal, Art::Netz};
     QElapsedTimer uhr;
     uhr.start();
@@ -788,12 +1139,51 @@ class AffeTest : public QObject {
       affe.budget = std::min(rest, kRunde);
       const uint16_t port = freierPort();
       std::vector<std::unique_ptr<Kopie>> kopien;
+      // Each copy's record in a folder of its own; in some rounds a class
+      // list (then "Wer spielt?" asks for the names) and a teacher password.
+      // The choice comes from the round's seed, apart from the actions'.
+      std::mt19937_64 lage(seed ^ 0x5a17u);
+      const bool mitListe = lage() % 2 == 0;
+      const bool mitPasswort = lage() % 3 == 0;
+      if (mitPasswort) affe.passwort = "Lehrer-" + std::to_string(lage() % 1000);
+      // A part of the rounds sends to the school server, the same for every
+      // copy; it starts with the first such round and starts empty each.
+      affe.mitServer = lage() % 4 == 0;
+      if (affe.mitServer) {
+        if (!server) server = std::make_unique<lernstand::TestServer>();
+        server->sql(
+            "TRUNCATE antworten, antworten_je_tag, antworten_je_kind; "
+            "UPDATE zw_grenzen SET antworten_je_stunde = 1000000;");
+      }
+      std::vector<std::unique_ptr<QTemporaryDir>> ordner;
+      const auto neueKopie = [&](const QStringList& argumente, const QString& name) {
+        ordner.push_back(std::make_unique<QTemporaryDir>());
+        const QString o = ordner.back()->path();
+        if (mitListe) {
+          QFile f(QDir(o).filePath(QString::fromUtf8(lernstand::kKlassenlisteDatei)));
+          if (f.open(QIODevice::WriteOnly))
+            f.write(QStringLiteral("Anna\nBen\nZoë\nJürgen\nLena\n").toUtf8());
+        }
+        if (mitPasswort)
+          lernstand::passwortSetzen(
+              QDir(o).filePath(QString::fromUtf8(lernstand::kPasswortDatei)).toStdString(),
+              affe.passwort);
+        const QString einstellungen = QDir(o).filePath(QStringLiteral("kauz.cfg"));
+        if (affe.mitServer) {
+          QFile f(einstellungen);
+          if (f.open(QIODevice::WriteOnly))
+            f.write(QString::fromStdString(
+                        "LernstandServer=" + server->kind().verbindung +
+                        "\nLernstandPasswortDatei=" + server->kind().passwortDatei + "\n")
+                        .toUtf8());
+        }
+        kopien.push_back(std::make_unique<Kopie>(argumente, name, port, o, einstellungen));
+      };
       if (art == Art::Testmodus) {
-        kopien.push_back(std::make_unique<Kopie>(QStringList{"test"}, QString(), port));
+        neueKopie(QStringList{"test"}, QString());
       } else {
-        kopien.push_back(std::make_unique<Kopie>(QStringList{}, QStringLiteral("Anna"), port));
-        if (art == Art::Netz)
-          kopien.push_back(std::make_unique<Kopie>(QStringList{}, QStringLiteral("Jürgen"), port));
+        neueKopie(QStringList{}, QStringLiteral("Anna"));
+        if (art == Art::Netz) neueKopie(QStringList{}, QStringLiteral("Jürgen"));
       }
       for (auto& k : kopien) {
         affe.kopien.push_back(k.get());
@@ -804,10 +1194,29 @@ class AffeTest : public QObject {
           affe.gesendet(*kp, n);
           senden(n);
         });
+        // Every answer the game reports goes on to the record; what the
+        // record took (switched on, under a name) is expected in its file.
+        auto melden = kp->p->partie.beantwortetMeldung();
+        kp->p->partie.beantwortetMeldenAn([&affe, kp, melden](const BeantworteteAufgabe& b) {
+          Programm& p = *kp->p;
+          const bool ein = p.aufzeichnung && p.aufzeichnung->ein;
+          const size_t ohneName = p.aufzeichnung ? p.aufzeichnung->ohneName() : 0;
+          if (melden) melden(b);
+          if (ein && p.aufzeichnung->ohneName() == ohneName) affe.beantwortet(*kp, b);
+        });
       }
       affe_ = &affe;
       const bool ok = affe.laufen();
       affe_ = nullptr;
+      QString aufzeichnung;
+      if (ok) aufzeichnung = affe.aufzeichnungPruefen();
+      if (ok && aufzeichnung.isEmpty() && affe.mitServer) {
+        aufzeichnung = affe.serverPruefen(*server);
+        ++serverRunden;
+      }
+      if (!aufzeichnung.isEmpty())
+        affe.fehler = QStringLiteral("am Ende der Runde: ") + aufzeichnung;
+      const bool ok2 = ok && aufzeichnung.isEmpty();
       rest -= affe.getan;
       ++runden;
       spiele += affe.spiele;
@@ -817,7 +1226,14 @@ class AffeTest : public QObject {
       nachrichten += affe.nachrichten;
       nameUndStart += affe.nameUndStart;
       blicke += affe.bildschirmBlicke;
-      if (!ok) {
+      aufgezeichnet += affe.aufgezeichnet;
+      oeffnungen += affe.lernstandOeffnungen;
+      aenderungen += affe.listenAenderungen;
+      wahlen += affe.werSpieltWahlen;
+      versuche += affe.passwortVersuche;
+      geprueft += affe.geprueft;
+      amServer += affe.amServerGeprueft;
+      if (!ok2) {
         std::fprintf(stderr, "Affe: Fehler in Runde %ld (Seed %llu, Aktionen %ld): %s\n", runden,
                      static_cast<unsigned long long>(g_seed), g_aktionen, qPrintable(affe.fehler));
         std::fprintf(stderr, "Die letzten Aktionen:\n");
@@ -834,9 +1250,13 @@ class AffeTest : public QObject {
     std::printf(
         "Affe: %ld Aktionen in %ld Runden, %ld Spiele, %ld Antworten, %ld Siege, %ld Züge übers "
         "Netz, %ld Verbindungsfehler, %ld Spielstarts mit dem Namen zusammen, %ld Blicke auf den "
-        "Bildschirm, Seed %llu, %.1f s\n",
+        "Bildschirm, %ld Antworten aufgezeichnet, %ld im Lernstand geprüft, %ld mal das "
+        "Lernstand-Fenster, %ld Änderungen der Klassenliste, %ld Namen bei „Wer spielt?“, %ld "
+        "Passworteingaben, %ld Runden mit dem Schulserver, %ld Antworten auf dem Server geprüft, "
+        "Seed %llu, %.1f s\n",
         g_aktionen - rest, runden, spiele, antworten, siege, nachrichten, fehler, nameUndStart,
-        blicke, static_cast<unsigned long long>(g_seed), uhr.elapsed() / 1000.0);
+        blicke, aufgezeichnet, geprueft, oeffnungen, aenderungen, wahlen, versuche, serverRunden,
+        amServer, static_cast<unsigned long long>(g_seed), uhr.elapsed() / 1000.0);
   }
 };
 
