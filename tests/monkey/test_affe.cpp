@@ -182,6 +182,15 @@ class Affe : public QObject {
   // The record of each copy, read with the program's own reader, holds
   // exactly what was reported (as a multiset).
   QString aufzeichnungPruefen() {
+    // An answer held up by a lock (another reader, the sender marking what
+    // it sent) waits in memory; the program's timer writes it soon after.
+    (void)QTest::qWaitFor(
+        [this] {
+          for (Kopie* k : kopien)
+            if (k->p->aufzeichnung && k->p->aufzeichnung->wartend() > 0) return false;
+          return true;
+        },
+        30000);
     for (size_t i = 0; i < kopien.size(); ++i) {
       Kopie& k = *kopien[i];
       if (!k.p->aufzeichnung) continue;
