@@ -79,7 +79,7 @@ Klassenliste::Ergebnis Schulklassenliste::umbenennen(const std::string& alt,
                 " WHERE schluessel = $1 RETURNING 1),"
                 " m AS (INSERT INTO zw_umbenannt(schluessel, name, bis)"
                 " SELECT $1, $3, now() WHERE EXISTS (SELECT FROM k)"
-                " ON CONFLICT (schluessel) DO UPDATE SET name = excluded.name, bis = excluded.bis),"
+                " ON CONFLICT ON CONSTRAINT zw_umbenannt_pkey DO UPDATE SET name = excluded.name, bis = excluded.bis),"
                 " c AS (UPDATE zw_umbenannt SET name = $3 WHERE zw_schluessel(name) = $1"
                 " AND schluessel <> $1 AND EXISTS (SELECT FROM k))"
                 " UPDATE antworten SET name = $3 WHERE schluessel = $1 AND name <> $3"

@@ -234,7 +234,7 @@ class SchulserverFensterTest : public QObject {
   void passwortVergessenBeimSchliessen() {
     // The server knows only the password's SCRAM verifier.
     server->sql(
-        "DROP ROLE IF EXISTS zw_probe; CREATE ROLE zw_probe LOGIN IN ROLE zw_lehrkraft PASSWORD"
+        "DROP ROLE IF EXISTS zw_probe; CREATE ROLE zw_probe LOGIN IN ROLE zw_schulleitung PASSWORD"
         " 'SCRAM-SHA-256$4096:9U3jDjpCQhFO2MI+5q1BYQ==$WXo8Dv20PXHCETNZ8Pl1VX0Pk+Gnmg761KwmPu1LGHI="
         ":"
         "k1vw9yyITFj4wDX/IfS3nBX4LoaSiOuwtIcNpP0FsRw='");
