@@ -725,7 +725,14 @@ BEGIN
   IF n > 5000 THEN
     RAISE EXCEPTION 'at most 5000 answers in one call' USING ERRCODE = '54000';
   END IF;
-  IF coalesce(array_length(p_zeit, 1), 0) <> n OR coalesce(array_length(p_name, 1), 0) <> n
+  -- One-dimensional arrays of one length (unnest would flatten others).
+  IF coalesce(array_ndims(p_id), 1) <> 1 OR coalesce(array_ndims(p_zeit), 1) <> 1
+     OR coalesce(array_ndims(p_name), 1) <> 1 OR coalesce(array_ndims(p_art), 1) <> 1
+     OR coalesce(array_ndims(p_bereich), 1) <> 1 OR coalesce(array_ndims(p_aufgabe), 1) <> 1
+     OR coalesce(array_ndims(p_loesung), 1) <> 1 OR coalesce(array_ndims(p_antwort), 1) <> 1
+     OR coalesce(array_ndims(p_richtig), 1) <> 1
+     OR coalesce(array_ndims(p_millisekunden), 1) <> 1
+     OR coalesce(array_length(p_zeit, 1), 0) <> n OR coalesce(array_length(p_name, 1), 0) <> n
      OR coalesce(array_length(p_art, 1), 0) <> n OR coalesce(array_length(p_bereich, 1), 0) <> n
      OR coalesce(array_length(p_aufgabe, 1), 0) <> n
      OR coalesce(array_length(p_loesung, 1), 0) <> n
