@@ -238,6 +238,17 @@ bool aendernErlaubt(const Programm& p) {
   return p.lernstandFrei || !passwortGesetzt(p);
 }
 
+// The teacher's right to change, as the Lernstand and class list windows
+// ask it.
+class Lehrerrecht : public QObject, public Aenderungsrecht {
+ public:
+  Lehrerrecht(const Programm& p, QObject* eltern) : QObject(eltern), p_(p) {}
+  bool aendernErlaubt() const override { return zw::aendernErlaubt(p_); }
+
+ private:
+  const Programm& p_;
+};
+
 // The Lernstand window, open until it is closed; changes are allowed while
 // it is open after the password.
 void lernstandZeigen(Programm& p, bool frei) {
@@ -648,8 +659,11 @@ void lernstandFensterVerbinden(Programm& p, TLernstand* fenster) {
   QObject::connect(fenster, &TLernstand::geloescht, fenster, [&p] {
     if (p.fehlerwiederholung) p.fehlerwiederholung->neuLesen();
   });
-  fenster->aendernErlaubt = [&p] { return aendernErlaubt(p); };
-  if (p.Klassenliste) p.Klassenliste->aendernErlaubt = [&p] { return aendernErlaubt(p); };
+  // It lives as long as the Lernstand window (the class list window goes
+  // first).
+  auto* recht = new Lehrerrecht(p, fenster);
+  fenster->aenderungsrechtSetzen(recht);
+  if (p.Klassenliste) p.Klassenliste->aenderungsrechtSetzen(recht);
   if (p.Passwort)
     QObject::connect(fenster, &TLernstand::passwortGewaehlt, p.Passwort,
                      [&p, fenster] { p.Passwort->neuSetzen(passwortGesetzt(p), fenster); });

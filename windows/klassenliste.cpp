@@ -235,7 +235,7 @@ bool TKlassenliste::ergebnisMelden(lernstand::Klassenliste::Ergebnis e, const QS
 }
 
 bool TKlassenliste::darfAendern() {
-  if (!aendernErlaubt || aendernErlaubt()) return true;
+  if (aendernErlaubt()) return true;
   Meldung->setText(tr("Dazu ist das Lehrerpasswort nötig."));
   return false;
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "lernstand/klassenliste.h"
+#include "windows/aenderungsrecht.h"
 
 class QKeyEvent;
 class QLabel;
@@ -50,8 +51,9 @@ class TKlassenliste : public QWidget {
   void entfernen(const std::string& name, bool loeschen);
 
   // Whether a change is allowed now (the teacher password); asked before
-  // each change. Unset: always.
-  std::function<bool()> aendernErlaubt;
+  // each change. None set: always.
+  void aenderungsrechtSetzen(const Aenderungsrecht* recht) { recht_ = recht; }
+  bool aendernErlaubt() const { return !recht_ || recht_->aendernErlaubt(); }
 
   // The names in the order shown.
   QStringList namen() const;
@@ -67,6 +69,7 @@ class TKlassenliste : public QWidget {
   void geaendert();
 
  private:
+  const Aenderungsrecht* recht_ = nullptr;
   // Controls.
   QLabel* Erklaerung = nullptr;
   QListWidget* Liste = nullptr;

@@ -255,7 +255,7 @@ void TLernstand::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TLernstand::darfAendern() {
-  if (!aendernErlaubt || aendernErlaubt()) return true;
+  if (aendernErlaubt()) return true;
   Meldung->setText(tr("Dazu ist das Lehrerpasswort nötig."));
   return false;
 }

@@ -21,6 +21,7 @@
 #include "lernstand/versand.h"
 #include "lernstand/wiederholung.h"
 #include "platform/canvas.h"
+#include "windows/aenderungsrecht.h"
 
 class QCheckBox;
 class QComboBox;
@@ -71,8 +72,9 @@ class TLernstand : public QWidget {
   std::function<std::vector<std::string>()> klassenliste;
   std::function<size_t()> ohneNameAnzahl;
   // Whether deleting and switching recording off are allowed now (the
-  // teacher password); unset: always.
-  std::function<bool()> aendernErlaubt;
+  // teacher password); none set: always.
+  void aenderungsrechtSetzen(const Aenderungsrecht* recht) { recht_ = recht; }
+  bool aendernErlaubt() const { return !recht_ || recht_->aendernErlaubt(); }
   void aufzeichnenSetzen(bool ein);
   // Recording is off whatever the tick says (Aufzeichnen=nein in the
   // machine's settings file, or no folder for the record): the tick is
@@ -125,6 +127,7 @@ class TLernstand : public QWidget {
   void geloescht(const QString& name);
 
  private:
+  const Aenderungsrecht* recht_ = nullptr;
   // Controls.
   QComboBox* Kind = nullptr;
   QComboBox* Zeitraum = nullptr;

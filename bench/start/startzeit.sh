@@ -7,7 +7,7 @@
 set -eu
 hier=$(cd "$(dirname "$0")/../.." && pwd)
 laeufe=${1:-20}
-build=${2:-$hier/build}
+build=$(cd "${2:-$hier/build}" && pwd)
 [ $# -ge 2 ] && shift 2 || shift $#
 [ "${1:-}" = "--" ] && shift
 for p in startzeit leeres_fenster; do
