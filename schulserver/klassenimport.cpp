@@ -5,69 +5,26 @@
 #include <map>
 #include <optional>
 
+#include "common/spielername.h"
+#include "common/zeichensatz.h"
 #include "lernstand/klassenliste.h"
 
 namespace zw::schulserver {
 
 namespace {
 
-constexpr size_t kHoechstZeichenName = 40;
+constexpr size_t kHoechstZeichenName = kNameHoechstlaenge;
 
-void utf8Anhaengen(std::string& aus, uint32_t cp) {
-  if (cp < 0x80) {
-    aus += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    aus += static_cast<char>(0xC0 | (cp >> 6));
-    aus += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    aus += static_cast<char>(0xE0 | (cp >> 12));
-    aus += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    aus += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-// Windows-1252's characters at 0x80..0x9F; 0 where it has none.
-constexpr uint16_t kCp1252[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-// The code points of valid UTF-8 text.
-std::vector<uint32_t> zeichen(std::string_view s) {
-  std::vector<uint32_t> z;
-  for (size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    uint32_t cp = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
-    for (int k = 1; k < n && i + k < s.size(); ++k)
-      cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    z.push_back(cp);
-    i += n;
-  }
-  return z;
-}
-
-bool steuerzeichen(uint32_t cp) {
-  return cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == 0x2028 || cp == 0x2029 ||
-         (cp >= 0x200B && cp <= 0x200F) || (cp >= 0x202A && cp <= 0x202E) || cp == 0xFEFF;
-}
-
-// Control characters removed, surrounding blanks trimmed.
-std::string bereinigt(std::string_view text) {
-  std::string aus;
-  for (size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    const size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    const std::string_view eins = text.substr(i, n);
-    const std::vector<uint32_t> cp = zeichen(eins);
-    if (!cp.empty() && !steuerzeichen(cp[0])) aus += eins;
-    i += n;
-  }
-  return lernstand::ohneRand(aus);
-}
-
+// The characters of well-formed UTF-8 text.
 size_t laenge(std::string_view utf8) {
-  return zeichen(utf8).size();
+  size_t n = 0;
+  uint32_t code = 0;
+  while (!utf8.empty()) {
+    const size_t l = Utf8ZeichenLesen(utf8, code);
+    utf8.remove_prefix(l == 0 ? 1 : l);
+    ++n;
+  }
+  return n;
 }
 
 std::string kleinAscii(std::string s) {
@@ -149,7 +106,7 @@ std::vector<CsvZeile> csvZeilen(std::string_view text, char trenner) {
 
 bool leer(const CsvZeile& z) {
   return std::all_of(z.felder.begin(), z.felder.end(),
-                     [](const std::string& f) { return bereinigt(f).empty(); });
+                     [](const std::string& f) { return NameBereinigen(f).empty(); });
 }
 
 struct Spalten {
@@ -159,7 +116,7 @@ struct Spalten {
 Spalten spaltenDerKopfzeile(const CsvZeile& kopf) {
   Spalten s;
   for (size_t i = 0; i < kopf.felder.size(); ++i) {
-    const std::string k = kleinAscii(bereinigt(kopf.felder[i]));
+    const std::string k = kleinAscii(NameBereinigen(kopf.felder[i]));
     std::optional<size_t>* ziel = k == "vorname"    ? &s.vorname
                                   : k == "name"     ? &s.name
                                   : k == "nachname" ? &s.nachname
@@ -172,41 +129,17 @@ Spalten spaltenDerKopfzeile(const CsvZeile& kopf) {
 
 std::string feldIn(const CsvZeile& z, std::optional<size_t> spalte) {
   if (!spalte || *spalte >= z.felder.size()) return {};
-  return bereinigt(z.felder[*spalte]);
+  return NameBereinigen(z.felder[*spalte]);
 }
 
 }  // namespace
 
 bool gueltigesUtf8(std::string_view s) {
-  for (size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    size_t n = 0;
-    uint32_t min = 0;
-    if (b < 0x80) {
-      ++i;
-      continue;
-    }
-    if (b >= 0xC2 && b <= 0xDF) {
-      n = 1;
-      min = 0x80;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      n = 2;
-      min = 0x800;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      n = 3;
-      min = 0x10000;
-    } else {
-      return false;
-    }
-    uint32_t cp = b & (n == 1 ? 0x1F : n == 2 ? 0x0F : 0x07);
-    for (size_t k = 1; k <= n; ++k) {
-      if (i + k >= s.size()) return false;
-      const auto f = static_cast<unsigned char>(s[i + k]);
-      if ((f & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (f & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += n + 1;
+  uint32_t code = 0;
+  while (!s.empty()) {
+    const size_t l = Utf8ZeichenLesen(s, code);
+    if (l == 0) return false;
+    s.remove_prefix(l);
   }
   return true;
 }
@@ -214,18 +147,7 @@ bool gueltigesUtf8(std::string_view s) {
 std::string alsUtf8(std::string_view text) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   if (gueltigesUtf8(text)) return std::string(text);
-  std::string aus;
-  aus.reserve(text.size() + text.size() / 8);
-  for (char c : text) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x80)
-      aus += c;
-    else if (b < 0xA0)
-      utf8Anhaengen(aus, kCp1252[b - 0x80] ? kCp1252[b - 0x80] : 0xFFFD);
-    else
-      utf8Anhaengen(aus, b);
-  }
-  return aus;
+  return Cp1252ZuUtf8(text);
 }
 
 std::string klassenName(std::string_view text) {
@@ -247,7 +169,7 @@ Klassenimport klassenlisteEinlesen(std::string_view datei, std::string_view klas
   }
   const std::string gegeben = klassenName(klasse);
   if (!klasse.empty() && gegeben.empty()) {
-    ergebnis.fehler = "„" + bereinigt(klasse) +
+    ergebnis.fehler = "„" + NameBereinigen(klasse) +
                       "“ ist kein Klassenname (1 bis 20 Zeichen: Buchstaben, Ziffern, "
                       "Leerzeichen, „-“, „.“, „_“).";
     return ergebnis;
@@ -302,7 +224,8 @@ Klassenimport klassenlisteEinlesen(std::string_view datei, std::string_view klas
     }
     if (name.empty()) {
       ablehnen("kein Vorname angegeben");
-    } else if (laenge(name) > kHoechstZeichenName) {
+    } else if (rufname && *rufname < z->felder.size() &&
+               laenge(lernstand::ohneRand(z->felder[*rufname])) > kHoechstZeichenName) {
       ablehnen("der Name ist länger als 40 Zeichen");
     } else if (lernstand::reserviert(name)) {
       ablehnen("„" + name + "“ ist kein Name eines Kindes: „Mensch“, „Human“ und „PC“ sind " +

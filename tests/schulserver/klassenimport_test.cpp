@@ -146,7 +146,7 @@ TEST(KlassenimportTest, Zeichensatz) {
       {"\xEF\xBB\xBF\xC3\xA4", "ä"},
       {"\xE4\xF6\xFC\xDF", "äöüß"},
       {"\x80\x8A\x9C", "€Šœ"},
-      {"\x81", "\xEF\xBF\xBD"},
+      {"\x81", "\xC2\x81"},  // no character in Windows-1252: read as Latin-1
       {"\xC3\x28", "\xC3\x83("},              // not UTF-8: read as Windows-1252
       {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},  // a surrogate is no UTF-8
       {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
