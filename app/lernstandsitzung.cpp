@@ -26,7 +26,7 @@
 #include "lernstand/aufbewahrung.h"
 #include "lernstand/klassenliste.h"
 #include "lernstand/lehrerpasswort.h"
-#include "lernstand/schulklassenliste.h"
+#include "schulserver/schulklassenliste.h"
 #include "platform/modal.h"
 #include "settings/ini.h"
 #include "settings/konfiguration.h"

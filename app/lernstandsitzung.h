@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "lernstand/schulserver.h"
+#include "schulserver/schulserver.h"
 
 namespace zw {
 

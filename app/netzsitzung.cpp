@@ -7,7 +7,7 @@
 #include "app/lernstandsitzung.h"
 #include "app/start.h"
 #include "common/spielername.h"
-#include "connection/netzspiel.h"
+#include "sockets/netzspiel.h"
 #include "windows/einstellungen.h"
 #include "windows/korrektur.h"
 #include "windows/spielfeld.h"

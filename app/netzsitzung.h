@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/programm.h"
-#include "net/nachrichten.h"
+#include "protocol/nachrichten.h"
 #include "platform/modal.h"
 
 class QWidget;

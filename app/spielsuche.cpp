@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "app/programm.h"
-#include "connection/netzspiel.h"
-#include "connection/netzsuche.h"
+#include "sockets/netzspiel.h"
+#include "sockets/netzsuche.h"
 #include "windows/einstellungen.h"
 
 namespace zw {

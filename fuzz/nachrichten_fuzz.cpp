@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "net/nachrichten.h"
+#include "protocol/nachrichten.h"
 #include "tasks/aufgaben.h"
 #include "tasks/aufgabenarten.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "net/spielsuche.h"
+#include "protocol/spielsuche.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "lernstand/schulserver.h"
+#include "schulserver/schulserver.h"
 #include "schulserver/klassenimport.h"
 
 namespace {

@@ -21,7 +21,7 @@ fi
 cmake --build "$ordner" -j2 --target test_netzfehler >/dev/null
 export QT_QPA_PLATFORM=offscreen
 echo "Netzfehler: $n Spiele, Seed $seed ($ordner)"
-if ! "$ordner"/tests/connection/test_netzfehler -spiele "$n" -seed "$seed" spieleMitSchnitten 2>&1 \
+if ! "$ordner"/tests/sockets/test_netzfehler -spiele "$n" -seed "$seed" spieleMitSchnitten 2>&1 \
     | grep -v "does not support raise()"; then
   echo "Netzfehler: Fehler bei Seed $seed, wiederholen mit: tools/netzfehler.sh $n $seed" >&2
   exit 1

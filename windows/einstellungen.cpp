@@ -17,7 +17,7 @@
 #include <utility>
 
 #include "common/spielername.h"
-#include "net/nachrichten.h"
+#include "protocol/nachrichten.h"
 #include "platform/modal.h"
 #include "platform/schrift.h"
 #include "platform/zugaenglich.h"

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "lernstand/auswertung.h"
-#include "lernstand/schulauskunft.h"
+#include "schulserver/schulauskunft.h"
 #include "platform/modal.h"
 #include "windows/klassenuebersicht.h"
 #include "windows/lernstand.h"

@@ -21,7 +21,7 @@
 #include "app/programm.h"
 #include "app/start.h"
 #include "common/uebersetzbar.h"
-#include "connection/netzspiel.h"
+#include "sockets/netzspiel.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/uebersetzung.h"

@@ -25,7 +25,7 @@
 #include "lernstand/lernstand.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
-#include "tests/connection/zwei_programme.h"
+#include "tests/sockets/zwei_programme.h"
 #include "tests/verzeichnis/testverzeichnis.h"
 #include "tests/windows/steuerelement.h"
 #include "verzeichnis/zwischenspeicher.h"

@@ -21,9 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::set<std::string> kRegeln = {"common",   "settings", "board", "tasks",
-                                       "computer", "net",      "game",  "lernstand",
+                                       "computer", "protocol", "game",  "lernstand",
                                        "schulserver", "verzeichnis"};
-const std::set<std::string> kQt = {"platform", "windows", "connection", "worksheet", "app"};
+const std::set<std::string> kQt = {"platform", "windows", "sockets", "worksheet", "app"};
 
 struct Einbindung {
   std::string datei;  // folder/file
@@ -227,11 +227,11 @@ TEST(SchichtenTest, EineEreignisschleife) {
 
 }  // namespace
 
-// The game model knows no message of the wire: the peer's player in net/
+// The game model knows no message of the wire: the peer's player in protocol/
 // turns the game's reports into messages and the messages into its calls.
 TEST(SchichtenTest, DasSpielKenntKeineNachrichten) {
   for (const Einbindung& e : einbindungen()) {
     if (ordnerVon(e.datei) != "game") continue;
-    EXPECT_NE(ordnerVon(e.ziel), "net") << e.datei << " bindet " << e.ziel << " ein";
+    EXPECT_NE(ordnerVon(e.ziel), "protocol") << e.datei << " bindet " << e.ziel << " ein";
   }
 }

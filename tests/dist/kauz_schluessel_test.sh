@@ -21,7 +21,7 @@ fehler() {
 {
   grep -rhoE --include='*.cpp' --include='*.h' \
     '(Cfg(Raw)?(Value|FilePath)|LookupSetting)\([^;]*,[[:space:]]*"[A-Za-z]+"' \
-    "$quellen"/{app,windows,settings,lernstand,worksheet,game,connection,platform} |
+    "$quellen"/{app,windows,settings,lernstand,schulserver,worksheet,game,sockets,platform} |
     sed -E 's/.*"([A-Za-z]+)"$/\1/'
   if [ -f "$quellen/settings/systemdatei.cpp" ]; then
     sed -n '/kSchluessel\[\] = {/,/^};/p' "$quellen/settings/systemdatei.cpp" |

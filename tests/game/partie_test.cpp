@@ -1,7 +1,7 @@
 // The rules of a turn on a 10 x 10 board, without any window: the steps a
 // window or the network passes in, and what the game reports and sends.
 #include "game/partie.h"
-#include "net/peerspieler.h"
+#include "protocol/peerspieler.h"
 #include "tests/game/partiestellung.h"
 #include "tests/game/spieltisch.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/partie.h"
-#include "net/peerspieler.h"
+#include "protocol/peerspieler.h"
 #include "tests/game/partiestellung.h"
 
 namespace zw::testhilfe {

@@ -24,7 +24,7 @@
 #include "app/programm.h"
 #include "app/start.h"
 #include "common/uebersetzbar.h"
-#include "net/nachrichten.h"
+#include "protocol/nachrichten.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/uebersetzung.h"

@@ -1,0 +1,86 @@
+#pragma once
+// The teacher's view of the school's server: every machine's answers, read
+// and deleted with the teacher's role (zw_lehrkraft) and typed password.
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "lernstand/quelle.h"
+#include "schulserver/schulserver.h"
+
+namespace zw::lernstand {
+
+class Schulauskunft : public Quelle {
+ public:
+  // Connects at once (waiting at most kVerbindenSekunden, or until
+  // *abbruch is true; then every statement gives up too).
+  explicit Schulauskunft(const Zugang& zugang, const std::atomic<bool>* abbruch = nullptr);
+  // Connects at the first question (on the thread that asks it), so that
+  // the window thread that makes it never waits for the server.
+  struct Spaeter {};
+  Schulauskunft(const Zugang& zugang, Spaeter);
+
+  bool verbunden() const { return server_.verbunden(); }
+  ServerFehler fehler() const { return server_.fehler(); }
+  // Whether the connection was tried and refused (read once the thread that
+  // asked is done).
+  bool abgelehnt() const { return abgelehnt_; }
+
+  std::vector<std::string> namen() override;
+  std::vector<Antwort> antworten(const std::string& name, const std::string& vonTag) override;
+  int loeschen(const std::string& name) override;
+  std::vector<KindZeile> klasse(const std::string& vonTag) override;
+  std::string hinweis() const override { return serverFehlerText(server_.fehler()); }
+
+ private:
+  // Connects once, for Spaeter; false when the server cannot be used.
+  bool bereit();
+  Zugang zugang_;
+  bool versucht_ = true;
+  std::atomic<bool> abgelehnt_{false};
+  // The period's start as a bound value: everything for an empty day.
+  static std::string beginn(const std::string& vonTag) {
+    return vonTag.empty() ? "-infinity" : vonTag;
+  }
+  Schulserver server_;
+};
+
+// A piece of the teacher's work on the server (deleting a child's record)
+// run on a thread of its own with a connection of its own, so that the window
+// thread never waits for the server. `arbeit` runs on that thread; it is not
+// run, or its connection gives up within a tenth of a second, once the
+// destructor has begun, which then waits for the thread.
+class ServerAuftrag {
+ public:
+  using Arbeit = std::function<void(Schulauskunft& auskunft, const std::atomic<bool>& abbruch)>;
+  ServerAuftrag(Zugang zugang, Arbeit arbeit);
+  ~ServerAuftrag();
+  ServerAuftrag(const ServerAuftrag&) = delete;
+  ServerAuftrag& operator=(const ServerAuftrag&) = delete;
+
+ private:
+  std::atomic<bool> abbruch_{false};
+  std::thread faden_;
+};
+
+// The class overview read from the server on a thread of its own, with a
+// connection of its own: the window thread never waits for the server.
+// `fertig` runs on that thread with the rows and the note (empty when it
+// worked). The destructor ends a read in flight within a tenth of a second
+// and waits for the thread.
+class KlassenAbruf {
+ public:
+  using Fertig = std::function<void(std::vector<KindZeile> zeilen, std::string hinweis)>;
+  KlassenAbruf(Zugang zugang, std::string vonTag, Fertig fertig);
+  ~KlassenAbruf();
+  KlassenAbruf(const KlassenAbruf&) = delete;
+  KlassenAbruf& operator=(const KlassenAbruf&) = delete;
+
+ private:
+  std::atomic<bool> abbruch_{false};
+  std::thread faden_;
+};
+
+}  // namespace zw::lernstand

@@ -1,0 +1,172 @@
+#include "schulserver/schulklassenliste.h"
+
+#include <utility>
+
+#include "common/spielername.h"
+
+namespace zw::lernstand {
+
+// The server's rows (Klassenliste::Ergebnis is the result of a change).
+using ServerErgebnis = lernstand::Ergebnis;
+
+bool klassenlisteVomServer(Schulserver& server, std::vector<std::string>& namen) {
+  if (!server.verbunden() || server.schemaVersion() < 2) return false;
+  const ServerErgebnis e = server.ausfuehren("SELECT name FROM klassenliste ORDER BY schluessel");
+  if (!e.ok()) return false;
+  std::vector<std::string> zeilen;
+  for (int i = 0; i < e.zeilen(); ++i) zeilen.push_back(e.text(i, 0));
+  namen = klassenlisteAusZeilen(zeilen);
+  return true;
+}
+
+Schulklassenliste::Schulklassenliste(const Zugang& zugang) {
+  server_.verbinden(zugang);
+  lesen();
+}
+
+void Schulklassenliste::lesen() {
+  std::vector<std::string> namen;
+  if (klassenlisteVomServer(server_, namen)) namen_ = std::move(namen);
+}
+
+std::string Schulklassenliste::hinweis() const {
+  if (server_.verbunden() && server_.schemaVersion() < 2)
+    return serverFehlerText(ServerFehler::KeinSchema);
+  return serverFehlerText(server_.fehler() == ServerFehler::Keiner ? ServerFehler::Sonstiges
+                                                                   : server_.fehler());
+}
+
+std::vector<std::string> Schulklassenliste::schreibweisen(const std::string& name) const {
+  std::vector<std::string> namen;
+  // From schema 3 on, every answer carries its key: no spellings needed.
+  if (server_.schemaVersion() >= 3) return namen;
+  const std::string schluessel = kindSchluessel(name);
+  const ServerErgebnis e = server_.ausfuehren("SELECT DISTINCT name FROM antworten_je_kind");
+  for (int i = 0; i < e.zeilen(); ++i)
+    if (kindSchluessel(e.text(i, 0)) == schluessel) namen.push_back(e.text(i, 0));
+  return namen;
+}
+
+Klassenliste::Ergebnis Schulklassenliste::hinzufuegen(const std::string& name) {
+  const std::string neu = NameBereinigen(name);
+  if (neu.empty()) return Ergebnis::LeererName;
+  if (reserviert(neu)) return Ergebnis::Reserviert;
+  if (!bereit()) return Ergebnis::Server;
+  const ServerErgebnis e = server_.ausfuehren(
+      "INSERT INTO klassenliste(schluessel, name) VALUES($1, $2) ON CONFLICT DO NOTHING",
+      {kindSchluessel(neu), neu});
+  if (!e.ok()) return Ergebnis::Server;
+  lesen();
+  return e.geaendert() == 1 ? Ergebnis::Ok : Ergebnis::SchonDa;
+}
+
+Klassenliste::Ergebnis Schulklassenliste::umbenennen(const std::string& alt,
+                                                     const std::string& neu) {
+  const std::string name = NameBereinigen(neu);
+  if (klassenlisteFinden(namen_, alt) < 0) return Ergebnis::NichtDa;
+  if (ohneRand(name).empty()) return Ergebnis::LeererName;
+  if (reserviert(name)) return Ergebnis::Reserviert;
+  if (!bereit()) return Ergebnis::Server;
+  const std::string vorher = kindSchluessel(alt), nachher = kindSchluessel(name);
+  // Only the spelling may change (Tom to TOM); another child's name is taken.
+  if (nachher != vorher && klassenlisteFinden(namen_, name) >= 0) return Ergebnis::SchonDa;
+  // The list and the answers in one statement: both change or neither.
+  const ServerErgebnis e =
+      server_.schemaVersion() >= 3
+          ? server_.ausfuehren(
+                // Answers still waiting on a machine follow when they come.
+                "WITH k AS (UPDATE klassenliste SET schluessel = $2, name = $3"
+                " WHERE schluessel = $1 RETURNING 1),"
+                " m AS (INSERT INTO zw_umbenannt(schluessel, name, bis)"
+                " SELECT $1, $3, now() WHERE EXISTS (SELECT FROM k)"
+                " ON CONFLICT ON CONSTRAINT zw_umbenannt_pkey DO UPDATE SET name = excluded.name, bis = excluded.bis),"
+                " c AS (UPDATE zw_umbenannt SET name = $3 WHERE zw_schluessel(name) = $1"
+                " AND schluessel <> $1 AND EXISTS (SELECT FROM k))"
+                " UPDATE antworten SET name = $3 WHERE schluessel = $1 AND name <> $3"
+                " AND EXISTS (SELECT FROM k)",
+                {vorher, nachher, name})
+          : server_.ausfuehren(
+                "WITH k AS (UPDATE klassenliste SET schluessel = $2, name = $3"
+                " WHERE schluessel = $1 RETURNING 1)"
+                " UPDATE antworten SET name = $3 WHERE name = ANY($4::text[]) AND name <> $3"
+                " AND EXISTS (SELECT FROM k)",
+                {vorher, nachher, name, feldLiteral(schreibweisen(alt))});
+  if (!e.ok()) return e.sqlState() == "23505" ? Ergebnis::SchonDa : Ergebnis::Server;
+  lesen();
+  return klassenlisteFinden(namen_, name) >= 0 ? Ergebnis::Ok : Ergebnis::NichtDa;
+}
+
+Klassenliste::Ergebnis Schulklassenliste::entfernen(const std::string& name,
+                                                    bool lernstandLoeschen) {
+  if (klassenlisteFinden(namen_, name) < 0) return Ergebnis::NichtDa;
+  if (!bereit()) return Ergebnis::Server;
+  const ServerErgebnis e =
+      lernstandLoeschen && server_.schemaVersion() >= 3
+          ? server_.ausfuehren(
+                "WITH k AS (DELETE FROM klassenliste WHERE schluessel = $1)"
+                " DELETE FROM antworten WHERE schluessel = $1",
+                {kindSchluessel(name)})
+      : lernstandLoeschen ? server_.ausfuehren(
+                                "WITH k AS (DELETE FROM klassenliste WHERE schluessel = $1)"
+                                " DELETE FROM antworten WHERE name = ANY($2::text[])",
+                                {kindSchluessel(name), feldLiteral(schreibweisen(name))})
+                          : server_.ausfuehren("DELETE FROM klassenliste WHERE schluessel = $1",
+                                               {kindSchluessel(name)});
+  if (!e.ok()) return Ergebnis::Server;
+  lesen();
+  return Ergebnis::Ok;
+}
+
+size_t Schulklassenliste::antworten(const std::string& name) const {
+  if (server_.schemaVersion() >= 3) {
+    const ServerErgebnis e = server_.ausfuehren(
+        "SELECT coalesce(sum(anzahl), 0) FROM antworten_je_kind WHERE schluessel = $1",
+        {kindSchluessel(name)});
+    return e.ok() ? static_cast<size_t>(e.zahl(0, 0)) : 0;
+  }
+  const ServerErgebnis e = server_.ausfuehren(
+      "SELECT coalesce(sum(anzahl), 0) FROM antworten_je_kind"
+      " WHERE name = ANY($1::text[])",
+      {feldLiteral(schreibweisen(name))});
+  return e.ok() ? static_cast<size_t>(e.zahl(0, 0)) : 0;
+}
+
+// --- KlassenlisteAbruf ------------------------------------------------------
+
+KlassenlisteAbruf::KlassenlisteAbruf(Zugang zugang, std::string datei) {
+  faden_ = std::thread([this, zugang = std::move(zugang), datei = std::move(datei)] {
+    Schulserver server;
+    server.abbruchSetzen(&abbruch_);
+    std::vector<std::string> namen;
+    ServerFehler fehler = ServerFehler::Keiner;
+    if (!server.verbinden(zugang)) {
+      fehler = server.fehler();
+    } else if (server.schemaVersion() >= 2) {
+      if (!klassenlisteVomServer(server, namen))
+        fehler = server.fehler();
+      else if (!klassenlisteSchreiben(datei, namen))
+        fehler = ServerFehler::Sonstiges;
+    }
+    {
+      std::lock_guard<std::mutex> sperre(mutex_);
+      fehler_ = fehler;
+    }
+    fertig_ = true;
+  });
+}
+
+KlassenlisteAbruf::~KlassenlisteAbruf() {
+  abbruch_ = true;
+  warten();
+}
+
+void KlassenlisteAbruf::warten() {
+  if (faden_.joinable()) faden_.join();
+}
+
+ServerFehler KlassenlisteAbruf::fehler() const {
+  std::lock_guard<std::mutex> sperre(mutex_);
+  return fehler_;
+}
+
+}  // namespace zw::lernstand

@@ -1,0 +1,78 @@
+#pragma once
+// The class list on the school's server (schema version 2): the teacher
+// keeps it once for every machine, and each machine reads it for "Wer
+// spielt?" in the background and keeps the last list read in a file of its
+// own, so that a machine without the server still shows it.
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "lernstand/klassenliste.h"
+#include "schulserver/schulserver.h"
+
+namespace zw::lernstand {
+
+// The file beside the record that holds the list last read from the server.
+inline constexpr const char* kServerKlassenlisteDatei = "klassenliste_schulserver.txt";
+
+// The names of the class list on a connected server (sorted by key); false
+// when the server refused or knows no class list (schema version 1).
+bool klassenlisteVomServer(Schulserver& server, std::vector<std::string>& namen);
+
+// The class list on the server, changed with the teacher's role: renaming a
+// child renames its answers on the server, removing deletes them if chosen
+// (the answers of every spelling of the child's name, in one statement with
+// the change of the list).
+class Schulklassenliste : public Klassenliste {
+ public:
+  // Connects at once (waiting at most kVerbindenSekunden) and reads the list.
+  explicit Schulklassenliste(const Zugang& zugang);
+
+  // Whether the server holds a class list this program can keep (connected,
+  // schema version 2 or newer).
+  bool bereit() const { return server_.verbunden() && server_.schemaVersion() >= 2; }
+  ServerFehler fehler() const { return server_.fehler(); }
+
+  void lesen() override;
+  std::string hinweis() const override;
+  Ergebnis hinzufuegen(const std::string& name) override;
+  Ergebnis umbenennen(const std::string& alt, const std::string& neu) override;
+  Ergebnis entfernen(const std::string& name, bool lernstandLoeschen) override;
+  size_t antworten(const std::string& name) const override;
+
+ private:
+  // The spellings under which the child's answers are on the server.
+  std::vector<std::string> schreibweisen(const std::string& name) const;
+
+  mutable Schulserver server_;
+};
+
+// Reads the class list from the server in a thread of its own and writes it
+// to `datei` (readable by its owner only; the old file stays when the server
+// cannot be reached or refuses). Nothing waits on the caller's thread except
+// the destructor, which ends a read in flight within a tenth of a second.
+class KlassenlisteAbruf {
+ public:
+  KlassenlisteAbruf(Zugang zugang, std::string datei);
+  ~KlassenlisteAbruf();
+  KlassenlisteAbruf(const KlassenlisteAbruf&) = delete;
+  KlassenlisteAbruf& operator=(const KlassenlisteAbruf&) = delete;
+
+  // Whether the read is over, and why it failed (Keiner: the file is new,
+  // or the server keeps no class list).
+  bool fertig() const { return fertig_; }
+  ServerFehler fehler() const;
+  // Waits until the read is over.
+  void warten();
+
+ private:
+  mutable std::mutex mutex_;
+  ServerFehler fehler_ = ServerFehler::Keiner;
+  std::atomic<bool> fertig_{false};
+  std::atomic<bool> abbruch_{false};
+  std::thread faden_;
+};
+
+}  // namespace zw::lernstand

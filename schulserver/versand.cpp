@@ -1,0 +1,366 @@
+#include "schulserver/versand.h"
+
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "common/uebersetzbar.h"
+#include "lernstand/lernstand.h"
+
+namespace zw::lernstand {
+
+struct Versand::Zeile {
+  int64_t nr = 0;          // the row in the file
+  std::string werte[10];   // uid, zeit, name, art, bereich, aufgabe, loesung, antwort, richtig, ms
+  int gesendet = kWartet;  // what the file gets
+  bool neueId = false;     // the file gets werte[0] as the new id
+};
+
+namespace {
+
+constexpr const char* kOffen =
+    "SELECT id, uid, zeit, name, art, bereich, aufgabe, loesung, antwort, richtig, millisekunden"
+    " FROM antworten WHERE gesendet = 0 AND id > ?2 ORDER BY id LIMIT ?1";
+
+// Schema 3: the one function the machines' role may call.
+constexpr const char* kSenden =
+    "SELECT ergebnis FROM zw_senden($1, $2::timestamptz, $3::uuid[], $4::timestamptz[],"
+    " $5::text[], $6::integer[], $7::integer[], $8::text[], $9::text[], $10::text[],"
+    " $11::boolean[], $12::bigint[])";
+
+// Schemas 1 and 2: one statement carries a whole batch, each column one
+// bound array.
+constexpr const char* kSendenAlt =
+    "INSERT INTO antworten(id, rechner, zeit, name, art, bereich, aufgabe, loesung, antwort,"
+    " richtig, millisekunden)"
+    " SELECT u.id, $1, u.zeit, u.name, u.art, u.bereich, u.aufgabe, u.loesung, u.antwort,"
+    " u.richtig, u.millisekunden"
+    " FROM unnest($2::uuid[], $3::timestamp[], $4::text[], $5::integer[], $6::integer[],"
+    " $7::text[], $8::text[], $9::text[], $10::boolean[], $11::bigint[])"
+    " AS u(id, zeit, name, art, bereich, aufgabe, loesung, antwort, richtig, millisekunden)"
+    // No conflict target: naming the column would need the right to read it,
+    // which the machines' role does not have. The id is the only unique key.
+    " ON CONFLICT DO NOTHING";
+
+// The machine's local time of an answer with the machine's zone for that
+// time ("2026-12-14 10:00:00+01:00"); as it is when it is no such time.
+std::string mitZone(const std::string& zeit) {
+  std::tm t{};
+  int j, mo, d, h, mi, s;
+  char rest;
+  if (std::sscanf(zeit.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &j, &mo, &d, &h, &mi, &s, &rest) != 6)
+    return zeit;
+  t.tm_year = j - 1900;
+  t.tm_mon = mo - 1;
+  t.tm_mday = d;
+  t.tm_hour = h;
+  t.tm_min = mi;
+  t.tm_sec = s;
+  t.tm_isdst = -1;
+  if (std::mktime(&t) == static_cast<std::time_t>(-1)) return zeit;
+  const long versatz = t.tm_gmtoff;
+  char zone[40];
+  std::snprintf(zone, sizeof zone, "%c%02ld:%02ld", versatz < 0 ? '-' : '+',
+                (versatz < 0 ? -versatz : versatz) / 3600,
+                ((versatz < 0 ? -versatz : versatz) % 3600) / 60);
+  return zeit + zone;
+}
+
+// Seconds since 1970 as a time in UTC.
+std::string utc(int64_t sekunden) {
+  const std::time_t t = static_cast<std::time_t>(sekunden);
+  std::tm u{};
+  gmtime_r(&t, &u);
+  char text[40];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S+00", &u);
+  return text;
+}
+
+// The machine's name as the server takes it: no control characters, at most
+// 255 bytes of whole characters.
+std::string rechnerName(const std::string& roh) {
+  std::string name;
+  for (unsigned char c : roh)
+    if (c >= 0x20 && c != 0x7F) name += static_cast<char>(c);
+  if (name.size() > 255) {
+    name.resize(255);
+    while (!name.empty() && (static_cast<unsigned char>(name.back()) & 0xC0) == 0x80)
+      name.pop_back();
+    if (!name.empty() && (static_cast<unsigned char>(name.back()) & 0x80)) name.pop_back();
+  }
+  return name.empty() ? std::string("?") : name;
+}
+
+int grundVon(const std::string& ergebnis) {
+  if (ergebnis == "name") return kAbgelehntName;
+  if (ergebnis == "art") return kAbgelehntArt;
+  if (ergebnis == "bereich") return kAbgelehntBereich;
+  if (ergebnis == "zeit") return kAbgelehntZeit;
+  if (ergebnis == "dauer") return kAbgelehntDauer;
+  if (ergebnis == "text") return kAbgelehntText;
+  return kAbgelehnt;
+}
+
+}  // namespace
+
+std::string ablehnungsText(int grund) {
+  switch (grund) {
+    case kAbgelehntName:
+      return translate("Lernstand", "der Name ist leer, zu lang oder enthält Steuerzeichen");
+    case kAbgelehntArt:
+      return translate("Lernstand", "die Aufgabenart ist unbekannt");
+    case kAbgelehntBereich:
+      return translate("Lernstand", "der Zahlenbereich ist unbekannt");
+    case kAbgelehntZeit:
+      return translate("Lernstand", "die Zeit ist unmöglich");
+    case kAbgelehntDauer:
+      return translate("Lernstand", "die Dauer ist kleiner als 0 oder länger als eine Stunde");
+    case kAbgelehntText:
+      return translate("Lernstand", "Aufgabe, Lösung oder Antwort ist zu lang oder fehlerhaft");
+    case kAbgelehnt:
+      return translate("Lernstand", "der Schulserver hat sie nicht angenommen");
+    default:
+      return {};
+  }
+}
+
+Versand::Versand(std::string datei, Zugang zugang, std::string rechner,
+                 std::function<int64_t()> uhr, std::chrono::milliseconds abstand, int jeRunde,
+                 std::chrono::milliseconds leerlauf)
+    : datei_(std::move(datei)),
+      zugang_(std::move(zugang)),
+      rechner_(rechnerName(rechner)),
+      uhr_(std::move(uhr)),
+      abstand_(abstand),
+      jeRunde_(jeRunde),
+      leerlauf_(leerlauf) {
+  server_.abbruchSetzen(&abbruch_);
+  faden_ = std::thread([this] { laufen(); });
+}
+
+Versand::~Versand() {
+  {
+    std::lock_guard<std::mutex> sperre(mutex_);
+    ende_ = true;
+  }
+  // A connection attempt or statement in flight gives up at once.
+  abbruch_ = true;
+  wecker_.notify_one();
+  faden_.join();
+}
+
+void Versand::anstossen() {
+  {
+    std::lock_guard<std::mutex> sperre(mutex_);
+    angestossen_ = true;
+  }
+  wecker_.notify_one();
+}
+
+Versand::Stand Versand::stand() const {
+  std::lock_guard<std::mutex> sperre(mutex_);
+  return stand_;
+}
+
+void Versand::laufen() {
+  std::unique_lock<std::mutex> sperre(mutex_);
+  while (!ende_) {
+    // An open connection is closed once it has been idle for leerlauf_.
+    auto warte = abstand_;
+    if (server_.verbunden()) {
+      const auto frei = std::chrono::duration_cast<std::chrono::milliseconds>(
+          benutzt_ + leerlauf_ - std::chrono::steady_clock::now());
+      if (frei < warte) warte = std::max(frei, std::chrono::milliseconds(0));
+    }
+    const bool geweckt = wecker_.wait_for(sperre, warte, [this] { return angestossen_ || ende_; });
+    if (ende_) break;
+    if (server_.verbunden() && std::chrono::steady_clock::now() >= benutzt_ + leerlauf_) {
+      server_.trennen();
+      stand_.verbunden = false;
+    }
+    if (!geweckt && warte < abstand_) continue;
+    angestossen_ = false;
+    sperre.unlock();
+    // Everything this thread touches (the file, the server) is its own.
+    try {
+      runde();
+    } catch (...) {
+    }
+    sperre.lock();
+    ++stand_.runden;
+    stand_.verbunden = server_.verbunden();
+  }
+}
+
+bool Versand::markieren(const std::vector<Zeile>& zeilen, size_t von, size_t bis) {
+  // Only what the server committed is marked; a crash between the two
+  // sends the batch again, and the server keeps it once.
+  int rc = db_.ausfuehren("BEGIN IMMEDIATE");
+  {
+    Anweisung markieren(db_, "UPDATE antworten SET gesendet = ?2 WHERE id = ?1");
+    Anweisung neueId(db_, "UPDATE antworten SET uid = ?2 WHERE id = ?1 AND gesendet = 0");
+    if (rc == SQLITE_OK) rc = markieren.status();
+    if (rc == SQLITE_OK) rc = neueId.status();
+    for (size_t i = von; rc == SQLITE_OK && i < bis; ++i) {
+      const Zeile& z = zeilen[i];
+      Anweisung& a = z.neueId ? neueId : markieren;
+      if (!z.neueId && z.gesendet == kWartet) continue;
+      a.binde(1, z.nr);
+      if (z.neueId)
+        a.binde(2, z.werte[0]);
+      else
+        a.binde(2, int64_t{z.gesendet});
+      rc = a.schritt();
+      a.zuruecksetzen();
+      if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+  }
+  if (rc == SQLITE_OK) rc = db_.ausfuehren("COMMIT");
+  if (rc != SQLITE_OK) {
+    db_.ausfuehren("ROLLBACK");
+    std::lock_guard<std::mutex> sperre(mutex_);
+    stand_.fehler = ServerFehler::Keiner;
+    stand_.detail = "outbox locked";
+    return false;
+  }
+  std::lock_guard<std::mutex> sperre(mutex_);
+  for (size_t i = von; i < bis; ++i) {
+    if (zeilen[i].neueId) ++stand_.neueIds;
+    if (zeilen[i].gesendet >= kAbgelehnt) {
+      ++stand_.abgelehnt;
+      stand_.letzterGrund = zeilen[i].gesendet;
+    }
+  }
+  return true;
+}
+
+bool Versand::senden(std::vector<Zeile>& zeilen, size_t von, size_t bis) {
+  if (von >= bis) return true;
+  if (!server_.verbunden() && !server_.verbinden(zugang_)) {
+    std::lock_guard<std::mutex> sperre(mutex_);
+    stand_.fehler = server_.fehler();
+    stand_.detail = server_.detail();
+    stand_.meldung = server_.meldung();
+    return false;
+  }
+  benutzt_ = std::chrono::steady_clock::now();
+  const bool funktion = server_.schemaVersion() >= 3;
+  std::vector<std::string> werte{rechner_};
+  if (funktion) werte.push_back(utc(uhr_ ? uhr_() : std::time(nullptr)));
+  for (int s = 0; s < 10; ++s) {
+    std::vector<std::string> spalte;
+    for (size_t i = von; i < bis; ++i)
+      spalte.push_back(s == 1 && funktion ? mitZone(zeilen[i].werte[1]) : zeilen[i].werte[s]);
+    werte.push_back(feldLiteral(spalte));
+  }
+  const Ergebnis e = server_.ausfuehren(funktion ? kSenden : kSendenAlt, werte);
+  benutzt_ = std::chrono::steady_clock::now();
+  if (!e.ok()) {
+    // The server refused the content: the refused answer is found by halves
+    // and marked, the others go. Anything else stops this round.
+    if (server_.fehler() != ServerFehler::Sonstiges) {
+      std::lock_guard<std::mutex> sperre(mutex_);
+      stand_.fehler = server_.fehler();
+      stand_.detail = server_.detail();
+      stand_.meldung = server_.meldung();
+      return false;
+    }
+    if (bis - von == 1) {
+      zeilen[von].gesendet = kAbgelehnt;
+      {
+        std::lock_guard<std::mutex> sperre(mutex_);
+        stand_.detail = server_.detail();
+      }
+      return markieren(zeilen, von, bis);
+    }
+    const size_t mitte = von + (bis - von) / 2;
+    return senden(zeilen, von, mitte) && senden(zeilen, mitte, bis);
+  }
+  if (funktion) {
+    if (e.zeilen() != static_cast<int>(bis - von)) {
+      std::lock_guard<std::mutex> sperre(mutex_);
+      stand_.fehler = ServerFehler::Sonstiges;
+      stand_.detail = "zw_senden answered " + std::to_string(e.zeilen()) + " rows";
+      return false;
+    }
+    for (size_t i = von; i < bis; ++i) {
+      const std::string ergebnis = e.text(static_cast<int>(i - von), 0);
+      Zeile& z = zeilen[i];
+      if (ergebnis == "neu" || ergebnis == "gleich") {
+        z.gesendet = kGesendet;
+      } else if (ergebnis == "vergeben") {
+        // A different answer took this id first: this one goes again under
+        // a new one (in the next round).
+        z.werte[0] = neueAntwortId();
+        z.neueId = true;
+      } else if (ergebnis == "zuviel" || ergebnis == "rechner") {
+        // Waits for a later round.
+      } else {
+        z.gesendet = grundVon(ergebnis);
+      }
+    }
+  } else {
+    for (size_t i = von; i < bis; ++i) zeilen[i].gesendet = kGesendet;
+  }
+  return markieren(zeilen, von, bis);
+}
+
+// The file stays open between rounds; the connection while there is work.
+bool Versand::runde() {
+  if (!db_.offen()) {
+    const Zustand z = oeffnen(datei_, false, 1000, db_, version_);
+    // Nothing recorded yet, or a file the recording has not brought up to
+    // the outbox's version: nothing to send.
+    if (z != Zustand::Bereit || version_ < 2) {
+      db_.schliessen();
+      return true;
+    }
+  }
+  {
+    Anweisung abgelehnt(db_, "SELECT count(*), max(gesendet) FROM antworten WHERE gesendet >= 2");
+    if (abgelehnt.ok() && abgelehnt.schritt() == SQLITE_ROW) {
+      std::lock_guard<std::mutex> sperre(mutex_);
+      stand_.abgelehnt = abgelehnt.zahl(0);
+      if (stand_.letzterGrund == 0 && stand_.abgelehnt > 0)
+        stand_.letzterGrund = static_cast<int>(abgelehnt.zahl(1));
+    }
+  }
+  bool gesendet = false;
+  // Rows left waiting (over the cap, a new id) come in the next round.
+  int64_t nach = 0;
+  for (;;) {
+    std::vector<Zeile> zeilen;
+    {
+      Anweisung offen(db_, kOffen);
+      offen.binde(1, int64_t{jeRunde_});
+      offen.binde(2, nach);
+      int rc = offen.status();
+      while (offen.ok() && (rc = offen.schritt()) == SQLITE_ROW) {
+        Zeile z;
+        z.nr = offen.zahl(0);
+        for (int i = 0; i < 10; ++i)
+          z.werte[i] = i == 8 ? std::string(offen.zahl(9) ? "t" : "f") : offen.text(i + 1);
+        zeilen.push_back(std::move(z));
+      }
+      if (rc != SQLITE_DONE) {
+        db_.schliessen();
+        std::lock_guard<std::mutex> sperre(mutex_);
+        stand_.fehler = ServerFehler::Keiner;
+        stand_.detail = "outbox: " + std::to_string(rc);
+        return false;
+      }
+    }
+    if (zeilen.empty()) break;
+    nach = zeilen.back().nr;
+    if (!senden(zeilen, 0, zeilen.size())) return false;
+    gesendet = true;
+  }
+  std::lock_guard<std::mutex> sperre(mutex_);
+  stand_.fehler = ServerFehler::Keiner;
+  stand_.detail.clear();
+  stand_.meldung.clear();
+  if (gesendet) stand_.letzterErfolg = uhr_ ? uhr_() : 0;
+  return true;
+}
+
+}  // namespace zw::lernstand

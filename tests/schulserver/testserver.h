@@ -1,0 +1,91 @@
+#pragma once
+// A throw-away PostgreSQL from Debian's postgresql package for the tests: a
+// cluster in a temporary folder, run as the postgres user (the tests run as
+// root, which PostgreSQL refuses), listening only on 127.0.0.1 at a port the
+// test picks, with the Zahlenwabe schema and its two roles. A machine without
+// the server fails here: the tests that need it do not skip.
+#include <atomic>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "schulserver/schulserver.h"
+
+namespace zw::lernstand {
+
+class TestServer {
+ public:
+  static constexpr const char* kKindPasswort = "kind-Passwort";
+  static constexpr const char* kLehrkraftPasswort = "lehrkraft-Passwort";
+
+  // Makes the cluster, starts it and sets up the schema; throws
+  // std::runtime_error with the server's log when that fails.
+  TestServer();
+  // Stops the server at once and removes the folder.
+  ~TestServer();
+  TestServer(const TestServer&) = delete;
+  TestServer& operator=(const TestServer&) = delete;
+
+  void starten();
+  // `sofort`: pg_ctl stop -m immediate, as a crash.
+  void anhalten(bool sofort = false);
+  bool laeuft() const { return laeuft_; }
+
+  int port() const { return port_; }
+  const std::string& ordner() const { return ordner_; }
+  // Runs the shipped schema script as the superuser; false when it stopped
+  // on an error (it then changed nothing).
+  bool schemaSkript() const;
+  // Runs another SQL script file as the superuser; false when it failed.
+  bool skript(const std::string& pfad) const;
+  // Runs SQL as the superuser in the database; psql's unaligned output.
+  std::string sql(const std::string& anweisungen) const;
+  // How a machine reaches the server (zw_kind, password from the file).
+  Zugang kind() const;
+  // How the teacher reaches it, with the typed password.
+  Zugang lehrkraft(const std::string& passwort = kLehrkraftPasswort) const;
+  // host=127.0.0.1 port=... dbname=zahlenwabe
+  std::string verbindung() const;
+
+ private:
+  std::string ordner_;
+  int port_ = 0;
+  bool laeuft_ = false;
+};
+
+// A free port on 127.0.0.1 (bound and released).
+int freierPort();
+
+}  // namespace zw::lernstand
+
+namespace zw::lernstand {
+
+// A TCP proxy on 127.0.0.1 (a port it picks) in front of the test server,
+// that can stop forwarding while it keeps every connection open: a network
+// that stalls in the middle (a black hole), not one that refuses.
+class StockenderProxy {
+ public:
+  explicit StockenderProxy(int zielPort);
+  ~StockenderProxy();
+  StockenderProxy(const StockenderProxy&) = delete;
+  StockenderProxy& operator=(const StockenderProxy&) = delete;
+
+  int port() const { return port_; }
+  // host=127.0.0.1 port=<the proxy's> dbname=zahlenwabe
+  std::string verbindung() const;
+  void stocken(bool ja) { stockt_ = ja; }
+  // Connections taken so far.
+  int verbindungen() const { return angenommen_; }
+
+ private:
+  void laufen();
+  int ziel_;
+  int port_ = 0;
+  int hoerer_ = -1;
+  std::atomic<bool> stockt_{false};
+  std::atomic<bool> ende_{false};
+  std::atomic<int> angenommen_{0};
+  std::thread faden_;
+};
+
+}  // namespace zw::lernstand
