@@ -597,25 +597,43 @@ void nachholTimerMachen(Programm& p) {
   QObject::connect(timer, &QTimer::timeout, timer, [&p] { aufzeichnungNachholen(p); });
 }
 
+// What the Lernstand window asks: the recording, the class list, the period
+// kept and the sending as they are now.
+class Lernstandanbindung : public QObject, public Lernstandumgebung {
+ public:
+  Lernstandanbindung(const Programm& p, QObject* eltern) : QObject(eltern), p_(p) {}
+  std::string aufzeichnungsHinweis() const override {
+    // Without a record the window says why there is none.
+    return p_.aufzeichnung ? p_.aufzeichnung->hinweis() : p_.aufzeichnungGesperrt;
+  }
+  size_t ohneNameAnzahl() const override {
+    return p_.aufzeichnung ? p_.aufzeichnung->ohneName() : 0;
+  }
+  std::vector<std::string> klassenliste() const override { return klassenlisteNamen(p_); }
+  QString aufbewahrung() const override { return aufbewahrungZeigen(p_); }
+  std::optional<lernstand::Versand::Stand> versandStand() const override {
+    if (!p_.versand) return std::nullopt;
+    return p_.versand->stand();
+  }
+
+ private:
+  const Programm& p_;
+};
+
 // The Lernstand window with the record, the class list, the school's server
 // and the teacher password.
 void lernstandFensterVerbinden(Programm& p, TLernstand* fenster) {
+  // It lives as long as the window.
+  fenster->umgebungSetzen(new Lernstandanbindung(p, fenster));
   if (p.aufzeichnung) {
     fenster->datei = p.aufzeichnung->pfad();
-    fenster->aufzeichnungsHinweis = [&p] {
-      return p.aufzeichnung ? p.aufzeichnung->hinweis() : std::string();
-    };
     fenster->aufzeichnenSetzen(p.aufzeichnung->ein);
-    fenster->ohneNameAnzahl = [&p] { return p.aufzeichnung ? p.aufzeichnung->ohneName() : 0; };
     if (!p.aufzeichnungGesperrt.empty())
       fenster->aufzeichnenSperren(QString::fromStdString(p.aufzeichnungGesperrt));
   } else if (!p.aufzeichnungGesperrt.empty()) {
     // No folder for the record: the window says why, in red.
-    fenster->aufzeichnungsHinweis = [&p] { return p.aufzeichnungGesperrt; };
     fenster->aufzeichnenSperren(QString());
   }
-  fenster->aufbewahrung = [&p] { return aufbewahrungZeigen(p); };
-  fenster->klassenliste = [&p] { return klassenlisteNamen(p); };
   if (TKlassenliste* liste = p.Klassenliste) {
     // Whether the window shows the server's list (its changes then become
     // this machine's last list read).
@@ -633,10 +651,6 @@ void lernstandFensterVerbinden(Programm& p, TLernstand* fenster) {
     });
   }
   fenster->schulserver = schulserverZugang(p);
-  if (p.versand)
-    fenster->versandStand = [&p] {
-      return p.versand ? p.versand->stand() : lernstand::Versand::Stand{};
-    };
   QObject::connect(fenster, &TLernstand::aufzeichnenGeaendert, fenster, [&p](bool ein) {
     if (!p.aufzeichnung || !p.aufzeichnungGesperrt.empty()) return;
     p.aufzeichnung->ein = ein;

@@ -116,7 +116,7 @@ void TLernstand::AnmeldenClick() {
 void TLernstand::KlasseClick() {
   // Not while a read uses the source, nor while the server's overview loads.
   if (!auskunft_ || laedt() || klassenAbruf_) return;
-  const QDate tag = heute();
+  const QDate tag = umgebung_->heute();
   const std::chrono::year_month_day ymd{std::chrono::year{tag.year()},
                                         std::chrono::month{static_cast<unsigned>(tag.month())},
                                         std::chrono::day{static_cast<unsigned>(tag.day())}};
@@ -195,8 +195,8 @@ void TLernstand::serverStatusZeigen() {
   QStringList teile;
   if (Quelle->currentIndex() == 1 && passwort_.empty() && !schulserver.verbindung.empty())
     teile << tr("Bitte mit der Rolle der Lehrkraft und ihrem Passwort am Schulserver anmelden.");
-  if (versandStand) {
-    const lernstand::Versand::Stand stand = versandStand();
+  if (const std::optional<lernstand::Versand::Stand> versand = umgebung_->versandStand()) {
+    const lernstand::Versand::Stand& stand = *versand;
     const int64_t wartend = lernstand::Auskunft(datei).ungesendet();
     teile << tr("Antworten dieses Rechners, die noch auf den Schulserver warten: %1.").arg(wartend);
     teile << (stand.letzterErfolg > 0 ? tr("Zuletzt erfolgreich gesendet: %1.")

@@ -58,13 +58,16 @@ class SchulserverFensterTest : public QObject {
 
   std::unique_ptr<lernstand::TestServer> server;
   QTemporaryDir ordner;
+  testhilfe::Lernstandwerte werte;
   std::vector<modal::Request> fragen;
 
   std::unique_ptr<TLernstand> fenster() {
     auto f = std::make_unique<TLernstand>();
     f->datei = ordner.filePath(QStringLiteral("lernstand.sqlite")).toStdString();
     f->schulserver.verbindung = server->verbindung();
-    f->heute = [] { return QDate(2026, 12, 16); };
+    werte = {};
+    werte.tag = QDate(2026, 12, 16);
+    f->umgebungSetzen(&werte);
     f->lesen();
     testhilfe::gelesen(f);
     f->show();
@@ -447,12 +450,10 @@ class SchulserverFensterTest : public QObject {
   void statusDesSendens() {
     auto f = fenster();
     QVERIFY(control<QLabel>(f, "ServerStatus")->isHidden());
-    f->versandStand = [] {
-      lernstand::Versand::Stand s;
-      s.fehler = lernstand::ServerFehler::Unerreichbar;
-      s.letzterErfolg = QDateTime(QDate(2026, 12, 15), QTime(14, 5)).toSecsSinceEpoch();
-      return s;
-    };
+    lernstand::Versand::Stand s;
+    s.fehler = lernstand::ServerFehler::Unerreichbar;
+    s.letzterErfolg = QDateTime(QDate(2026, 12, 15), QTime(14, 5)).toSecsSinceEpoch();
+    werte.versand = s;
     {
       lernstand::Aufzeichnung a(f->datei, [] { return int64_t{0}; });
       lernstand::Antwort x;
