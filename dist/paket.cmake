@@ -22,6 +22,18 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://example.org/zahlenwabe)
 # and Qt's German texts (context menus, dialog buttons) from qtbase_de.qm.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
+# libpq and libldap are loaded when first used (dlopen), which dpkg-shlibdeps
+# does not see: their packages as dpkg names the files.
+foreach(zw_bibliothek "${PostgreSQL_LIBRARY}" "${ZW_LIBLDAP_DATEI}")
+  zw_soname(zw_name "${zw_bibliothek}")
+  execute_process(COMMAND dpkg-query -S "${zw_name_DATEI}" OUTPUT_VARIABLE zw_besitzer
+                  RESULT_VARIABLE zw_rc ERROR_QUIET)
+  if(zw_rc EQUAL 0 AND zw_besitzer MATCHES "^([^:]+):")
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${CMAKE_MATCH_1}")
+  else()
+    message(WARNING "No Debian package holds ${zw_name_DATEI}: the package will not depend on it")
+  endif()
+endforeach()
 # SASL's GSSAPI module, loaded at run time for the bind with the user's
 # Kerberos ticket to the school's directory (Verzeichnis= in kauz.cfg).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsasl2-modules-gssapi-mit")

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "common/uebersetzbar.h"
+#include "schulserver/libpq_loader.h"
 #include "settings/passwortdatei.h"
 
 namespace zw::lernstand {
@@ -234,6 +235,10 @@ void Schulserver::trennen() {
 
 bool Schulserver::verbinden(const Zugang& zugang) {
   trennen();
+  if (std::string grund; !loadLibpq(grund)) {
+    fehlerSetzen(ServerFehler::Sonstiges, grund);
+    return false;
+  }
   char* fehlerText = nullptr;
   PQconninfoOption* optionen = PQconninfoParse(zugang.verbindung.c_str(), &fehlerText);
   if (!optionen) {

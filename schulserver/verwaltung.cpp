@@ -22,6 +22,7 @@
 
 #include "schulserver/schulserver.h"
 #include "schulserver/klassenimport.h"
+#include "schulserver/libpq_loader.h"
 
 namespace {
 
@@ -84,6 +85,8 @@ class Verbindung {
     const char* werte[] = {angabe.empty() ? nullptr : angabe.c_str(), "10",
                            "zahlenwabe-schulserver", nullptr};
     if (angabe.empty()) schluessel[0] = "fallback_application_name", werte[0] = "zahlenwabe";
+    if (std::string grund; !zw::lernstand::loadLibpq(grund))
+      scheitern("Die Bibliothek für den Schulserver fehlt: " + grund);
     pg_ = PQconnectdbParams(schluessel, werte, 1);
     if (PQstatus(pg_) != CONNECTION_OK)
       scheitern("Keine Verbindung zum Schulserver: " + std::string(PQerrorMessage(pg_)));

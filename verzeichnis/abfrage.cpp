@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "lernstand/klassenliste.h"
+#include "verzeichnis/ldap_loader.h"
 
 namespace zw::verzeichnis {
 
@@ -159,6 +160,10 @@ std::string ldapFehler(int rc) {
 }
 
 bool Verbindung::oeffnen(const std::string& adresse, std::string& fehler) {
+  if (std::string grund; !loadLdap(grund)) {
+    fehler = "Die Bibliothek für das Verzeichnis der Schule fehlt (" + grund + ").";
+    return false;
+  }
   if (ldap_initialize(&ld_, adresse.c_str()) != LDAP_SUCCESS || !ld_) {
     fehler = "Die Adresse „" + adresse + "“ ist ungültig.";
     return false;
@@ -169,7 +174,7 @@ bool Verbindung::oeffnen(const std::string& adresse, std::string& fehler) {
   ldap_set_option(ld_, LDAP_OPT_REFERRALS, LDAP_OPT_OFF);
   // The host name as written is the server's name in its ldap/ principal:
   // no reverse lookup that a forged DNS answer could turn.
-  ldap_set_option(ld_, LDAP_OPT_X_SASL_NOCANON, LDAP_OPT_ON);
+  ldap_set_option(ld_, LDAP_OPT_X_SASL_NOCANON, ldapOptionOn());
   const int pruefen = LDAP_OPT_X_TLS_DEMAND;
   ldap_set_option(ld_, LDAP_OPT_X_TLS_REQUIRE_CERT, &pruefen);
   if (!e_.zertifikate.empty())

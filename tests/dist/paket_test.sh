@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package with cpack and checks its name, control fields,
-# dependencies (from dpkg-shlibdeps, plus the font packages and Qt's German
-# texts), contents, changelog version and copyright format.
+# dependencies (from dpkg-shlibdeps, plus the font packages, Qt's German
+# texts and the libraries loaded when first used), contents, changelog
+# version and copyright format.
 # Installing it on a fresh machine stays a manual check.
 #   paket_test.sh BUILD-DIR VERSION FILE-LIST
 set -euo pipefail
@@ -23,7 +24,7 @@ feld() { dpkg-deb --field "$deb" "$1"; }
 abh=$(feld Depends)
 namen=$(sed 's/ ([^)]*)//g; s/, /\n/g' <<<"$abh")
 for paket in fonts-liberation2 fonts-dejavu-core qt6-translations-l10n libc6 libstdc++6 \
-             libqt6core6 libqt6gui6 libqt6widgets6; do
+             libqt6core6 libqt6gui6 libqt6widgets6 libpq5 libldap-2.5-0; do
   grep -qxF "$paket" <<<"$namen" || fehler "Depends ohne $paket: $abh"
 done
 
