@@ -491,6 +491,19 @@ void aufzeichnungOeffnen(Programm& p, const QString& datenordner) {
   p.aufzeichnung->eingetragen = [&p] {
     if (p.versand) p.versand->anstossen();
   };
+  // Answers a full disk keeps from the file go to the server from memory.
+  p.aufzeichnung->festgehalten = [&p](const lernstand::Antwort& a) {
+    if (p.versand) p.versand->festgehaltenSenden(a);
+  };
+}
+
+std::string aufzeichnungBeenden(Programm& p) {
+  if (!p.aufzeichnung) return {};
+  p.aufzeichnung->abschliessen();
+  const auto& rest = p.aufzeichnung->wartende();
+  return lernstand::nichtEingetragenText(p.aufzeichnung->pfad(), rest.size(),
+                                         p.versand ? p.versand->vomServerBestaetigt(rest) : 0,
+                                         p.versand != nullptr);
 }
 
 lernstand::Zugang schulserverZugang(const Programm& p) {

@@ -37,6 +37,10 @@ struct KlassenlisteOrt {
   bool vomServer = false;
 };
 KlassenlisteOrt klassenlisteOrt(const Programm& p);
+// The end of the program: writes what the record still holds in memory and
+// returns, in German, what could not be written (a full disk) and whether
+// the school server got it; empty when nothing is lost.
+std::string aufzeichnungBeenden(Programm& p);
 // The children of the class list; none when there is no list.
 std::vector<std::string> klassenlisteNamen(const Programm& p);
 // Opens the class list window on the list the teacher may keep now: the file

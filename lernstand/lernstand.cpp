@@ -7,6 +7,7 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -261,6 +262,33 @@ std::string hinweisText(Zustand zustand, const std::string& pfad, int version) {
   return {};
 }
 
+std::string nichtEingetragenText(const std::string& pfad, size_t anzahl, size_t aufDemServer,
+                                 bool mitServer) {
+  if (anzahl == 0) return {};
+  const std::string n = std::to_string(anzahl);
+  std::string text = formatText(
+      anzahl == 1 ? translate("Lernstand",
+                              "1 Antwort konnte nicht in die Lernstand-Datei %1 eingetragen "
+                              "werden: der Datenträger ist voll.")
+                  : translate("Lernstand",
+                              "%2 Antworten konnten nicht in die Lernstand-Datei %1 eingetragen "
+                              "werden: der Datenträger ist voll."),
+      {pfad, n});
+  text += ' ';
+  const size_t verloren = anzahl - std::min(aufDemServer, anzahl);
+  if (!mitServer)
+    text += anzahl == 1 ? translate("Lernstand", "Sie ist verloren.")
+                        : translate("Lernstand", "Sie sind verloren.");
+  else if (verloren == 0)
+    text += anzahl == 1 ? translate("Lernstand", "Der Schulserver hat sie erhalten.")
+                        : translate("Lernstand", "Der Schulserver hat sie alle erhalten.");
+  else
+    text += formatText(translate("Lernstand",
+                                 "Der Schulserver hat %1 davon erhalten, %2 sind verloren."),
+                       {std::to_string(anzahl - verloren), std::to_string(verloren)});
+  return text;
+}
+
 Zustand oeffnen(const std::string& pfad, bool anlegen, int warteMs, Datenbank& db, int& version,
                 Journal journal) {
   db.schliessen();
@@ -368,6 +396,12 @@ Aufzeichnung::Aufzeichnung(std::string pfad, std::function<int64_t()> uhrMs)
     : pfad_(std::move(pfad)), uhrMs_(std::move(uhrMs)) {}
 
 Aufzeichnung::~Aufzeichnung() {
+  abschliessen();
+}
+
+void Aufzeichnung::abschliessen() {
+  if (abgeschlossen_) return;
+  abgeschlossen_ = true;
   // The program ends: no game waits any more, so a lock may be waited for
   // longer, each try up to kWarteMs. Some locks SQLite reports at once,
   // without waiting (two copies setting up a new file meet each other): the
@@ -377,6 +411,13 @@ Aufzeichnung::~Aufzeichnung() {
     if (zustand_ != Zustand::Gesperrt) break;
   }
   schliessen();
+}
+
+void Aufzeichnung::festgehaltenMelden() {
+  if (wartend_.size() < gemeldet_) gemeldet_ = 0;
+  if (zustand_ != Zustand::Voll) return;
+  for (; gemeldet_ < wartend_.size(); ++gemeldet_)
+    if (festgehalten) festgehalten(wartend_[gemeldet_]);
 }
 
 void Aufzeichnung::schliessen() {
@@ -431,6 +472,7 @@ void Aufzeichnung::aufzeichnen(const Antwort& antwort) {
       wartend_.clear();
     }
   }
+  festgehaltenMelden();
 }
 
 bool Aufzeichnung::nachholen() {
@@ -443,6 +485,7 @@ bool Aufzeichnung::nachholen() {
   if (db_.offen()) db_.busyTimeout(kWarteMs);
   // As in aufzeichnen: only a lock or a full disk keeps the answers waiting.
   if (!ok && zustand_ != Zustand::Gesperrt && zustand_ != Zustand::Voll) wartend_.clear();
+  festgehaltenMelden();
   return wartend_.empty();
 }
 
@@ -487,6 +530,7 @@ bool Aufzeichnung::nachtragen() {
     return false;
   }
   wartend_.clear();
+  gemeldet_ = 0;
   zustand_ = Zustand::Bereit;
   if (eingetragen) eingetragen();
   return true;

@@ -53,6 +53,13 @@ enum class Zustand {
 // KeineDatei.
 std::string hinweisText(Zustand zustand, const std::string& pfad, int version = 0);
 
+// What the end of the program says when `anzahl` answers could not be
+// written to the file at `pfad` (a full disk) and are lost with the
+// program's memory, unless the school server (`mitServer`) confirmed them:
+// `aufDemServer` of them. Empty for none.
+std::string nichtEingetragenText(const std::string& pfad, size_t anzahl, size_t aufDemServer,
+                                 bool mitServer);
+
 // How SQLite keeps a transaction safe: the write-ahead log (the default), or
 // the rollback journal where the folder is on a network file system, which
 // cannot hold the write-ahead log's shared memory safely.
@@ -101,6 +108,9 @@ class Aufzeichnung {
   bool ein = true;
   // Called after answers were committed: the outbox holds new ones.
   std::function<void()> eingetragen;
+  // Called once for each answer that waits in memory because the disk is
+  // full, so that it can go to the school server without the file.
+  std::function<void(const Antwort&)> festgehalten;
   // The file system type of the file's folder (statfs); a test feeds others.
   std::function<int64_t(const std::string& ordner)> dateisystem = dateisystemTyp;
 
@@ -108,6 +118,11 @@ class Aufzeichnung {
   // What is wrong, in German; empty when recording works.
   std::string hinweis() const;
   size_t wartend() const { return wartend_.size(); }
+  const std::deque<Antwort>& wartende() const { return wartend_; }
+  // What the end of the program does (the destructor calls it): what still
+  // waits is written, waiting longer for a lock. What cannot be written
+  // stays in wartende().
+  void abschliessen();
   // The answers not recorded since the start for want of a name.
   size_t ohneName() const { return ohneName_; }
   const std::string& pfad() const { return pfad_; }
@@ -126,6 +141,8 @@ class Aufzeichnung {
   void schliessen();
   // Writes the waiting answers in one transaction; false when they still wait.
   bool nachtragen();
+  // Hands the answers held for a full disk to festgehalten, each once.
+  void festgehaltenMelden();
 
   std::string pfad_;
   std::function<int64_t()> uhrMs_;
@@ -134,6 +151,8 @@ class Aufzeichnung {
   Zustand zustand_ = Zustand::Bereit;
   int version_ = 0;
   std::deque<Antwort> wartend_;
+  size_t gemeldet_ = 0;  // the first of wartend_ handed to festgehalten already
+  bool abgeschlossen_ = false;
   int64_t gesperrtBis_ = 0;
   size_t ohneName_ = 0;
 };

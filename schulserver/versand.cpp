@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <algorithm>
 #include <vector>
 
 #include "common/uebersetzbar.h"
@@ -14,6 +15,8 @@ struct Versand::Zeile {
   std::string werte[10];   // uid, zeit, name, art, bereich, aufgabe, loesung, antwort, richtig, ms
   int gesendet = kWartet;  // what the file gets
   bool neueId = false;     // the file gets werte[0] as the new id
+  bool vergeben = false;   // the server said a different answer has the id
+  std::string ursprung;    // sent from memory: the id the record gave it
 };
 
 namespace {
@@ -203,15 +206,16 @@ bool Versand::markieren(const std::vector<Zeile>& zeilen, size_t von, size_t bis
     if (rc == SQLITE_OK) rc = neueId.status();
     for (size_t i = von; rc == SQLITE_OK && i < bis; ++i) {
       const Zeile& z = zeilen[i];
-      Anweisung& a = z.neueId ? neueId : markieren;
-      if (!z.neueId && z.gesendet == kWartet) continue;
-      a.binde(1, z.nr);
-      if (z.neueId)
-        a.binde(2, z.werte[0]);
-      else
-        a.binde(2, int64_t{z.gesendet});
-      rc = a.schritt();
-      a.zuruecksetzen();
+      if (z.neueId) {
+        neueId.binde(1, z.nr).binde(2, z.werte[0]);
+        rc = neueId.schritt();
+        neueId.zuruecksetzen();
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+      }
+      if (rc != SQLITE_OK || z.gesendet == kWartet) continue;
+      markieren.binde(1, z.nr).binde(2, int64_t{z.gesendet});
+      rc = markieren.schritt();
+      markieren.zuruecksetzen();
       if (rc == SQLITE_DONE) rc = SQLITE_OK;
     }
   }
@@ -225,7 +229,7 @@ bool Versand::markieren(const std::vector<Zeile>& zeilen, size_t von, size_t bis
   }
   std::lock_guard<std::mutex> sperre(mutex_);
   for (size_t i = von; i < bis; ++i) {
-    if (zeilen[i].neueId) ++stand_.neueIds;
+    if (zeilen[i].vergeben) ++stand_.neueIds;
     if (zeilen[i].gesendet >= kAbgelehnt) {
       ++stand_.abgelehnt;
       stand_.letzterGrund = zeilen[i].gesendet;
@@ -271,7 +275,7 @@ bool Versand::senden(std::vector<Zeile>& zeilen, size_t von, size_t bis) {
         std::lock_guard<std::mutex> sperre(mutex_);
         stand_.detail = server_.detail();
       }
-      return markieren(zeilen, von, bis);
+      return abschliessen(zeilen, von, bis);
     }
     const size_t mitte = von + (bis - von) / 2;
     return senden(zeilen, von, mitte) && senden(zeilen, mitte, bis);
@@ -293,6 +297,7 @@ bool Versand::senden(std::vector<Zeile>& zeilen, size_t von, size_t bis) {
         // a new one (in the next round).
         z.werte[0] = neueAntwortId();
         z.neueId = true;
+        z.vergeben = true;
       } else if (ergebnis == "zuviel" || ergebnis == "rechner") {
         // Waits for a later round.
       } else {
@@ -302,11 +307,87 @@ bool Versand::senden(std::vector<Zeile>& zeilen, size_t von, size_t bis) {
   } else {
     for (size_t i = von; i < bis; ++i) zeilen[i].gesendet = kGesendet;
   }
-  return markieren(zeilen, von, bis);
+  return abschliessen(zeilen, von, bis);
+}
+
+bool Versand::abschliessen(std::vector<Zeile>& zeilen, size_t von, size_t bis) {
+  if (von >= bis) return true;
+  if (zeilen[von].ursprung.empty()) return markieren(zeilen, von, bis);
+  std::lock_guard<std::mutex> sperre(mutex_);
+  for (size_t i = von; i < bis; ++i) {
+    const Zeile& z = zeilen[i];
+    if (z.vergeben) ++stand_.neueIds;
+    const auto it = std::find_if(festgehalten_.begin(), festgehalten_.end(),
+                                 [&](const Zeile& f) { return f.ursprung == z.ursprung; });
+    if (it == festgehalten_.end()) continue;
+    if (z.gesendet == kWartet) {
+      // Over the cap, or under a new id: again in a later round.
+      it->werte[0] = z.werte[0];
+      continue;
+    }
+    erledigt_[z.ursprung] = Erledigt{z.gesendet, z.werte[0]};
+    festgehalten_.erase(it);
+  }
+  return true;
+}
+
+void Versand::festgehaltenSenden(const Antwort& a) {
+  {
+    std::lock_guard<std::mutex> sperre(mutex_);
+    if (a.id.empty() || erledigt_.count(a.id)) return;
+    for (const Zeile& f : festgehalten_)
+      if (f.ursprung == a.id) return;
+    Zeile z;
+    z.ursprung = a.id;
+    z.werte[0] = a.id;
+    z.werte[1] = a.zeit;
+    z.werte[2] = a.name;
+    z.werte[3] = std::to_string(a.art);
+    z.werte[4] = std::to_string(a.bereich);
+    z.werte[5] = a.aufgabe;
+    z.werte[6] = a.loesung;
+    z.werte[7] = a.antwort;
+    z.werte[8].assign(1, a.richtig ? 't' : 'f');
+    z.werte[9] = std::to_string(a.millisekunden);
+    festgehalten_.push_back(std::move(z));
+    angestossen_ = true;
+  }
+  wecker_.notify_one();
+}
+
+size_t Versand::vomServerBestaetigt(const std::deque<Antwort>& antworten) const {
+  std::lock_guard<std::mutex> sperre(mutex_);
+  size_t n = 0;
+  for (const Antwort& a : antworten) {
+    const auto it = erledigt_.find(a.id);
+    if (it != erledigt_.end() && it->second.gesendet == kGesendet) ++n;
+  }
+  return n;
+}
+
+bool Versand::festgehalteneSenden() {
+  for (;;) {
+    std::vector<Zeile> zeilen;
+    {
+      std::lock_guard<std::mutex> sperre(mutex_);
+      for (const Zeile& f : festgehalten_) {
+        if (zeilen.size() >= static_cast<size_t>(jeRunde_)) break;
+        zeilen.push_back(f);
+      }
+    }
+    if (zeilen.empty()) return true;
+    if (!senden(zeilen, 0, zeilen.size())) return false;
+    // What waits for a later round (over the cap) ends this one.
+    bool weiter = false;
+    for (const Zeile& z : zeilen) weiter = weiter || z.gesendet != kWartet;
+    if (!weiter) return true;
+  }
 }
 
 // The file stays open between rounds; the connection while there is work.
 bool Versand::runde() {
+  // What only memory holds goes first: the file may not take it for long.
+  if (!festgehalteneSenden()) return false;
   if (!db_.offen()) {
     const Zustand z = oeffnen(datei_, false, 1000, db_, version_);
     // Nothing recorded yet, or a file the recording has not brought up to
@@ -352,6 +433,40 @@ bool Versand::runde() {
     }
     if (zeilen.empty()) break;
     nach = zeilen.back().nr;
+    // Answers the file took from memory after they were sent from there get
+    // the mark (and id) that sending left; those not yet sent go from here.
+    std::vector<Zeile> schon;
+    {
+      std::lock_guard<std::mutex> sperre(mutex_);
+      if (!erledigt_.empty() || !festgehalten_.empty()) {
+        std::vector<Zeile> offen;
+        for (Zeile& z : zeilen) {
+          const std::string uid = z.werte[0];
+          if (const auto e = erledigt_.find(uid); e != erledigt_.end()) {
+            z.gesendet = e->second.gesendet;
+            z.neueId = e->second.id != uid;
+            z.werte[0] = e->second.id;
+            z.ursprung = uid;
+            schon.push_back(std::move(z));
+            continue;
+          }
+          const auto f = std::find_if(festgehalten_.begin(), festgehalten_.end(),
+                                      [&](const Zeile& x) { return x.ursprung == uid; });
+          if (f != festgehalten_.end()) {
+            z.neueId = f->werte[0] != uid;
+            z.werte[0] = f->werte[0];
+            festgehalten_.erase(f);
+          }
+          offen.push_back(std::move(z));
+        }
+        zeilen = std::move(offen);
+      }
+    }
+    if (!schon.empty()) {
+      if (!markieren(schon, 0, schon.size())) return false;
+      std::lock_guard<std::mutex> sperre(mutex_);
+      for (const Zeile& z : schon) erledigt_.erase(z.ursprung);
+    }
     if (!senden(zeilen, 0, zeilen.size())) return false;
     gesendet = true;
   }

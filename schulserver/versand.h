@@ -10,6 +10,9 @@
 // found); one whose id a different answer took first goes again under a new
 // id; one over the server's cap for the hour waits for a later round. The
 // connection is opened to send and closed after `leerlauf` without work.
+// Answers the record holds in memory because its disk is full go to the
+// server straight from memory; when the file takes them later, they are
+// marked as that sending left them, so that each reaches the server once.
 // Nothing here waits on the caller's thread except the destructor, which
 // ends a connection attempt or statement in flight within a tenth of a
 // second.
@@ -21,8 +24,11 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
+#include <vector>
 
 #include "lernstand/datenbank.h"
+#include "lernstand/lernstand.h"
 #include "schulserver/schulserver.h"
 
 namespace zw::lernstand {
@@ -66,6 +72,12 @@ class Versand {
 
   // A new answer is in the file: send now.
   void anstossen();
+  // An answer the record holds in memory (the disk is full): sent now, from
+  // memory, once (an id given before is ignored).
+  void festgehaltenSenden(const Antwort& antwort);
+  // How many of these answers (by the id the record gave them) the server
+  // has stored, or had already, when sent from memory.
+  size_t vomServerBestaetigt(const std::deque<Antwort>& antworten) const;
   Stand stand() const;
 
  private:
@@ -77,6 +89,10 @@ class Versand {
   // whole. False when sending must stop for this round.
   bool senden(std::vector<Zeile>& zeilen, size_t von, size_t bis);
   bool markieren(const std::vector<Zeile>& zeilen, size_t von, size_t bis);
+  // Notes what the server did with rows [von, bis) sent from memory.
+  bool abschliessen(std::vector<Zeile>& zeilen, size_t von, size_t bis);
+  // Sends what the record holds in memory; false when sending must stop.
+  bool festgehalteneSenden();
 
   const std::string datei_;
   const Zugang zugang_;
@@ -96,6 +112,16 @@ class Versand {
   mutable std::mutex mutex_;
   std::condition_variable wecker_;
   bool angestossen_ = true;  // the first round runs at start
+  // Answers held in memory by the record, not yet settled by the server (by
+  // the id the record gave them: their row as sent, perhaps under a new id),
+  // and those settled, until the file takes them (what the file's row gets:
+  // gesendet and the id).
+  std::vector<Zeile> festgehalten_;
+  struct Erledigt {
+    int gesendet = kGesendet;
+    std::string id;
+  };
+  std::unordered_map<std::string, Erledigt> erledigt_;
   bool ende_ = false;
   Stand stand_;
   std::thread faden_;

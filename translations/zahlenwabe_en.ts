@@ -144,6 +144,34 @@
 <context>
     <name>Lernstand</name>
     <message>
+        <source>1 Antwort konnte nicht in die Lernstand-Datei %1 eingetragen werden: der Datenträger ist voll.</source>
+        <translation>1 answer could not be written to the record file %1: the disk is full.</translation>
+    </message>
+    <message>
+        <source>%2 Antworten konnten nicht in die Lernstand-Datei %1 eingetragen werden: der Datenträger ist voll.</source>
+        <translation>%2 answers could not be written to the record file %1: the disk is full.</translation>
+    </message>
+    <message>
+        <source>Sie ist verloren.</source>
+        <translation>It is lost.</translation>
+    </message>
+    <message>
+        <source>Sie sind verloren.</source>
+        <translation>They are lost.</translation>
+    </message>
+    <message>
+        <source>Der Schulserver hat sie erhalten.</source>
+        <translation>The school server received it.</translation>
+    </message>
+    <message>
+        <source>Der Schulserver hat sie alle erhalten.</source>
+        <translation>The school server received all of them.</translation>
+    </message>
+    <message>
+        <source>Der Schulserver hat %1 davon erhalten, %2 sind verloren.</source>
+        <translation>The school server received %1 of them, %2 are lost.</translation>
+    </message>
+    <message>
         <source>Die Passwortdatei für den Schulserver (%1) kann nicht gelesen werden: Sie gehört einem anderen Benutzer oder ist für diesen Benutzer gesperrt.</source>
         <translation>The password file for the school server (%1) cannot be read: it belongs to another user or is locked for this user.</translation>
     </message>

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -654,6 +655,213 @@ TEST(VersandTest, WartendeAntwortenFolgenDerUmbenennung) {
   server().sql(
       "DELETE FROM antworten WHERE name IN ('Ole', 'Olaf'); DELETE FROM zw_umbenannt;"
       " DELETE FROM klassenliste WHERE schluessel = 'olaf'");
+}
+
+}  // namespace
+}  // namespace zw::lernstand
+
+namespace zw::lernstand {
+namespace {
+
+// A full disk: while `voll` is set, every write of SQLite to a file fails as
+// it does on a disk without room (SQLITE_FULL), for every connection of the
+// process opened while the guard lives. The files stay readable.
+std::atomic<bool> voll{false};
+sqlite3_vfs* echtesVfs = nullptr;
+
+struct Huelle {
+  sqlite3_file datei;
+  sqlite3_file* echt;
+};
+sqlite3_file* echt(sqlite3_file* f) {
+  return reinterpret_cast<Huelle*>(f)->echt;
+}
+
+const sqlite3_io_methods kMethoden = {
+    3,
+    [](sqlite3_file* f) { return echt(f)->pMethods->xClose(echt(f)); },
+    [](sqlite3_file* f, void* p, int n, sqlite3_int64 o) {
+      return echt(f)->pMethods->xRead(echt(f), p, n, o);
+    },
+    [](sqlite3_file* f, const void* p, int n, sqlite3_int64 o) {
+      return voll ? SQLITE_FULL : echt(f)->pMethods->xWrite(echt(f), p, n, o);
+    },
+    [](sqlite3_file* f, sqlite3_int64 n) {
+      return voll ? SQLITE_FULL : echt(f)->pMethods->xTruncate(echt(f), n);
+    },
+    [](sqlite3_file* f, int flags) { return echt(f)->pMethods->xSync(echt(f), flags); },
+    [](sqlite3_file* f, sqlite3_int64* n) { return echt(f)->pMethods->xFileSize(echt(f), n); },
+    [](sqlite3_file* f, int l) { return echt(f)->pMethods->xLock(echt(f), l); },
+    [](sqlite3_file* f, int l) { return echt(f)->pMethods->xUnlock(echt(f), l); },
+    [](sqlite3_file* f, int* r) { return echt(f)->pMethods->xCheckReservedLock(echt(f), r); },
+    [](sqlite3_file* f, int op, void* a) {
+      return echt(f)->pMethods->xFileControl(echt(f), op, a);
+    },
+    [](sqlite3_file* f) { return echt(f)->pMethods->xSectorSize(echt(f)); },
+    [](sqlite3_file* f) { return echt(f)->pMethods->xDeviceCharacteristics(echt(f)); },
+    [](sqlite3_file* f, int i, int n, int b, void volatile** p) {
+      return echt(f)->pMethods->xShmMap(echt(f), i, n, b, p);
+    },
+    [](sqlite3_file* f, int o, int n, int flags) {
+      return echt(f)->pMethods->xShmLock(echt(f), o, n, flags);
+    },
+    [](sqlite3_file* f) { echt(f)->pMethods->xShmBarrier(echt(f)); },
+    [](sqlite3_file* f, int d) { return echt(f)->pMethods->xShmUnmap(echt(f), d); },
+    // No memory-mapped reads: every page goes through xRead.
+    [](sqlite3_file*, sqlite3_int64, int, void** p) {
+      *p = nullptr;
+      return SQLITE_OK;
+    },
+    [](sqlite3_file*, sqlite3_int64, void*) { return SQLITE_OK; },
+};
+
+int huelleOeffnen(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* aus) {
+  Huelle* h = reinterpret_cast<Huelle*>(f);
+  h->echt = reinterpret_cast<sqlite3_file*>(h + 1);
+  const int rc = echtesVfs->xOpen(echtesVfs, name, h->echt, flags, aus);
+  h->datei.pMethods = rc == SQLITE_OK && h->echt->pMethods ? &kMethoden : nullptr;
+  return rc;
+}
+
+struct VollerDatentraeger {
+  sqlite3_vfs vfs{};
+  VollerDatentraeger() {
+    echtesVfs = sqlite3_vfs_find(nullptr);
+    vfs = *echtesVfs;
+    vfs.iVersion = 1;  // no system-call overrides
+    vfs.szOsFile = static_cast<int>(sizeof(Huelle)) + echtesVfs->szOsFile;
+    vfs.zName = "voller_datentraeger";
+    vfs.pAppData = nullptr;
+    vfs.xOpen = huelleOeffnen;
+    EXPECT_EQ(sqlite3_vfs_register(&vfs, 1), SQLITE_OK);
+  }
+  ~VollerDatentraeger() {
+    voll = false;
+    sqlite3_vfs_unregister(&vfs);
+  }
+};
+
+std::vector<std::string> sortiert(std::vector<std::string> v) {
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+std::vector<std::string> idsAufDemServer(const std::string& name) {
+  const std::string t = serverIds(name);
+  std::vector<std::string> ids;
+  size_t von = 0;
+  while (!t.empty() && von <= t.size()) {
+    const size_t bis = std::min(t.find('\n', von), t.size());
+    ids.push_back(t.substr(von, bis - von));
+    von = bis + 1;
+  }
+  return ids;
+}
+
+std::vector<std::string> idsInDerDatei(const std::string& datei, const std::string& name) {
+  std::vector<std::string> ids;
+  for (const Antwort& a : Auskunft(datei).antworten(name)) ids.push_back(a.id);
+  return sortiert(ids);
+}
+
+// The disk fills up during a lesson with a school server: the six answers
+// of the spell wait in memory and reach the server from there. Each reaches
+// it once, whether the disk frees up later (the file then takes them as sent,
+// under the id the server has) or the program ends first (it says what the
+// server got and what is lost).
+TEST(VersandTest, VollerDatentraegerSendetAusDemSpeicher) {
+  struct Fall {
+    const char* name;
+    bool vorweg;         // a different answer took the id of one of the six first
+    bool frei;           // the disk frees up before the end
+    bool erreichbar;     // the server can be reached
+    const char* amEnde;  // what the end says
+  };
+  const Fall faelle[] = {
+      {"Vollfrei", false, true, true, ""},
+      {"Vollvorweg", true, true, true, ""},
+      {"Vollende", false, false, true, "Der Schulserver hat sie alle erhalten."},
+      {"Vollfern", false, false, false, "Der Schulserver hat 0 davon erhalten, 6 sind verloren."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Ordner o;
+    const VollerDatentraeger platte;
+    Zugang zugang = server().kind();
+    if (!f.erreichbar)
+      zugang.verbindung = "host=127.0.0.1 port=" + std::to_string(freierPort()) +
+                          " dbname=zahlenwabe connect_timeout=1";
+    const std::string vorweg = neueAntwortId();
+    if (f.vorweg) {
+      Schulserver kind;
+      ASSERT_TRUE(kind.verbinden(server().kind()));
+      const Ergebnis e = kind.ausfuehren(
+          "SELECT ergebnis FROM zw_senden('pc-x', now(), ARRAY[$1::uuid], ARRAY[now()],"
+          " ARRAY[$2], ARRAY[100], ARRAY[1], ARRAY['7 + 7 ='], ARRAY['14'], ARRAY['14'],"
+          " ARRAY[true], ARRAY[5::bigint])",
+          {vorweg, f.name});
+      ASSERT_EQ(e.text(0, 0), "neu") << kind.detail();
+    }
+    std::string amEnde;
+    std::vector<std::string> gegeben;
+    {
+      Versand versand(o.datei(), zugang, "pc-voll", uhr, 100ms);
+      Aufzeichnung a(o.datei(), steadyMs);
+      a.eingetragen = [&versand] { versand.anstossen(); };
+      a.festgehalten = [&versand](const Antwort& x) { versand.festgehaltenSenden(x); };
+      a.aufzeichnen(antwort(f.name, 0));
+      ASSERT_EQ(a.zustand(), Zustand::Bereit);
+      voll = true;
+      for (int i = 1; i <= 6; ++i) {
+        Antwort x = antwort(f.name, i);
+        if (f.vorweg && i == 3) x.id = vorweg;
+        a.aufzeichnen(x);
+        EXPECT_EQ(a.zustand(), Zustand::Voll);
+      }
+      ASSERT_EQ(a.wartend(), 6u);
+      for (const Antwort& x : a.wartende()) gegeben.push_back(x.id);
+      if (f.erreichbar) {
+        // On the server while the disk is still full.
+        EXPECT_TRUE(warten([&] { return aufDemServer(f.name) == (f.vorweg ? 8 : 7); }))
+            << aufDemServer(f.name);
+        EXPECT_FALSE(a.nachholen());
+      } else {
+        EXPECT_TRUE(warten([&] { return versand.stand().fehler != ServerFehler::Keiner; }));
+      }
+      if (f.frei) {
+        voll = false;
+        EXPECT_TRUE(a.nachholen());
+        EXPECT_TRUE(warten([&] { return Auskunft(o.datei()).ungesendet() == 0; }));
+        // A later round sends nothing twice.
+        versand.anstossen();
+        const uint64_t runden = versand.stand().runden;
+        EXPECT_TRUE(warten([&] { return versand.stand().runden > runden + 1; }));
+        EXPECT_EQ(versand.stand().neueIds, f.vorweg ? 1 : 0);
+      }
+      a.abschliessen();
+      amEnde = nichtEingetragenText(a.pfad(), a.wartend(), versand.vomServerBestaetigt(a.wartende()),
+                                    true);
+    }
+    EXPECT_NE(amEnde.find(f.amEnde), std::string::npos) << amEnde;
+    EXPECT_EQ(amEnde.empty(), f.frei) << amEnde;
+    std::vector<std::string> aufServer = idsAufDemServer(f.name);
+    if (f.vorweg) {
+      // The forged one stays under its id; the real answer came under a new one.
+      ASSERT_NE(std::find(aufServer.begin(), aufServer.end(), vorweg), aufServer.end());
+      aufServer.erase(std::find(aufServer.begin(), aufServer.end(), vorweg));
+    }
+    if (f.frei) {
+      // In the file once, on the server once, under the same ids.
+      EXPECT_EQ(idsInDerDatei(o.datei(), f.name).size(), 7u);
+      EXPECT_EQ(aufServer, idsInDerDatei(o.datei(), f.name));
+    } else if (f.erreichbar) {
+      EXPECT_EQ(idsInDerDatei(o.datei(), f.name).size(), 1u);
+      std::vector<std::string> erwartet = gegeben;
+      erwartet.push_back(idsInDerDatei(o.datei(), f.name)[0]);
+      EXPECT_EQ(aufServer, sortiert(erwartet));
+    }
+    server().sql(std::string("DELETE FROM antworten WHERE name = '") + f.name + "'");
+  }
 }
 
 }  // namespace
