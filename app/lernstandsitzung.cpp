@@ -24,10 +24,11 @@
 #include "common/uebersetzbar.h"
 #include "common/zufall.h"
 #include "lernstand/aufbewahrung.h"
+#include "lernstand/klassen.h"
 #include "lernstand/klassenliste.h"
 #include "lernstand/lehrerpasswort.h"
-#include "schulserver/schulklassenliste.h"
 #include "platform/modal.h"
+#include "schulserver/schulklassenliste.h"
 #include "settings/ini.h"
 #include "settings/konfiguration.h"
 #include "settings/systemdatei.h"
@@ -313,7 +314,8 @@ void passwortVerbinden(Programm& p) {
 }
 
 bool klassenlisteOeffnen(Programm& p, TKlassenliste& liste,
-                         const std::optional<lernstand::Zugang>& lehrkraft) {
+                         const std::optional<lernstand::Zugang>& lehrkraft,
+                         const std::string& klasse, std::string* gezeigt) {
   const KlassenlisteOrt ort = klassenlisteOrt(p);
   // A list the settings file names wins, read-only, as without a server.
   if (ort.nurLesen && !ort.vomServer) {
@@ -322,21 +324,31 @@ bool klassenlisteOeffnen(Programm& p, TKlassenliste& liste,
     return false;
   }
   if (!p.serverKlassenliste.empty() && lehrkraft) {
-    auto server = std::make_unique<lernstand::Schulklassenliste>(*lehrkraft);
+    auto server = std::make_unique<lernstand::Schulklassenliste>(*lehrkraft, klasse);
+    const QString klassenName = QString::fromStdString(server->klasse());
+    if (gezeigt) *gezeigt = server->klasse();
     // A server of the first schema version keeps no class list: the
     // machine's own list, as without a server.
     const bool alt = server->fehler() == lernstand::ServerFehler::Keiner && !server->bereit();
     if (!alt) {
       const bool bereit = server->bereit();
       const std::string warum = bereit ? std::string() : server->hinweis();
-      liste.oeffnen(std::move(server), false,
-                    QCoreApplication::translate(
-                        "Lernstandsitzung",
-                        "Die Klassenliste liegt auf dem Schulserver und gilt für jeden Rechner. "
-                        "Zu Beginn eines Spiels wählt jedes Kind seinen Namen aus dieser Liste."),
-                    p.Lernstand);
+      liste.oeffnen(
+          std::move(server), false,
+          klassenName.isEmpty()
+              ? QCoreApplication::translate(
+                    "Lernstandsitzung",
+                    "Die Klassenliste liegt auf dem Schulserver und gilt für jeden Rechner. "
+                    "Zu Beginn eines Spiels wählt jedes Kind seinen Namen aus dieser Liste.")
+              : QCoreApplication::translate(
+                    "Lernstandsitzung",
+                    "Die Klassenliste der Klasse %1 liegt auf dem Schulserver und gilt für "
+                    "jeden Rechner. Zu Beginn eines Spiels wählt jedes Kind seine Klasse und "
+                    "seinen Namen. Eine andere Klasse wird in der Klassenübersicht gewählt.")
+                    .arg(klassenName),
+          p.Lernstand);
       if (!bereit) liste.meldungZeigen(QString::fromStdString(warum));
-      if (bereit) klassenlisteMerken(p, liste.namen());
+      if (bereit) klassenlisteMerken(p, liste.namen(), klassenName.toStdString());
       return bereit;
     }
   } else if (ort.vomServer) {
@@ -358,12 +370,23 @@ bool klassenlisteOeffnen(Programm& p, TKlassenliste& liste,
   return false;
 }
 
-void klassenlisteMerken(Programm& p, const QStringList& namen) {
+void klassenlisteMerken(Programm& p, const QStringList& namen, const std::string& klasse) {
   // The read at start writes the same file; it is not written twice at once.
   if (p.serverKlassenliste.empty() || (p.klassenlisteAbruf && !p.klassenlisteAbruf->fertig()))
     return;
   std::vector<std::string> liste;
   for (const QString& n : namen) liste.push_back(n.toStdString());
+  if (!klasse.empty() && !p.serverKlassen.empty()) {
+    std::vector<lernstand::Schulklasse> klassen = lernstand::klassenLesen(p.serverKlassen);
+    auto it = std::find_if(klassen.begin(), klassen.end(),
+                           [&](const lernstand::Schulklasse& k) { return k.name == klasse; });
+    if (it == klassen.end())
+      klassen.insert(klassen.begin(), {klasse, liste});
+    else
+      it->namen = liste;
+    lernstand::klassenSchreiben(p.serverKlassen, klassen);
+    return;
+  }
   lernstand::klassenlisteSchreiben(p.serverKlassenliste, liste);
 }
 
@@ -390,6 +413,24 @@ KlassenlisteOrt klassenlisteOrt(const Programm& p) {
   return {neben.toStdString(), false};
 }
 
+std::string rechnerKlasse(const Programm& p) {
+  return lernstand::klassenName(CfgRawValue(einstellungenWaehlen(p).path(), "Klasse"));
+}
+
+namespace {
+
+// The file of the classes chosen on this machine, beside the record; empty
+// without one.
+std::string zuletztDatei(const Programm& p) {
+  if (!p.aufzeichnung) return {};
+  return QFileInfo(QString::fromStdString(p.aufzeichnung->pfad()))
+      .dir()
+      .filePath(QString::fromUtf8(lernstand::kZuletztDatei))
+      .toStdString();
+}
+
+}  // namespace
+
 std::vector<std::string> klassenlisteNamen(const Programm& p) {
   const KlassenlisteOrt ort = klassenlisteOrt(p);
   return ort.pfad.empty() ? std::vector<std::string>{} : lernstand::klassenlisteLesen(ort.pfad);
@@ -402,11 +443,45 @@ bool werSpieltFragen(Programm& p, const QStringList& plaetze,
     return false;
   if (!auswahl && verzeichnisKind(p)) return false;
   std::vector<std::string> namen;
+  // The children at this screen are of the machine's class unless they
+  // choose one.
+  p.klasse = rechnerKlasse(p);
+  std::vector<TWerSpielt::Klasse> klassen;
   if (auswahl) {
     namen = *auswahl;
   } else {
     const KlassenlisteOrt ort = klassenlisteOrt(p);
     if (ort.pfad.empty()) return false;
+    // A server that keeps classes: the machine's class's names, else the
+    // classes to choose from (those with a name for every child asked).
+    std::vector<lernstand::Schulklasse> schule;
+    if (ort.vomServer && !p.serverKlassen.empty())
+      schule = lernstand::klassenLesen(p.serverKlassen);
+    if (const lernstand::Schulklasse* fest = lernstand::klasseFinden(schule, p.klasse)) {
+      schule = {*fest};
+    } else if (!p.klasse.empty()) {
+      // A class the server does not know (yet): the whole list, as before.
+      schule.clear();
+    }
+    for (const lernstand::Schulklasse& k :
+         lernstand::klassenOrdnen(schule, lernstand::zuletztLesen(zuletztDatei(p)))) {
+      const auto frei = std::count_if(k.namen.begin(), k.namen.end(), [](const std::string& n) {
+        return !lernstand::reserviert(n);
+      });
+      if (frei >= plaetze.size()) klassen.push_back({QString::fromStdString(k.name), k.namen});
+    }
+  }
+  if (klassen.size() == 1) p.klasse = klassen.front().name.toStdString();
+  if (!klassen.empty()) {
+    TWerSpielt* fenster = werSpieltFenster(p);
+    if (!fenster) return false;
+    p.nachWerSpielt = std::move(weiter);
+    p.nachWerSpieltAbbruch = std::move(abbruch);
+    fenster->fragenInKlassen(klassen, plaetze);
+    return true;
+  }
+  if (!auswahl) {
+    const KlassenlisteOrt ort = klassenlisteOrt(p);
     lernstand::KlassenlisteDatei liste = lernstand::klassenlisteDateiLesen(ort.pfad);
     // A list named in kauz.cfg that is missing, or any list that cannot be
     // read: said once (the game then opens as without a list).
@@ -434,6 +509,8 @@ void aufzeichnungOeffnen(Programm& p, const QString& datenordner) {
   p.versand.reset();
   p.klassenlisteAbruf.reset();
   p.serverKlassenliste.clear();
+  p.serverKlassen.clear();
+  p.klasse = rechnerKlasse(p);
   p.aufraeumen.reset();
   p.aufbewahrung.clear();
   p.aufbewahrtAb.clear();
@@ -478,8 +555,10 @@ void aufzeichnungOeffnen(Programm& p, const QString& datenordner) {
   // record for a start without the server.
   p.serverKlassenliste =
       QDir(ordner).filePath(QString::fromUtf8(lernstand::kServerKlassenlisteDatei)).toStdString();
+  p.serverKlassen =
+      QDir(ordner).filePath(QString::fromUtf8(lernstand::kServerKlassenDatei)).toStdString();
   p.klassenlisteAbruf =
-      std::make_unique<lernstand::KlassenlisteAbruf>(zugang, p.serverKlassenliste);
+      std::make_unique<lernstand::KlassenlisteAbruf>(zugang, p.serverKlassenliste, p.serverKlassen);
   // The file is the outbox: its answers go to the server in the background,
   // the first time at once.
   p.versand = std::make_unique<lernstand::Versand>(
@@ -533,7 +612,7 @@ void antwortenAufzeichnen(Programm& p) {
     const lernstand::Antwort a{
         b, lernstand::neueAntwortId(),
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString(),
-        partieImLernstand(p)};
+        partieImLernstand(p), p.klasse};
     // The record never stops a game: what goes wrong shows as a mark in the
     // game window and as a note in the Lernstand window.
     try {
@@ -587,7 +666,14 @@ void antwortenAufzeichnen(Programm& p) {
 
 void werSpieltVerbinden(Programm& p) {
   if (TWerSpielt* wer = p.WerSpielt) {
-    QObject::connect(wer, &TWerSpielt::gewaehlt, wer, [&p](const QStringList& namen) {
+    QObject::connect(wer, &TWerSpielt::gewaehlt, wer, [&p, wer](const QStringList& namen) {
+      // A class chosen among several comes first the next time.
+      if (!wer->klasse().isEmpty()) {
+        p.klasse = wer->klasse().toStdString();
+        if (const std::string datei = zuletztDatei(p); !datei.empty())
+          lernstand::zuletztSchreiben(
+              datei, lernstand::zuletztGewaehlt(lernstand::zuletztLesen(datei), p.klasse));
+      }
       if (auto weiter = std::exchange(p.nachWerSpielt, {})) weiter(namen);
       p.nachWerSpieltAbbruch = nullptr;
     });
@@ -651,17 +737,21 @@ void lernstandFensterVerbinden(Programm& p, TLernstand* fenster) {
     // Whether the window shows the server's list (its changes then become
     // this machine's last list read).
     auto amServer = std::make_shared<bool>(false);
+    auto klasse = std::make_shared<std::string>();
     QObject::connect(fenster, &TLernstand::klassenlisteGewaehlt, liste,
-                     [&p, liste, fenster, amServer] {
-                       *amServer = klassenlisteOeffnen(p, *liste, fenster->lehrkraftZugang());
+                     [&p, liste, fenster, amServer, klasse] {
+                       klasse->clear();
+                       *amServer = klassenlisteOeffnen(p, *liste, fenster->lehrkraftZugang(),
+                                                       fenster->klasseAmServer(), klasse.get());
                      });
     // The Lernstand window shows the names and records as they are now; the
     // mistakes that come back are read again.
-    QObject::connect(liste, &TKlassenliste::geaendert, fenster, [&p, liste, fenster, amServer] {
-      if (*amServer) klassenlisteMerken(p, liste->namen());
-      if (p.fehlerwiederholung) p.fehlerwiederholung->neuLesen();
-      if (fenster->isVisible()) fenster->lesen();
-    });
+    QObject::connect(liste, &TKlassenliste::geaendert, fenster,
+                     [&p, liste, fenster, amServer, klasse] {
+                       if (*amServer) klassenlisteMerken(p, liste->namen(), *klasse);
+                       if (p.fehlerwiederholung) p.fehlerwiederholung->neuLesen();
+                       if (fenster->isVisible()) fenster->lesen();
+                     });
   }
   fenster->schulserver = schulserverZugang(p);
   QObject::connect(fenster, &TLernstand::aufzeichnenGeaendert, fenster, [&p](bool ein) {

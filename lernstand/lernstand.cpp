@@ -67,9 +67,16 @@ constexpr const char* kSchema3 =
     "ALTER TABLE antworten ADD COLUMN partie INTEGER;"
     "PRAGMA user_version = 3;";
 
+// Version 4: the child's class, so that two children of one name in two
+// classes are two children. Older answers keep NULL (no class).
+constexpr const char* kSchema4 =
+    "ALTER TABLE antworten ADD COLUMN klasse TEXT;"
+    "PRAGMA user_version = 4;";
+
 constexpr const char* kEinfuegen =
     "INSERT INTO antworten(zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,"
-    " millisekunden, uid, partie) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)";
+    " millisekunden, uid, partie, klasse)"
+    " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, nullif(?12, ''))";
 
 Zustand zustandVon(int rc) {
   switch (rc & 0xff) {
@@ -159,6 +166,7 @@ int schemaErneuern(Datenbank& db, int version) {
   if (version < 1) rc = db.ausfuehren(kSchema);
   if (rc == SQLITE_OK && version < 2) rc = db.ausfuehren(kSchema2);
   if (rc == SQLITE_OK && version < 3) rc = db.ausfuehren(kSchema3);
+  if (rc == SQLITE_OK && version < 4) rc = db.ausfuehren(kSchema4);
   if (rc == SQLITE_OK) rc = db.ausfuehren(kKindIndex);
   if (rc != SQLITE_OK || version < 1) return rc;
   // Answers recorded before the ids existed get theirs now.
@@ -509,7 +517,8 @@ bool Aufzeichnung::nachtragen() {
         .binde(8, int64_t{it->richtig})
         .binde(9, it->millisekunden)
         .binde(10, it->id)
-        .binde(11, it->partie);
+        .binde(11, it->partie)
+        .binde(12, it->klasse);
     rc = s.schritt();
     s.zuruecksetzen();
     if (rc == SQLITE_DONE) rc = SQLITE_OK;
@@ -620,14 +629,17 @@ std::vector<Antwort> Auskunft::antworten(const std::string& name, const std::str
   // A file of version 1 (not yet written by this program) has no ids, one
   // of version 2 no games.
   const char* const sql =
-      version_ >= 3   ? "SELECT zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,"
-                        " millisekunden, uid, partie FROM antworten"
+      version_ >= 4   ? "SELECT zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,"
+                        " millisekunden, uid, partie, coalesce(klasse, '') FROM antworten"
+                        " WHERE kind_schluessel(name) = ?1 AND zeit >= ?2 ORDER BY zeit, id"
+      : version_ >= 3 ? "SELECT zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,"
+                        " millisekunden, uid, partie, '' FROM antworten"
                         " WHERE kind_schluessel(name) = ?1 AND zeit >= ?2 ORDER BY zeit, id"
       : version_ >= 2 ? "SELECT zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,"
-                        " millisekunden, uid, 0 FROM antworten"
+                        " millisekunden, uid, 0, '' FROM antworten"
                         " WHERE kind_schluessel(name) = ?1 AND zeit >= ?2 ORDER BY zeit, id"
                       : "SELECT zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,"
-                        " millisekunden, '', 0 FROM antworten"
+                        " millisekunden, '', 0, '' FROM antworten"
                         " WHERE kind_schluessel(name) = ?1 AND zeit >= ?2 ORDER BY zeit, id";
   Anweisung s(db_, sql);
   s.binde(1, kindSchluessel(name)).binde(2, vonTag);
@@ -645,6 +657,7 @@ std::vector<Antwort> Auskunft::antworten(const std::string& name, const std::str
     a.millisekunden = s.zahl(8);
     a.id = s.text(9);
     a.partie = s.zahl(10);
+    a.klasse = s.text(11);
     liste.push_back(std::move(a));
   }
   if (rc != SQLITE_DONE) fehler(rc);

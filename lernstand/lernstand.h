@@ -25,6 +25,9 @@ struct Antwort : BeantworteteAufgabe {
   // The game the answer belongs to (its start in milliseconds since 1970);
   // 0 for answers recorded before games were told apart.
   int64_t partie = 0;
+  // The child's class, as chosen in "Wer spielt?" or fixed for the machine;
+  // empty for answers recorded before classes, or without one.
+  std::string klasse;
 };
 
 // The file's name in the user's data folder.
@@ -33,8 +36,9 @@ inline constexpr const char* kDateiname = "lernstand.sqlite";
 // The schema this program writes; a file of a higher version is left alone,
 // one of a lower version is brought up to it when the first answer comes.
 // Version 2 gave each answer its id and the mark that it reached the server,
-// version 3 the game it belongs to (kept on this machine only).
-inline constexpr int kSchemaVersion = 3;
+// version 3 the game it belongs to (kept on this machine only), version 4
+// the child's class (sent with the answer).
+inline constexpr int kSchemaVersion = 4;
 
 // A new answer id: 128 bits from OpenSSL's random source, in hexadecimal.
 std::string neueAntwortId();

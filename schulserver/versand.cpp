@@ -17,13 +17,24 @@ struct Versand::Zeile {
   bool neueId = false;     // the file gets werte[0] as the new id
   bool vergeben = false;   // the server said a different answer has the id
   std::string ursprung;    // sent from memory: the id the record gave it
+  std::string klasse;      // the child's class; empty: none
 };
 
 namespace {
 
 constexpr const char* kOffen =
-    "SELECT id, uid, zeit, name, art, bereich, aufgabe, loesung, antwort, richtig, millisekunden"
-    " FROM antworten WHERE gesendet = 0 AND id > ?2 ORDER BY id LIMIT ?1";
+    "SELECT id, uid, zeit, name, art, bereich, aufgabe, loesung, antwort, richtig, millisekunden,"
+    " '' FROM antworten WHERE gesendet = 0 AND id > ?2 ORDER BY id LIMIT ?1";
+// A file of version 4 keeps each answer's class.
+constexpr const char* kOffenMitKlasse =
+    "SELECT id, uid, zeit, name, art, bereich, aufgabe, loesung, antwort, richtig, millisekunden,"
+    " coalesce(klasse, '') FROM antworten WHERE gesendet = 0 AND id > ?2 ORDER BY id LIMIT ?1";
+
+// Schema 4: the same with the class of the batch (none: "ohne Klasse").
+constexpr const char* kSendenMitKlasse =
+    "SELECT ergebnis FROM zw_senden($1, nullif($2, ''), $3::timestamptz, $4::uuid[],"
+    " $5::timestamptz[], $6::text[], $7::integer[], $8::integer[], $9::text[], $10::text[],"
+    " $11::text[], $12::boolean[], $13::bigint[])";
 
 // Schema 3: the one function the machines' role may call.
 constexpr const char* kSenden =
@@ -249,7 +260,10 @@ bool Versand::senden(std::vector<Zeile>& zeilen, size_t von, size_t bis) {
   }
   benutzt_ = std::chrono::steady_clock::now();
   const bool funktion = server_.schemaVersion() >= 3;
+  const bool klassen = server_.schemaVersion() >= 4;
   std::vector<std::string> werte{rechner_};
+  // Every row of [von, bis) has the same class (runde()).
+  if (klassen) werte.push_back(zeilen[von].klasse);
   if (funktion) werte.push_back(utc(uhr_ ? uhr_() : std::time(nullptr)));
   for (int s = 0; s < 10; ++s) {
     std::vector<std::string> spalte;
@@ -257,7 +271,10 @@ bool Versand::senden(std::vector<Zeile>& zeilen, size_t von, size_t bis) {
       spalte.push_back(s == 1 && funktion ? mitZone(zeilen[i].werte[1]) : zeilen[i].werte[s]);
     werte.push_back(feldLiteral(spalte));
   }
-  const Ergebnis e = server_.ausfuehren(funktion ? kSenden : kSendenAlt, werte);
+  const Ergebnis e = server_.ausfuehren(klassen    ? kSendenMitKlasse
+                                        : funktion ? kSenden
+                                                   : kSendenAlt,
+                                        werte);
   benutzt_ = std::chrono::steady_clock::now();
   if (!e.ok()) {
     // The server refused the content: the refused answer is found by halves
@@ -310,6 +327,17 @@ bool Versand::senden(std::vector<Zeile>& zeilen, size_t von, size_t bis) {
   return abschliessen(zeilen, von, bis);
 }
 
+// One call carries one class: the rows go in runs of the same class.
+bool Versand::klassenweiseSenden(std::vector<Zeile>& zeilen) {
+  for (size_t von = 0; von < zeilen.size();) {
+    size_t bis = von + 1;
+    while (bis < zeilen.size() && zeilen[bis].klasse == zeilen[von].klasse) ++bis;
+    if (!senden(zeilen, von, bis)) return false;
+    von = bis;
+  }
+  return true;
+}
+
 bool Versand::abschliessen(std::vector<Zeile>& zeilen, size_t von, size_t bis) {
   if (von >= bis) return true;
   if (zeilen[von].ursprung.empty()) return markieren(zeilen, von, bis);
@@ -349,6 +377,7 @@ void Versand::festgehaltenSenden(const Antwort& a) {
     z.werte[7] = a.antwort;
     z.werte[8].assign(1, a.richtig ? 't' : 'f');
     z.werte[9] = std::to_string(a.millisekunden);
+    z.klasse = a.klasse;
     festgehalten_.push_back(std::move(z));
     angestossen_ = true;
   }
@@ -376,7 +405,7 @@ bool Versand::festgehalteneSenden() {
       }
     }
     if (zeilen.empty()) return true;
-    if (!senden(zeilen, 0, zeilen.size())) return false;
+    if (!klassenweiseSenden(zeilen)) return false;
     // What waits for a later round (over the cap) ends this one.
     bool weiter = false;
     for (const Zeile& z : zeilen) weiter = weiter || z.gesendet != kWartet;
@@ -412,7 +441,7 @@ bool Versand::runde() {
   for (;;) {
     std::vector<Zeile> zeilen;
     {
-      Anweisung offen(db_, kOffen);
+      Anweisung offen(db_, version_ >= 4 ? kOffenMitKlasse : kOffen);
       offen.binde(1, int64_t{jeRunde_});
       offen.binde(2, nach);
       int rc = offen.status();
@@ -421,6 +450,7 @@ bool Versand::runde() {
         z.nr = offen.zahl(0);
         for (int i = 0; i < 10; ++i)
           z.werte[i] = i == 8 ? std::string(offen.zahl(9) ? "t" : "f") : offen.text(i + 1);
+        z.klasse = offen.text(11);
         zeilen.push_back(std::move(z));
       }
       if (rc != SQLITE_DONE) {
@@ -467,7 +497,7 @@ bool Versand::runde() {
       std::lock_guard<std::mutex> sperre(mutex_);
       for (const Zeile& z : schon) erledigt_.erase(z.ursprung);
     }
-    if (!senden(zeilen, 0, zeilen.size())) return false;
+    if (!klassenweiseSenden(zeilen)) return false;
     gesendet = true;
   }
   std::lock_guard<std::mutex> sperre(mutex_);

@@ -88,6 +88,7 @@ class Versand {
   // Sends rows [von, bis) and marks them; splits a batch the server refuses
   // whole. False when sending must stop for this round.
   bool senden(std::vector<Zeile>& zeilen, size_t von, size_t bis);
+  bool klassenweiseSenden(std::vector<Zeile>& zeilen);
   bool markieren(const std::vector<Zeile>& zeilen, size_t von, size_t bis);
   // Notes what the server did with rows [von, bis) sent from memory.
   bool abschliessen(std::vector<Zeile>& zeilen, size_t von, size_t bis);

@@ -524,6 +524,10 @@
         <source>Beim Start ließen sich abgelaufene Antworten nicht löschen; beim nächsten Start wird es wieder versucht.</source>
         <translation>At start, answers past their period could not be deleted; the next start tries again.</translation>
     </message>
+    <message>
+        <source>Die Klassenliste der Klasse %1 liegt auf dem Schulserver und gilt für jeden Rechner. Zu Beginn eines Spiels wählt jedes Kind seine Klasse und seinen Namen. Eine andere Klasse wird in der Klassenübersicht gewählt.</source>
+        <translation>The class list of class %1 is on the school server and holds for every computer. At the start of a game each child picks its class and its name. Another class is chosen in the class overview.</translation>
+    </message>
 </context>
 <context>
     <name>Meldung</name>
@@ -1689,6 +1693,10 @@ Mit „Ja“ geht die eine aufgezeichnete Antwort dieses Kindes verloren, mit �
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
+    <message>
+        <source>&amp;Klasse:</source>
+        <translation>&amp;Class:</translation>
+    </message>
 </context>
 <context>
     <name>zw::TLehrerpasswort</name>
@@ -2148,6 +2156,14 @@ Here yellow has won: the yellow chain reaches from top to bottom, and pink canno
     <message>
         <source>Nächste Seite</source>
         <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Welche Klasse? Tippe auf deine Klasse.</source>
+        <translation>Which class? Tap your class.</translation>
+    </message>
+    <message>
+        <source>Andere Klasse</source>
+        <translation>Other class</translation>
     </message>
 </context>
 <context>

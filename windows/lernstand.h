@@ -121,6 +121,9 @@ class TLernstand : public QWidget {
   // How the teacher reaches the server now (role and typed password), while
   // "Schulserver" is chosen and the teacher logged in; else none.
   std::optional<lernstand::Zugang> lehrkraftZugang() const;
+  // The class the server's views are of, as chosen in the class overview;
+  // empty until one is chosen (the first class the teacher's role may see).
+  const std::string& klasseAmServer() const { return klasse_; }
   void AnmeldenClick();
   void KlasseClick();
 
@@ -209,6 +212,7 @@ class TLernstand : public QWidget {
   std::vector<lernstand::Antwort> alle_;
   // The class overview being read from the server (lernstand_schulserver.cpp).
   std::unique_ptr<lernstand::KlassenAbruf> klassenAbruf_;
+  std::string klasse_;
   // A child's record being deleted on the server (lernstand_schulserver.cpp).
   std::unique_ptr<lernstand::ServerAuftrag> loeschAuftrag_;
   // Deletes on the server off the window thread; false when the server is

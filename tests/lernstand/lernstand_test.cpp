@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -179,7 +180,8 @@ TEST(LernstandTest, DateiDerZweitenVersionBekommtDieSpielnummer) {
     Datenbank db;
     ASSERT_EQ(db.oeffnen(o.datei(), SQLITE_OPEN_READWRITE), SQLITE_OK);
     // As the previous version left it.
-    ASSERT_EQ(db.ausfuehren("ALTER TABLE antworten DROP COLUMN partie; PRAGMA user_version = 2;"),
+    ASSERT_EQ(db.ausfuehren("ALTER TABLE antworten DROP COLUMN klasse;"
+                            "ALTER TABLE antworten DROP COLUMN partie; PRAGMA user_version = 2;"),
               SQLITE_OK);
   }
   EXPECT_EQ(Auskunft(o.datei()).antworten("Ali").at(0).partie, 0);
@@ -202,6 +204,77 @@ TEST(LernstandTest, DateiDerZweitenVersionBekommtDieSpielnummer) {
   Anweisung v(db, "PRAGMA user_version");
   ASSERT_EQ(v.schritt(), SQLITE_ROW);
   EXPECT_EQ(v.zahl(0), kSchemaVersion);
+}
+
+// A file of the third version gets the class column in place: every old
+// answer stays as it was (id, game, outbox mark; no class), new answers keep
+// their class, and the same name in two classes is kept apart per answer.
+TEST(LernstandTest, DateiDerDrittenVersionBekommtDieKlasse) {
+  Ordner o;
+  {
+    Aufzeichnung a(o.datei(), uhrNull);
+    for (int i = 0; i < 50; ++i) {
+      Antwort alt = antwort(i % 2 ? "Anna" : "Ben", std::to_string(i), i % 3 == 0);
+      alt.partie = 1765000000000 + i;
+      a.aufzeichnen(alt);
+    }
+  }
+  std::vector<Antwort> vorher;
+  {
+    Datenbank db;
+    ASSERT_EQ(db.oeffnen(o.datei(), SQLITE_OPEN_READWRITE), SQLITE_OK);
+    // As the previous version left it; ten answers had reached the server.
+    ASSERT_EQ(db.ausfuehren("ALTER TABLE antworten DROP COLUMN klasse;"
+                            "UPDATE antworten SET gesendet = 1 WHERE id <= 10;"
+                            "PRAGMA user_version = 3;"),
+              SQLITE_OK);
+  }
+  {
+    Auskunft k(o.datei());
+    for (const char* kind : {"Anna", "Ben"})
+      for (Antwort& a : k.antworten(kind)) vorher.push_back(std::move(a));
+  }
+  ASSERT_EQ(vorher.size(), 50u);
+  {
+    Aufzeichnung a(o.datei(), uhrNull);
+    Antwort neu = antwort("Anna", "7", true);
+    neu.klasse = "2a";
+    a.aufzeichnen(neu);
+    neu.klasse = "4c";
+    neu.id.clear();
+    a.aufzeichnen(neu);
+    EXPECT_EQ(a.zustand(), Zustand::Bereit) << a.hinweis();
+  }
+  Auskunft k(o.datei());
+  std::vector<Antwort> nachher;
+  for (const char* kind : {"Anna", "Ben"})
+    for (Antwort& a : k.antworten(kind)) nachher.push_back(std::move(a));
+  ASSERT_EQ(nachher.size(), 52u);
+  std::vector<std::string> neueKlassen;
+  size_t alte = 0;
+  for (const Antwort& a : nachher) {
+    const auto gleich =
+        std::find_if(vorher.begin(), vorher.end(), [&](const Antwort& v) { return v.id == a.id; });
+    if (gleich == vorher.end()) {
+      neueKlassen.push_back(a.klasse);
+      continue;
+    }
+    ++alte;
+    EXPECT_EQ(a.klasse, "");
+    EXPECT_EQ(a.partie, gleich->partie);
+    EXPECT_EQ(a.antwort, gleich->antwort);
+    EXPECT_EQ(a.richtig, gleich->richtig);
+    EXPECT_EQ(a.zeit, gleich->zeit);
+  }
+  EXPECT_EQ(alte, 50u);
+  std::sort(neueKlassen.begin(), neueKlassen.end());
+  EXPECT_EQ(neueKlassen, (std::vector<std::string>{"2a", "4c"}));
+  EXPECT_EQ(k.ungesendet(), 42);
+  Datenbank db;
+  ASSERT_EQ(db.oeffnen(o.datei(), SQLITE_OPEN_READONLY), SQLITE_OK);
+  Anweisung v(db, "PRAGMA user_version");
+  ASSERT_EQ(v.schritt(), SQLITE_ROW);
+  EXPECT_EQ(v.zahl(0), 4);
 }
 
 TEST(LernstandTest, AntwortIdsSindZufaelligUndVerschieden) {
@@ -320,7 +393,9 @@ TEST(LernstandTest, UnbrauchbareDateiUeberspringtDieAufzeichnung) {
        [](const Ordner& o) {
          Datenbank db;
          db.oeffnen(o.datei(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-         db.ausfuehren("CREATE TABLE antworten(x); PRAGMA user_version = 4;");
+         db.ausfuehren(("CREATE TABLE antworten(x); PRAGMA user_version = " +
+                        std::to_string(kSchemaVersion + 1) + ";")
+                           .c_str());
          return o.datei();
        },
        Zustand::NeuereVersion, "neueren Version"},
