@@ -7,6 +7,7 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -66,9 +67,27 @@ constexpr const char* kSchema3 =
     "ALTER TABLE antworten ADD COLUMN partie INTEGER;"
     "PRAGMA user_version = 3;";
 
+// Version 4: the child's login where the school's directory named the
+// child; older answers and those of a machine without a directory keep NULL
+// and are the child of their name, as before.
+constexpr const char* kSchema4 =
+    "ALTER TABLE antworten ADD COLUMN anmeldung TEXT;"
+    "CREATE INDEX antworten_anmeldung ON antworten(anmeldung, id) WHERE anmeldung IS NOT NULL;"
+    "PRAGMA user_version = 4;";
+
 constexpr const char* kEinfuegen =
     "INSERT INTO antworten(zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,"
-    " millisekunden, uid, partie) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)";
+    " millisekunden, uid, partie, anmeldung)"
+    " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, nullif(?12, ''))";
+
+// A login as the record keeps it: without blanks around it, ASCII letters
+// in lower case (directories compare logins without case).
+std::string anmeldungBereinigt(std::string_view login) {
+  std::string t = ohneRand(login);
+  for (char& c : t)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return t;
+}
 
 Zustand zustandVon(int rc) {
   switch (rc & 0xff) {
@@ -158,6 +177,7 @@ int schemaErneuern(Datenbank& db, int version) {
   if (version < 1) rc = db.ausfuehren(kSchema);
   if (rc == SQLITE_OK && version < 2) rc = db.ausfuehren(kSchema2);
   if (rc == SQLITE_OK && version < 3) rc = db.ausfuehren(kSchema3);
+  if (rc == SQLITE_OK && version < 4) rc = db.ausfuehren(kSchema4);
   if (rc == SQLITE_OK) rc = db.ausfuehren(kKindIndex);
   if (rc != SQLITE_OK || version < 1) return rc;
   // Answers recorded before the ids existed get theirs now.
@@ -410,6 +430,7 @@ void Aufzeichnung::aufzeichnen(const Antwort& antwort) {
   }
   Antwort a = antwort;
   a.name = ohneRand(a.name);
+  a.anmeldung = anmeldungBereinigt(a.anmeldung);
   const int64_t jetzt = uhrMs_ ? uhrMs_() : 0;
   if (wartend_.size() < kHoechstensWartend) {
     wartend_.push_back(a);
@@ -466,7 +487,8 @@ bool Aufzeichnung::nachtragen() {
         .binde(8, int64_t{it->richtig})
         .binde(9, it->millisekunden)
         .binde(10, it->id)
-        .binde(11, it->partie);
+        .binde(11, it->partie)
+        .binde(12, it->anmeldung);
     rc = s.schritt();
     s.zuruecksetzen();
     if (rc == SQLITE_DONE) rc = SQLITE_OK;
@@ -571,22 +593,29 @@ std::vector<std::string> Auskunft::namen() {
 }
 
 std::vector<Antwort> Auskunft::antworten(const std::string& name, const std::string& vonTag) {
-  std::vector<Antwort> liste;
-  if (!lesbar() || version_ == 0) return liste;
+  if (!lesbar() || version_ == 0) return {};
   // A file of version 1 (not yet written by this program) has no ids, one
   // of version 2 no games.
   const char* const sql =
-      version_ >= 3   ? "SELECT zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,"
-                        " millisekunden, uid, partie FROM antworten"
+      version_ >= 4   ? "SELECT zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,"
+                        " millisekunden, uid, partie, coalesce(anmeldung, '') FROM antworten"
+                        " WHERE kind_schluessel(name) = ?1 AND zeit >= ?2 ORDER BY zeit, id"
+      : version_ >= 3 ? "SELECT zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,"
+                        " millisekunden, uid, partie, '' FROM antworten"
                         " WHERE kind_schluessel(name) = ?1 AND zeit >= ?2 ORDER BY zeit, id"
       : version_ >= 2 ? "SELECT zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,"
-                        " millisekunden, uid, 0 FROM antworten"
+                        " millisekunden, uid, 0, '' FROM antworten"
                         " WHERE kind_schluessel(name) = ?1 AND zeit >= ?2 ORDER BY zeit, id"
                       : "SELECT zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,"
-                        " millisekunden, '', 0 FROM antworten"
+                        " millisekunden, '', 0, '' FROM antworten"
                         " WHERE kind_schluessel(name) = ?1 AND zeit >= ?2 ORDER BY zeit, id";
   Anweisung s(db_, sql);
   s.binde(1, kindSchluessel(name)).binde(2, vonTag);
+  return antwortenLesen(s);
+}
+
+std::vector<Antwort> Auskunft::antwortenLesen(Anweisung& s) {
+  std::vector<Antwort> liste;
   int rc = s.status();
   while (s.ok() && (rc = s.schritt()) == SQLITE_ROW) {
     Antwort a;
@@ -601,6 +630,7 @@ std::vector<Antwort> Auskunft::antworten(const std::string& name, const std::str
     a.millisekunden = s.zahl(8);
     a.id = s.text(9);
     a.partie = s.zahl(10);
+    a.anmeldung = s.text(11);
     liste.push_back(std::move(a));
   }
   if (rc != SQLITE_DONE) fehler(rc);
@@ -642,6 +672,71 @@ int64_t Auskunft::ungesendet() {
     return 0;
   }
   return s.zahl(0);
+}
+
+std::vector<Kind> Auskunft::kinder() {
+  std::vector<Kind> kinder;
+  if (!lesbar() || version_ == 0) return kinder;
+  if (version_ < 4) {
+    for (std::string& name : namen()) kinder.push_back({std::move(name), {}});
+    return kinder;
+  }
+  // A login's newest name, and one name per key of the answers without one.
+  Anweisung s(db_,
+              "SELECT name, anmeldung FROM antworten a WHERE anmeldung IS NOT NULL"
+              " AND id = (SELECT max(id) FROM antworten b WHERE b.anmeldung = a.anmeldung)"
+              " UNION ALL"
+              " SELECT name, NULL FROM (SELECT name, min(id) FROM antworten"
+              " WHERE anmeldung IS NULL GROUP BY kind_schluessel(name))");
+  int rc = s.status();
+  while (s.ok() && (rc = s.schritt()) == SQLITE_ROW) kinder.push_back({s.text(0), s.text(1)});
+  if (rc != SQLITE_DONE) {
+    fehler(rc);
+    return {};
+  }
+  std::sort(kinder.begin(), kinder.end(), [](const Kind& a, const Kind& b) {
+    const std::string ka = kindSchluessel(a.name), kb = kindSchluessel(b.name);
+    return ka != kb ? ka < kb : a.anmeldung < b.anmeldung;
+  });
+  return kinder;
+}
+
+std::vector<Antwort> Auskunft::antworten(const Kind& kind, const std::string& vonTag) {
+  if (kind.anmeldung.empty() && version_ >= 4 && lesbar()) {
+    Anweisung s(db_,
+                "SELECT zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,"
+                " millisekunden, uid, partie, '' FROM antworten WHERE anmeldung IS NULL"
+                " AND kind_schluessel(name) = ?1 AND zeit >= ?2 ORDER BY zeit, id");
+    s.binde(1, kindSchluessel(kind.name)).binde(2, vonTag);
+    return antwortenLesen(s);
+  }
+  if (kind.anmeldung.empty()) return antworten(kind.name, vonTag);
+  if (!lesbar() || version_ < 4) return {};
+  Anweisung s(db_,
+              "SELECT zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,"
+              " millisekunden, uid, partie, anmeldung FROM antworten WHERE anmeldung = ?1"
+              " AND zeit >= ?2 ORDER BY zeit, id");
+  s.binde(1, anmeldungBereinigt(kind.anmeldung)).binde(2, vonTag);
+  return antwortenLesen(s);
+}
+
+int Auskunft::loeschen(const Kind& kind) {
+  if (version_ < 4 || !lesbar()) {
+    if (kind.anmeldung.empty()) return loeschen(kind.name);
+    return lesbar() || zustand_ == Zustand::KeineDatei ? 0 : -1;
+  }
+  Anweisung s(db_,
+              kind.anmeldung.empty()
+                  ? "DELETE FROM antworten WHERE anmeldung IS NULL AND kind_schluessel(name) = ?1"
+                  : "DELETE FROM antworten WHERE anmeldung = ?1");
+  s.binde(1,
+          kind.anmeldung.empty() ? kindSchluessel(kind.name) : anmeldungBereinigt(kind.anmeldung));
+  const int rc = s.ok() ? s.schritt() : s.status();
+  if (rc != SQLITE_DONE) {
+    fehler(rc);
+    return -1;
+  }
+  return db_.geaendert();
 }
 
 }  // namespace zw::lernstand
