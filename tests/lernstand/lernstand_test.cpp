@@ -2,6 +2,7 @@
 // a second writer loses nothing, and a file that cannot be used only skips
 // the recording, with a German note.
 #include "lernstand/lernstand.h"
+#include "lernstand/quelle.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -269,6 +270,46 @@ TEST(LernstandTest, AnmeldungIstDerSchluesselDesKindes) {
   EXPECT_EQ(k.antworten(Kind{"Anna S.", "anna2"}).size(), 2u);
   EXPECT_EQ(k.loeschen(Kind{"Ali", ""}), 3);
   EXPECT_EQ(k.kinder().size(), 2u);
+}
+
+// What the Lernstand window reads: one name per child, two children of one
+// shown name told apart by their logins, a renamed child under its newest
+// name with all its answers, and each of them deleted alone.
+TEST(LernstandTest, FensterZeigtJedesKindEinmal) {
+  Ordner o;
+  {
+    Aufzeichnung a(o.datei(), uhrNull);
+    for (const auto& [name, login] :
+         std::vector<std::pair<std::string, std::string>>{{"Anna S.", "anna1"},
+                                                          {"Anna S.", "anna2"},
+                                                          {"Anna S.", "anna2"},
+                                                          {"Ben K.", "ben"},
+                                                          {"Ben M.", "ben"},
+                                                          {"Cem", ""},
+                                                          {"cem", ""}}) {
+      Antwort x = antwort(name, "2");
+      x.anmeldung = login;
+      a.aufzeichnen(x);
+    }
+  }
+  DateiQuelle q(o.datei());
+  EXPECT_EQ(q.namen(),
+            (std::vector<std::string>{"Anna S. (anna1)", "Anna S. (anna2)", "Ben M.", "Cem"}));
+  const struct {
+    const char* name;
+    size_t antworten;
+  } faelle[] = {
+      {"Anna S. (anna1)", 1}, {"Anna S. (anna2)", 2}, {"Ben M.", 2}, {"Cem", 2}, {"CEM", 2},
+      {"Ben K.", 0}};
+  for (const auto& f : faelle) EXPECT_EQ(q.antworten(f.name, "").size(), f.antworten) << f.name;
+  std::vector<std::string> zeilen;
+  for (const KindZeile& z : q.klasse("")) zeilen.push_back(z.name + ":" + std::to_string(z.anzahl));
+  std::sort(zeilen.begin(), zeilen.end());
+  EXPECT_EQ(zeilen, (std::vector<std::string>{"Anna S. (anna1):1", "Anna S. (anna2):2", "Ben M.:2",
+                                              "Cem:2"}));
+  EXPECT_EQ(q.loeschen("Anna S. (anna1)"), 1);
+  EXPECT_EQ(q.namen(), (std::vector<std::string>{"Anna S.", "Ben M.", "Cem"}));
+  EXPECT_EQ(q.antworten("Anna S.", "").size(), 2u);
 }
 
 TEST(LernstandTest, AntwortIdsSindZufaelligUndVerschieden) {
