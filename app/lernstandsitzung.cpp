@@ -609,10 +609,11 @@ void antwortenAufzeichnen(Programm& p) {
     if (!p.aufzeichnung) return;
     // The id is made here, so that the mistakes followed in the game know the
     // answer when the record's read finds it too.
+    // A child the directory named is recorded under its login.
     const lernstand::Antwort a{
         b, lernstand::neueAntwortId(),
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString(),
-        partieImLernstand(p), p.klasse};
+        partieImLernstand(p), p.klasse, verzeichnisAnmeldung(p, b.name)};
     // The record never stops a game: what goes wrong shows as a mark in the
     // game window and as a note in the Lernstand window.
     try {

@@ -28,6 +28,16 @@ struct Antwort : BeantworteteAufgabe {
   // The child's class, as chosen in "Wer spielt?" or fixed for the machine;
   // empty for answers recorded before classes, or without one.
   std::string klasse;
+  // The child's login where the school's directory named the child, else
+  // empty: the record then keys the child by its login instead of its name.
+  std::string anmeldung;
+};
+
+// A child in the record: by its login where the directory named it (the
+// name is then the one recorded last), else by its name's key.
+struct Kind {
+  std::string name;
+  std::string anmeldung;
 };
 
 // The file's name in the user's data folder.
@@ -37,7 +47,8 @@ inline constexpr const char* kDateiname = "lernstand.sqlite";
 // one of a lower version is brought up to it when the first answer comes.
 // Version 2 gave each answer its id and the mark that it reached the server,
 // version 3 the game it belongs to (kept on this machine only), version 4
-// the child's class (sent with the answer).
+// the child's class (sent with the answer) and the child's login from the
+// school's directory.
 inline constexpr int kSchemaVersion = 4;
 
 // A new answer id: 128 bits from OpenSSL's random source, in hexadecimal.
@@ -178,6 +189,15 @@ class Auskunft {
   std::vector<Antwort> antworten(const std::string& name, const std::string& vonTag = {});
   // Deletes everything recorded of this child; the count, or -1 on failure.
   int loeschen(const std::string& name);
+  // The children, each once: one per login (two children of one name are
+  // two, a renamed one is one, shown under its newest name), and one per
+  // name's key for answers without a login; sorted by name.
+  std::vector<Kind> kinder();
+  // The child's answers: with a login every answer of that login, whatever
+  // its name; without, as antworten(name) for the answers without a login.
+  std::vector<Antwort> antworten(const Kind& kind, const std::string& vonTag = {});
+  // Deletes what `antworten(kind)` would read; the count, or -1 on failure.
+  int loeschen(const Kind& kind);
   // The child's answers under the new name; the count, or -1 on failure
   // (no file: nothing to rename, 0).
   int umbenennen(const std::string& alt, const std::string& neu);
@@ -191,6 +211,8 @@ class Auskunft {
  private:
   bool lesbar() const { return zustand_ == Zustand::Bereit && db_.offen(); }
   void fehler(int rc);
+  // The answers a prepared statement reads (the columns of antworten(name)).
+  std::vector<Antwort> antwortenLesen(Anweisung& s);
 
   std::string pfad_;
   Datenbank db_;

@@ -11,8 +11,9 @@
 namespace zw::lernstand {
 
 struct Versand::Zeile {
-  int64_t nr = 0;          // the row in the file
-  std::string werte[10];   // uid, zeit, name, art, bereich, aufgabe, loesung, antwort, richtig, ms
+  int64_t nr = 0;  // the row in the file
+  // uid, zeit, name, art, bereich, aufgabe, loesung, antwort, richtig, ms, the login
+  std::string werte[11];
   int gesendet = kWartet;  // what the file gets
   bool neueId = false;     // the file gets werte[0] as the new id
   bool vergeben = false;   // the server said a different answer has the id
@@ -24,11 +25,13 @@ namespace {
 
 constexpr const char* kOffen =
     "SELECT id, uid, zeit, name, art, bereich, aufgabe, loesung, antwort, richtig, millisekunden,"
-    " '' FROM antworten WHERE gesendet = 0 AND id > ?2 ORDER BY id LIMIT ?1";
-// A file of version 4 keeps each answer's class.
+    " '', '' FROM antworten WHERE gesendet = 0 AND id > ?2 ORDER BY id LIMIT ?1";
+// A file of version 4 keeps each answer's class and, where the school's
+// directory named the child, its login.
 constexpr const char* kOffenMitKlasse =
     "SELECT id, uid, zeit, name, art, bereich, aufgabe, loesung, antwort, richtig, millisekunden,"
-    " coalesce(klasse, '') FROM antworten WHERE gesendet = 0 AND id > ?2 ORDER BY id LIMIT ?1";
+    " coalesce(klasse, ''), coalesce(anmeldung, '') FROM antworten WHERE gesendet = 0 AND id > ?2"
+    " ORDER BY id LIMIT ?1";
 
 // Schema 4: the same with the class of the batch (none: "ohne Klasse").
 constexpr const char* kSendenMitKlasse =
@@ -41,6 +44,13 @@ constexpr const char* kSenden =
     "SELECT ergebnis FROM zw_senden($1, $2::timestamptz, $3::uuid[], $4::timestamptz[],"
     " $5::text[], $6::integer[], $7::integer[], $8::text[], $9::text[], $10::text[],"
     " $11::boolean[], $12::bigint[])";
+
+// Schema 5: with each answer's login (NULL where no directory named the
+// child); over a Kerberos login the server keeps only the connection's own.
+constexpr const char* kSendenMitAnmeldung =
+    "SELECT ergebnis FROM zw_senden($1, nullif($2, ''), $3::timestamptz, $4::uuid[],"
+    " $5::timestamptz[], $6::text[], $7::integer[], $8::integer[], $9::text[], $10::text[],"
+    " $11::text[], $12::boolean[], $13::bigint[], $14::text[])";
 
 // Schemas 1 and 2: one statement carries a whole batch, each column one
 // bound array.
@@ -105,6 +115,21 @@ std::string rechnerName(const std::string& roh) {
   return name.empty() ? std::string("?") : name;
 }
 
+// The logins as an array literal, NULL where an answer has none.
+std::string anmeldungsFeld(const std::vector<std::string>& logins) {
+  std::string t = "{";
+  for (size_t i = 0; i < logins.size(); ++i) {
+    if (i) t += ',';
+    if (logins[i].empty()) {
+      t += "NULL";
+    } else {
+      const std::string eins = feldLiteral({logins[i]});  // {"..."}
+      t += eins.substr(1, eins.size() - 2);
+    }
+  }
+  return t + "}";
+}
+
 int grundVon(const std::string& ergebnis) {
   if (ergebnis == "name") return kAbgelehntName;
   if (ergebnis == "art") return kAbgelehntArt;
@@ -112,6 +137,7 @@ int grundVon(const std::string& ergebnis) {
   if (ergebnis == "zeit") return kAbgelehntZeit;
   if (ergebnis == "dauer") return kAbgelehntDauer;
   if (ergebnis == "text") return kAbgelehntText;
+  if (ergebnis == "anmeldung") return kAbgelehntAnmeldung;
   return kAbgelehnt;
 }
 
@@ -131,6 +157,9 @@ std::string ablehnungsText(int grund) {
       return translate("Lernstand", "die Dauer ist kleiner als 0 oder länger als eine Stunde");
     case kAbgelehntText:
       return translate("Lernstand", "Aufgabe, Lösung oder Antwort ist zu lang oder fehlerhaft");
+    case kAbgelehntAnmeldung:
+      return translate("Lernstand",
+                       "sie ist für ein anderes Kind als das mit seinem Ticket angemeldete");
     case kAbgelehnt:
       return translate("Lernstand", "der Schulserver hat sie nicht angenommen");
     default:
@@ -261,17 +290,19 @@ bool Versand::senden(std::vector<Zeile>& zeilen, size_t von, size_t bis) {
   benutzt_ = std::chrono::steady_clock::now();
   const bool funktion = server_.schemaVersion() >= 3;
   const bool klassen = server_.schemaVersion() >= 4;
+  const bool anmeldung = server_.schemaVersion() >= 5;
   std::vector<std::string> werte{rechner_};
   // Every row of [von, bis) has the same class (runde()).
   if (klassen) werte.push_back(zeilen[von].klasse);
   if (funktion) werte.push_back(utc(uhr_ ? uhr_() : std::time(nullptr)));
-  for (int s = 0; s < 10; ++s) {
+  for (int s = 0; s < (anmeldung ? 11 : 10); ++s) {
     std::vector<std::string> spalte;
     for (size_t i = von; i < bis; ++i)
       spalte.push_back(s == 1 && funktion ? mitZone(zeilen[i].werte[1]) : zeilen[i].werte[s]);
-    werte.push_back(feldLiteral(spalte));
+    werte.push_back(s == 10 ? anmeldungsFeld(spalte) : feldLiteral(spalte));
   }
-  const Ergebnis e = server_.ausfuehren(klassen    ? kSendenMitKlasse
+  const Ergebnis e = server_.ausfuehren(anmeldung  ? kSendenMitAnmeldung
+                                        : klassen  ? kSendenMitKlasse
                                         : funktion ? kSenden
                                                    : kSendenAlt,
                                         werte);
@@ -378,6 +409,7 @@ void Versand::festgehaltenSenden(const Antwort& a) {
     z.werte[8].assign(1, a.richtig ? 't' : 'f');
     z.werte[9] = std::to_string(a.millisekunden);
     z.klasse = a.klasse;
+    z.werte[10] = a.anmeldung;
     festgehalten_.push_back(std::move(z));
     angestossen_ = true;
   }
@@ -451,6 +483,7 @@ bool Versand::runde() {
         for (int i = 0; i < 10; ++i)
           z.werte[i] = i == 8 ? std::string(offen.zahl(9) ? "t" : "f") : offen.text(i + 1);
         z.klasse = offen.text(11);
+        z.werte[10] = offen.text(12);
         zeilen.push_back(std::move(z));
       }
       if (rc != SQLITE_DONE) {

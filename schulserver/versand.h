@@ -37,13 +37,14 @@ namespace zw::lernstand {
 // refused by the server for a reason.
 inline constexpr int kWartet = 0;
 inline constexpr int kGesendet = 1;
-inline constexpr int kAbgelehnt = 2;         // the server refused it (no reason of its own)
-inline constexpr int kAbgelehntName = 3;     // the name: empty, too long, control characters
-inline constexpr int kAbgelehntArt = 4;      // an unknown task kind
-inline constexpr int kAbgelehntBereich = 5;  // an unknown number range
-inline constexpr int kAbgelehntZeit = 6;     // an impossible time
-inline constexpr int kAbgelehntDauer = 7;    // a duration below 0 or over an hour
-inline constexpr int kAbgelehntText = 8;     // task, solution or answer too long or broken
+inline constexpr int kAbgelehnt = 2;           // the server refused it (no reason of its own)
+inline constexpr int kAbgelehntName = 3;       // the name: empty, too long, control characters
+inline constexpr int kAbgelehntArt = 4;        // an unknown task kind
+inline constexpr int kAbgelehntBereich = 5;    // an unknown number range
+inline constexpr int kAbgelehntZeit = 6;       // an impossible time
+inline constexpr int kAbgelehntDauer = 7;      // a duration below 0 or over an hour
+inline constexpr int kAbgelehntText = 8;       // task, solution or answer too long or broken
+inline constexpr int kAbgelehntAnmeldung = 9;  // another child's login than the ticket's
 
 // The German reason for a refusal code; empty for one that is none.
 std::string ablehnungsText(int grund);

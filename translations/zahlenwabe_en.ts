@@ -216,6 +216,14 @@
         <translation>the task, solution or answer is too long or broken</translation>
     </message>
     <message>
+        <source>sie ist für ein anderes Kind als das mit seinem Ticket angemeldete</source>
+        <translation>it is for another child than the one logged in with its ticket</translation>
+    </message>
+    <message>
+        <source>Der Schulserver verlangt die Anmeldung mit Kerberos, aber es gibt kein gültiges Ticket. Bitte neu anmelden; die Antworten werden später gesendet.</source>
+        <translation>The school server asks for a Kerberos login, but there is no valid ticket. Please log in again; the answers will be sent later.</translation>
+    </message>
+    <message>
         <source>der Schulserver hat sie nicht angenommen</source>
         <translation>the school server did not accept them</translation>
     </message>

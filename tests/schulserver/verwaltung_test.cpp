@@ -346,7 +346,7 @@ TEST_F(Verwaltung, AufstiegVonJedemAltenSchema) {
         sqlIn(db, "SELECT count(*), count(*) FILTER (WHERE richtig) FROM antworten");
     const Lauf l = programm(db, "einrichten");
     ASSERT_EQ(l.rc, 0) << l.ausgabe;
-    EXPECT_EQ(sqlIn(db, "SELECT version FROM zw_schema"), "4");
+    EXPECT_EQ(sqlIn(db, "SELECT version FROM zw_schema"), "5");
     EXPECT_EQ(sqlIn(db, "SELECT count(*), count(*) FILTER (WHERE richtig) FROM antworten"), vorher);
     EXPECT_EQ(sqlIn(db,
                     "SELECT count(*) FROM antworten a JOIN klassen k USING (klasse)"
