@@ -280,6 +280,7 @@ TEST(LernstandTest, DateiDerDrittenVersionBekommtDieKlasse) {
   Anweisung v(db, "PRAGMA user_version");
   ASSERT_EQ(v.schritt(), SQLITE_ROW);
   EXPECT_EQ(v.zahl(0), 4);
+}
 
 // Where the school's directory names the child, the record keys it by its
 // login: two children of one shown name are two, a renamed child keeps its
