@@ -478,8 +478,8 @@ void aufzeichnungOeffnen(Programm& p, const QString& datenordner) {
   // record for a start without the server.
   p.serverKlassenliste =
       QDir(ordner).filePath(QString::fromUtf8(lernstand::kServerKlassenlisteDatei)).toStdString();
-  p.klassenlisteAbruf =
-      std::make_unique<lernstand::KlassenlisteAbruf>(zugang, p.serverKlassenliste);
+  p.klassenlisteAbruf = std::make_unique<lernstand::KlassenlisteAbruf>(zugang, p.serverKlassenliste,
+                                                                       datei.toStdString());
   // The file is the outbox: its answers go to the server in the background,
   // the first time at once.
   p.versand = std::make_unique<lernstand::Versand>(

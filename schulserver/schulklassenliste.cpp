@@ -19,6 +19,25 @@ bool klassenlisteVomServer(Schulserver& server, std::vector<std::string>& namen)
   return true;
 }
 
+bool vermerkeVomServer(Schulserver& server, const std::string& klasse,
+                       std::vector<Vermerk>& vermerke) {
+  vermerke.clear();
+  if (!server.verbunden()) return false;
+  if (server.schemaVersion() < 5) return true;
+  const ServerErgebnis e = server.ausfuehren(
+      "SELECT schluessel, neu, extract(epoch FROM bis)::bigint FROM zw_vermerke(nullif($1, ''))",
+      {klasse});
+  if (!e.ok()) return false;
+  for (int i = 0; i < e.zeilen(); ++i) {
+    Vermerk v;
+    v.schluessel = e.text(i, 0);
+    if (!e.leer(i, 1)) v.neu = e.text(i, 1);
+    v.bis = e.zahl(i, 2);
+    vermerke.push_back(std::move(v));
+  }
+  return true;
+}
+
 Schulklassenliste::Schulklassenliste(const Zugang& zugang) {
   server_.verbinden(zugang);
   lesen();
@@ -101,7 +120,16 @@ Klassenliste::Ergebnis Schulklassenliste::entfernen(const std::string& name,
   if (klassenlisteFinden(namen_, name) < 0) return Ergebnis::NichtDa;
   if (!bereit()) return Ergebnis::Server;
   const ServerErgebnis e =
-      lernstandLoeschen && server_.schemaVersion() >= 3
+      lernstandLoeschen && server_.schemaVersion() >= 5
+          ? server_.ausfuehren(
+                // A note for the machines that still hold its answers.
+                "WITH k AS (DELETE FROM klassenliste WHERE schluessel = $1 RETURNING klasse),"
+                " v AS (INSERT INTO zw_geloescht(klasse, schluessel, bis)"
+                " SELECT klasse, $1, now() FROM k"
+                " ON CONFLICT ON CONSTRAINT zw_geloescht_pkey DO UPDATE SET bis = excluded.bis)"
+                " DELETE FROM antworten WHERE schluessel = $1",
+                {kindSchluessel(name)})
+      : lernstandLoeschen && server_.schemaVersion() >= 3
           ? server_.ausfuehren(
                 "WITH k AS (DELETE FROM klassenliste WHERE schluessel = $1)"
                 " DELETE FROM antworten WHERE schluessel = $1",
@@ -133,8 +161,9 @@ size_t Schulklassenliste::antworten(const std::string& name) const {
 
 // --- KlassenlisteAbruf ------------------------------------------------------
 
-KlassenlisteAbruf::KlassenlisteAbruf(Zugang zugang, std::string datei) {
-  faden_ = std::thread([this, zugang = std::move(zugang), datei = std::move(datei)] {
+KlassenlisteAbruf::KlassenlisteAbruf(Zugang zugang, std::string datei, std::string lernstand) {
+  faden_ = std::thread([this, zugang = std::move(zugang), datei = std::move(datei),
+                        lernstand = std::move(lernstand)] {
     Schulserver server;
     server.abbruchSetzen(&abbruch_);
     std::vector<std::string> namen;
@@ -146,6 +175,9 @@ KlassenlisteAbruf::KlassenlisteAbruf(Zugang zugang, std::string datei) {
         fehler = server.fehler();
       else if (!klassenlisteSchreiben(datei, namen))
         fehler = ServerFehler::Sonstiges;
+      std::vector<Vermerk> vermerke;
+      if (!lernstand.empty() && vermerkeVomServer(server, {}, vermerke))
+        vermerkeAnwenden(lernstand, vermerke);
     }
     {
       std::lock_guard<std::mutex> sperre(mutex_);

@@ -6,6 +6,8 @@
 
 #include "common/uebersetzbar.h"
 #include "lernstand/lernstand.h"
+#include "lernstand/vermerke.h"
+#include "schulserver/schulklassenliste.h"
 
 namespace zw::lernstand {
 
@@ -14,6 +16,7 @@ struct Versand::Zeile {
   std::string werte[10];   // uid, zeit, name, art, bereich, aufgabe, loesung, antwort, richtig, ms
   int gesendet = kWartet;  // what the file gets
   bool neueId = false;     // the file gets werte[0] as the new id
+  bool geloescht = false;  // the child was deleted since: the row goes from the file
 };
 
 namespace {
@@ -199,16 +202,18 @@ bool Versand::markieren(const std::vector<Zeile>& zeilen, size_t von, size_t bis
   {
     Anweisung markieren(db_, "UPDATE antworten SET gesendet = ?2 WHERE id = ?1");
     Anweisung neueId(db_, "UPDATE antworten SET uid = ?2 WHERE id = ?1 AND gesendet = 0");
+    Anweisung loeschen(db_, "DELETE FROM antworten WHERE id = ?1");
     if (rc == SQLITE_OK) rc = markieren.status();
     if (rc == SQLITE_OK) rc = neueId.status();
+    if (rc == SQLITE_OK) rc = loeschen.status();
     for (size_t i = von; rc == SQLITE_OK && i < bis; ++i) {
       const Zeile& z = zeilen[i];
-      Anweisung& a = z.neueId ? neueId : markieren;
-      if (!z.neueId && z.gesendet == kWartet) continue;
+      Anweisung& a = z.geloescht ? loeschen : z.neueId ? neueId : markieren;
+      if (!z.geloescht && !z.neueId && z.gesendet == kWartet) continue;
       a.binde(1, z.nr);
-      if (z.neueId)
+      if (z.neueId && !z.geloescht)
         a.binde(2, z.werte[0]);
-      else
+      else if (!z.geloescht)
         a.binde(2, int64_t{z.gesendet});
       rc = a.schritt();
       a.zuruecksetzen();
@@ -234,15 +239,38 @@ bool Versand::markieren(const std::vector<Zeile>& zeilen, size_t von, size_t bis
   return true;
 }
 
-bool Versand::senden(std::vector<Zeile>& zeilen, size_t von, size_t bis) {
-  if (von >= bis) return true;
-  if (!server_.verbunden() && !server_.verbinden(zugang_)) {
+bool Versand::verbinden() {
+  if (server_.verbunden() || server_.verbinden(zugang_)) return true;
+  std::lock_guard<std::mutex> sperre(mutex_);
+  stand_.fehler = server_.fehler();
+  stand_.detail = server_.detail();
+  stand_.meldung = server_.meldung();
+  return false;
+}
+
+bool Versand::vermerkeAnwenden() {
+  if (!verbinden()) return false;
+  benutzt_ = std::chrono::steady_clock::now();
+  std::vector<Vermerk> vermerke;
+  if (!vermerkeVomServer(server_, {}, vermerke)) {
     std::lock_guard<std::mutex> sperre(mutex_);
     stand_.fehler = server_.fehler();
     stand_.detail = server_.detail();
     stand_.meldung = server_.meldung();
     return false;
   }
+  if (!lernstand::vermerkeAnwenden(db_, vermerke)) {
+    std::lock_guard<std::mutex> sperre(mutex_);
+    stand_.fehler = ServerFehler::Keiner;
+    stand_.detail = "outbox locked";
+    return false;
+  }
+  return true;
+}
+
+bool Versand::senden(std::vector<Zeile>& zeilen, size_t von, size_t bis) {
+  if (von >= bis) return true;
+  if (!verbinden()) return false;
   benutzt_ = std::chrono::steady_clock::now();
   const bool funktion = server_.schemaVersion() >= 3;
   std::vector<std::string> werte{rechner_};
@@ -293,6 +321,9 @@ bool Versand::senden(std::vector<Zeile>& zeilen, size_t von, size_t bis) {
         // a new one (in the next round).
         z.werte[0] = neueAntwortId();
         z.neueId = true;
+      } else if (ergebnis == "geloescht") {
+        // The child was deleted with its answers after this one.
+        z.geloescht = true;
       } else if (ergebnis == "zuviel" || ergebnis == "rechner") {
         // Waits for a later round.
       } else {
@@ -326,6 +357,7 @@ bool Versand::runde() {
     }
   }
   bool gesendet = false;
+  bool vermerkeGelesen = false;
   // Rows left waiting (over the cap, a new id) come in the next round.
   int64_t nach = 0;
   for (;;) {
@@ -351,6 +383,14 @@ bool Versand::runde() {
       }
     }
     if (zeilen.empty()) break;
+    // Before the first answer goes: the server's notes of deleted and
+    // renamed children change the file, then the waiting answers are read
+    // again.
+    if (!vermerkeGelesen) {
+      if (!vermerkeAnwenden()) return false;
+      vermerkeGelesen = true;
+      continue;
+    }
     nach = zeilen.back().nr;
     if (!senden(zeilen, 0, zeilen.size())) return false;
     gesendet = true;

@@ -1,18 +1,17 @@
 #pragma once
 // Sending the Lernstand file's answers to the school's server in the
-// background: the file is the outbox. A thread of its own sends at start,
-// at once when nudged after an answer, and every `abstand`; each round sends
-// in batches through the server's zw_senden() (which checks every answer and
-// says for each whether it is stored, was there already, or why not) and
-// marks an answer only after the server committed it. An answer the server
-// refuses is marked refused with the reason and never holds back the others
-// (a batch the server refuses whole is split until the refused one is
-// found); one whose id a different answer took first goes again under a new
-// id; one over the server's cap for the hour waits for a later round. The
-// connection is opened to send and closed after `leerlauf` without work.
-// Nothing here waits on the caller's thread except the destructor, which
-// ends a connection attempt or statement in flight within a tenth of a
-// second.
+// background: the file is the outbox. Before a round's first answer goes,
+// the server's notes of children deleted or renamed there are applied to
+// the file; an answer the server refuses as a deleted child's is deleted. A thread of its own sends
+// at start, at once when nudged after an answer, and every `abstand`; each round sends in batches
+// through the server's zw_senden() (which checks every answer and says for each whether it is
+// stored, was there already, or why not) and marks an answer only after the server committed it. An
+// answer the server refuses is marked refused with the reason and never holds back the others (a
+// batch the server refuses whole is split until the refused one is found); one whose id a different
+// answer took first goes again under a new id; one over the server's cap for the hour waits for a
+// later round. The connection is opened to send and closed after `leerlauf` without work. Nothing
+// here waits on the caller's thread except the destructor, which ends a connection attempt or
+// statement in flight within a tenth of a second.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -77,6 +76,11 @@ class Versand {
   // whole. False when sending must stop for this round.
   bool senden(std::vector<Zeile>& zeilen, size_t von, size_t bis);
   bool markieren(const std::vector<Zeile>& zeilen, size_t von, size_t bis);
+  // Connects if not connected; false with the reason in stand_.
+  bool verbinden();
+  // Reads the server's notes of deleted and renamed children and applies
+  // them to the file; false when the server or the file refused.
+  bool vermerkeAnwenden();
 
   const std::string datei_;
   const Zugang zugang_;
