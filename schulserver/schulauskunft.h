@@ -33,6 +33,8 @@ class Schulauskunft : public Quelle {
   int loeschen(const std::string& name) override;
   std::vector<KindZeile> klasse(const std::string& vonTag) override;
   std::string hinweis() const override { return serverFehlerText(server_.fehler()); }
+  // "Auf dem Schulserver: …" with the period set there (schema 5 on).
+  std::string aufbewahrung() override;
 
  private:
   // Connects once, for Spaeter; false when the server cannot be used.
