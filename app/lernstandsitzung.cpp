@@ -557,8 +557,8 @@ void aufzeichnungOeffnen(Programm& p, const QString& datenordner) {
       QDir(ordner).filePath(QString::fromUtf8(lernstand::kServerKlassenlisteDatei)).toStdString();
   p.serverKlassen =
       QDir(ordner).filePath(QString::fromUtf8(lernstand::kServerKlassenDatei)).toStdString();
-  p.klassenlisteAbruf =
-      std::make_unique<lernstand::KlassenlisteAbruf>(zugang, p.serverKlassenliste, p.serverKlassen);
+  p.klassenlisteAbruf = std::make_unique<lernstand::KlassenlisteAbruf>(
+      zugang, p.serverKlassenliste, p.serverKlassen, datei.toStdString());
   // The file is the outbox: its answers go to the server in the background,
   // the first time at once.
   p.versand = std::make_unique<lernstand::Versand>(

@@ -329,6 +329,7 @@ $f$;
 --   gleich     already there with the same content (sent before)
 --   vergeben   the id is taken by a different answer: send it under a new id
 --   zuviel     this name has reached its answers for the hour: send it later
+--   geloescht  the child was deleted with its answers after this one (version 5)
 --   name, art, bereich, zeit, dauer, text, rechner: refused, for that value.
 CREATE OR REPLACE FUNCTION zw_senden(
     p_rechner text, p_rechnerzeit timestamptz, p_id uuid[], p_zeit timestamptz[],
@@ -777,6 +778,9 @@ BEGIN
              OR char_length(e.aufgabe) > 100 OR char_length(e.loesung) > 40
              OR char_length(e.antwort) > 40
              OR e.aufgabe || e.loesung || e.antwort ~ '[\u0001-\u001f\u007f-\u009f]' THEN 'text'
+        -- A child deleted since (zw_geloescht, version 5).
+        WHEN EXISTS (SELECT FROM zw_geloescht d WHERE d.klasse = k_id
+                       AND d.schluessel = e.schluessel AND e.zeit < d.bis) THEN 'geloescht'
       END AS grund
       FROM e
   ), z AS (
@@ -1110,6 +1114,9 @@ BEGIN
              OR char_length(e.aufgabe) > 100 OR char_length(e.loesung) > 40
              OR char_length(e.antwort) > 40
              OR e.aufgabe || e.loesung || e.antwort ~ '[\u0001-\u001f\u007f-\u009f]' THEN 'text'
+        -- A child deleted since (zw_geloescht, below).
+        WHEN EXISTS (SELECT FROM zw_geloescht d WHERE d.klasse = k_id
+                       AND d.schluessel = e.schluessel AND e.zeit < d.bis) THEN 'geloescht'
       END AS grund
       FROM e
   ), z AS (
@@ -1215,6 +1222,143 @@ BEGIN
                  current_schema());
 END
 $$;
+
+-- Version 5: deletion periods and notes
+--
+-- How long the server keeps an answer, the same rule as the machines'
+-- Aufbewahrung= (zahlenwabe-schulserver aufbewahrung sets it): months after
+-- the answer's day (the same day N months on, or that month's last day where
+-- it is shorter), or until 31 July of the N-th school year after the
+-- answer's (school years begin on 1 August); both NULL: unlimited. The days
+-- are the server's. zw_aufraeumen() deletes what is past (a daily timer runs
+-- zahlenwabe-schulserver aufraeumen).
+ALTER TABLE zw_grenzen ADD COLUMN IF NOT EXISTS aufbewahrung_monate integer
+  CHECK (aufbewahrung_monate BETWEEN 1 AND 1200);
+ALTER TABLE zw_grenzen ADD COLUMN IF NOT EXISTS aufbewahrung_schuljahre integer
+  CHECK (aufbewahrung_schuljahre BETWEEN 0 AND 100);
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT FROM pg_constraint WHERE conname = 'zw_grenzen_eine_frist') THEN
+    ALTER TABLE zw_grenzen ADD CONSTRAINT zw_grenzen_eine_frist
+      CHECK (aufbewahrung_monate IS NULL OR aufbewahrung_schuljahre IS NULL);
+  END IF;
+END
+$$;
+
+-- Children deleted with their answers from a class list: an answer given
+-- before `bis` that a machine sends later is refused (zw_senden answers
+-- "geloescht"), and every machine deletes the child's answers given before
+-- it from its own file. Renamed children are noted in zw_umbenannt. Both
+-- notes go with the deletion period (zw_aufraeumen).
+CREATE TABLE IF NOT EXISTS zw_geloescht (
+  klasse integer NOT NULL REFERENCES klassen ON DELETE CASCADE,
+  schluessel text NOT NULL,
+  bis timestamptz NOT NULL,
+  PRIMARY KEY (klasse, schluessel)
+);
+
+-- The answers past their period are found by their time.
+CREATE INDEX IF NOT EXISTS antworten_wann ON antworten(wann);
+
+-- The first day whose answers are kept on `heute`; NULL: unlimited.
+CREATE OR REPLACE FUNCTION zw_aufbewahrt_ab(heute date) RETURNS date
+LANGUAGE plpgsql STABLE AS $f$
+DECLARE
+  monate integer;
+  schuljahre integer;
+  ab date;
+BEGIN
+  SELECT min(g.aufbewahrung_monate), min(g.aufbewahrung_schuljahre) INTO monate, schuljahre
+    FROM zw_grenzen g;
+  IF monate IS NOT NULL THEN
+    -- The same day N months back; where that month is too short for
+    -- today's day, its last days are past already: the first of the next.
+    ab := (heute - make_interval(months => monate))::date;
+    IF extract(day FROM ab) < extract(day FROM heute) THEN
+      ab := ab + 1;
+    END IF;
+    RETURN ab;
+  END IF;
+  IF schuljahre IS NOT NULL THEN
+    RETURN make_date(extract(year FROM heute)::integer
+                     - CASE WHEN extract(month FROM heute) >= 8 THEN 0 ELSE 1 END
+                     - schuljahre, 8, 1);
+  END IF;
+  RETURN NULL;
+END
+$f$;
+
+-- Deletes the answers and the notes past the period on `heute`; the counts
+-- follow (the triggers). Returns the answers and the notes deleted.
+CREATE OR REPLACE FUNCTION zw_aufraeumen(heute date DEFAULT current_date)
+RETURNS TABLE(geloeschte_antworten bigint, geloeschte_vermerke bigint)
+LANGUAGE plpgsql AS $f$
+DECLARE
+  ab date := zw_aufbewahrt_ab(heute);
+  n bigint := 0;
+  m bigint := 0;
+  v bigint;
+BEGIN
+  IF ab IS NOT NULL THEN
+    DELETE FROM antworten a WHERE a.wann < ab::timestamptz;
+    GET DIAGNOSTICS n = ROW_COUNT;
+    DELETE FROM zw_geloescht d WHERE d.bis < ab::timestamptz;
+    GET DIAGNOSTICS m = ROW_COUNT;
+    DELETE FROM zw_umbenannt u WHERE u.bis < ab::timestamptz;
+    GET DIAGNOSTICS v = ROW_COUNT;
+    m := m + v;
+  END IF;
+  RETURN QUERY SELECT n, m;
+END
+$f$;
+
+-- What a machine applies to its own file before it sends: the deleted and
+-- the renamed children of its class (`p_klasse` as in zw_senden; NULL or an
+-- unknown name: "ohne Klasse"). `neu` NULL: deleted; else the new name.
+-- `bis`: the answers given before it.
+CREATE OR REPLACE FUNCTION zw_vermerke(p_klasse text)
+RETURNS TABLE(schluessel text, neu text, bis timestamptz)
+LANGUAGE sql STABLE SECURITY DEFINER AS $f$
+  WITH k AS (SELECT coalesce((SELECT k.klasse FROM klassen k WHERE k.name = btrim(p_klasse)), 0)
+                    AS klasse)
+  SELECT d.schluessel, NULL::text, d.bis FROM zw_geloescht d, k WHERE d.klasse = k.klasse
+  UNION ALL
+  SELECT u.schluessel, u.name, u.bis FROM zw_umbenannt u, k WHERE u.klasse = k.klasse
+  ORDER BY 3, 1
+$f$;
+
+DO $$
+DECLARE
+  praefix text := (SELECT min(praefix) FROM zw_schule);
+  t text;
+BEGIN
+  EXECUTE format('GRANT EXECUTE ON FUNCTION zw_vermerke(text) TO %I', praefix || '_kind');
+  ALTER TABLE zw_geloescht ENABLE ROW LEVEL SECURITY;
+  DROP POLICY IF EXISTS lehrkraft ON zw_geloescht;
+  DROP POLICY IF EXISTS schulleitung ON zw_geloescht;
+  EXECUTE format('CREATE POLICY lehrkraft ON zw_geloescht TO %I'
+                 ' USING (klasse = ANY ((SELECT zw_meine_klassen())::integer[]) OR current_user = %L)'
+                 ' WITH CHECK (klasse = ANY ((SELECT zw_meine_klassen())::integer[])'
+                 ' OR current_user = %L)', praefix || '_lehrkraft', praefix || '_lehrkraft',
+                 praefix || '_lehrkraft');
+  EXECUTE format('CREATE POLICY schulleitung ON zw_geloescht TO %I USING (true) WITH CHECK (true)',
+                 praefix || '_schulleitung');
+  FOREACH t IN ARRAY ARRAY[praefix || '_lehrkraft', praefix || '_schulleitung'] LOOP
+    EXECUTE format('GRANT SELECT, INSERT, UPDATE, DELETE ON zw_geloescht TO %I', t);
+  END LOOP;
+  EXECUTE format('ALTER FUNCTION zw_vermerke(text) SET search_path = %I, pg_temp',
+                 current_schema());
+  EXECUTE format('ALTER FUNCTION zw_aufbewahrt_ab(date) SET search_path = %I, pg_temp',
+                 current_schema());
+  EXECUTE format('ALTER FUNCTION zw_aufraeumen(date) SET search_path = %I, pg_temp',
+                 current_schema());
+  -- The answers' days are the server's, as in the counts.
+  EXECUTE format('ALTER FUNCTION zw_aufraeumen(date) SET TimeZone = %L',
+                 current_setting('TimeZone'));
+END
+$$;
+REVOKE ALL ON zw_geloescht FROM PUBLIC;
+REVOKE ALL ON FUNCTION zw_vermerke(text), zw_aufbewahrt_ab(date), zw_aufraeumen(date) FROM PUBLIC;
 
 UPDATE zw_schema SET version = 5 WHERE version < 5;
 

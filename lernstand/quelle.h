@@ -46,6 +46,9 @@ class Quelle {
   virtual std::vector<KindZeile> klasse(const std::string& vonTag) = 0;
   // What is wrong, in German; empty when reading works.
   virtual std::string hinweis() const = 0;
+  // How long this source keeps an answer, a German sentence, where it has a
+  // period of its own (the school's server); read on the reading thread.
+  virtual std::string aufbewahrung() { return {}; }
 };
 
 // The overview made from answers (oldest first), ordered.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "common/uebersetzbar.h"
+#include "lernstand/aufbewahrung.h"
+
 namespace zw::lernstand {
 
 Schulauskunft::Schulauskunft(const Zugang& zugang, const std::atomic<bool>* abbruch) {
@@ -17,6 +20,23 @@ void Schulauskunft::ersteKlasse() {
 }
 
 Schulauskunft::Schulauskunft(const Zugang& zugang, Spaeter) : zugang_(zugang), versucht_(false) {}
+
+std::string Schulauskunft::aufbewahrung() {
+  if (!bereit() || server_.schemaVersion() < 5) return {};
+  const Ergebnis e = server_.ausfuehren(
+      "SELECT min(aufbewahrung_monate), min(aufbewahrung_schuljahre) FROM zw_grenzen");
+  if (!e.ok() || e.zeilen() != 1) return {};
+  Aufbewahrung a;
+  if (!e.leer(0, 0))
+    a = {Aufbewahrung::Art::Monate, static_cast<int>(e.zahl(0, 0))};
+  else if (!e.leer(0, 1))
+    a = {Aufbewahrung::Art::Schuljahre, static_cast<int>(e.zahl(0, 1))};
+  if (a.art == Aufbewahrung::Art::Unbegrenzt)
+    return translate("Lernstand",
+                     "Auf dem Schulserver – Aufbewahrung: unbegrenzt (eine Frist legt "
+                     "„zahlenwabe-schulserver aufbewahrung“ fest).");
+  return formatText(translate("Lernstand", "Auf dem Schulserver – %1"), {aufbewahrungText(a)});
+}
 
 bool Schulauskunft::bereit() {
   if (!versucht_) {

@@ -36,6 +36,8 @@ class Schulauskunft : public Quelle {
   int loeschen(const std::string& name) override;
   std::vector<KindZeile> klasse(const std::string& vonTag) override;
   std::string hinweis() const override { return serverFehlerText(server_.fehler()); }
+  // "Auf dem Schulserver: …" with the period set there (schema 5 on).
+  std::string aufbewahrung() override;
 
   // The classes this role may see (schema 4; none before), the newest
   // first and "ohne Klasse" last.

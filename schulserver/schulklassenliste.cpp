@@ -19,6 +19,26 @@ bool klassenlisteVomServer(Schulserver& server, std::vector<std::string>& namen)
   return true;
 }
 
+bool vermerkeVomServer(Schulserver& server, const std::string& klasse,
+                       std::vector<Vermerk>& vermerke) {
+  vermerke.clear();
+  if (!server.verbunden()) return false;
+  if (server.schemaVersion() < 5) return true;
+  const ServerErgebnis e = server.ausfuehren(
+      "SELECT schluessel, neu, extract(epoch FROM bis)::bigint FROM zw_vermerke(nullif($1, ''))",
+      {klasse});
+  if (!e.ok()) return false;
+  for (int i = 0; i < e.zeilen(); ++i) {
+    Vermerk v;
+    v.schluessel = e.text(i, 0);
+    if (!e.leer(i, 1)) v.neu = e.text(i, 1);
+    v.bis = e.zahl(i, 2);
+    vermerke.push_back(std::move(v));
+  }
+  return true;
+}
+
+
 bool klassenVomServer(Schulserver& server, std::vector<Schulklasse>& klassen) {
   if (!server.verbunden() || server.schemaVersion() < 4) return false;
   const ServerErgebnis e = server.ausfuehren(
@@ -159,7 +179,18 @@ Klassenliste::Ergebnis Schulklassenliste::entfernen(const std::string& name,
   if (klassenlisteFinden(namen_, name) < 0) return Ergebnis::NichtDa;
   if (!bereit()) return Ergebnis::Server;
   const ServerErgebnis e =
-      server_.schemaVersion() >= 4
+      server_.schemaVersion() >= 5 && lernstandLoeschen
+          ? server_.ausfuehren(
+                // A note for the machines that still hold its answers.
+                "WITH c AS (SELECT klasse FROM klassen WHERE name = $2),"
+                " k AS (DELETE FROM klassenliste WHERE klasse = (SELECT klasse FROM c)"
+                " AND schluessel = $1 RETURNING klasse),"
+                " v AS (INSERT INTO zw_geloescht(klasse, schluessel, bis)"
+                " SELECT klasse, $1, now() FROM k"
+                " ON CONFLICT ON CONSTRAINT zw_geloescht_pkey DO UPDATE SET bis = excluded.bis)"
+                " DELETE FROM antworten WHERE klasse = (SELECT klasse FROM c) AND schluessel = $1",
+                {kindSchluessel(name), klasse_})
+      : server_.schemaVersion() >= 4
           ? server_.ausfuehren(
                 lernstandLoeschen
                     ? "WITH c AS (SELECT klasse FROM klassen WHERE name = $2),"
@@ -209,9 +240,10 @@ size_t Schulklassenliste::antworten(const std::string& name) const {
 
 // --- KlassenlisteAbruf ------------------------------------------------------
 
-KlassenlisteAbruf::KlassenlisteAbruf(Zugang zugang, std::string datei, std::string klassenDatei) {
+KlassenlisteAbruf::KlassenlisteAbruf(Zugang zugang, std::string datei, std::string klassenDatei,
+                                     std::string lernstand) {
   faden_ = std::thread([this, zugang = std::move(zugang), datei = std::move(datei),
-                        klassenDatei = std::move(klassenDatei)] {
+                        klassenDatei = std::move(klassenDatei), lernstand = std::move(lernstand)] {
     Schulserver server;
     server.abbruchSetzen(&abbruch_);
     std::vector<std::string> namen;
@@ -230,6 +262,11 @@ KlassenlisteAbruf::KlassenlisteAbruf(Zugang zugang, std::string datei, std::stri
         else if (!klassenSchreiben(klassenDatei, klassen))
           fehler = ServerFehler::Sonstiges;
       }
+      // The notes of every class the record has answers of.
+      if (!lernstand.empty())
+        vermerkeAnwenden(lernstand, [&server](const std::string& klasse, std::vector<Vermerk>& v) {
+          return vermerkeVomServer(server, klasse, v);
+        });
     }
     {
       std::lock_guard<std::mutex> sperre(mutex_);

@@ -11,6 +11,7 @@
 
 #include "lernstand/klassen.h"
 #include "lernstand/klassenliste.h"
+#include "lernstand/vermerke.h"
 #include "schulserver/schulserver.h"
 
 namespace zw::lernstand {
@@ -21,6 +22,13 @@ inline constexpr const char* kServerKlassenlisteDatei = "klassenliste_schulserve
 // The names of the class list on a connected server (sorted by key); false
 // when the server refused or knows no class list (schema version 1).
 bool klassenlisteVomServer(Schulserver& server, std::vector<std::string>& namen);
+
+// The server's notes of the children deleted with their answers or renamed
+// in the class `klasse` (empty: the answers without a class), oldest first;
+// false when the server refused. A server before schema 5 keeps none (true,
+// none).
+bool vermerkeVomServer(Schulserver& server, const std::string& klasse,
+                       std::vector<Vermerk>& vermerke);
 
 // The class list on the server, changed with the teacher's role: renaming a
 // child renames its answers on the server, removing deletes them if chosen
@@ -64,11 +72,14 @@ bool klassenVomServer(Schulserver& server, std::vector<Schulklasse>& klassen);
 // to `datei` (readable by its owner only; the old file stays when the server
 // cannot be reached or refuses), every class's children in one list; from
 // schema 4 also the classes with their lists to `klassenDatei`, when given.
-// Nothing waits on the caller's thread except the destructor, which ends a
-// read in flight within a tenth of a second.
+// With a `lernstand` file, the server's notes of deleted and renamed
+// children are applied to it as well. Nothing waits on the caller's thread
+// except the destructor, which ends a read in flight within a tenth of a
+// second.
 class KlassenlisteAbruf {
  public:
-  KlassenlisteAbruf(Zugang zugang, std::string datei, std::string klassenDatei = {});
+  KlassenlisteAbruf(Zugang zugang, std::string datei, std::string klassenDatei = {},
+                    std::string lernstand = {});
   ~KlassenlisteAbruf();
   KlassenlisteAbruf(const KlassenlisteAbruf&) = delete;
   KlassenlisteAbruf& operator=(const KlassenlisteAbruf&) = delete;

@@ -7,6 +7,8 @@
 
 #include "common/uebersetzbar.h"
 #include "lernstand/lernstand.h"
+#include "lernstand/vermerke.h"
+#include "schulserver/schulklassenliste.h"
 
 namespace zw::lernstand {
 
@@ -19,6 +21,7 @@ struct Versand::Zeile {
   bool vergeben = false;   // the server said a different answer has the id
   std::string ursprung;    // sent from memory: the id the record gave it
   std::string klasse;      // the child's class; empty: none
+  bool geloescht = false;  // the child was deleted since: the row goes from the file
 };
 
 namespace {
@@ -242,10 +245,19 @@ bool Versand::markieren(const std::vector<Zeile>& zeilen, size_t von, size_t bis
   {
     Anweisung markieren(db_, "UPDATE antworten SET gesendet = ?2 WHERE id = ?1");
     Anweisung neueId(db_, "UPDATE antworten SET uid = ?2 WHERE id = ?1 AND gesendet = 0");
+    Anweisung loeschen(db_, "DELETE FROM antworten WHERE id = ?1");
     if (rc == SQLITE_OK) rc = markieren.status();
     if (rc == SQLITE_OK) rc = neueId.status();
+    if (rc == SQLITE_OK) rc = loeschen.status();
     for (size_t i = von; rc == SQLITE_OK && i < bis; ++i) {
       const Zeile& z = zeilen[i];
+      if (z.geloescht) {
+        loeschen.binde(1, z.nr);
+        rc = loeschen.schritt();
+        loeschen.zuruecksetzen();
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        continue;
+      }
       if (z.neueId) {
         neueId.binde(1, z.nr).binde(2, z.werte[0]);
         rc = neueId.schritt();
@@ -278,15 +290,41 @@ bool Versand::markieren(const std::vector<Zeile>& zeilen, size_t von, size_t bis
   return true;
 }
 
+bool Versand::verbinden() {
+  if (server_.verbunden() || server_.verbinden(zugang_)) return true;
+  std::lock_guard<std::mutex> sperre(mutex_);
+  stand_.fehler = server_.fehler();
+  stand_.detail = server_.detail();
+  stand_.meldung = server_.meldung();
+  return false;
+}
+
+bool Versand::vermerkeAnwenden() {
+  if (!verbinden()) return false;
+  benutzt_ = std::chrono::steady_clock::now();
+  // The notes of every class the file has answers of.
+  for (const std::string& klasse : lernstand::klassenDerAntworten(db_)) {
+    std::vector<Vermerk> vermerke;
+    if (!vermerkeVomServer(server_, klasse, vermerke)) {
+      std::lock_guard<std::mutex> sperre(mutex_);
+      stand_.fehler = server_.fehler();
+      stand_.detail = server_.detail();
+      stand_.meldung = server_.meldung();
+      return false;
+    }
+    if (!lernstand::vermerkeAnwenden(db_, vermerke, klasse)) {
+      std::lock_guard<std::mutex> sperre(mutex_);
+      stand_.fehler = ServerFehler::Keiner;
+      stand_.detail = "outbox locked";
+      return false;
+    }
+  }
+  return true;
+}
+
 bool Versand::senden(std::vector<Zeile>& zeilen, size_t von, size_t bis) {
   if (von >= bis) return true;
-  if (!server_.verbunden() && !server_.verbinden(zugang_)) {
-    std::lock_guard<std::mutex> sperre(mutex_);
-    stand_.fehler = server_.fehler();
-    stand_.detail = server_.detail();
-    stand_.meldung = server_.meldung();
-    return false;
-  }
+  if (!verbinden()) return false;
   benutzt_ = std::chrono::steady_clock::now();
   const bool funktion = server_.schemaVersion() >= 3;
   const bool klassen = server_.schemaVersion() >= 4;
@@ -346,6 +384,9 @@ bool Versand::senden(std::vector<Zeile>& zeilen, size_t von, size_t bis) {
         z.werte[0] = neueAntwortId();
         z.neueId = true;
         z.vergeben = true;
+      } else if (ergebnis == "geloescht") {
+        // The child was deleted with its answers after this one.
+        z.geloescht = true;
       } else if (ergebnis == "zuviel" || ergebnis == "rechner") {
         // Waits for a later round.
       } else {
@@ -379,6 +420,12 @@ bool Versand::abschliessen(std::vector<Zeile>& zeilen, size_t von, size_t bis) {
     const auto it = std::find_if(festgehalten_.begin(), festgehalten_.end(),
                                  [&](const Zeile& f) { return f.ursprung == z.ursprung; });
     if (it == festgehalten_.end()) continue;
+    if (z.geloescht) {
+      // A deleted child's: not kept; should the file take it later, the
+      // server refuses it again and it goes from there.
+      festgehalten_.erase(it);
+      continue;
+    }
     if (z.gesendet == kWartet) {
       // Over the cap, or under a new id: again in a later round.
       it->werte[0] = z.werte[0];
@@ -468,6 +515,7 @@ bool Versand::runde() {
     }
   }
   bool gesendet = false;
+  bool vermerkeGelesen = false;
   // Rows left waiting (over the cap, a new id) come in the next round.
   int64_t nach = 0;
   for (;;) {
@@ -495,6 +543,14 @@ bool Versand::runde() {
       }
     }
     if (zeilen.empty()) break;
+    // Before the first answer goes: the server's notes of deleted and
+    // renamed children change the file, then the waiting answers are read
+    // again.
+    if (!vermerkeGelesen) {
+      if (!vermerkeAnwenden()) return false;
+      vermerkeGelesen = true;
+      continue;
+    }
     nach = zeilen.back().nr;
     // Answers the file took from memory after they were sent from there get
     // the mark (and id) that sending left; those not yet sent go from here.

@@ -13,6 +13,9 @@
 // Answers the record holds in memory because its disk is full go to the
 // server straight from memory; when the file takes them later, they are
 // marked as that sending left them, so that each reaches the server once.
+// Before a round's first answer goes, the server's notes of children
+// deleted or renamed there are applied to the file; an answer the server
+// refuses as a deleted child's is deleted.
 // Nothing here waits on the caller's thread except the destructor, which
 // ends a connection attempt or statement in flight within a tenth of a
 // second.
@@ -95,6 +98,11 @@ class Versand {
   bool abschliessen(std::vector<Zeile>& zeilen, size_t von, size_t bis);
   // Sends what the record holds in memory; false when sending must stop.
   bool festgehalteneSenden();
+  // Connects if not connected; false with the reason in stand_.
+  bool verbinden();
+  // Reads the server's notes of deleted and renamed children and applies
+  // them to the file; false when the server or the file refused.
+  bool vermerkeAnwenden();
 
   const std::string datei_;
   const Zugang zugang_;

@@ -308,6 +308,14 @@
         <translation>Retention: unlimited (kauz.cfg sets no period).</translation>
     </message>
     <message>
+        <source>Auf dem Schulserver – %1</source>
+        <translation>On the school server – %1</translation>
+    </message>
+    <message>
+        <source>Auf dem Schulserver – Aufbewahrung: unbegrenzt (eine Frist legt „zahlenwabe-schulserver aufbewahrung“ fest).</source>
+        <translation>On the school server – Retention: unlimited (“zahlenwabe-schulserver aufbewahrung” sets a period).</translation>
+    </message>
+    <message>
         <source>Aufbewahrung: Jede Antwort wird einen Monat nach ihrem Tag gelöscht.</source>
         <translation>Retention: each answer is deleted one month after its day.</translation>
     </message>

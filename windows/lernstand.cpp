@@ -287,6 +287,7 @@ void TLernstand::lesen() {
   struct Gelesen {
     std::vector<std::string> namen;
     std::string hinweis;
+    std::string aufbewahrung;
   };
   const auto gelesen = std::make_shared<Gelesen>();
   const int auftrag = ++lesenAuftrag_;
@@ -295,11 +296,13 @@ void TLernstand::lesen() {
       [quelle = auskunft_, gelesen] {
         gelesen->namen = quelle->namen();
         gelesen->hinweis = quelle->hinweis();
+        gelesen->aufbewahrung = quelle->aufbewahrung();
       },
       [this, gelesen, auftrag, klasse, vorher] {
         // A newer read replaces this one.
         if (auftrag != lesenAuftrag_) return;
         leseHinweis_ = gelesen->hinweis;
+        quellenAufbewahrung_ = q(gelesen->aufbewahrung);
         Kind->clear();
         for (const std::string& name :
              namenSortieren(lernstand::anzeigeNamen(gelesen->namen, klasse)))
@@ -462,6 +465,7 @@ void TLernstand::hinweisZeigen() {
   QStringList datenschutz;
   if (!gesperrtGrund_.isEmpty()) datenschutz << gesperrtGrund_;
   if (const QString frist = umgebung_->aufbewahrung(); !frist.isEmpty()) datenschutz << frist;
+  if (!quellenAufbewahrung_.isEmpty()) datenschutz << quellenAufbewahrung_;
   Datenschutz->setText(datenschutz.join(QLatin1Char('\n')));
   Datenschutz->setVisible(!datenschutz.isEmpty());
 }

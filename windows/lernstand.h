@@ -208,6 +208,9 @@ class TLernstand : public QWidget {
   int kindAuftrag_ = 0;
   // What the last read found wrong; the child whose answers are in alle_.
   std::string leseHinweis_;
+  // The period of the source read (the school's server's), shown beside
+  // this machine's.
+  QString quellenAufbewahrung_;
   std::optional<std::string> kindGelesen_;
   std::vector<lernstand::Antwort> alle_;
   // The class overview being read from the server (lernstand_schulserver.cpp).

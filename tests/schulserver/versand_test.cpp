@@ -657,6 +657,161 @@ TEST(VersandTest, WartendeAntwortenFolgenDerUmbenennung) {
       " DELETE FROM klassenliste WHERE schluessel = 'olaf'");
 }
 
+// The answers of a child in a file, by name as written.
+int64_t inDerDatei(const std::string& datei, const std::string& name) {
+  Datenbank db;
+  if (db.oeffnen(datei, SQLITE_OPEN_READONLY) != SQLITE_OK) return -1;
+  Anweisung s(db, "SELECT count(*) FROM antworten WHERE name = ?1");
+  s.binde(1, name);
+  return s.schritt() == SQLITE_ROW ? s.zahl(0) : -1;
+}
+
+// Two machines of one class. Thomas answered 50 times on each, Anna 10 and
+// 20 times; machine A sent, machine B was off. The teacher renames Thomas
+// to Tom and deletes Anna with her answers; Tom answers 50 more times on A.
+// When B comes back, the server holds Tom 150 and no Anna, and neither file
+// holds an answer of Anna or one under the old name.
+TEST(VersandTest, GeloeschtesUndUmbenanntesKindAufJedemRechner) {
+  server().sql(
+      "DELETE FROM klassenliste WHERE schluessel IN ('thomas', 'tom', 'anna');"
+      " INSERT INTO klassenliste(schluessel, name) VALUES ('thomas', 'Thomas'), ('anna', 'Anna')");
+  Ordner o;
+  const std::string a = o.datei("a.sqlite"), b = o.datei("b.sqlite");
+  for (const auto& [name, anzahl] : {std::pair<std::string, int>{"Thomas", 50}, {"Anna", 10}}) {
+    Sender s(a, anzahl, name);
+    EXPECT_EQ(s.zeile(), "aufgezeichnet");
+    EXPECT_EQ(s.zeile(), "gesendet");
+    EXPECT_EQ(s.ende(), 0);
+  }
+  {
+    // B records without a server.
+    Aufzeichnung aufzeichnung(b, steadyMs);
+    for (int i = 0; i < 50; ++i) aufzeichnung.aufzeichnen(antwort("Thomas", i));
+    for (int i = 0; i < 20; ++i) aufzeichnung.aufzeichnen(antwort("Anna", i));
+  }
+  EXPECT_EQ(aufDemServer("Thomas"), 50);
+  EXPECT_EQ(aufDemServer("Anna"), 10);
+
+  Schulklassenliste lehrkraft(server().lehrkraft());
+  ASSERT_TRUE(lehrkraft.bereit());
+  ASSERT_EQ(lehrkraft.umbenennen("Thomas", "Tom"), Klassenliste::Ergebnis::Ok);
+  ASSERT_EQ(lehrkraft.entfernen("Anna", true), Klassenliste::Ergebnis::Ok);
+  {
+    Sender s(a, 50, "Tom");
+    EXPECT_EQ(s.zeile(), "aufgezeichnet");
+    EXPECT_EQ(s.zeile(), "gesendet");
+    EXPECT_EQ(s.ende(), 0);
+  }
+  EXPECT_EQ(aufDemServer("Tom"), 100);
+  {
+    // B is back: it reads the notes before it sends.
+    Sender s(b, 0, "B");
+    EXPECT_EQ(s.zeile(), "aufgezeichnet");
+    EXPECT_EQ(s.zeile(), "gesendet");
+    EXPECT_EQ(s.ende(), 0);
+  }
+  EXPECT_EQ(aufDemServer("Tom"), 150);
+  EXPECT_EQ(server().sql("SELECT count(*) FROM antworten WHERE schluessel IN ('anna', 'thomas')"),
+            "0");
+  EXPECT_EQ(server().sql("SELECT coalesce(sum(anzahl), 0) FROM antworten_je_kind"
+                         " WHERE schluessel = 'anna'"),
+            "0");
+  for (const std::string& datei : {a, b}) {
+    SCOPED_TRACE(datei);
+    EXPECT_EQ(inDerDatei(datei, "Anna"), 0);
+    EXPECT_EQ(inDerDatei(datei, "Thomas"), 0);
+    EXPECT_EQ(Auskunft(datei).ungesendet(), 0);
+  }
+  EXPECT_EQ(inDerDatei(a, "Tom"), 100);
+  EXPECT_EQ(inDerDatei(b, "Tom"), 50);
+  server().sql(
+      "DELETE FROM antworten WHERE schluessel = 'tom'; DELETE FROM zw_umbenannt;"
+      " DELETE FROM zw_geloescht; DELETE FROM klassenliste WHERE schluessel = 'tom'");
+}
+
+// What the sending function says to an answer of a deleted child: refused
+// when given before the deletion in the same class, stored when given after
+// it (a new child of that name) or in another class; a machine that meets
+// the refusal deletes the answer from its file.
+TEST(VersandTest, SendenVerweigertAntwortenGeloeschterKinder) {
+  server().sql(
+      "INSERT INTO klassen(name) VALUES ('7z') ON CONFLICT DO NOTHING;"
+      " INSERT INTO zw_geloescht(klasse, schluessel, bis) VALUES"
+      " (0, 'lina', '2026-12-14 10:00:00+00')");
+  Schulserver kind;
+  ASSERT_TRUE(kind.verbinden(server().kind()));
+  struct Fall {
+    const char* klasse;
+    const char* name;
+    const char* zeit;
+    const char* ergebnis;
+  };
+  for (const Fall& f : {Fall{"", "Lina", "2026-12-14 09:59:59+00", "geloescht"},
+                        Fall{"", " LINA", "2026-12-01 08:00:00+00", "geloescht"},
+                        Fall{"", "Lina", "2026-12-14 10:00:00+00", "neu"},
+                        Fall{"7z", "Lina", "2026-12-14 09:00:00+00", "neu"},
+                        Fall{"", "Linus", "2026-12-14 09:00:00+00", "neu"}}) {
+    SCOPED_TRACE(std::string(f.klasse) + "/" + f.name + "/" + f.zeit);
+    const Ergebnis e = kind.ausfuehren(
+        "SELECT ergebnis FROM zw_senden('pc-l', nullif($1, ''), '2026-12-20 00:00:00+00',"
+        " ARRAY[gen_random_uuid()], ARRAY[$3::timestamptz], ARRAY[$2], ARRAY[100], ARRAY[1],"
+        " ARRAY['1 + 1 ='], ARRAY['2'], ARRAY['2'], ARRAY[true], ARRAY[5::bigint])",
+        {f.klasse, f.name, f.zeit});
+    ASSERT_TRUE(e.ok()) << kind.detail();
+    EXPECT_EQ(e.text(0, 0), f.ergebnis);
+  }
+  // A note that reaches the server only after the machine read the notes:
+  // the machine's answers given before it are refused and leave its file.
+  Ordner o;
+  {
+    Aufzeichnung a(o.datei(), steadyMs);
+    for (int i = 0; i < 3; ++i) a.aufzeichnen(antwort("Lina", i));
+    a.aufzeichnen(antwort("Linus", 0));
+  }
+  server().sql(
+      "ALTER FUNCTION zw_vermerke(text) RENAME TO zw_vermerke_weg;"
+      " CREATE FUNCTION zw_vermerke(p_klasse text)"
+      " RETURNS TABLE(schluessel text, neu text, bis timestamptz)"
+      " LANGUAGE sql AS 'SELECT NULL::text, NULL::text, NULL::timestamptz WHERE false';"
+      " GRANT EXECUTE ON FUNCTION zw_vermerke(text) TO zw_kind");
+  {
+    Versand versand(o.datei(), server().kind(), "pc-l", uhr, 100ms);
+    ASSERT_TRUE(warten([&] { return Auskunft(o.datei()).ungesendet() == 0; }));
+  }
+  server().sql(
+      "DROP FUNCTION zw_vermerke(text);"
+      " ALTER FUNCTION zw_vermerke_weg(text) RENAME TO zw_vermerke");
+  EXPECT_EQ(inDerDatei(o.datei(), "Lina"), 0);
+  EXPECT_EQ(inDerDatei(o.datei(), "Linus"), 1);
+  EXPECT_EQ(aufDemServer("Lina"), 2);  // the two given after the deletion or in 7z
+  server().sql(
+      "DELETE FROM antworten WHERE schluessel IN ('lina', 'linus'); DELETE FROM zw_geloescht");
+}
+
+// A machine that reads the class list (at start, in the background) applies
+// the notes as well, before its sender runs.
+TEST(VersandTest, KlassenlisteBringtDieVermerkeMit) {
+  Ordner o;
+  {
+    Aufzeichnung a(o.datei(), steadyMs);
+    for (int i = 0; i < 4; ++i) a.aufzeichnen(antwort(i % 2 ? "Mia" : "Max", i));
+  }
+  server().sql(
+      "INSERT INTO zw_geloescht(klasse, schluessel, bis) VALUES (0, 'mia', now());"
+      " INSERT INTO zw_umbenannt(klasse, schluessel, name, bis) VALUES (0, 'max', 'Maximilian',"
+      " now())");
+  {
+    KlassenlisteAbruf abruf(server().kind(), o.datei("klassenliste.txt"), o.datei());
+    abruf.warten();
+    EXPECT_EQ(abruf.fehler(), ServerFehler::Keiner);
+  }
+  EXPECT_EQ(inDerDatei(o.datei(), "Mia"), 0);
+  EXPECT_EQ(inDerDatei(o.datei(), "Max"), 0);
+  EXPECT_EQ(inDerDatei(o.datei(), "Maximilian"), 2);
+  EXPECT_EQ(Auskunft(o.datei()).ungesendet(), 2);
+  server().sql("DELETE FROM zw_geloescht; DELETE FROM zw_umbenannt");
+}
+
 }  // namespace
 }  // namespace zw::lernstand
 
