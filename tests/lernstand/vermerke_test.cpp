@@ -10,6 +10,8 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "lernstand/lernstand.h"
 
@@ -146,6 +148,44 @@ TEST_F(VermerkeTest, GesperrteDateiBleibtUnveraendert) {
   EXPECT_TRUE(vermerkeAnwenden((ordner_ / "keine.sqlite").string(),
                                {{"anna", std::nullopt, sekunden("2027-01-01 00:00:00")}}));
   EXPECT_FALSE(fs::exists(ordner_ / "keine.sqlite"));
+}
+
+// The notes are the server's per class: a note of 4c deletes 4c's Anna and
+// leaves 2a's, and the record's classes are each asked for their notes once
+// (answers without a class as "").
+TEST_F(VermerkeTest, VermerkeGeltenFuerIhreKlasse) {
+  fs::remove_all(ordner_);
+  fs::create_directories(ordner_);
+  {
+    Aufzeichnung a(datei_, [] { return int64_t{0}; });
+    for (const auto& [name, klasse] : std::vector<std::pair<std::string, std::string>>{
+             {"Anna", "2a"}, {"Anna", "4c"}, {"Anna", ""}, {"Ben", "4c"}}) {
+      Antwort x = antwort(name, "2026-12-01 08:00:00");
+      x.klasse = klasse;
+      a.aufzeichnen(x);
+    }
+  }
+  std::map<std::string, int> gefragt;
+  const VermerkeHolen holen = [&](const std::string& klasse, std::vector<Vermerk>& v) {
+    ++gefragt[klasse];
+    if (klasse == "4c")
+      v = {{"anna", std::nullopt, sekunden("2026-12-02 00:00:00")},
+           {"ben", "Benjamin", sekunden("2026-12-02 00:00:00")}};
+    return true;
+  };
+  Datenbank db;
+  ASSERT_EQ(db.oeffnen(datei_, SQLITE_OPEN_READWRITE), SQLITE_OK);
+  VermerkeAngewandt angewandt;
+  ASSERT_TRUE(vermerkeAnwenden(db, holen, &angewandt));
+  EXPECT_EQ(angewandt.geloescht, 1);
+  EXPECT_EQ(angewandt.umbenannt, 1);
+  EXPECT_EQ(gefragt, (std::map<std::string, int>{{"", 1}, {"2a", 1}, {"4c", 1}}));
+  Anweisung s(db, "SELECT group_concat(name || '/' || coalesce(klasse, '-'), ',') FROM"
+                  " (SELECT name, klasse FROM antworten ORDER BY id)");
+  ASSERT_EQ(s.schritt(), SQLITE_ROW);
+  EXPECT_EQ(s.text(0), "Anna/2a,Anna/-,Benjamin/4c");
+  // A class whose notes cannot be read: false, and the others stay.
+  EXPECT_FALSE(vermerkeAnwenden(db, [](const std::string&, std::vector<Vermerk>&) { return false; }));
 }
 
 }  // namespace

@@ -801,7 +801,7 @@ TEST(VersandTest, KlassenlisteBringtDieVermerkeMit) {
       " INSERT INTO zw_umbenannt(klasse, schluessel, name, bis) VALUES (0, 'max', 'Maximilian',"
       " now())");
   {
-    KlassenlisteAbruf abruf(server().kind(), o.datei("klassenliste.txt"), o.datei());
+    KlassenlisteAbruf abruf(server().kind(), o.datei("klassenliste.txt"), {}, o.datei());
     abruf.warten();
     EXPECT_EQ(abruf.fehler(), ServerFehler::Keiner);
   }
