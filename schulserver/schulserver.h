@@ -19,7 +19,7 @@ namespace zw::lernstand {
 // used: a machine then adds its answers itself, the views go by the name as
 // written; on version 1 the class overview counts the answers themselves,
 // and the class list stays on the machines.
-inline constexpr int kServerSchemaVersion = 4;
+inline constexpr int kServerSchemaVersion = 5;
 // The longest wait for a connection, in seconds: a larger or missing
 // connect_timeout in the connection string is cut to this.
 inline constexpr int kVerbindenSekunden = 3;
@@ -131,7 +131,7 @@ class Schulserver {
   Ergebnis ausfuehren(const char* sql, const std::vector<std::string>& werte = {});
 
   ServerFehler fehler() const { return fehler_; }
-  // The server's schema version once connected (1 to 3), else 0.
+  // The server's schema version once connected (1 to 5), else 0.
   int schemaVersion() const { return version_; }
   // libpq's or the server's own text of the last failure (for the log).
   const std::string& detail() const { return detail_; }
