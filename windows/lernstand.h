@@ -125,6 +125,9 @@ class TLernstand : public QWidget {
   void passwortGewaehlt();
   // A child's record was deleted.
   void geloescht(const QString& name);
+  // "Wochenplan…" was pressed, the teacher logged in at the server
+  // (lehrkraftZugang() says how to reach it).
+  void wochenplanGewaehlt();
 
  private:
   const Aenderungsrecht* recht_ = nullptr;
@@ -154,6 +157,7 @@ class TLernstand : public QWidget {
   QLineEdit* Passwort = nullptr;
   QPushButton* Anmelden = nullptr;
   QPushButton* Klasse = nullptr;
+  QPushButton* WochenplanKnopf = nullptr;
   QLabel* ServerStatus = nullptr;
   TKlassenuebersicht* Uebersicht = nullptr;
 

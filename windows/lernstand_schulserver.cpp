@@ -47,6 +47,9 @@ void TLernstand::schulserverEinrichten(QVBoxLayout* haupt) {
     zeile->addWidget(w);
   zeile->addStretch();
   zeile->addWidget(Klasse);
+  WochenplanKnopf = new QPushButton(tr("Woc&henplan…"), this);
+  WochenplanKnopf->setObjectName(QStringLiteral("WochenplanKnopf"));
+  zeile->addWidget(WochenplanKnopf);
   haupt->addLayout(zeile);
   ServerStatus = new QLabel(this);
   ServerStatus->setObjectName(QStringLiteral("ServerStatus"));
@@ -62,6 +65,9 @@ void TLernstand::schulserverEinrichten(QVBoxLayout* haupt) {
   connect(Anmelden, &QPushButton::clicked, this, [this] { AnmeldenClick(); });
   connect(Passwort, &QLineEdit::returnPressed, Anmelden, &QPushButton::click);
   connect(Klasse, &QPushButton::clicked, this, [this] { KlasseClick(); });
+  connect(WochenplanKnopf, &QPushButton::clicked, this, [this] {
+    if (schulserverGewaehlt()) emit wochenplanGewaehlt();
+  });
 }
 
 bool TLernstand::schulserverGewaehlt() const {
@@ -192,6 +198,9 @@ void TLernstand::serverStatusZeigen() {
     if (l->buddy() == Rolle || l->buddy() == Passwort) l->setVisible(anmelden);
   for (QWidget* w : std::initializer_list<QWidget*>{Rolle, Passwort, Anmelden})
     w->setVisible(anmelden);
+  // The week plan is kept on the server only, by the teacher logged in.
+  WochenplanKnopf->setVisible(Quelle->currentIndex() == 1);
+  WochenplanKnopf->setEnabled(schulserverGewaehlt());
   QStringList teile;
   if (Quelle->currentIndex() == 1 && passwort_.empty() && !schulserver.verbindung.empty())
     teile << tr("Bitte mit der Rolle der Lehrkraft und ihrem Passwort am Schulserver anmelden.");
