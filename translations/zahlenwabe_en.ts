@@ -2078,6 +2078,10 @@ Here yellow has won: the yellow chain reaches from top to bottom, and pink canno
         <source>Das Zahlenwabe-Team, Freiburg, im Dezember 2026</source>
         <translation>The Zahlenwabe team, Freiburg, December 2026</translation>
     </message>
+    <message>
+        <source>%1 – Wochenplan</source>
+        <translation>%1 – week plan</translation>
+    </message>
 </context>
 <context>
     <name>zw::TWerSpielt</name>
