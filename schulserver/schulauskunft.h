@@ -2,7 +2,9 @@
 // The teacher's view of the school's server: every machine's answers, read
 // and deleted with the teacher's role (zw_lehrkraft) and typed password.
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,6 +34,8 @@ class Schulauskunft : public Quelle {
   std::vector<Antwort> antworten(const std::string& name, const std::string& vonTag) override;
   int loeschen(const std::string& name) override;
   std::vector<KindZeile> klasse(const std::string& vonTag) override;
+  // One statement for the class (what the role may read), not one a child.
+  std::vector<Antwort> klassenAntworten(const std::string& vonTag) override;
   std::string hinweis() const override { return serverFehlerText(server_.fehler()); }
 
  private:
@@ -73,7 +77,10 @@ class ServerAuftrag {
 class KlassenAbruf {
  public:
   using Fertig = std::function<void(std::vector<KindZeile> zeilen, std::string hinweis)>;
-  KlassenAbruf(Zugang zugang, std::string vonTag, Fertig fertig);
+  // With `heute`, the rows come with their reasons for help and levels
+  // (hilfeErgaenzen, from the answers since hilfeBeginn(heute)).
+  KlassenAbruf(Zugang zugang, std::string vonTag, Fertig fertig,
+               std::optional<std::chrono::year_month_day> heute = std::nullopt);
   ~KlassenAbruf();
   KlassenAbruf(const KlassenAbruf&) = delete;
   KlassenAbruf& operator=(const KlassenAbruf&) = delete;

@@ -1661,6 +1661,14 @@ Mit „Ja“ geht die eine aufgezeichnete Antwort dieses Kindes verloren, mit �
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
+    <message>
+        <source>Stand</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>braucht Hilfe</source>
+        <translation>needs help</translation>
+    </message>
 </context>
 <context>
     <name>zw::TLehrerpasswort</name>
@@ -1983,6 +1991,10 @@ This child&apos;s one recorded answer will be lost.</translation>
     <message>
         <source>Woc&amp;henplan…</source>
         <translation>Wee&amp;k plan…</translation>
+    </message>
+    <message>
+        <source>&amp;Verlauf über 12 Wochen…</source>
+        <translation>Last &amp;12 weeks…</translation>
     </message>
 </context>
 <context>
@@ -2477,6 +2489,41 @@ Here yellow has won: the yellow chain reaches from top to bottom, and pink canno
     <message>
         <source>Der Wochenplan ist entfernt.</source>
         <translation>The week plan is removed.</translation>
+    </message>
+</context>
+<context>
+    <name>zw::TWochenverlauf</name>
+    <message>
+        <source>Verlauf über 12 Wochen</source>
+        <translation>The last 12 weeks</translation>
+    </message>
+    <message>
+        <source>Woche ab</source>
+        <translation>Week from</translation>
+    </message>
+    <message>
+        <source>Aufgaben</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>richtig</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>Stand je Aufgabenart</source>
+        <translation>Level per task kind</translation>
+    </message>
+    <message>
+        <source>Wochen</source>
+        <translation>Weeks</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>%1 – die letzten %2 Wochen</source>
+        <translation>%1 – the last %2 weeks</translation>
     </message>
 </context>
 </TS>

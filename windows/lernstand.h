@@ -59,6 +59,8 @@ class TLernstand : public QWidget {
   void ExportClick();
   void UebungsblattClick();
   void LoeschenClick();
+  // The chosen child's last 12 weeks in a window of their own.
+  void VerlaufClick();
   // Deletes the child's record, asked and answered "Ja".
   void loeschen(const std::string& name);
 
@@ -149,6 +151,7 @@ class TLernstand : public QWidget {
   QPushButton* Uebungsblatt = nullptr;
   QPushButton* Loeschen = nullptr;
   QPushButton* KlassenlisteKnopf = nullptr;
+  QPushButton* Verlauf = nullptr;
   QPushButton* PasswortKnopf = nullptr;
   QPushButton* Schliessen = nullptr;
   QLabel* Meldung = nullptr;

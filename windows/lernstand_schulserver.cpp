@@ -138,7 +138,10 @@ void TLernstand::KlasseClick() {
   };
   const std::optional<lernstand::Zugang> zugang = lehrkraftZugang();
   if (!zugang) {
-    zeigen(auskunft_->klasse(vonTag));
+    std::vector<lernstand::KindZeile> zeilen = auskunft_->klasse(vonTag);
+    lernstand::hilfeErgaenzen(zeilen, auskunft_->klassenAntworten(lernstand::hilfeBeginn(ymd)),
+                              ymd);
+    zeigen(zeilen);
     return;
   }
   // The server is read on a thread of its own; the window says it waits.
@@ -156,7 +159,8 @@ void TLernstand::KlasseClick() {
               if (hinweis.empty()) zeigen(zeilen);
             },
             Qt::QueuedConnection);
-      });
+      },
+      ymd);
 }
 
 bool TLernstand::amServerLoeschen(const std::string& name) {
