@@ -39,6 +39,7 @@
 #include "windows/spielfeld.h"
 #include "windows/titelbild.h"
 #include "windows/werspielt.h"
+#include "windows/wochenplan.h"
 
 namespace zw {
 
@@ -754,6 +755,17 @@ void lernstandFensterVerbinden(Programm& p, TLernstand* fenster) {
                        if (fenster->isVisible()) fenster->lesen();
                      });
   }
+  // The week plan window, made once and kept with the Lernstand window.
+  QObject::connect(fenster, &TLernstand::wochenplanGewaehlt, fenster, [fenster] {
+    const std::optional<lernstand::Zugang> zugang = fenster->lehrkraftZugang();
+    if (!zugang) return;
+    auto* plan = fenster->findChild<TWochenplan*>(QStringLiteral("Wochenplan"));
+    if (!plan) {
+      plan = new TWochenplan(fenster);
+      plan->setObjectName(QStringLiteral("Wochenplan"));
+    }
+    plan->oeffnen(*zugang, fenster->heute(), fenster);
+  });
   fenster->schulserver = schulserverZugang(p);
   QObject::connect(fenster, &TLernstand::aufzeichnenGeaendert, fenster, [&p](bool ein) {
     if (!p.aufzeichnung || !p.aufzeichnungGesperrt.empty()) return;

@@ -38,6 +38,7 @@ class Netzsitzung;
 class Suchantwort;
 class Spielsuche;
 class Verzeichnisabfrage;
+class Wochenplansitzung;
 
 struct Programm : Programmdaten {
   // Command line (without the program name).
@@ -120,6 +121,10 @@ struct Programm : Programmdaten {
   // directory, or when it neither answered nor had an answer kept).
   QPointer<Verzeichnisabfrage> Verzeichnis;
   std::optional<verzeichnis::Auskunft> verzeichnisAuskunft;
+  // The machine's class, handed in (else Klasse= in kauz.cfg), and the week
+  // plan read for it from the school's server.
+  std::string klasse;
+  QPointer<Wochenplansitzung> Wochenplan;
 
   // The windows and sessions the program made (fensterErzeugen,
   // fensterVerbinden), owned here and released the last made first: by

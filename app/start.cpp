@@ -15,6 +15,7 @@
 #include "app/programm.h"
 #include "app/spielsuche.h"
 #include "app/verzeichnissitzung.h"
+#include "app/wochenplansitzung.h"
 #include "sockets/netzspiel.h"
 #include "sockets/netzsuche.h"
 #include "platform/modal.h"
@@ -338,6 +339,7 @@ void fensterVerbinden(Programm& p) {
   }
   if (p.Titelbild) titelVerbinden(p);
   lernstandVerbinden(p);
+  if (p.Titelbild) wochenplanVerbinden(p);
   if (p.Einstell) einstellungenVerbinden(p);
 }
 

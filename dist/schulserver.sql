@@ -1360,6 +1360,136 @@ $$;
 REVOKE ALL ON zw_geloescht FROM PUBLIC;
 REVOKE ALL ON FUNCTION zw_vermerke(text), zw_aufbewahrt_ab(date), zw_aufraeumen(date) FROM PUBLIC;
 
+-- ---------------------------------------------------------------------------
+-- Version 5: the week plan
+--
+-- What a class, or a single child of it, practises until an end date: the
+-- task kinds and number ranges in their order, with a goal for each (so many
+-- tasks, a share right in the last answers, or a level). One plan per class
+-- (schluessel '') and one per child at most; a child's own plan stands in for
+-- its class's. The teacher keeps the plans of her classes (row-level
+-- security, as the answers); a machine reads its class's plan only through
+-- zw_wochenplan(), with the class and the child's name.
+CREATE TABLE IF NOT EXISTS wochenplaene (
+  klasse integer NOT NULL REFERENCES klassen ON DELETE CASCADE,
+  -- The child's name as the teacher chose it; '' for the whole class.
+  name text NOT NULL DEFAULT '' CHECK (char_length(name) <= 40
+                                       AND name !~ '[\u0001-\u001f\u007f-\u009f]'),
+  schluessel text GENERATED ALWAYS AS (coalesce(zw_schluessel(name), '')) STORED,
+  beginn date NOT NULL,
+  ende date NOT NULL,
+  geaendert timestamptz NOT NULL DEFAULT now(),
+  PRIMARY KEY (klasse, schluessel),
+  CHECK (ende >= beginn AND ende <= beginn + 62)
+);
+CREATE TABLE IF NOT EXISTS wochenplan_arten (
+  klasse integer NOT NULL,
+  schluessel text NOT NULL,
+  nr integer NOT NULL CHECK (nr BETWEEN 1 AND 20),
+  art integer NOT NULL CHECK (art IN (100, 110, 120, 200, 210, 300, 310, 320, 400, 410)),
+  bereich integer NOT NULL CHECK (bereich BETWEEN 0 AND 3),
+  ziel text NOT NULL CHECK (ziel IN ('anzahl', 'anteil', 'stufe')),
+  anzahl integer NOT NULL DEFAULT 40 CHECK (anzahl BETWEEN 1 AND 1000),
+  anteil real NOT NULL DEFAULT 0.9 CHECK (anteil > 0 AND anteil <= 1),
+  letzte integer NOT NULL DEFAULT 20 CHECK (letzte BETWEEN 1 AND 200),
+  stufe text NOT NULL DEFAULT 'sicher' CHECK (stufe IN ('fast sicher', 'sicher')),
+  PRIMARY KEY (klasse, schluessel, nr),
+  UNIQUE (klasse, schluessel, art, bereich),
+  FOREIGN KEY (klasse, schluessel) REFERENCES wochenplaene ON DELETE CASCADE
+);
+
+-- The teacher sets a plan (one of her classes, `p_name` '' for the whole
+-- class) in one step: the plan and its kinds replace the old ones. Run with
+-- the teacher's rights, so that row-level security decides; a class she does
+-- not teach is refused (42501), an unknown one too (22023). Empty `p_art`
+-- removes the plan.
+CREATE OR REPLACE FUNCTION zw_wochenplan_setzen(
+    p_klasse text, p_name text, p_beginn date, p_ende date, p_art integer[],
+    p_bereich integer[], p_ziel text[], p_anzahl integer[], p_anteil real[], p_letzte integer[],
+    p_stufe text[])
+RETURNS void LANGUAGE plpgsql AS $f$
+DECLARE
+  k integer := (SELECT k.klasse FROM klassen k WHERE k.name = btrim(p_klasse));
+  s text := coalesce(zw_schluessel(coalesce(p_name, '')), '');
+  n integer := coalesce(array_length(p_art, 1), 0);
+BEGIN
+  IF k IS NULL THEN
+    RAISE EXCEPTION 'no class % of this teacher', p_klasse USING ERRCODE = '42501';
+  END IF;
+  IF coalesce(array_ndims(p_art), 1) <> 1 OR coalesce(array_length(p_bereich, 1), 0) <> n
+     OR coalesce(array_length(p_ziel, 1), 0) <> n OR coalesce(array_length(p_anzahl, 1), 0) <> n
+     OR coalesce(array_length(p_anteil, 1), 0) <> n OR coalesce(array_length(p_letzte, 1), 0) <> n
+     OR coalesce(array_length(p_stufe, 1), 0) <> n THEN
+    RAISE EXCEPTION 'the arrays differ in length' USING ERRCODE = '22023';
+  END IF;
+  DELETE FROM wochenplaene p WHERE p.klasse = k AND p.schluessel = s;
+  IF n = 0 THEN
+    RETURN;
+  END IF;
+  INSERT INTO wochenplaene(klasse, name, beginn, ende)
+  VALUES (k, btrim(coalesce(p_name, '')), p_beginn, p_ende);
+  INSERT INTO wochenplan_arten(klasse, schluessel, nr, art, bereich, ziel, anzahl, anteil, letzte,
+                               stufe)
+  SELECT k, s, u.nr, u.art, u.bereich, u.ziel, u.anzahl, u.anteil, u.letzte, u.stufe
+    FROM unnest(p_art, p_bereich, p_ziel, p_anzahl, p_anteil, p_letzte, p_stufe)
+         WITH ORDINALITY AS u(art, bereich, ziel, anzahl, anteil, letzte, stufe, nr);
+END
+$f$;
+
+-- What a machine of the class shows: the child's own plan if it has one
+-- that still holds, else the class's; no row without a plan. Nothing of
+-- another class, nothing of another child.
+CREATE OR REPLACE FUNCTION zw_wochenplan(p_klasse text, p_name text)
+RETURNS TABLE(beginn date, ende date, art integer, bereich integer, ziel text, anzahl integer,
+              anteil real, letzte integer, stufe text)
+LANGUAGE sql STABLE SECURITY DEFINER AS $f$
+  WITH p AS (
+    SELECT p.klasse, p.schluessel, p.beginn, p.ende
+      FROM wochenplaene p JOIN klassen k ON k.klasse = p.klasse
+     WHERE k.name = btrim(p_klasse) AND p.ende >= current_date
+       AND p.schluessel IN ('', coalesce(zw_schluessel(p_name), ''))
+     ORDER BY p.schluessel DESC LIMIT 1)
+  SELECT p.beginn, p.ende, a.art, a.bereich, a.ziel, a.anzahl, a.anteil, a.letzte, a.stufe
+    FROM p JOIN wochenplan_arten a ON a.klasse = p.klasse AND a.schluessel = p.schluessel
+   ORDER BY a.nr
+$f$;
+
+DO $$
+DECLARE
+  praefix text := (SELECT min(praefix) FROM zw_schule);
+  kind text := praefix || '_kind';
+  lehrkraft text := praefix || '_lehrkraft';
+  leitung text := praefix || '_schulleitung';
+  t text;
+BEGIN
+  EXECUTE format('GRANT EXECUTE ON FUNCTION zw_wochenplan(text, text) TO %I', kind);
+  FOREACH t IN ARRAY ARRAY[lehrkraft, leitung] LOOP
+    EXECUTE format('GRANT SELECT, INSERT, DELETE ON wochenplaene, wochenplan_arten TO %I', t);
+    EXECUTE format('GRANT EXECUTE ON FUNCTION zw_wochenplan_setzen(text, text, date, date,'
+                   ' integer[], integer[], text[], integer[], real[], integer[], text[]),'
+                   ' zw_wochenplan(text, text) TO %I', t);
+  END LOOP;
+  FOREACH t IN ARRAY ARRAY['wochenplaene', 'wochenplan_arten'] LOOP
+    EXECUTE format('ALTER TABLE %I ENABLE ROW LEVEL SECURITY', t);
+    EXECUTE format('DROP POLICY IF EXISTS lehrkraft ON %I', t);
+    EXECUTE format('DROP POLICY IF EXISTS schulleitung ON %I', t);
+    EXECUTE format('CREATE POLICY lehrkraft ON %I TO %I'
+                   ' USING (klasse = ANY ((SELECT zw_meine_klassen())::integer[]) OR current_user = %L)'
+                   ' WITH CHECK (klasse = ANY ((SELECT zw_meine_klassen())::integer[])'
+                   ' OR current_user = %L)', t, lehrkraft, lehrkraft, lehrkraft);
+    EXECUTE format('CREATE POLICY schulleitung ON %I TO %I USING (true) WITH CHECK (true)', t,
+                   leitung);
+  END LOOP;
+  EXECUTE format('ALTER FUNCTION zw_wochenplan(text, text) SET search_path = %I, pg_temp',
+                 current_schema());
+  EXECUTE format('ALTER FUNCTION zw_wochenplan_setzen(text, text, date, date, integer[],'
+                 ' integer[], text[], integer[], real[], integer[], text[])'
+                 ' SET search_path = %I, pg_temp', current_schema());
+END
+$$;
+REVOKE ALL ON FUNCTION zw_wochenplan(text, text), zw_wochenplan_setzen(text, text, date, date,
+  integer[], integer[], text[], integer[], real[], integer[], text[]) FROM PUBLIC;
+
 UPDATE zw_schema SET version = 5 WHERE version < 5;
 
 

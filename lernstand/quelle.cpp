@@ -1,6 +1,8 @@
 #include "lernstand/quelle.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <iterator>
 #include <map>
 #include <tuple>
 
@@ -150,6 +152,42 @@ std::vector<KindZeile> DateiQuelle::klasse(const std::string& vonTag) {
     alle.insert(alle.end(), std::make_move_iterator(je.begin()), std::make_move_iterator(je.end()));
   }
   return klassenuebersicht(alle);
+}
+
+std::vector<Antwort> Quelle::klassenAntworten(const std::string& vonTag) {
+  std::vector<Antwort> alle;
+  for (const std::string& name : namen()) {
+    std::vector<Antwort> a = antworten(name, vonTag);
+    alle.insert(alle.end(), std::make_move_iterator(a.begin()), std::make_move_iterator(a.end()));
+  }
+  return alle;
+}
+
+std::string hilfeBeginn(std::chrono::year_month_day heute) {
+  using namespace std::chrono;
+  const sys_days tag{heute};
+  const sys_days montag = tag - days((weekday(tag).iso_encoding() - 1));
+  const year_month_day beginn{montag - weeks(11)};
+  char puffer[16];
+  std::snprintf(puffer, sizeof puffer, "%04d-%02u-%02u", int(beginn.year()),
+                unsigned(beginn.month()), unsigned(beginn.day()));
+  return puffer;
+}
+
+void hilfeErgaenzen(std::vector<KindZeile>& zeilen, const std::vector<Antwort>& antworten,
+                    std::chrono::year_month_day heute) {
+  std::map<std::string, std::vector<Antwort>> jeKind;
+  for (const Antwort& a : antworten) jeKind[kindSchluessel(a.name)].push_back(a);
+  for (KindZeile& z : zeilen) {
+    const auto it = jeKind.find(kindSchluessel(z.name));
+    if (it == jeKind.end()) {
+      z.hilfe.clear();
+      z.niveaus.clear();
+      continue;
+    }
+    z.hilfe = hilfeGruende(it->second, heute);
+    z.niveaus = niveaus(it->second);
+  }
 }
 
 }  // namespace zw::lernstand

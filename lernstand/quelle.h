@@ -2,6 +2,7 @@
 // Where the Lernstand window reads from: this machine's file (Auskunft) or
 // the school's server (Schulauskunft). One small interface for both.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "lernstand/lernniveau.h"
 #include "lernstand/lernstand.h"
 
 namespace zw::lernstand {
@@ -25,6 +27,10 @@ struct KindZeile {
   // Answers under an id that another machine sent with a different content
   // (one of the two may be forged); only the server knows them.
   int64_t bestritten = 0;
+  // Why the child may need help (hilfeGruende), one reason each, and the
+  // level of every kind and range it answered (hilfeErgaenzen fills both).
+  std::vector<std::string> hilfe;
+  std::map<ArtBereich, Niveau> niveaus;
   double anteilRichtig() const {
     return anzahl ? static_cast<double>(richtig) / static_cast<double>(anzahl) : 0.0;
   }
@@ -44,6 +50,9 @@ class Quelle {
   // One row per child with answers from `vonTag` on, the children who need
   // help first (klasseOrdnen).
   virtual std::vector<KindZeile> klasse(const std::string& vonTag) = 0;
+  // Every child's answers from `vonTag` on (each child's oldest first); by
+  // default one child after the other.
+  virtual std::vector<Antwort> klassenAntworten(const std::string& vonTag);
   // What is wrong, in German; empty when reading works.
   virtual std::string hinweis() const = 0;
   // How long this source keeps an answer, a German sentence, where it has a
@@ -56,6 +65,14 @@ std::vector<KindZeile> klassenuebersicht(const std::vector<Antwort>& antworten);
 // The children who need help first: the lowest share right, then the weakest
 // task kind's lowest share, then the name.
 void klasseOrdnen(std::vector<KindZeile>& zeilen);
+// The first day of the answers hilfeErgaenzen looks at: the Monday eleven
+// weeks before the week of `heute` ("YYYY-MM-DD").
+std::string hilfeBeginn(std::chrono::year_month_day heute);
+// Fills each row's reasons for help and levels from the class's answers
+// (any order of children, each child's oldest first), matched by the name's
+// key; a child without answers gets none.
+void hilfeErgaenzen(std::vector<KindZeile>& zeilen, const std::vector<Antwort>& antworten,
+                    std::chrono::year_month_day heute);
 // The overview as a CSV text like the answers' (UTF-8 with byte-order mark,
 // ";", decimal comma).
 std::string klassenCsv(const std::vector<KindZeile>& zeilen);

@@ -61,9 +61,10 @@ ServerAuftrag::~ServerAuftrag() {
   if (faden_.joinable()) faden_.join();
 }
 
-KlassenAbruf::KlassenAbruf(Zugang zugang, std::string vonTag, std::string klasse, Fertig fertig) {
+KlassenAbruf::KlassenAbruf(Zugang zugang, std::string vonTag, std::string klasse, Fertig fertig,
+                           std::optional<std::chrono::year_month_day> heute) {
   faden_ = std::thread([this, zugang = std::move(zugang), vonTag = std::move(vonTag),
-                        klasse = std::move(klasse), fertig = std::move(fertig)]() mutable {
+                        klasse = std::move(klasse), fertig = std::move(fertig), heute]() mutable {
     std::vector<KindZeile> zeilen;
     std::string hinweis;
     Klassen klassen;
@@ -77,6 +78,8 @@ KlassenAbruf::KlassenAbruf(Zugang zugang, std::string vonTag, std::string klasse
           klassen.gelesen = std::find(s.begin(), s.end(), klasse) != s.end() ? klasse : s.front();
         auskunft.klasseWaehlen(klassen.gelesen);
         if (auskunft.fehler() == ServerFehler::Keiner) zeilen = auskunft.klasse(vonTag);
+        if (heute && auskunft.fehler() == ServerFehler::Keiner && !abbruch_)
+          hilfeErgaenzen(zeilen, auskunft.klassenAntworten(hilfeBeginn(*heute)), *heute);
       }
       if (auskunft.fehler() != ServerFehler::Keiner) hinweis = auskunft.hinweis();
     }
@@ -277,6 +280,41 @@ std::vector<KindZeile> Schulauskunft::klasse(const std::string& vonTag) {
   }
   klasseOrdnen(zeilen);
   return zeilen;
+}
+
+std::vector<Antwort> Schulauskunft::klassenAntworten(const std::string& vonTag) {
+  bereit();
+  if (server_.schemaVersion() < 3) return Quelle::klassenAntworten(vonTag);
+  // What the reasons and levels need of each answer: no task text, no id.
+  // From schema 4 the class chosen, as in klasse().
+  const bool klassen = server_.schemaVersion() >= 4;
+  const Ergebnis e =
+      klassen ? server_.ausfuehren(
+                    "SELECT to_char(wann, 'YYYY-MM-DD HH24:MI:SS'), name, art, bereich, loesung,"
+                    " antwort, richtig, millisekunden FROM antworten WHERE wann >= $1::timestamptz"
+                    " AND klasse = (SELECT klasse FROM klassen WHERE name = $2)"
+                    " ORDER BY schluessel, wann",
+                    {beginn(vonTag), klasse_})
+              : server_.ausfuehren(
+                    "SELECT to_char(wann, 'YYYY-MM-DD HH24:MI:SS'), name, art, bereich, loesung,"
+                    " antwort, richtig, millisekunden FROM antworten WHERE wann >= $1::timestamptz"
+                    " ORDER BY schluessel, wann",
+                    {beginn(vonTag)});
+  std::vector<Antwort> liste;
+  liste.reserve(static_cast<size_t>(e.zeilen()));
+  for (int i = 0; i < e.zeilen(); ++i) {
+    Antwort a;
+    a.zeit = e.text(i, 0);
+    a.name = e.text(i, 1);
+    a.art = static_cast<int32_t>(e.zahl(i, 2));
+    a.bereich = static_cast<int32_t>(e.zahl(i, 3));
+    a.loesung = e.text(i, 4);
+    a.antwort = e.text(i, 5);
+    a.richtig = e.text(i, 6) == "t";
+    a.millisekunden = e.zahl(i, 7);
+    liste.push_back(std::move(a));
+  }
+  return liste;
 }
 
 }  // namespace zw::lernstand

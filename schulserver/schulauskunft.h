@@ -5,7 +5,9 @@
 // role may see (the database's own limits decide which), and a child is its
 // class and its name's key.
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,6 +37,8 @@ class Schulauskunft : public Quelle {
   std::vector<Antwort> antworten(const std::string& name, const std::string& vonTag) override;
   int loeschen(const std::string& name) override;
   std::vector<KindZeile> klasse(const std::string& vonTag) override;
+  // One statement for the class (what the role may read), not one a child.
+  std::vector<Antwort> klassenAntworten(const std::string& vonTag) override;
   std::string hinweis() const override { return serverFehlerText(server_.fehler()); }
   // "Auf dem Schulserver: …" with the period set there (schema 5 on).
   std::string aufbewahrung() override;
@@ -98,7 +102,10 @@ class KlassenAbruf {
   };
   using Fertig =
       std::function<void(std::vector<KindZeile> zeilen, std::string hinweis, Klassen klassen)>;
-  KlassenAbruf(Zugang zugang, std::string vonTag, std::string klasse, Fertig fertig);
+  // With `heute`, the rows come with their reasons for help and levels
+  // (hilfeErgaenzen, from the answers since hilfeBeginn(heute)).
+  KlassenAbruf(Zugang zugang, std::string vonTag, std::string klasse, Fertig fertig,
+               std::optional<std::chrono::year_month_day> heute = std::nullopt);
   ~KlassenAbruf();
   KlassenAbruf(const KlassenAbruf&) = delete;
   KlassenAbruf& operator=(const KlassenAbruf&) = delete;

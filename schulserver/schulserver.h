@@ -132,7 +132,7 @@ class Schulserver {
   Ergebnis ausfuehren(const char* sql, const std::vector<std::string>& werte = {});
 
   ServerFehler fehler() const { return fehler_; }
-  // The server's schema version once connected (1 to 3), else 0.
+  // The server's schema version once connected (1 to 5), else 0.
   int schemaVersion() const { return version_; }
   // libpq's or the server's own text of the last failure (for the log).
   const std::string& detail() const { return detail_; }

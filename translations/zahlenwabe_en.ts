@@ -1713,6 +1713,14 @@ Mit „Ja“ geht die eine aufgezeichnete Antwort dieses Kindes verloren, mit �
         <source>&amp;Klasse:</source>
         <translation>&amp;Class:</translation>
     </message>
+    <message>
+        <source>Stand</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>braucht Hilfe</source>
+        <translation>needs help</translation>
+    </message>
 </context>
 <context>
     <name>zw::TLehrerpasswort</name>
@@ -2032,6 +2040,14 @@ This child&apos;s one recorded answer will be lost.</translation>
         <source>Der Lernstand wird gelesen …</source>
         <translation>Reading the learning record …</translation>
     </message>
+    <message>
+        <source>Woc&amp;henplan…</source>
+        <translation>Wee&amp;k plan…</translation>
+    </message>
+    <message>
+        <source>&amp;Verlauf über 12 Wochen…</source>
+        <translation>Last &amp;12 weeks…</translation>
+    </message>
 </context>
 <context>
     <name>zw::TSpielregeln</name>
@@ -2125,6 +2141,10 @@ Here yellow has won: the yellow chain reaches from top to bottom, and pink canno
     <message>
         <source>Das Zahlenwabe-Team, Freiburg, im Dezember 2026</source>
         <translation>The Zahlenwabe team, Freiburg, December 2026</translation>
+    </message>
+    <message>
+        <source>%1 – Wochenplan</source>
+        <translation>%1 – week plan</translation>
     </message>
 </context>
 <context>
@@ -2378,6 +2398,192 @@ Here yellow has won: the yellow chain reaches from top to bottom, and pink canno
     <message>
         <source>%1: von %2 Punkten %3 weg, es bleiben %4</source>
         <translation>%1: %3 of %2 dots taken away, %4 are left</translation>
+    </message>
+</context>
+<context>
+    <name>zw::TWochenplan</name>
+    <message>
+        <source>Wochenplan</source>
+        <translation>Week plan</translation>
+    </message>
+    <message>
+        <source>&amp;Klasse:</source>
+        <translation>&amp;Class:</translation>
+    </message>
+    <message>
+        <source>&amp;Für:</source>
+        <translation>&amp;For:</translation>
+    </message>
+    <message>
+        <source>&amp;Bis einschließlich:</source>
+        <translation>&amp;Up to and including:</translation>
+    </message>
+    <message>
+        <source>Aufgabenart</source>
+        <translation>Task kind</translation>
+    </message>
+    <message>
+        <source>Zahlenbereich</source>
+        <translation>Number range</translation>
+    </message>
+    <message>
+        <source>Ziel</source>
+        <translation>Goal</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Anzahl Aufgaben</source>
+        <translation>Number of tasks</translation>
+    </message>
+    <message>
+        <source>richtig in den letzten 20</source>
+        <translation>right in the last 20</translation>
+    </message>
+    <message>
+        <source>Stufe „sicher“</source>
+        <translation>Level “sure”</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Plan &amp;entfernen</source>
+        <translation>&amp;Remove plan</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Die Klasse, für die der Plan gilt</source>
+        <translation>The class the plan is for</translation>
+    </message>
+    <message>
+        <source>Für</source>
+        <translation>For</translation>
+    </message>
+    <message>
+        <source>Die ganze Klasse oder ein einzelnes Kind</source>
+        <translation>The whole class or a single child</translation>
+    </message>
+    <message>
+        <source>Bis einschließlich</source>
+        <translation>Up to and including</translation>
+    </message>
+    <message>
+        <source>Der letzte Tag des Plans</source>
+        <translation>The plan's last day</translation>
+    </message>
+    <message>
+        <source>Aufgabenarten der Woche</source>
+        <translation>Task kinds of the week</translation>
+    </message>
+    <message>
+        <source>Angekreuzte Aufgabenarten gehören zum Plan, jede mit Zahlenbereich und Ziel</source>
+        <translation>Ticked task kinds belong to the plan, each with its number range and goal</translation>
+    </message>
+    <message>
+        <source> Aufgaben</source>
+        <translation> tasks</translation>
+    </message>
+    <message>
+        <source>Die Klassen werden vom Schulserver gelesen …</source>
+        <translation>Reading the classes from the school server …</translation>
+    </message>
+    <message>
+        <source>Die Klassen konnten nicht gelesen werden. %1</source>
+        <translation>The classes could not be read. %1</translation>
+    </message>
+    <message>
+        <source>Der Schulserver kennt noch keine Wochenpläne. Bitte dort „zahlenwabe-schulserver einrichten“ ausführen.</source>
+        <translation>The school server does not keep week plans yet. Please run “zahlenwabe-schulserver einrichten” there.</translation>
+    </message>
+    <message>
+        <source>Für diese Rolle ist auf dem Schulserver keine Klasse eingetragen.</source>
+        <translation>No class is entered for this role on the school server.</translation>
+    </message>
+    <message>
+        <source>die ganze Klasse</source>
+        <translation>the whole class</translation>
+    </message>
+    <message>
+        <source>Der Wochenplan wird vom Schulserver gelesen …</source>
+        <translation>Reading the week plan from the school server …</translation>
+    </message>
+    <message>
+        <source>Bitte mindestens eine Aufgabenart ankreuzen.</source>
+        <translation>Please tick at least one task kind.</translation>
+    </message>
+    <message>
+        <source>Der Wochenplan wird auf dem Schulserver gespeichert …</source>
+        <translation>Saving the week plan on the school server …</translation>
+    </message>
+    <message>
+        <source>Der Wochenplan konnte nicht gespeichert werden. %1</source>
+        <translation>The week plan could not be saved. %1</translation>
+    </message>
+    <message>
+        <source>Der Wochenplan der Klasse %1 ist gespeichert.</source>
+        <translation>The week plan of class %1 is saved.</translation>
+    </message>
+    <message>
+        <source>Der Wochenplan für %1 ist gespeichert.</source>
+        <translation>The week plan for %1 is saved.</translation>
+    </message>
+    <message>
+        <source>Der Wochenplan wird auf dem Schulserver entfernt …</source>
+        <translation>Removing the week plan from the school server …</translation>
+    </message>
+    <message>
+        <source>Der Wochenplan konnte nicht entfernt werden. %1</source>
+        <translation>The week plan could not be removed. %1</translation>
+    </message>
+    <message>
+        <source>Der Wochenplan ist entfernt.</source>
+        <translation>The week plan is removed.</translation>
+    </message>
+</context>
+<context>
+    <name>zw::TWochenverlauf</name>
+    <message>
+        <source>Verlauf über 12 Wochen</source>
+        <translation>The last 12 weeks</translation>
+    </message>
+    <message>
+        <source>Woche ab</source>
+        <translation>Week from</translation>
+    </message>
+    <message>
+        <source>Aufgaben</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>richtig</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>Stand je Aufgabenart</source>
+        <translation>Level per task kind</translation>
+    </message>
+    <message>
+        <source>Wochen</source>
+        <translation>Weeks</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>%1 – die letzten %2 Wochen</source>
+        <translation>%1 – the last %2 weeks</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
 #include "lernstand/csv.h"
 #include "platform/modal.h"
 #include "tasks/aufgabennamen.h"
+#include "windows/wochenverlauf.h"
 #include "worksheet/klassen_pdf.h"
 
 namespace zw {
@@ -24,6 +25,12 @@ namespace {
 
 QString prozent(int64_t richtig, int64_t anzahl) {
   return QStringLiteral("%1 %").arg(lernstand::prozentGerundet(richtig, anzahl));
+}
+
+std::string hilfeText(const lernstand::KindZeile& z) {
+  std::string text;
+  for (const std::string& grund : z.hilfe) text += (text.empty() ? "" : "; ") + grund;
+  return text;
 }
 
 }  // namespace
@@ -47,15 +54,17 @@ TKlassenuebersicht::TKlassenuebersicht(QWidget* parent) : QWidget(parent, Qt::Wi
   haupt->addLayout(kopf);
   connect(KlassenWahl, &QComboBox::activated, this,
           [this](int i) { emit klasseGewaehlt(KlassenWahl->itemText(i)); });
-  Tabelle = new QTableWidget(0, 5, this);
+  Tabelle = new QTableWidget(0, 7, this);
   Tabelle->setObjectName(QStringLiteral("Tabelle"));
   Tabelle->setHorizontalHeaderLabels({tr("Kind"), tr("Aufgaben"), tr("richtig"),
-                                      tr("zuletzt geübt"), tr("schwächste Aufgabenart")});
+                                      tr("zuletzt geübt"), tr("schwächste Aufgabenart"),
+                                      tr("Stand"), tr("braucht Hilfe")});
   Tabelle->verticalHeader()->setVisible(false);
   Tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Tabelle->setSelectionMode(QAbstractItemView::NoSelection);
   Tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   Tabelle->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
+  Tabelle->setWordWrap(true);
   Tabelle->setMinimumSize(640, 300);
   haupt->addWidget(Tabelle);
   auto* knoepfe = new QHBoxLayout;
@@ -104,7 +113,8 @@ void TKlassenuebersicht::zeigen(const std::vector<lernstand::KindZeile>& zeilen,
         z.schwaechsteArt < 0 ? QString()
                              : QStringLiteral("%1 (%2)").arg(
                                    QString::fromStdString(AufgabenartName(z.schwaechsteArt)),
-                                   prozent(z.schwaechsteRichtig, z.schwaechsteAnzahl))};
+                                   prozent(z.schwaechsteRichtig, z.schwaechsteAnzahl)),
+        TWochenverlauf::stufenText(z.niveaus), QString::fromStdString(hilfeText(z))};
     for (int s = 0; s < felder.size(); ++s) {
       auto* item = new QTableWidgetItem(felder[s]);
       if (s == 1 || s == 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

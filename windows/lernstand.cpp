@@ -26,6 +26,7 @@
 #include "platform/zugaenglich.h"
 #include "tasks/aufgabennamen.h"
 #include "tasks/stufen.h"
+#include "windows/wochenverlauf.h"
 #include "worksheet/bericht_pdf.h"
 #include "worksheet/lernstand_diagramm.h"
 
@@ -98,6 +99,9 @@ TLernstand::TLernstand(QWidget* parent)
   auswahl->addSpacing(12);
   auswahl->addWidget(zeitraumText);
   auswahl->addWidget(Zeitraum);
+  Verlauf = new QPushButton(tr("&Verlauf über 12 Wochen…"), this);
+  Verlauf->setObjectName(QStringLiteral("Verlauf"));
+  auswahl->addWidget(Verlauf);
   auswahl->addStretch();
   auswahl->addWidget(Aufzeichnen);
   haupt->addLayout(auswahl);
@@ -202,6 +206,7 @@ TLernstand::TLernstand(QWidget* parent)
   connect(Export, &QPushButton::clicked, this, [this] { ExportClick(); });
   connect(Uebungsblatt, &QPushButton::clicked, this, [this] { UebungsblattClick(); });
   connect(Loeschen, &QPushButton::clicked, this, [this] { LoeschenClick(); });
+  connect(Verlauf, &QPushButton::clicked, this, [this] { VerlaufClick(); });
   connect(KlassenlisteKnopf, &QPushButton::clicked, this, [this] { emit klassenlisteGewaehlt(); });
   connect(PasswortKnopf, &QPushButton::clicked, this, [this] {
     if (darfAendern()) emit passwortGewaehlt();
@@ -574,6 +579,20 @@ void TLernstand::zugaenglichMachen() {
                                        "Aufgabe, Antworten des Kindes, richtige Antwort, wie oft"));
   benennen(Hinweis, QCoreApplication::translate("Zugaenglichkeit", "Hinweis"));
   benennen(Datenschutz, QCoreApplication::translate("Zugaenglichkeit", "Datenschutz"));
+}
+
+void TLernstand::VerlaufClick() {
+  if (laedt() || !kindGelesen_ || kindGelesen_->empty()) return;
+  const QDate tag = heute();
+  const std::chrono::year_month_day ymd{std::chrono::year{tag.year()},
+                                        std::chrono::month{static_cast<unsigned>(tag.month())},
+                                        std::chrono::day{static_cast<unsigned>(tag.day())}};
+  auto* fenster = findChild<TWochenverlauf*>(QStringLiteral("Wochenverlauf"));
+  if (!fenster) {
+    fenster = new TWochenverlauf(this);
+    fenster->setObjectName(QStringLiteral("Wochenverlauf"));
+  }
+  fenster->zeigen(QString::fromStdString(*kindGelesen_), lernstand::wochenVerlauf(alle_, ymd));
 }
 
 }  // namespace zw

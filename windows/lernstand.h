@@ -79,6 +79,8 @@ class TLernstand : public QWidget {
   void ExportClick();
   void UebungsblattClick();
   void LoeschenClick();
+  // The chosen child's last 12 weeks in a window of their own.
+  void VerlaufClick();
   // Deletes the child's record, asked and answered "Ja".
   void loeschen(const std::string& name);
 
@@ -142,6 +144,9 @@ class TLernstand : public QWidget {
   void passwortGewaehlt();
   // A child's record was deleted.
   void geloescht(const QString& name);
+  // "Wochenplan…" was pressed, the teacher logged in at the server
+  // (lehrkraftZugang() says how to reach it).
+  void wochenplanGewaehlt();
 
  private:
   const Aenderungsrecht* recht_ = nullptr;
@@ -165,6 +170,7 @@ class TLernstand : public QWidget {
   QPushButton* Uebungsblatt = nullptr;
   QPushButton* Loeschen = nullptr;
   QPushButton* KlassenlisteKnopf = nullptr;
+  QPushButton* Verlauf = nullptr;
   QPushButton* PasswortKnopf = nullptr;
   QPushButton* Schliessen = nullptr;
   QLabel* Meldung = nullptr;
@@ -173,6 +179,7 @@ class TLernstand : public QWidget {
   QLineEdit* Passwort = nullptr;
   QPushButton* Anmelden = nullptr;
   QPushButton* Klasse = nullptr;
+  QPushButton* WochenplanKnopf = nullptr;
   QLabel* ServerStatus = nullptr;
   TKlassenuebersicht* Uebersicht = nullptr;
 

@@ -47,6 +47,9 @@ void TLernstand::schulserverEinrichten(QVBoxLayout* haupt) {
     zeile->addWidget(w);
   zeile->addStretch();
   zeile->addWidget(Klasse);
+  WochenplanKnopf = new QPushButton(tr("Woc&henplan…"), this);
+  WochenplanKnopf->setObjectName(QStringLiteral("WochenplanKnopf"));
+  zeile->addWidget(WochenplanKnopf);
   haupt->addLayout(zeile);
   ServerStatus = new QLabel(this);
   ServerStatus->setObjectName(QStringLiteral("ServerStatus"));
@@ -62,6 +65,9 @@ void TLernstand::schulserverEinrichten(QVBoxLayout* haupt) {
   connect(Anmelden, &QPushButton::clicked, this, [this] { AnmeldenClick(); });
   connect(Passwort, &QLineEdit::returnPressed, Anmelden, &QPushButton::click);
   connect(Klasse, &QPushButton::clicked, this, [this] { KlasseClick(); });
+  connect(WochenplanKnopf, &QPushButton::clicked, this, [this] {
+    if (schulserverGewaehlt()) emit wochenplanGewaehlt();
+  });
 }
 
 bool TLernstand::schulserverGewaehlt() const {
@@ -147,7 +153,10 @@ void TLernstand::KlasseClick() {
   };
   const std::optional<lernstand::Zugang> zugang = lehrkraftZugang();
   if (!zugang) {
-    zeigen(auskunft_->klasse(vonTag), {});
+    std::vector<lernstand::KindZeile> zeilen = auskunft_->klasse(vonTag);
+    lernstand::hilfeErgaenzen(zeilen, auskunft_->klassenAntworten(lernstand::hilfeBeginn(ymd)),
+                              ymd);
+    zeigen(zeilen, {});
     return;
   }
   // The server is read on a thread of its own; the window says it waits.
@@ -173,7 +182,8 @@ void TLernstand::KlasseClick() {
               zeigen(zeilen, klassen);
             },
             Qt::QueuedConnection);
-      });
+      },
+      ymd);
 }
 
 bool TLernstand::amServerLoeschen(const std::string& name) {
@@ -217,6 +227,9 @@ void TLernstand::serverStatusZeigen() {
     if (l->buddy() == Rolle || l->buddy() == Passwort) l->setVisible(anmelden);
   for (QWidget* w : std::initializer_list<QWidget*>{Rolle, Passwort, Anmelden})
     w->setVisible(anmelden);
+  // The week plan is kept on the server only, by the teacher logged in.
+  WochenplanKnopf->setVisible(Quelle->currentIndex() == 1);
+  WochenplanKnopf->setEnabled(schulserverGewaehlt());
   QStringList teile;
   if (Quelle->currentIndex() == 1 && passwort_.empty() && !schulserver.verbindung.empty())
     teile << tr("Bitte mit der Rolle der Lehrkraft und ihrem Passwort am Schulserver anmelden.");

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 
 #include "common/version.h"
 #include "platform/anwendung.h"
@@ -97,8 +98,73 @@ QAction* TTitelbild::aufgabenartEintrag(int32_t code) const {
 }
 
 void TTitelbild::zahlenbereichZeigen(int32_t zahlenbereich) {
+  zahlenbereich_ = zahlenbereich;
   for (const auto& [code, eintrag] : aufgabenartEintraege_)
     eintrag->setEnabled(ImZahlenbereich(*AufgabenartVon(code), zahlenbereich));
+  for (QAction* eintrag : planEintraege_)
+    eintrag->setEnabled(ImZahlenbereich(*AufgabenartVon(eintrag->data().toInt()), zahlenbereich));
+}
+
+void TTitelbild::wochenplanZeigen(const std::vector<int32_t>& arten, const QString& fortschritt) {
+  for (QAction* a : planEintraege_) {
+    SpielstartMenue->removeAction(a);
+    a->deleteLater();
+  }
+  planEintraege_.clear();
+  if (planTrenner_) {
+    SpielstartMenue->removeAction(planTrenner_);
+    planTrenner_->deleteLater();
+    planTrenner_ = nullptr;
+  }
+  QAction* vor =
+      SpielstartMenue->actions().isEmpty() ? nullptr : SpielstartMenue->actions().front();
+  for (const int32_t code : arten) {
+    const Aufgabenart* art = AufgabenartVon(code);
+    // A kind twice in the plan (two number ranges) is one entry.
+    if (!art || std::any_of(planEintraege_.begin(), planEintraege_.end(),
+                            [code](QAction* a) { return a->data().toInt() == code; }))
+      continue;
+    auto* a =
+        new QAction(tr("%1 – Wochenplan").arg(QString::fromStdString(AufgabenartMenuetext(*art))),
+                    SpielstartMenue);
+    a->setObjectName(QStringLiteral("Wochenplan%1").arg(code));
+    a->setData(code);
+    const QString titel =
+        QStringLiteral("Zahlenwabe V%1 - %2")
+            .arg(QString::fromUtf8(kVersion), QString::fromStdString(AufgabenartName(code)));
+    connect(a, &QAction::triggered, this, [this, titel, code] { StartIt(titel, code); });
+    if (zahlenbereich_ >= 0) a->setEnabled(ImZahlenbereich(*art, zahlenbereich_));
+    SpielstartMenue->insertAction(vor, a);
+    planEintraege_.push_back(a);
+  }
+  if (!planEintraege_.empty()) planTrenner_ = SpielstartMenue->insertSeparator(vor);
+  fortschritt_ = planEintraege_.empty() ? QString() : fortschritt;
+  fortschrittZeichnen();
+}
+
+void TTitelbild::fortschrittZeichnen() {
+  Canvas& canvas = flaeche_->canvas();
+  const int breite = flaeche_->width();
+  const int hoehe = flaeche_->height();
+  const int zeilenHoehe = 20;
+  // The band at the bottom is cleared first: a shorter line or none leaves
+  // nothing of the last one.
+  canvas.fillRect(QRect(0, hoehe - zeilenHoehe, breite, zeilenHoehe), farbe::kGrund);
+  if (!fortschritt_.isEmpty()) {
+    canvas.font = punktSchrift(9);
+    canvas.fontColor = Qt::black;
+    canvas.brushColor = farbe::kTitelText;
+    // Shortened at a whole item where the window is too narrow for it.
+    QString zeile = QStringLiteral(" %1 ").arg(fortschritt_);
+    QStringList teile = fortschritt_.split(QStringLiteral(" · "));
+    while (canvas.textWidth(zeile) > breite - 8 && teile.size() > 1) {
+      teile.removeLast();
+      zeile = QStringLiteral(" %1 … ").arg(teile.join(QStringLiteral(" · ")));
+    }
+    fortschritt_ = zeile.trimmed();
+    canvas.textOut(std::max(4, breite / 2 - canvas.textWidth(zeile) / 2), hoehe - zeilenHoehe + 2,
+                   zeile);
+  }
 }
 
 void TTitelbild::spielstartFreigeben(bool frei) {
@@ -129,6 +195,7 @@ void TTitelbild::neuMalen() {
   canvas.brushColor = farbe::kTitelText;
   const int aussenBreite = frameGeometry().width();
   canvas.textOut(aussenBreite / 2 - canvas.textWidth(titel) / 2, 115, titel);
+  if (!fortschritt_.isEmpty()) fortschrittZeichnen();
 }
 
 QString TTitelbild::infoText() const {

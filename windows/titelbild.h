@@ -3,6 +3,7 @@
 // starts a game, opens the settings, shows the about box or ends the program.
 #include <QMainWindow>
 #include <map>
+#include <vector>
 
 #include "game/programmdaten.h"
 #include "platform/canvas.h"
@@ -40,6 +41,16 @@ class TTitelbild : public QMainWindow {
   void spielstartFreigeben(bool frei);
   bool spielstartFrei() const;
 
+  // The child's week plan: its task kinds (codes, in the plan's order) come
+  // first in "Spielstart", each marked "Wochenplan", and `fortschritt`, the
+  // child's progress in a few words, stands in a small line under the title.
+  // Every kind stays in its group as before. No kinds: neither shows.
+  void wochenplanZeigen(const std::vector<int32_t>& arten, const QString& fortschritt);
+  // The plan's entries at the top of "Spielstart", in order.
+  const std::vector<QAction*>& wochenplanEintraege() const { return planEintraege_; }
+  // The progress line as drawn (shortened to the window's width).
+  const QString& fortschrittZeile() const { return fortschritt_; }
+
  signals:
   // A task kind was chosen in the menu / the settings were asked for.
   void spielGewaehlt(const QString& caption, int32_t code);
@@ -65,6 +76,14 @@ class TTitelbild : public QMainWindow {
   Programmdaten& p_;
   // The menu entries of the task kinds by code.
   std::map<int32_t, QAction*> aufgabenartEintraege_;
+  // The week plan's entries and the line below them; the progress line.
+  std::vector<QAction*> planEintraege_;
+  QAction* planTrenner_ = nullptr;
+  QString fortschritt_;
+  // The number range the menu offers now (zahlenbereichZeigen).
+  int32_t zahlenbereich_ = -1;
+  // Draws the progress line into the board's image.
+  void fortschrittZeichnen();
   TBrett TitelBrett;
   PaintBox* flaeche_ = nullptr;
 };

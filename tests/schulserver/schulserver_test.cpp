@@ -8,9 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 #include "lernstand/klassenliste.h"
@@ -315,6 +319,70 @@ std::string senden(Schulserver& s, int von, int bis) {
 
 // Whatever reaches or leaves the answers, by whichever role: the counts stay
 // those of the answers, and an answer sent twice is counted once.
+// The reasons for help and the levels in the teacher's class overview, from
+// the answers the server holds: a child under 60 % for three weeks, a child
+// who counts (off by one, slowly), a child doing well; the answers read are
+// those of the last 12 weeks, as a count on the server says.
+TEST(SchulserverTest, BrauchtHilfeAusDenAntwortenDesServers) {
+  server().sql("DELETE FROM antworten");
+  server().sql(
+      "INSERT INTO antworten(id, rechner, zeit, name, art, bereich, aufgabe, loesung, antwort,"
+      " richtig, millisekunden)"
+      // Ida: 1x1, weeks of 30 November, 7 and 14 December, 2 of 6 right each.
+      " SELECT gen_random_uuid(), 'pc', d + interval '9 hours' + i * interval '1 minute', 'Ida',"
+      " 300, 0, '6 · 7 =', '42', CASE WHEN i < 2 THEN '42' ELSE '40' END, i < 2, 2000"
+      " FROM unnest(ARRAY['2026-11-30', '2026-12-07', '2026-12-14']::timestamp[]) d,"
+      " generate_series(0, 5) i"
+      // Jan: addition, 12 answers, 8 wrong by one, each a minute long.
+      " UNION ALL SELECT gen_random_uuid(), 'pc', '2026-12-15 10:00'::timestamp + i * interval"
+      " '1 minute', 'Jan', 100, 0, '5 + 8 =', '13', CASE WHEN i < 8 THEN '12' ELSE '13' END,"
+      " i >= 8, 60000 FROM generate_series(0, 11) i"
+      // Kim: 20 of the 1x1 quickly right, and one answer long ago.
+      " UNION ALL SELECT gen_random_uuid(), 'pc', '2026-12-16 08:00'::timestamp + i * interval"
+      " '1 minute', 'Kim', 300, 0, '2 · 3 =', '6', '6', true, 1500 FROM generate_series(0, 19) i"
+      " UNION ALL SELECT gen_random_uuid(), 'pc', '2026-01-05 08:00', 'Kim', 400, 0, '8 : 2 =',"
+      " '4', '4', true, 1500");
+  const std::chrono::year_month_day heute{std::chrono::year{2026}, std::chrono::month{12},
+                                          std::chrono::day{16}};
+  EXPECT_EQ(hilfeBeginn(heute), "2026-09-28");
+  {
+    Schulauskunft lehrkraft(server().lehrkraft());
+    ASSERT_TRUE(lehrkraft.verbunden());
+    EXPECT_EQ(std::to_string(lehrkraft.klassenAntworten(hilfeBeginn(heute)).size()),
+              server().sql("SELECT count(*) FROM antworten WHERE wann >= '2026-09-28'"));
+  }
+  std::mutex m;
+  std::condition_variable cv;
+  std::optional<std::vector<KindZeile>> zeilen;
+  {
+    KlassenAbruf abruf(
+        server().lehrkraft(), "",
+        [&](std::vector<KindZeile> z, std::string hinweis) {
+          EXPECT_EQ(hinweis, "");
+          std::lock_guard<std::mutex> l(m);
+          zeilen = std::move(z);
+          cv.notify_all();
+        },
+        heute);
+    std::unique_lock<std::mutex> l(m);
+    cv.wait_for(l, std::chrono::seconds(20), [&] { return zeilen.has_value(); });
+  }
+  ASSERT_TRUE(zeilen);
+  std::map<std::string, std::vector<std::string>> hilfe;
+  std::map<std::string, std::map<ArtBereich, Niveau>> stufen;
+  for (const KindZeile& z : *zeilen) {
+    hilfe[z.name] = z.hilfe;
+    stufen[z.name] = z.niveaus;
+  }
+  EXPECT_EQ(hilfe["Ida"], std::vector<std::string>{"Kleines 1x1: seit 3 Wochen unter 60 %"});
+  EXPECT_EQ(hilfe["Jan"],
+            std::vector<std::string>{"zählt vermutlich: viele Fehler um 1, lange Zeiten"});
+  EXPECT_TRUE(hilfe["Kim"].empty());
+  EXPECT_EQ(stufen["Ida"], (std::map<ArtBereich, Niveau>{{{300, 0}, Niveau::UebtNoch}}));
+  // The answer of January is older than the 12 weeks: no level of its kind.
+  EXPECT_EQ(stufen["Kim"], (std::map<ArtBereich, Niveau>{{{300, 0}, Niveau::Sicher}}));
+}
+
 TEST(SchulserverTest, ZaehlungFolgtDenAntworten) {
   server().sql("DELETE FROM antworten");
   ASSERT_EQ(server().sql("SELECT count(*) FROM antworten_je_tag"), "0");

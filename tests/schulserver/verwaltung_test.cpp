@@ -9,12 +9,15 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <condition_variable>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "lernstand/aufbewahrung.h"
+#include "schulserver/schulwochenplan.h"
 #include "testserver.h"
 
 namespace zw::lernstand {
@@ -162,12 +165,20 @@ TEST_F(Verwaltung, LehrkraftErreichtNurIhreKlassen) {
   EXPECT_EQ(server().sql("SELECT count(*) FROM antworten_je_kind WHERE schluessel = 'anna'"), "2");
   const std::string a = server().sql("SELECT klasse FROM klassen WHERE name = '3a'");
   const std::string b = server().sql("SELECT klasse FROM klassen WHERE name = '3b'");
+  // A week plan in each class, one of them for a single child.
+  server().sql(
+      "SET ROLE zw_schulleitung_chef;"
+      " SELECT zw_wochenplan_setzen('3a', '', current_date, current_date + 6, '{300}', '{1}',"
+      " '{anzahl}', '{40}', '{0.9}', '{20}', '{sicher}');"
+      " SELECT zw_wochenplan_setzen('3b', 'Ben', current_date, current_date + 6, '{100,110}',"
+      " '{1,1}', '{anzahl,stufe}', '{40,40}', '{0.9,0.9}', '{20,20}', '{sicher,sicher}')");
 
   const std::string stand =
       "SELECT (SELECT count(*) FROM antworten WHERE klasse = " + a +
       ") || '/' || (SELECT string_agg(name, ',' ORDER BY name) FROM antworten WHERE klasse = " + a +
       ") || '/' || (SELECT count(*) FROM antworten_je_kind WHERE klasse = " + a +
-      ") || '/' || (SELECT count(*) FROM klassenliste WHERE klasse = " + a + ")";
+      ") || '/' || (SELECT count(*) FROM klassenliste WHERE klasse = " + a +
+      ") || '/' || (SELECT count(*) FROM wochenplan_arten WHERE klasse = " + a + ")";
   const std::string vorher = server().sql(stand);
   // A deleted child's note in each class.
   server().sql("INSERT INTO zw_geloescht(klasse, schluessel, bis) VALUES (" + a +
@@ -238,7 +249,27 @@ TEST_F(Verwaltung, LehrkraftErreichtNurIhreKlassen) {
                   {a})
                 .fehler,
             "42501");
+  // Nor does she plan for 3a, through the function or around it.
+  EXPECT_EQ(frage(lehrkraftB.get(),
+                  "SELECT zw_wochenplan_setzen('3a', '', current_date, current_date, '{100}',"
+                  " '{1}', '{anzahl}', '{5}', '{0.9}', '{20}', '{sicher}')")
+                .fehler,
+            "42501");
+  EXPECT_EQ(frage(lehrkraftB.get(),
+                  "INSERT INTO wochenplaene(klasse, beginn, ende)"
+                  " VALUES ($1, current_date, current_date)",
+                  {a})
+                .fehler,
+            "42501");
   EXPECT_EQ(server().sql(stand), vorher);
+  // Her own class she plans.
+  EXPECT_EQ(frage(lehrkraftB.get(),
+                  "SELECT zw_wochenplan_setzen('3b', '', current_date, current_date + 3,"
+                  " '{200}', '{2}', '{anteil}', '{40}', '{0.8}', '{20}', '{sicher}')")
+                .fehler,
+            "");
+  EXPECT_EQ(frage(lehrkraftB.get(), "SELECT count(*) FROM wochenplaene").zeilen,
+            std::vector<std::string>{"2"});
   // Her own class she reads and keeps.
   EXPECT_EQ(frage(lehrkraftB.get(), "SELECT count(*) FROM antworten").zeilen,
             std::vector<std::string>{"2"});
@@ -249,7 +280,9 @@ TEST_F(Verwaltung, LehrkraftErreichtNurIhreKlassen) {
 
   // The children's role: the sending function and the class lists, nothing else.
   for (const std::string tabelle : {"antworten", "antworten_je_tag", "antworten_je_kind",
-                                    "zw_umbenannt", "zw_geloescht", "lehrkraft_klassen"}) {
+    for (const std::string tabelle : {"antworten", "antworten_je_tag", "antworten_je_kind",
+                                    "zw_umbenannt", "zw_geloescht", "lehrkraft_klassen",
+                                    "wochenplaene", "wochenplan_arten"}) {
     SCOPED_TRACE(tabelle);
     EXPECT_EQ(frage(kind.get(), "SELECT count(*) FROM " + tabelle).fehler, "42501");
     EXPECT_EQ(frage(kind.get(), "DELETE FROM " + tabelle).fehler, "42501");
@@ -266,6 +299,19 @@ TEST_F(Verwaltung, LehrkraftErreichtNurIhreKlassen) {
   EXPECT_EQ(
       frage(kind.get(), "SELECT zw_rolle_anlegen('schulleitung', 'ich', 'SCRAM-SHA-256$x')").fehler,
       "42501");
+  // A machine reads the plan of the class it names, for the child playing,
+  // and plans nothing.
+  EXPECT_EQ(frage(kind.get(), "SELECT art FROM zw_wochenplan('3a', 'Anna')").zeilen,
+            std::vector<std::string>{"300"});
+  EXPECT_EQ(frage(kind.get(), "SELECT art FROM zw_wochenplan('3b', 'Anna')").zeilen,
+            std::vector<std::string>{"200"});
+  EXPECT_EQ(frage(kind.get(), "SELECT art FROM zw_wochenplan('3b', ' ben ')").zeilen,
+            (std::vector<std::string>{"100", "110"}));
+  EXPECT_EQ(frage(kind.get(),
+                  "SELECT zw_wochenplan_setzen('3a', '', current_date, current_date, '{100}',"
+                  " '{1}', '{anzahl}', '{5}', '{0.9}', '{20}', '{sicher}')")
+                .fehler,
+            "42501");
 }
 
 // The administrator's commands end to end: the new school year, the class
@@ -385,6 +431,115 @@ TEST_F(Verwaltung, AufstiegVonJedemAltenSchema) {
     EXPECT_EQ(sqlIn(db, "SELECT count(*) FROM antworten"), "3000");
     EXPECT_EQ(sqlIn(db, abweichung), "0");
   }
+}
+
+// The week plan from the teacher's dialog to a machine of the class, through
+// the program's own calls: a teacher plans only her classes, a child's own
+// plan stands in for the class's while it holds, a refused plan changes
+// nothing, and the machine reads only the class it names.
+TEST_F(Verwaltung, WochenplanVonDerLehrkraftZumKind) {
+  server().sql("CREATE DATABASE plan");
+  const std::string pw = datei("pw4", kPasswort + "\n");
+  ASSERT_EQ(programm("plan", "einrichten").rc, 0);
+  ASSERT_EQ(programm("plan", "klasse-anlegen 2a").rc, 0);
+  ASSERT_EQ(programm("plan", "klasse-anlegen 2b").rc, 0);
+  ASSERT_EQ(programm("plan", "lehrkraft-anlegen lena --klassen 2a --passwort-datei " + pw).rc, 0);
+  ASSERT_EQ(programm("plan", "klassenliste-einlesen 2a " +
+                                 datei("plan.csv", "Vorname;Nachname\nMia;M\nTom;T\n"))
+                .rc,
+            0);
+  const auto zugang = [&](const std::string& rolle, const std::string& passwort) {
+    Zugang z;
+    z.verbindung = "host=127.0.0.1 port=" + std::to_string(server().port()) + " dbname=plan";
+    z.benutzer = rolle;
+    z.passwort = passwort;
+    return z;
+  };
+  const std::string heute = sqlIn("plan", "SELECT to_char(current_date, 'YYYY-MM-DD')");
+  const std::string inEinerWoche =
+      sqlIn("plan", "SELECT to_char(current_date + 7, 'YYYY-MM-DD')");
+  const std::string gestern = sqlIn("plan", "SELECT to_char(current_date - 1, 'YYYY-MM-DD')");
+
+  Wochenplan klasse{heute, inEinerWoche, {}};
+  klasse.arten.push_back({300, 1, {PlanZiel::Art::Anzahl, 40, 0.9, 20, Niveau::Sicher}});
+  klasse.arten.push_back({100, 2, {PlanZiel::Art::Anteil, 40, 0.85, 30, Niveau::Sicher}});
+  klasse.arten.push_back({400, 1, {PlanZiel::Art::Stufe, 40, 0.9, 20, Niveau::FastSicher}});
+  Wochenplan mia{heute, inEinerWoche, {{110, 1, {PlanZiel::Art::Anzahl, 15, 0.9, 20, Niveau::Sicher}}}};
+  const auto arten = [](const std::optional<Wochenplan>& p) {
+    std::vector<std::string> aus;
+    if (!p) return aus;
+    for (const PlanArt& a : p->arten)
+      aus.push_back(std::to_string(a.art) + "/" + std::to_string(a.bereich) + "/" +
+                    std::to_string(int(a.ziel.art)) + "/" + std::to_string(a.ziel.anzahl) + "/" +
+                    std::to_string(int(a.ziel.anteil * 100 + 0.5)) + "/" +
+                    std::to_string(a.ziel.letzte) + "/" + std::to_string(int(a.ziel.stufe)));
+    return aus;
+  };
+
+  Schulserver lena;
+  ASSERT_TRUE(lena.verbinden(zugang("zw_lehrkraft_lena", kPasswort))) << lena.detail();
+  EXPECT_TRUE(kenntWochenplaene(lena));
+  EXPECT_EQ(klassenDerLehrkraft(lena), std::vector<std::string>{"2a"});
+  EXPECT_EQ(kinderDerKlasse(lena, "2a"), (std::vector<std::string>{"Mia", "Tom"}));
+  EXPECT_TRUE(kinderDerKlasse(lena, "2b").empty());
+  ASSERT_TRUE(wochenplanSetzen(lena, "2a", "", klasse)) << lena.detail();
+  ASSERT_TRUE(wochenplanSetzen(lena, "2a", "Mia", mia)) << lena.detail();
+  // Not her class.
+  EXPECT_FALSE(wochenplanSetzen(lena, "2b", "", klasse));
+  EXPECT_EQ(lena.fehler(), ServerFehler::KeinRecht);
+  EXPECT_EQ(sqlIn("plan",
+                  "SELECT count(*) FROM wochenplaene p JOIN klassen k USING (klasse)"
+                  " WHERE k.name = '2b'"),
+            "0");
+  // A goal the server does not keep: refused whole, the old plan stays.
+  Wochenplan falsch = klasse;
+  falsch.arten[0].ziel.anzahl = 0;
+  EXPECT_FALSE(wochenplanSetzen(lena, "2a", "", falsch));
+  const auto gespeichert = wochenplanGespeichert(lena, "2a", "");
+  ASSERT_TRUE(gespeichert);
+  EXPECT_EQ(gespeichert->beginn, heute);
+  EXPECT_EQ(gespeichert->ende, inEinerWoche);
+  EXPECT_EQ(arten(gespeichert), arten(klasse));
+  EXPECT_EQ(arten(wochenplanGespeichert(lena, "2a", " mia")), arten(mia));
+
+  // The machine: every child its plan.
+  Schulserver rechner;
+  ASSERT_TRUE(rechner.verbinden(zugang("zw_kind", TestServer::kKindPasswort))) << rechner.detail();
+  EXPECT_EQ(arten(wochenplanFuerKind(rechner, "2a", "Tom")), arten(klasse));
+  EXPECT_EQ(arten(wochenplanFuerKind(rechner, "2a", "MIA")), arten(mia));
+  EXPECT_FALSE(wochenplanFuerKind(rechner, "2b", "Tom"));
+  EXPECT_FALSE(wochenplanFuerKind(rechner, "9z", "Tom"));
+  // Nor may the machine read the teacher's way.
+  EXPECT_FALSE(wochenplanGespeichert(rechner, "2a", ""));
+  EXPECT_EQ(rechner.fehler(), ServerFehler::KeinRecht);
+
+  // Mia's plan over: the class's holds for her again.
+  mia.beginn = gestern;
+  mia.ende = gestern;
+  ASSERT_TRUE(wochenplanSetzen(lena, "2a", "Mia", mia));
+  EXPECT_EQ(arten(wochenplanFuerKind(rechner, "2a", "Mia")), arten(klasse));
+  // A plan without kinds removes it.
+  ASSERT_TRUE(wochenplanSetzen(lena, "2a", "", Wochenplan{heute, inEinerWoche, {}}));
+  EXPECT_FALSE(wochenplanFuerKind(rechner, "2a", "Tom"));
+  EXPECT_EQ(sqlIn("plan", "SELECT count(*) FROM wochenplan_arten WHERE schluessel = ''"), "0");
+
+  // Off the caller's thread: the work runs with a connection of its own.
+  std::mutex m;
+  std::condition_variable cv;
+  bool fertig = false;
+  std::vector<std::string> gelesen;
+  {
+    WochenplanAuftrag auftrag(zugang("zw_lehrkraft_lena", kPasswort),
+                              [&](Schulserver& s, const std::atomic<bool>&) {
+                                std::lock_guard<std::mutex> l(m);
+                                gelesen = klassenDerLehrkraft(s);
+                                fertig = true;
+                                cv.notify_all();
+                              });
+    std::unique_lock<std::mutex> l(m);
+    cv.wait_for(l, std::chrono::seconds(20), [&] { return fertig; });
+  }
+  EXPECT_EQ(gelesen, std::vector<std::string>{"2a"});
 }
 
 // Two schools in one cluster, each with its prefix: no role of one reaches

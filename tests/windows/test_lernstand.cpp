@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fstream>
+#include <map>
+#include <random>
 
 #include "lernstand/lernstand.h"
 #include "platform/anwendung.h"
@@ -18,7 +20,9 @@
 #include "platform/uebersetzung.h"
 #include "tests/windows/lernstand_gelesen.h"
 #include "tests/windows/steuerelement.h"
+#include "windows/klassenuebersicht.h"
 #include "windows/lernstand.h"
+#include "windows/wochenverlauf.h"
 #include "worksheet/lernstand_diagramm.h"
 
 namespace zw {
@@ -179,6 +183,77 @@ class LernstandTest : public QObject {
     QCOMPARE(zelle(control<QTableWidget>(f, "Tabelle"), 0, 4), QStringLiteral("2 von 3"));
     // 9 of 12 right: three quarters.
     QCOMPARE(zelle(control<QTableWidget>(f, "Tabelle"), 0, 5), QStringLiteral("fast sicher"));
+  }
+
+  // Bo's last 12 weeks: each week's tasks and share right against a count
+  // over the answers written, drawn at random over 15 weeks; three weeks in
+  // a row under 60 % in the 1x1 make him one who needs help, in words, in
+  // the class overview; Anna, with few answers, is not.
+  void verlaufUndBrauchtHilfe() {
+    std::mt19937 zufall(42);
+    std::map<QString, std::pair<int, int>> jeWoche;  // Monday -> answers, right
+    {
+      lernstand::Aufzeichnung a(datei.toStdString(), [] { return int64_t{0}; });
+      const QDate heute(2026, 12, 3);
+      for (int tag = 0; tag < 105; ++tag) {
+        const QDate d = heute.addDays(-tag);
+        const int zurueck =
+            static_cast<int>(d.daysTo(heute.addDays(1 - heute.dayOfWeek())) + 6) / 7;
+        // The three weeks before this one: 4 of 10 right each; else at random.
+        const bool schwach = zurueck >= 1 && zurueck <= 3;
+        const int n = schwach ? (d.dayOfWeek() <= 2 ? 5 : 0) : static_cast<int>(zufall() % 4);
+        for (int i = 0; i < n; ++i) {
+          const bool richtig = schwach ? (i < 2) : zufall() % 3 != 0;
+          const std::string zeit = d.toString(QStringLiteral("yyyy-MM-dd")).toStdString() +
+                                   " 10:0" + std::to_string(i) + ":00";
+          a.aufzeichnen(
+              antwort("Bo", zeit.c_str(), 300, "6 x 7=", "42", richtig ? "42" : "41", 2500));
+          const QString montag = d.addDays(1 - d.dayOfWeek()).toString(Qt::ISODate);
+          ++jeWoche[montag].first;
+          jeWoche[montag].second += richtig;
+        }
+      }
+    }
+    auto f = fenster();
+    f->show();
+    control<QComboBox>(f, "Kind")->setCurrentIndex(control<QComboBox>(f, "Kind")->findText("Bo"));
+    f->kindZeigen();
+    QVERIFY(testhilfe::gelesen(f));
+    control<QPushButton>(f, "Verlauf")->click();
+    auto* verlauf = f->findChild<TWochenverlauf*>(QStringLiteral("Wochenverlauf"));
+    QVERIFY(verlauf && verlauf->isVisible());
+    auto* tabelle = control<QTableWidget>(*verlauf, "Tabelle");
+    QCOMPARE(tabelle->rowCount(), 12);
+    QCOMPARE(tabelle->item(11, 0)->text(), QStringLiteral("30.11.2026"));
+    QCOMPARE(tabelle->item(0, 0)->text(), QStringLiteral("14.09.2026"));
+    for (int r = 0; r < 12; ++r) {
+      const QDate montag =
+          QDate::fromString(tabelle->item(r, 0)->text(), QStringLiteral("dd.MM.yyyy"));
+      const auto [n, richtig] = jeWoche[montag.toString(Qt::ISODate)];
+      QCOMPARE(tabelle->item(r, 1)->text(), QString::number(n));
+      QCOMPARE(
+          tabelle->item(r, 2)->text(),
+          n ? QStringLiteral("%1 %").arg(static_cast<int>(std::floor(100.0 * richtig / n + 0.5)))
+            : QStringLiteral("–"));
+    }
+    QVERIFY(tabelle->item(10, 3)->text().startsWith(QStringLiteral("Kleines 1x1: ")));
+    verlauf->close();
+
+    control<QPushButton>(f, "Klasse")->click();
+    auto* uebersicht = f->findChild<TKlassenuebersicht*>(QStringLiteral("Uebersicht"));
+    QVERIFY(uebersicht);
+    auto* klasse = control<QTableWidget>(*uebersicht, "Tabelle");
+    QCOMPARE(klasse->horizontalHeaderItem(6)->text(), QStringLiteral("braucht Hilfe"));
+    QMap<QString, QString> hilfe, stand;
+    for (int r = 0; r < klasse->rowCount(); ++r) {
+      hilfe[klasse->item(r, 0)->text()] = klasse->item(r, 6)->text();
+      stand[klasse->item(r, 0)->text()] = klasse->item(r, 5)->text();
+    }
+    QCOMPARE(hilfe.value(QStringLiteral("Bo")),
+             QStringLiteral("Kleines 1x1: seit 3 Wochen unter 60 %"));
+    QCOMPARE(hilfe.value(QStringLiteral("Anna")), QString());
+    QCOMPARE(stand.value(QStringLiteral("Anna")),
+             QStringLiteral("Kleines 1x1: übt noch, einfache Division: übt noch"));
   }
 
   // A mistake answered right in two later games and on its returns after
