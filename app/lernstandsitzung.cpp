@@ -1,5 +1,7 @@
 #include "app/lernstandsitzung.h"
 
+#include "app/wochenplansitzung.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -678,6 +680,8 @@ void werSpieltVerbinden(Programm& p) {
       }
       if (auto weiter = std::exchange(p.nachWerSpielt, {})) weiter(namen);
       p.nachWerSpieltAbbruch = nullptr;
+      // The week plan of the class and child now at this screen.
+      wochenplanNeuLesen(p);
     });
     QObject::connect(wer, &TWerSpielt::abgebrochen, wer, [&p] {
       p.nachWerSpielt = nullptr;

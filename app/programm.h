@@ -121,9 +121,7 @@ struct Programm : Programmdaten {
   // directory, or when it neither answered nor had an answer kept).
   QPointer<Verzeichnisabfrage> Verzeichnis;
   std::optional<verzeichnis::Auskunft> verzeichnisAuskunft;
-  // The machine's class, handed in (else Klasse= in kauz.cfg), and the week
-  // plan read for it from the school's server.
-  std::string klasse;
+  // The week plan read from the school's server for the class above.
   QPointer<Wochenplansitzung> Wochenplan;
 
   // The windows and sessions the program made (fensterErzeugen,

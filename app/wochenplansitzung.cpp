@@ -40,7 +40,7 @@ Wochenplansitzung::~Wochenplansitzung() = default;
 void Wochenplansitzung::lesen() {
   if (auftrag_) return;
   const lernstand::Zugang zugang = schulserverZugang(p_);
-  const std::string klasse = rechnerKlasse(p_);
+  const std::string klasse = planKlasse(p_);
   if (zugang.verbindung.empty() || klasse.empty()) return;
   const std::string kind = p_.einstellungen.spieler1Name;
   const std::string datei = p_.aufzeichnung ? p_.aufzeichnung->pfad() : std::string();
@@ -77,16 +77,21 @@ void Wochenplansitzung::lesen() {
       });
 }
 
-std::string rechnerKlasse(const Programm& p) {
-  if (!p.klasse.empty()) return p.klasse;
-  return CfgRawValue(ChooseSettingsFile(p.einstellungsDatei, p.systemEinstellungsDatei).path(),
-                     "Klasse");
+std::string planKlasse(const Programm& p) {
+  return p.klasse.empty() ? rechnerKlasse(p) : p.klasse;
 }
 
 void wochenplanVerbinden(Programm& p) {
-  if (p.Wochenplan || schulserverZugang(p).verbindung.empty() || rechnerKlasse(p).empty()) return;
+  if (p.Wochenplan || schulserverZugang(p).verbindung.empty() || planKlasse(p).empty()) return;
   p.Wochenplan = p.besitzen(std::make_unique<Wochenplansitzung>(p));
   p.Wochenplan->lesen();
+}
+
+void wochenplanNeuLesen(Programm& p) {
+  if (p.Wochenplan)
+    p.Wochenplan->lesen();
+  else
+    wochenplanVerbinden(p);
 }
 
 }  // namespace zw

@@ -34,11 +34,14 @@ class Wochenplansitzung : public QObject {
   std::unique_ptr<lernstand::WochenplanAuftrag> auftrag_;
 };
 
-// The machine's class: the value handed in (Programm::klasse), else
-// Klasse= in kauz.cfg; empty without one.
-std::string rechnerKlasse(const Programm& p);
+// The class whose plan counts: the one of the children at this screen
+// (Programm::klasse), else Klasse= in kauz.cfg; empty without one.
+std::string planKlasse(const Programm& p);
 // Makes the week plan's session when the machine knows a school server and
 // its class, and reads the plan once.
 void wochenplanVerbinden(Programm& p);
+// Reads the plan again (another child or class at this screen), or makes the
+// session when there was no class before.
+void wochenplanNeuLesen(Programm& p);
 
 }  // namespace zw

@@ -583,7 +583,7 @@ void TLernstand::zugaenglichMachen() {
 
 void TLernstand::VerlaufClick() {
   if (laedt() || !kindGelesen_ || kindGelesen_->empty()) return;
-  const QDate tag = heute();
+  const QDate tag = umgebung_->heute();
   const std::chrono::year_month_day ymd{std::chrono::year{tag.year()},
                                         std::chrono::month{static_cast<unsigned>(tag.month())},
                                         std::chrono::day{static_cast<unsigned>(tag.day())}};

@@ -88,6 +88,8 @@ class TLernstand : public QWidget {
   // program (not owned; none set: no recording, no class list, no sending,
   // the real date).
   std::string datei;
+  // Today as the window's collaborator says.
+  QDate heute() const { return umgebung_->heute(); }
   void umgebungSetzen(const Lernstandumgebung* umgebung) {
     umgebung_ = umgebung ? umgebung : &standardUmgebung_;
   }

@@ -356,8 +356,8 @@ TEST(SchulserverTest, BrauchtHilfeAusDenAntwortenDesServers) {
   std::optional<std::vector<KindZeile>> zeilen;
   {
     KlassenAbruf abruf(
-        server().lehrkraft(), "",
-        [&](std::vector<KindZeile> z, std::string hinweis) {
+        server().lehrkraft(), "", {},
+        [&](std::vector<KindZeile> z, std::string hinweis, KlassenAbruf::Klassen) {
           EXPECT_EQ(hinweis, "");
           std::lock_guard<std::mutex> l(m);
           zeilen = std::move(z);

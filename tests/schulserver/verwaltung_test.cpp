@@ -280,7 +280,6 @@ TEST_F(Verwaltung, LehrkraftErreichtNurIhreKlassen) {
 
   // The children's role: the sending function and the class lists, nothing else.
   for (const std::string tabelle : {"antworten", "antworten_je_tag", "antworten_je_kind",
-    for (const std::string tabelle : {"antworten", "antworten_je_tag", "antworten_je_kind",
                                     "zw_umbenannt", "zw_geloescht", "lehrkraft_klassen",
                                     "wochenplaene", "wochenplan_arten"}) {
     SCOPED_TRACE(tabelle);

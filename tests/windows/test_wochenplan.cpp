@@ -107,7 +107,6 @@ class WochenplanFensterTest : public QObject {
     f->schulserver.verbindung =
         port ? "host=127.0.0.1 port=" + std::to_string(port) + " dbname=zahlenwabe"
              : server->verbindung();
-    f->heute = [] { return QDate::currentDate(); };
     f->lesen();
     testhilfe::gelesen(f);
     f->show();
