@@ -312,8 +312,22 @@ void passwortVerbinden(Programm& p) {
   });
 }
 
+namespace {
+
+// The class list kept beside the record, in the class list window.
+void eigeneKlassenlisteOeffnen(Programm& p, TKlassenliste& liste) {
+  if (!p.aufzeichnung) return;
+  const QString neben = QFileInfo(QString::fromStdString(p.aufzeichnung->pfad()))
+                            .dir()
+                            .filePath(QString::fromUtf8(lernstand::kKlassenlisteDatei));
+  liste.oeffnen(neben.toStdString(), p.aufzeichnung->pfad(), false, p.Lernstand);
+}
+
+}  // namespace
+
 bool klassenlisteOeffnen(Programm& p, TKlassenliste& liste,
-                         const std::optional<lernstand::Zugang>& lehrkraft) {
+                         const std::optional<lernstand::Zugang>& lehrkraft,
+                         std::function<void(bool amServer)> gelesen) {
   const KlassenlisteOrt ort = klassenlisteOrt(p);
   // A list the settings file names wins, read-only, as without a server.
   if (ort.nurLesen && !ort.vomServer) {
@@ -322,23 +336,33 @@ bool klassenlisteOeffnen(Programm& p, TKlassenliste& liste,
     return false;
   }
   if (!p.serverKlassenliste.empty() && lehrkraft) {
-    auto server = std::make_unique<lernstand::Schulklassenliste>(*lehrkraft);
-    // A server of the first schema version keeps no class list: the
-    // machine's own list, as without a server.
-    const bool alt = server->fehler() == lernstand::ServerFehler::Keiner && !server->bereit();
-    if (!alt) {
-      const bool bereit = server->bereit();
-      const std::string warum = bereit ? std::string() : server->hinweis();
-      liste.oeffnen(std::move(server), false,
-                    QCoreApplication::translate(
-                        "Lernstandsitzung",
-                        "Die Klassenliste liegt auf dem Schulserver und gilt für jeden Rechner. "
-                        "Zu Beginn eines Spiels wählt jedes Kind seinen Namen aus dieser Liste."),
-                    p.Lernstand);
-      if (!bereit) liste.meldungZeigen(QString::fromStdString(warum));
-      if (bereit) klassenlisteMerken(p, liste.namen());
-      return bereit;
-    }
+    // Connected and read on the window's worker thread: the window stays free.
+    liste.oeffnenVomServer(
+        [zugang = *lehrkraft](const std::atomic<bool>* abbruch) {
+          return std::make_unique<lernstand::Schulklassenliste>(zugang, abbruch);
+        },
+        QCoreApplication::translate(
+            "Lernstandsitzung",
+            "Die Klassenliste liegt auf dem Schulserver und gilt für jeden Rechner. "
+            "Zu Beginn eines Spiels wählt jedes Kind seinen Namen aus dieser Liste."),
+        [&p, &liste, gelesen](lernstand::Klassenliste& l) -> std::optional<QString> {
+          auto& server = static_cast<lernstand::Schulklassenliste&>(l);
+          // A server of the first schema version keeps no class list: the
+          // machine's own list, as without a server.
+          if (server.fehler() == lernstand::ServerFehler::Keiner && !server.bereit()) {
+            eigeneKlassenlisteOeffnen(p, liste);
+            if (gelesen) gelesen(false);
+            return std::nullopt;
+          }
+          if (gelesen) gelesen(server.bereit());
+          if (!server.bereit()) return QString::fromStdString(server.hinweis());
+          QStringList namen;
+          for (const std::string& n : server.namen()) namen << QString::fromStdString(n);
+          klassenlisteMerken(p, namen);
+          return QString();
+        },
+        p.Lernstand);
+    return true;
   } else if (ort.vomServer) {
     liste.oeffnen(std::make_unique<lernstand::Klassenliste>(ort.pfad, std::string()), true,
                   QCoreApplication::translate(
@@ -350,11 +374,7 @@ bool klassenlisteOeffnen(Programm& p, TKlassenliste& liste,
                   p.Lernstand);
     return false;
   }
-  if (!p.aufzeichnung) return false;
-  const QString neben = QFileInfo(QString::fromStdString(p.aufzeichnung->pfad()))
-                            .dir()
-                            .filePath(QString::fromUtf8(lernstand::kKlassenlisteDatei));
-  liste.oeffnen(neben.toStdString(), p.aufzeichnung->pfad(), false, p.Lernstand);
+  eigeneKlassenlisteOeffnen(p, liste);
   return false;
 }
 
@@ -635,7 +655,9 @@ void lernstandFensterVerbinden(Programm& p, TLernstand* fenster) {
     auto amServer = std::make_shared<bool>(false);
     QObject::connect(fenster, &TLernstand::klassenlisteGewaehlt, liste,
                      [&p, liste, fenster, amServer] {
-                       *amServer = klassenlisteOeffnen(p, *liste, fenster->lehrkraftZugang());
+                       *amServer = false;
+                       klassenlisteOeffnen(p, *liste, fenster->lehrkraftZugang(),
+                                           [amServer](bool ja) { *amServer = ja; });
                      });
     // The Lernstand window shows the names and records as they are now; the
     // mistakes that come back are read again.

@@ -47,9 +47,12 @@ std::vector<std::string> klassenlisteNamen(const Programm& p);
 // the settings file names (read-only); with a school server and the teacher
 // logged in there (`lehrkraft`), the server's list; with a school server
 // otherwise, the list last read from it (read-only); else the file beside
-// the record. True when the window shows the server's list.
+// the record. True when the window reads the server's list (on its worker
+// thread); `gelesen` then says whether it shows it (false: a server that
+// keeps no class list, and the machine's own list is shown instead).
 bool klassenlisteOeffnen(Programm& p, TKlassenliste& liste,
-                         const std::optional<lernstand::Zugang>& lehrkraft);
+                         const std::optional<lernstand::Zugang>& lehrkraft,
+                         std::function<void(bool amServer)> gelesen = {});
 // Keeps the server's list as changed by the teacher as this machine's last
 // list read.
 void klassenlisteMerken(Programm& p, const QStringList& namen);

@@ -19,7 +19,8 @@ bool klassenlisteVomServer(Schulserver& server, std::vector<std::string>& namen)
   return true;
 }
 
-Schulklassenliste::Schulklassenliste(const Zugang& zugang) {
+Schulklassenliste::Schulklassenliste(const Zugang& zugang, const std::atomic<bool>* abbruch) {
+  server_.abbruchSetzen(abbruch);
   server_.verbinden(zugang);
   lesen();
 }

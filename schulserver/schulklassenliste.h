@@ -28,7 +28,9 @@ bool klassenlisteVomServer(Schulserver& server, std::vector<std::string>& namen)
 class Schulklassenliste : public Klassenliste {
  public:
   // Connects at once (waiting at most kVerbindenSekunden) and reads the list.
-  explicit Schulklassenliste(const Zugang& zugang);
+  // While *abbruch is true, a connection attempt or statement in flight gives
+  // up within a tenth of a second (the window that asks is gone).
+  explicit Schulklassenliste(const Zugang& zugang, const std::atomic<bool>* abbruch = nullptr);
 
   // Whether the server holds a class list this program can keep (connected,
   // schema version 2 or newer).
