@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -706,9 +707,64 @@ void lernstandFensterVerbinden(Programm& p, TLernstand* fenster) {
 
 }  // namespace
 
+namespace {
+
+// What ending now would lose: the answers a full disk holds in memory that
+// the school server has not confirmed, in German; empty for none.
+QString beimEndeVerloren(Programm& p) {
+  if (!p.aufzeichnung || p.aufzeichnung->wartend() == 0 ||
+      p.aufzeichnung->zustand() != lernstand::Zustand::Voll)
+    return {};
+  // Room again: nothing is lost.
+  if (p.aufzeichnung->nachholen()) return {};
+  const auto& rest = p.aufzeichnung->wartende();
+  const size_t bestaetigt = p.versand ? p.versand->vomServerBestaetigt(rest) : 0;
+  if (bestaetigt >= rest.size()) return {};
+  return QString::fromStdString(lernstand::nichtEingetragenText(p.aufzeichnung->pfad(), rest.size(),
+                                                                bestaetigt, p.versand != nullptr));
+}
+
+// Closing the title window ends the program: while answers would be lost,
+// it asks first (default "Nein": they wait on).
+class EndeWache : public QObject {
+ public:
+  EndeWache(Programm& p, QWidget* fenster) : QObject(fenster), p_(p), fenster_(fenster) {
+    fenster->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o != fenster_ || e->type() != QEvent::Close || frei_) return false;
+    const QString verloren = beimEndeVerloren(p_);
+    if (verloren.isEmpty()) return false;
+    e->ignore();
+    modal::question(
+        fenster_,
+        verloren + QStringLiteral("\n\n") +
+            QCoreApplication::translate("Lernstandsitzung",
+                                        "Zahlenwabe trotzdem beenden? Mit „Nein“ warten die "
+                                        "Antworten weiter, bis wieder Platz ist."),
+        [this](modal::Answer a) {
+          if (a != modal::Answer::Yes) return;
+          frei_ = true;
+          fenster_->close();
+        },
+        modal::Answer::No);
+    return true;
+  }
+
+ private:
+  Programm& p_;
+  QWidget* fenster_;
+  bool frei_ = false;
+};
+
+}  // namespace
+
 void lernstandWahlVerbinden(Programm& p) {
   // With a teacher password the window opens only after it.
   TTitelbild* t = p.Titelbild;
+  new EndeWache(p, t);
   QObject::connect(t, &TTitelbild::lernstandGewaehlt, t, [&p] {
     if (!lernstandfenster(p)) return;
     // A teacher her own ticket proves needs no local password.

@@ -477,6 +477,10 @@
 <context>
     <name>Lernstandsitzung</name>
     <message>
+        <source>Zahlenwabe trotzdem beenden? Mit „Nein“ warten die Antworten weiter, bis wieder Platz ist.</source>
+        <translation>Quit Zahlenwabe anyway? With “No” the answers keep waiting until there is room again.</translation>
+    </message>
+    <message>
         <source>Das Passwort stimmt nicht.</source>
         <translation>The password is not right.</translation>
     </message>
