@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -316,9 +317,23 @@ void passwortVerbinden(Programm& p) {
   });
 }
 
+namespace {
+
+// The class list kept beside the record, in the class list window.
+void eigeneKlassenlisteOeffnen(Programm& p, TKlassenliste& liste) {
+  if (!p.aufzeichnung) return;
+  const QString neben = QFileInfo(QString::fromStdString(p.aufzeichnung->pfad()))
+                            .dir()
+                            .filePath(QString::fromUtf8(lernstand::kKlassenlisteDatei));
+  liste.oeffnen(neben.toStdString(), p.aufzeichnung->pfad(), false, p.Lernstand);
+}
+
+}  // namespace
+
 bool klassenlisteOeffnen(Programm& p, TKlassenliste& liste,
                          const std::optional<lernstand::Zugang>& lehrkraft,
-                         const std::string& klasse, std::string* gezeigt) {
+                         const std::string& klasse,
+                         std::function<void(bool amServer, const std::string& gezeigt)> gelesen) {
   const KlassenlisteOrt ort = klassenlisteOrt(p);
   // A list the settings file names wins, read-only, as without a server.
   if (ort.nurLesen && !ort.vomServer) {
@@ -327,33 +342,41 @@ bool klassenlisteOeffnen(Programm& p, TKlassenliste& liste,
     return false;
   }
   if (!p.serverKlassenliste.empty() && lehrkraft) {
-    auto server = std::make_unique<lernstand::Schulklassenliste>(*lehrkraft, klasse);
-    const QString klassenName = QString::fromStdString(server->klasse());
-    if (gezeigt) *gezeigt = server->klasse();
-    // A server of the first schema version keeps no class list: the
-    // machine's own list, as without a server.
-    const bool alt = server->fehler() == lernstand::ServerFehler::Keiner && !server->bereit();
-    if (!alt) {
-      const bool bereit = server->bereit();
-      const std::string warum = bereit ? std::string() : server->hinweis();
-      liste.oeffnen(
-          std::move(server), false,
-          klassenName.isEmpty()
-              ? QCoreApplication::translate(
-                    "Lernstandsitzung",
-                    "Die Klassenliste liegt auf dem Schulserver und gilt für jeden Rechner. "
-                    "Zu Beginn eines Spiels wählt jedes Kind seinen Namen aus dieser Liste.")
-              : QCoreApplication::translate(
-                    "Lernstandsitzung",
-                    "Die Klassenliste der Klasse %1 liegt auf dem Schulserver und gilt für "
-                    "jeden Rechner. Zu Beginn eines Spiels wählt jedes Kind seine Klasse und "
-                    "seinen Namen. Eine andere Klasse wird in der Klassenübersicht gewählt.")
-                    .arg(klassenName),
-          p.Lernstand);
-      if (!bereit) liste.meldungZeigen(QString::fromStdString(warum));
-      if (bereit) klassenlisteMerken(p, liste.namen(), klassenName.toStdString());
-      return bereit;
-    }
+    const QString klassenName = QString::fromStdString(klasse);
+    // Connected and read on the window's worker thread: the window stays free.
+    liste.oeffnenVomServer(
+        [zugang = *lehrkraft, klasse](const std::atomic<bool>* abbruch) {
+          return std::make_unique<lernstand::Schulklassenliste>(zugang, klasse, abbruch);
+        },
+        klassenName.isEmpty()
+            ? QCoreApplication::translate(
+                  "Lernstandsitzung",
+                  "Die Klassenliste liegt auf dem Schulserver und gilt für jeden Rechner. "
+                  "Zu Beginn eines Spiels wählt jedes Kind seinen Namen aus dieser Liste.")
+            : QCoreApplication::translate(
+                  "Lernstandsitzung",
+                  "Die Klassenliste der Klasse %1 liegt auf dem Schulserver und gilt für "
+                  "jeden Rechner. Zu Beginn eines Spiels wählt jedes Kind seine Klasse und "
+                  "seinen Namen. Eine andere Klasse wird in der Klassenübersicht gewählt.")
+                  .arg(klassenName),
+        [&p, &liste, gelesen](lernstand::Klassenliste& l) -> std::optional<QString> {
+          auto& server = static_cast<lernstand::Schulklassenliste&>(l);
+          // A server of the first schema version keeps no class list: the
+          // machine's own list, as without a server.
+          if (server.fehler() == lernstand::ServerFehler::Keiner && !server.bereit()) {
+            eigeneKlassenlisteOeffnen(p, liste);
+            if (gelesen) gelesen(false, {});
+            return std::nullopt;
+          }
+          if (gelesen) gelesen(server.bereit(), server.klasse());
+          if (!server.bereit()) return QString::fromStdString(server.hinweis());
+          QStringList namen;
+          for (const std::string& n : server.namen()) namen << QString::fromStdString(n);
+          klassenlisteMerken(p, namen, server.klasse());
+          return QString();
+        },
+        p.Lernstand);
+    return true;
   } else if (ort.vomServer) {
     liste.oeffnen(std::make_unique<lernstand::Klassenliste>(ort.pfad, std::string()), true,
                   QCoreApplication::translate(
@@ -365,11 +388,7 @@ bool klassenlisteOeffnen(Programm& p, TKlassenliste& liste,
                   p.Lernstand);
     return false;
   }
-  if (!p.aufzeichnung) return false;
-  const QString neben = QFileInfo(QString::fromStdString(p.aufzeichnung->pfad()))
-                            .dir()
-                            .filePath(QString::fromUtf8(lernstand::kKlassenlisteDatei));
-  liste.oeffnen(neben.toStdString(), p.aufzeichnung->pfad(), false, p.Lernstand);
+  eigeneKlassenlisteOeffnen(p, liste);
   return false;
 }
 
@@ -747,8 +766,13 @@ void lernstandFensterVerbinden(Programm& p, TLernstand* fenster) {
     QObject::connect(fenster, &TLernstand::klassenlisteGewaehlt, liste,
                      [&p, liste, fenster, amServer, klasse] {
                        klasse->clear();
-                       *amServer = klassenlisteOeffnen(p, *liste, fenster->lehrkraftZugang(),
-                                                       fenster->klasseAmServer(), klasse.get());
+                       *amServer = false;
+                       klassenlisteOeffnen(p, *liste, fenster->lehrkraftZugang(),
+                                           fenster->klasseAmServer(),
+                                           [amServer, klasse](bool ja, const std::string& k) {
+                                             *amServer = ja;
+                                             *klasse = k;
+                                           });
                      });
     // The Lernstand window shows the names and records as they are now; the
     // mistakes that come back are read again.
@@ -805,9 +829,64 @@ void lernstandFensterVerbinden(Programm& p, TLernstand* fenster) {
 
 }  // namespace
 
+namespace {
+
+// What ending now would lose: the answers a full disk holds in memory that
+// the school server has not confirmed, in German; empty for none.
+QString beimEndeVerloren(Programm& p) {
+  if (!p.aufzeichnung || p.aufzeichnung->wartend() == 0 ||
+      p.aufzeichnung->zustand() != lernstand::Zustand::Voll)
+    return {};
+  // Room again: nothing is lost.
+  if (p.aufzeichnung->nachholen()) return {};
+  const auto& rest = p.aufzeichnung->wartende();
+  const size_t bestaetigt = p.versand ? p.versand->vomServerBestaetigt(rest) : 0;
+  if (bestaetigt >= rest.size()) return {};
+  return QString::fromStdString(lernstand::nichtEingetragenText(p.aufzeichnung->pfad(), rest.size(),
+                                                                bestaetigt, p.versand != nullptr));
+}
+
+// Closing the title window ends the program: while answers would be lost,
+// it asks first (default "Nein": they wait on).
+class EndeWache : public QObject {
+ public:
+  EndeWache(Programm& p, QWidget* fenster) : QObject(fenster), p_(p), fenster_(fenster) {
+    fenster->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o != fenster_ || e->type() != QEvent::Close || frei_) return false;
+    const QString verloren = beimEndeVerloren(p_);
+    if (verloren.isEmpty()) return false;
+    e->ignore();
+    modal::question(
+        fenster_,
+        verloren + QStringLiteral("\n\n") +
+            QCoreApplication::translate("Lernstandsitzung",
+                                        "Zahlenwabe trotzdem beenden? Mit „Nein“ warten die "
+                                        "Antworten weiter, bis wieder Platz ist."),
+        [this](modal::Answer a) {
+          if (a != modal::Answer::Yes) return;
+          frei_ = true;
+          fenster_->close();
+        },
+        modal::Answer::No);
+    return true;
+  }
+
+ private:
+  Programm& p_;
+  QWidget* fenster_;
+  bool frei_ = false;
+};
+
+}  // namespace
+
 void lernstandWahlVerbinden(Programm& p) {
   // With a teacher password the window opens only after it.
   TTitelbild* t = p.Titelbild;
+  new EndeWache(p, t);
   QObject::connect(t, &TTitelbild::lernstandGewaehlt, t, [&p] {
     if (!lernstandfenster(p)) return;
     // A teacher her own ticket proves needs no local password.

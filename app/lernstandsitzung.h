@@ -52,13 +52,15 @@ std::vector<std::string> klassenlisteNamen(const Programm& p);
 // the settings file names (read-only); with a school server and the teacher
 // logged in there (`lehrkraft`), the server's list; with a school server
 // otherwise, the list last read from it (read-only); else the file beside
-// the record. True when the window shows the server's list. On a server that
-// keeps classes the list is of `klasse` (the class chosen in the Lernstand
-// window; empty: the first the teacher's role may see), which `gezeigt`
-// receives.
+// the record. True when the window reads the server's list (on its worker
+// thread); `gelesen` then says whether it shows it (false: a server that
+// keeps no class list, and the machine's own list is shown instead) and, on a
+// server that keeps classes, of which class: `klasse` (the class chosen in
+// the Lernstand window; empty: the first the teacher's role may see).
 bool klassenlisteOeffnen(Programm& p, TKlassenliste& liste,
                          const std::optional<lernstand::Zugang>& lehrkraft,
-                         const std::string& klasse = {}, std::string* gezeigt = nullptr);
+                         const std::string& klasse = {},
+                         std::function<void(bool amServer, const std::string& gezeigt)> gelesen = {});
 // Keeps the server's list as changed by the teacher as this machine's last
 // list read.
 // With `klasse` (a server that keeps classes) it is that class's list among

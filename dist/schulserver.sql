@@ -518,14 +518,34 @@ DROP TRIGGER IF EXISTS antworten_geleert ON antworten;
 CREATE TRIGGER antworten_geleert AFTER TRUNCATE ON antworten
   FOR EACH STATEMENT EXECUTE FUNCTION zw_zaehlen();
 
--- The time limits of the roles' sessions (a program sets its own too): a
--- child's machine that holds a transaction open is cut off.
+-- The time limits of the roles' sessions: a child's machine that holds a
+-- transaction open is cut off. They are the program's own limits, so that
+-- the program sets nothing for its session and every transaction has them
+-- also behind PgBouncer in transaction pooling.
 ALTER ROLE zw_kind SET statement_timeout = '10s';
-ALTER ROLE zw_kind SET lock_timeout = '5s';
+ALTER ROLE zw_kind SET lock_timeout = '3s';
 ALTER ROLE zw_kind SET idle_in_transaction_session_timeout = '10s';
-ALTER ROLE zw_lehrkraft SET statement_timeout = '30s';
-ALTER ROLE zw_lehrkraft SET lock_timeout = '5s';
-ALTER ROLE zw_lehrkraft SET idle_in_transaction_session_timeout = '30s';
+ALTER ROLE zw_lehrkraft SET statement_timeout = '10s';
+ALTER ROLE zw_lehrkraft SET lock_timeout = '3s';
+ALTER ROLE zw_lehrkraft SET idle_in_transaction_session_timeout = '10s';
+-- Roles made by an older script (a school's, a teacher's) get the same:
+-- those with exactly the limits it gave them.
+DO $$
+DECLARE
+  r record;
+BEGIN
+  FOR r IN SELECT DISTINCT a.rolname FROM pg_db_role_setting s JOIN pg_roles a ON a.oid = s.setrole
+           WHERE s.setdatabase = 0
+             AND (s.setconfig @> ARRAY['statement_timeout=30s', 'lock_timeout=5s',
+                                       'idle_in_transaction_session_timeout=30s']
+                  OR s.setconfig @> ARRAY['statement_timeout=10s', 'lock_timeout=5s',
+                                          'idle_in_transaction_session_timeout=10s']) LOOP
+    EXECUTE format('ALTER ROLE %I SET statement_timeout = %L', r.rolname, '10s');
+    EXECUTE format('ALTER ROLE %I SET lock_timeout = %L', r.rolname, '3s');
+    EXECUTE format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', r.rolname, '10s');
+  END LOOP;
+END
+$$;
 
 REVOKE ALL ON antworten, zw_schema, zw_grenzen, zw_umbenannt, antworten_je_tag,
   antworten_je_kind, klassenliste FROM PUBLIC, zw_kind, zw_lehrkraft;
@@ -886,9 +906,9 @@ BEGIN
   rolle := praefix || '_' || p_gruppe || '_' || p_name;
   EXECUTE format('CREATE ROLE %I LOGIN PASSWORD %L IN ROLE %I', rolle, p_verifier,
                  praefix || '_' || p_gruppe);
-  EXECUTE format('ALTER ROLE %I SET statement_timeout = %L', rolle, '30s');
-  EXECUTE format('ALTER ROLE %I SET lock_timeout = %L', rolle, '5s');
-  EXECUTE format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', rolle, '30s');
+  EXECUTE format('ALTER ROLE %I SET statement_timeout = %L', rolle, '10s');
+  EXECUTE format('ALTER ROLE %I SET lock_timeout = %L', rolle, '3s');
+  EXECUTE format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', rolle, '10s');
   RETURN rolle;
 END
 $f$;
@@ -926,7 +946,7 @@ BEGIN
     EXECUTE format('CREATE ROLE %I NOLOGIN', leitung);
   END IF;
   EXECUTE format('ALTER ROLE %I SET statement_timeout = %L', kind, '10s');
-  EXECUTE format('ALTER ROLE %I SET lock_timeout = %L', kind, '5s');
+  EXECUTE format('ALTER ROLE %I SET lock_timeout = %L', kind, '3s');
   EXECUTE format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', kind, '10s');
 
   -- Only this school's roles reach this database.

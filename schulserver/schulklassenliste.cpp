@@ -54,8 +54,10 @@ bool klassenVomServer(Schulserver& server, std::vector<Schulklasse>& klassen) {
   return true;
 }
 
-Schulklassenliste::Schulklassenliste(const Zugang& zugang, std::string klasse)
+Schulklassenliste::Schulklassenliste(const Zugang& zugang, std::string klasse,
+                                     const std::atomic<bool>* abbruch)
     : klasse_(std::move(klasse)) {
+  server_.abbruchSetzen(abbruch);
   server_.verbinden(zugang);
   if (server_.verbunden() && server_.schemaVersion() >= 4 && klasse_.empty()) {
     // The classes the role may see are the database's choice.

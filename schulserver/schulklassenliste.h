@@ -38,8 +38,11 @@ bool vermerkeVomServer(Schulserver& server, const std::string& klasse,
 class Schulklassenliste : public Klassenliste {
  public:
   // Connects at once (waiting at most kVerbindenSekunden) and reads the list
-  // of `klasse`; without one, of the first class the role may see.
-  explicit Schulklassenliste(const Zugang& zugang, std::string klasse = {});
+  // of `klasse`; without one, of the first class the role may see. While
+  // *abbruch is true, a connection attempt or statement in flight gives up
+  // within a tenth of a second (the window that asks is gone).
+  explicit Schulklassenliste(const Zugang& zugang, std::string klasse = {},
+                             const std::atomic<bool>* abbruch = nullptr);
   // The class whose list this is (schema 4; else empty).
   const std::string& klasse() const { return klasse_; }
 

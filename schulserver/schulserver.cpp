@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "common/uebersetzbar.h"
 #include "schulserver/libpq_loader.h"
@@ -368,18 +369,12 @@ bool Schulserver::verbinden(const Zugang& zugang) {
     trennen();
     return false;
   }
-  // The limits of every statement on this connection.
-  {
-    const std::string grenzen = "SET statement_timeout = '" + std::to_string(kAnweisungSekunden) +
-                                "s'; SET lock_timeout = '" + std::to_string(kSperreSekunden) +
-                                "s'; SET idle_in_transaction_session_timeout = '" +
-                                std::to_string(kOffeneTransaktionSekunden) + "s'";
-    if (!ausfuehrenRoh(grenzen.c_str(), nullptr).ok()) {
-      trennen();
-      return false;
-    }
-  }
-  Ergebnis v = ausfuehren("SELECT max(version) FROM zw_schema");
+  // The schema's version, and the limits the role's settings give the
+  // session.
+  Ergebnis v = ausfuehren(
+      "SELECT max(version), current_setting('statement_timeout'),"
+      " current_setting('lock_timeout'), current_setting('idle_in_transaction_session_timeout')"
+      " FROM zw_schema");
   if (!v.ok()) {
     if (v.sqlState() == "42P01") fehlerSetzen(ServerFehler::KeinSchema, detail_);
     trennen();
@@ -394,6 +389,26 @@ bool Schulserver::verbinden(const Zugang& zugang) {
     fehlerSetzen(ServerFehler::NeueresSchema, "schema version " + v.text(0, 0));
     trennen();
     return false;
+  }
+  // The limits of every statement on this connection, set for the session
+  // only where the role's settings differ: behind PgBouncer in transaction
+  // pooling a session's SET reaches one server connection of the pool (and
+  // stays there for other clients), so there the roles' settings carry them.
+  {
+    const std::pair<const char*, std::string> grenzen[] = {
+        {"statement_timeout", std::to_string(kAnweisungSekunden) + "s"},
+        {"lock_timeout", std::to_string(kSperreSekunden) + "s"},
+        {"idle_in_transaction_session_timeout", std::to_string(kOffeneTransaktionSekunden) + "s"},
+    };
+    std::string setzen;
+    for (int i = 0; i < 3; ++i)
+      if (v.text(0, i + 1) != grenzen[i].second)
+        setzen += std::string(setzen.empty() ? "" : "; ") + "SET " + grenzen[i].first + " = '" +
+                  grenzen[i].second + "'";
+    if (!setzen.empty() && !ausfuehrenRoh(setzen.c_str(), nullptr).ok()) {
+      trennen();
+      return false;
+    }
   }
   version_ = static_cast<int>(v.zahl(0, 0));
   fehlerSetzen(ServerFehler::Keiner, {});

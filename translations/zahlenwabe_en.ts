@@ -493,6 +493,10 @@
 <context>
     <name>Lernstandsitzung</name>
     <message>
+        <source>Zahlenwabe trotzdem beenden? Mit „Nein“ warten die Antworten weiter, bis wieder Platz ist.</source>
+        <translation>Quit Zahlenwabe anyway? With “No” the answers keep waiting until there is room again.</translation>
+    </message>
+    <message>
         <source>Das Passwort stimmt nicht.</source>
         <translation>The password is not right.</translation>
     </message>
@@ -1505,6 +1509,26 @@ Without a name nothing is recorded.</translation>
 </context>
 <context>
     <name>zw::TKlassenliste</name>
+    <message>
+        <source>Die Klassenliste wird vom Schulserver gelesen …</source>
+        <translation>The class list is being read from the school server …</translation>
+    </message>
+    <message>
+        <source>„%1“ wird auf dem Schulserver eingetragen …</source>
+        <translation>“%1” is being added on the school server …</translation>
+    </message>
+    <message>
+        <source>„%1“ wird auf dem Schulserver umbenannt …</source>
+        <translation>“%1” is being renamed on the school server …</translation>
+    </message>
+    <message>
+        <source>Der Schulserver wird nach dem Lernstand von „%1“ gefragt …</source>
+        <translation>Asking the school server for the record of “%1” …</translation>
+    </message>
+    <message>
+        <source>„%1“ wird auf dem Schulserver entfernt …</source>
+        <translation>“%1” is being removed on the school server …</translation>
+    </message>
     <message>
         <source>Klassenliste</source>
         <translation>Class list</translation>

@@ -84,7 +84,42 @@ TKlassenliste::TKlassenliste(QWidget* parent) : QWidget(parent, Qt::Window) {
   alsFensterMelden(this);
 }
 
-TKlassenliste::~TKlassenliste() = default;
+TKlassenliste::~TKlassenliste() {
+  // A change in flight may finish for a while (the program ends); then what
+  // still waits on the network gives up.
+  ++anfrage_;
+  if (!arbeiter_.waitForDone(3000)) *abbruch_ = true;
+  arbeiter_.waitForDone();
+}
+
+template <class T>
+void TKlassenliste::anfragen(const QString& warten,
+                             std::function<T(lernstand::Klassenliste&)> arbeit,
+                             std::function<void(T)> weiter) {
+  if (!imHintergrund_) {
+    weiter(arbeit(*liste_));
+    return;
+  }
+  laedt_ = true;
+  Meldung->setText(warten);
+  knoepfeSetzen();
+  const uint64_t nummer = ++anfrage_;
+  arbeiter_.start([this, nummer, liste = liste_, arbeit = std::move(arbeit),
+                   weiter = std::move(weiter)]() mutable {
+    T ergebnis = arbeit(*liste);
+    // Delivered on the window thread; the destructor waits for this thread
+    // first, so the window is still there.
+    QMetaObject::invokeMethod(
+        this,
+        [this, nummer, ergebnis = std::move(ergebnis), weiter = std::move(weiter)]() mutable {
+          if (nummer != anfrage_) return;
+          laedt_ = false;
+          knoepfeSetzen();
+          weiter(std::move(ergebnis));
+        },
+        Qt::QueuedConnection);
+  });
+}
 
 void TKlassenliste::oeffnen(const std::string& pfad, const std::string& lernstandPfad,
                             bool nurLesen, QWidget* herkunft) {
@@ -131,6 +166,16 @@ QString TKlassenliste::lesefehlerText(lernstand::Lesestand stand, int fehler,
 
 void TKlassenliste::oeffnen(std::unique_ptr<lernstand::Klassenliste> liste, bool nurLesen,
                             const QString& erklaerung, QWidget* herkunft) {
+  uebernehmen(std::move(liste), nurLesen, erklaerung);
+  zeigenUeber(herkunft);
+}
+
+void TKlassenliste::uebernehmen(std::shared_ptr<lernstand::Klassenliste> liste, bool nurLesen,
+                                const QString& erklaerung) {
+  // An answer still on its way belongs to the list shown before.
+  ++anfrage_;
+  laedt_ = false;
+  imHintergrund_ = false;
   liste_ = std::move(liste);
   const lernstand::Lesestand stand = liste_->lesestand();
   const bool gelesen =
@@ -146,11 +191,38 @@ void TKlassenliste::oeffnen(std::unique_ptr<lernstand::Klassenliste> liste, bool
   if (!gelesen)
     Meldung->setText(Meldung->text() + QLatin1Char(' ') + tr("Sie wird hier nur gezeigt."));
   zeigen();
+}
+
+void TKlassenliste::zeigenUeber(QWidget* herkunft) {
   adjustSize();
   ueberHerkunftPlatzieren(this, herkunft);
   show();
   raise();
   activateWindow();
+}
+
+void TKlassenliste::oeffnenVomServer(ListeVerbinden verbinden, const QString& erklaerung,
+                                     ListeGelesen gelesen, QWidget* herkunft) {
+  // Until the server answers: the explanation, no names, nothing to change.
+  uebernehmen(std::make_shared<lernstand::Klassenliste>(std::string(), std::string()), true,
+              erklaerung);
+  imHintergrund_ = true;
+  zeigenUeber(herkunft);
+  auto abbruch = abbruch_;
+  anfragen<std::shared_ptr<lernstand::Klassenliste>>(
+      tr("Die Klassenliste wird vom Schulserver gelesen …"),
+      [verbinden = std::move(verbinden), abbruch](lernstand::Klassenliste&) {
+        return std::shared_ptr<lernstand::Klassenliste>(verbinden(abbruch.get()));
+      },
+      [this, erklaerung,
+       gelesen = std::move(gelesen)](std::shared_ptr<lernstand::Klassenliste> liste) {
+        if (!liste) return;
+        const std::optional<QString> meldung = gelesen(*liste);
+        if (!meldung) return;
+        uebernehmen(std::move(liste), false, erklaerung);
+        imHintergrund_ = true;
+        Meldung->setText(*meldung);
+      });
 }
 
 void TKlassenliste::keyPressEvent(QKeyEvent* e) {
@@ -182,9 +254,10 @@ void TKlassenliste::meldungZeigen(const QString& text) {
 
 void TKlassenliste::knoepfeSetzen() {
   const bool gewaehltesKind = Liste->currentItem() != nullptr;
-  Hinzufuegen->setEnabled(!nurLesen_);
-  Umbenennen->setEnabled(!nurLesen_ && gewaehltesKind);
-  Entfernen->setEnabled(!nurLesen_ && gewaehltesKind);
+  const bool frei = !nurLesen_ && !laedt_;
+  Hinzufuegen->setEnabled(frei);
+  Umbenennen->setEnabled(frei && gewaehltesKind);
+  Entfernen->setEnabled(frei && gewaehltesKind);
 }
 
 std::string TKlassenliste::gewaehlt() const {
@@ -241,66 +314,90 @@ bool TKlassenliste::darfAendern() {
 }
 
 void TKlassenliste::HinzufuegenClick() {
-  if (!liste_ || nurLesen_ || !darfAendern()) return;
+  if (!liste_ || nurLesen_ || laedt_ || !darfAendern()) return;
   const QString name = NameFeld->text().trimmed();
-  if (!ergebnisMelden(liste_->hinzufuegen(name.toStdString()), name)) return;
-  Meldung->setText(tr("„%1“ ist hinzugefügt.").arg(name));
-  NameFeld->clear();
-  zeigen(name);
-  NameFeld->clear();
-  NameFeld->setFocus();
-  emit geaendert();
+  using E = lernstand::Klassenliste::Ergebnis;
+  anfragen<E>(
+      tr("„%1“ wird auf dem Schulserver eingetragen …").arg(name),
+      [n = name.toStdString()](lernstand::Klassenliste& l) { return l.hinzufuegen(n); },
+      [this, name](E e) {
+        if (!ergebnisMelden(e, name)) return;
+        Meldung->setText(tr("„%1“ ist hinzugefügt.").arg(name));
+        // What was typed meanwhile stays; the name added goes.
+        if (NameFeld->text().trimmed() == name) NameFeld->clear();
+        zeigen(name);
+        NameFeld->setFocus();
+        emit geaendert();
+      });
 }
 
 void TKlassenliste::UmbenennenClick() {
   const std::string alt = gewaehlt();
-  if (!liste_ || nurLesen_ || alt.empty() || !darfAendern()) return;
+  if (!liste_ || nurLesen_ || laedt_ || alt.empty() || !darfAendern()) return;
   const QString neu = NameFeld->text().trimmed();
-  if (!ergebnisMelden(liste_->umbenennen(alt, neu.toStdString()), neu)) return;
-  Meldung->setText(tr("„%1“ heißt jetzt „%2“; der Lernstand ist mit umbenannt.").arg(q(alt), neu));
-  zeigen(neu);
-  emit geaendert();
+  using E = lernstand::Klassenliste::Ergebnis;
+  anfragen<E>(
+      tr("„%1“ wird auf dem Schulserver umbenannt …").arg(q(alt)),
+      [alt, n = neu.toStdString()](lernstand::Klassenliste& l) { return l.umbenennen(alt, n); },
+      [this, alt, neu](E e) {
+        if (!ergebnisMelden(e, neu)) return;
+        Meldung->setText(
+            tr("„%1“ heißt jetzt „%2“; der Lernstand ist mit umbenannt.").arg(q(alt), neu));
+        zeigen(neu);
+        emit geaendert();
+      });
 }
 
 void TKlassenliste::EntfernenClick() {
   const std::string name = gewaehlt();
-  if (!liste_ || nurLesen_ || name.empty() || !darfAendern()) return;
+  if (!liste_ || nurLesen_ || laedt_ || name.empty() || !darfAendern()) return;
   modal::question(
       this, tr("Soll „%1“ aus der Klassenliste entfernt werden?").arg(q(name)),
       [this, name](modal::Answer a) {
-        if (a != modal::Answer::Yes || !liste_) return;
-        const size_t anzahl = liste_->antworten(name);
-        if (anzahl == 0) {
-          entfernen(name, false);
-          return;
-        }
-        // Default "Nein": the record stays unless the teacher chooses otherwise.
-        modal::question(
-            this,
-            anzahl == 1
-                ? tr("Soll auch der Lernstand von „%1“ gelöscht werden?\n"
-                     "Mit „Ja“ geht die eine aufgezeichnete Antwort dieses Kindes verloren, "
-                     "mit „Nein“ bleibt sie erhalten.")
-                      .arg(q(name))
-                : tr("Soll auch der Lernstand von „%1“ gelöscht werden?\n"
-                     "Mit „Ja“ gehen alle %2 aufgezeichneten Antworten dieses "
-                     "Kindes verloren, mit „Nein“ bleiben sie erhalten.")
-                      .arg(q(name), QString::number(anzahl)),
-            [this, name](modal::Answer loeschen) {
-              if (liste_) entfernen(name, loeschen == modal::Answer::Yes);
-            },
-            modal::Answer::No);
+        if (a != modal::Answer::Yes || !liste_ || laedt_) return;
+        anfragen<size_t>(
+            tr("Der Schulserver wird nach dem Lernstand von „%1“ gefragt …").arg(q(name)),
+            [name](lernstand::Klassenliste& l) { return l.antworten(name); },
+            [this, name](size_t anzahl) {
+              Meldung->clear();
+              if (anzahl == 0) {
+                entfernen(name, false);
+                return;
+              }
+              // Default "Nein": the record stays unless the teacher chooses otherwise.
+              modal::question(
+                  this,
+                  anzahl == 1 ? tr("Soll auch der Lernstand von „%1“ gelöscht werden?\n"
+                                   "Mit „Ja“ geht die eine aufgezeichnete Antwort dieses Kindes "
+                                   "verloren, mit „Nein“ bleibt sie erhalten.")
+                                    .arg(q(name))
+                              : tr("Soll auch der Lernstand von „%1“ gelöscht werden?\n"
+                                   "Mit „Ja“ gehen alle %2 aufgezeichneten Antworten dieses "
+                                   "Kindes verloren, mit „Nein“ bleiben sie erhalten.")
+                                    .arg(q(name), QString::number(anzahl)),
+                  [this, name](modal::Answer loeschen) {
+                    if (liste_ && !laedt_) entfernen(name, loeschen == modal::Answer::Yes);
+                  },
+                  modal::Answer::No);
+            });
       },
       modal::Answer::No);
 }
 
 void TKlassenliste::entfernen(const std::string& name, bool loeschen) {
-  if (!ergebnisMelden(liste_->entfernen(name, loeschen), q(name))) return;
-  Meldung->setText(loeschen ? tr("„%1“ ist entfernt, sein Lernstand gelöscht.").arg(q(name))
-                            : tr("„%1“ ist entfernt.").arg(q(name)));
-  NameFeld->clear();
-  zeigen();
-  emit geaendert();
+  if (!liste_ || laedt_) return;
+  using E = lernstand::Klassenliste::Ergebnis;
+  anfragen<E>(
+      tr("„%1“ wird auf dem Schulserver entfernt …").arg(q(name)),
+      [name, loeschen](lernstand::Klassenliste& l) { return l.entfernen(name, loeschen); },
+      [this, name, loeschen](E e) {
+        if (!ergebnisMelden(e, q(name))) return;
+        Meldung->setText(loeschen ? tr("„%1“ ist entfernt, sein Lernstand gelöscht.").arg(q(name))
+                                  : tr("„%1“ ist entfernt.").arg(q(name)));
+        NameFeld->clear();
+        zeigen();
+        emit geaendert();
+      });
 }
 
 }  // namespace zw

@@ -5,10 +5,15 @@
 // list named in the settings file is shown read-only, and so is a list that
 // could not be read whole (with the reason). Opens over the window it comes
 // from; Escape closes it like "Schließen". Opened with show(); what changed
-// is reported by a signal.
+// is reported by a signal. A list on the school's server is read and changed
+// on a worker thread, one request at a time: the window says what it waits
+// for and stays free; a request still runs when the window is closed.
+#include <QThreadPool>
 #include <QWidget>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "lernstand/klassenliste.h"
@@ -37,6 +42,19 @@ class TKlassenliste : public QWidget {
   // above it.
   void oeffnen(std::unique_ptr<lernstand::Klassenliste> liste, bool nurLesen,
                const QString& erklaerung, QWidget* herkunft = nullptr);
+  // Shows a list on the school's server: `verbinden` connects and reads it
+  // on the worker thread (giving up when *abbruch turns true) while the
+  // window says it reads. `gelesen` then gets it on the window thread:
+  // nothing, and the window leaves it (the caller opens another); else the
+  // window shows it with that message (empty: none). Every change of it
+  // runs on the worker thread too.
+  using ListeVerbinden =
+      std::function<std::unique_ptr<lernstand::Klassenliste>(const std::atomic<bool>* abbruch)>;
+  using ListeGelesen = std::function<std::optional<QString>(lernstand::Klassenliste& liste)>;
+  void oeffnenVomServer(ListeVerbinden verbinden, const QString& erklaerung, ListeGelesen gelesen,
+                        QWidget* herkunft = nullptr);
+  // Whether a request to the server is under way.
+  bool laedt() const { return laedt_; }
 
   // Why a class list file could not be read, in German; empty when it was
   // read. `ausKonfiguration`: the file kauz.cfg names, where a missing file
@@ -88,7 +106,24 @@ class TKlassenliste : public QWidget {
   // False, with a note, when the teacher password is needed and not given.
   bool darfAendern();
 
-  std::unique_ptr<lernstand::Klassenliste> liste_;
+  // Runs `arbeit` with the list: at once for a file, on the worker thread
+  // for the server's list (saying `warten` meanwhile); `weiter` gets the
+  // result on the window thread, unless the window opened another list.
+  template <class T>
+  void anfragen(const QString& warten, std::function<T(lernstand::Klassenliste&)> arbeit,
+                std::function<void(T)> weiter);
+  void uebernehmen(std::shared_ptr<lernstand::Klassenliste> liste, bool nurLesen,
+                   const QString& erklaerung);
+  void zeigenUeber(QWidget* herkunft);
+
+  std::shared_ptr<lernstand::Klassenliste> liste_;
+  // The list is on the server: requests go to the worker thread, one at a
+  // time; the number tells a stale answer from the list shown now.
+  bool imHintergrund_ = false;
+  bool laedt_ = false;
+  uint64_t anfrage_ = 0;
+  QThreadPool arbeiter_;
+  std::shared_ptr<std::atomic<bool>> abbruch_ = std::make_shared<std::atomic<bool>>(false);
   bool nurLesen_ = false;
   // The list being opened is the file kauz.cfg names.
   bool ausKonfiguration_ = false;

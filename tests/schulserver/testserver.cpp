@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -284,6 +285,98 @@ void StockenderProxy::laufen() {
     ::close(c);
     ::close(s);
   }
+}
+
+}  // namespace zw::lernstand
+
+namespace zw::lernstand {
+
+TestPgBouncer::TestPgBouncer(const TestServer& server, const std::string& modus) {
+  char muster[] = "/tmp/zw_pgb_XXXXXX";
+  if (!::mkdtemp(muster)) throw std::runtime_error("mkdtemp failed");
+  ordner_ = muster;
+  port_ = freierPort();
+  std::ofstream(ordner_ + "/pgbouncer.ini")
+      << "[databases]\n"
+      << "zahlenwabe = host=127.0.0.1 port=" << server.port() << " dbname=zahlenwabe\n"
+      << "[pgbouncer]\n"
+      << "listen_addr = 127.0.0.1\n"
+      << "listen_port = " << port_ << "\n"
+      << "unix_socket_dir =\n"
+      << "auth_type = scram-sha-256\n"
+      << "auth_file = " << ordner_ << "/benutzer.txt\n"
+      << "pool_mode = " << modus << "\n"
+      << "default_pool_size = 4\n"
+      << "max_client_conn = 200\n"
+      << "pidfile = " << ordner_ << "/pgbouncer.pid\n"
+      << "logfile = " << ordner_ << "/pgbouncer.log\n";
+  std::ofstream(ordner_ + "/benutzer.txt")
+      << "\"zw_kind\" \"" << TestServer::kKindPasswort << "\"\n"
+      << "\"zw_lehrkraft\" \"" << TestServer::kLehrkraftPasswort << "\"\n";
+  std::ofstream(ordner_ + "/passwoerter")
+      << "127.0.0.1:" << port_ << ":zahlenwabe:zw_kind:" << TestServer::kKindPasswort << "\n";
+  std::filesystem::permissions(ordner_ + "/passwoerter", std::filesystem::perms::owner_read |
+                                                             std::filesystem::perms::owner_write);
+  int status = 0;
+  const std::string text =
+      ausgabe("chown -R postgres: " + ordner_ + " && chown root: " + ordner_ + "/passwoerter" +
+                  " && runuser -u postgres -- pgbouncer -d -q " + ordner_ + "/pgbouncer.ini 2>&1",
+              status);
+  if (status != 0) {
+    const std::string l = log();
+    std::filesystem::remove_all(ordner_);
+    throw std::runtime_error("pgbouncer did not start (is Debian's pgbouncer installed?):\n" +
+                             text + l);
+  }
+  // Running once it takes connections.
+  for (int i = 0; i < 500 && pid_ == 0; ++i) {
+    std::ifstream pid(ordner_ + "/pgbouncer.pid");
+    int n = 0;
+    if (pid >> n && n > 0) {
+      const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+      sockaddr_in a{};
+      a.sin_family = AF_INET;
+      a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      a.sin_port = htons(static_cast<uint16_t>(port_));
+      if (::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) pid_ = n;
+      ::close(s);
+    }
+    if (pid_ == 0) ::usleep(10000);
+  }
+  if (pid_ == 0) throw std::runtime_error("pgbouncer did not listen:\n" + log());
+}
+
+TestPgBouncer::~TestPgBouncer() {
+  if (pid_ > 0) {
+    ::kill(pid_, SIGTERM);
+    for (int i = 0; i < 500 && ::kill(pid_, 0) == 0; ++i) ::usleep(10000);
+    if (::kill(pid_, 0) == 0) ::kill(pid_, SIGKILL);
+  }
+  std::error_code f;
+  std::filesystem::remove_all(ordner_, f);
+}
+
+std::string TestPgBouncer::verbindung() const {
+  return "host=127.0.0.1 port=" + std::to_string(port_) + " dbname=zahlenwabe";
+}
+
+Zugang TestPgBouncer::kind() const {
+  Zugang z;
+  z.verbindung = verbindung() + " user=zw_kind";
+  z.passwortDatei = ordner_ + "/passwoerter";
+  return z;
+}
+
+Zugang TestPgBouncer::lehrkraft() const {
+  Zugang z;
+  z.verbindung = verbindung();
+  z.benutzer = "zw_lehrkraft";
+  z.passwort = TestServer::kLehrkraftPasswort;
+  return z;
+}
+
+std::string TestPgBouncer::log() const {
+  return dateiText(ordner_ + "/pgbouncer.log");
 }
 
 }  // namespace zw::lernstand

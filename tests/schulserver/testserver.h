@@ -96,4 +96,30 @@ class StockenderProxy {
   std::thread faden_;
 };
 
+// A throw-away PgBouncer from Debian's pgbouncer package in front of a test
+// server: a folder of its own, a free port on 127.0.0.1, run as the postgres
+// user (it refuses root), the two roles' passwords in its user list, stopped
+// at the end. `modus` is its pool_mode. A machine without it fails here.
+class TestPgBouncer {
+ public:
+  TestPgBouncer(const TestServer& server, const std::string& modus = "transaction");
+  ~TestPgBouncer();
+  TestPgBouncer(const TestPgBouncer&) = delete;
+  TestPgBouncer& operator=(const TestPgBouncer&) = delete;
+
+  int port() const { return port_; }
+  // host=127.0.0.1 port=<PgBouncer's> dbname=zahlenwabe
+  std::string verbindung() const;
+  // How a machine and the teacher reach the server through it.
+  Zugang kind() const;
+  Zugang lehrkraft() const;
+  // PgBouncer's log.
+  std::string log() const;
+
+ private:
+  std::string ordner_;
+  int port_ = 0;
+  int pid_ = 0;
+};
+
 }  // namespace zw::lernstand

@@ -994,8 +994,8 @@ TEST(VersandTest, VollerDatentraegerSendetAusDemSpeicher) {
         EXPECT_EQ(versand.stand().neueIds, f.vorweg ? 1 : 0);
       }
       a.abschliessen();
-      amEnde = nichtEingetragenText(a.pfad(), a.wartend(), versand.vomServerBestaetigt(a.wartende()),
-                                    true);
+      amEnde = nichtEingetragenText(a.pfad(), a.wartend(),
+                                    versand.vomServerBestaetigt(a.wartende()), true);
     }
     EXPECT_NE(amEnde.find(f.amEnde), std::string::npos) << amEnde;
     EXPECT_EQ(amEnde.empty(), f.frei) << amEnde;

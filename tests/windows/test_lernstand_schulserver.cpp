@@ -27,6 +27,7 @@
 #include "platform/modal.h"
 #include "schulserver/schulklassenliste.h"
 #include "schulserver/schulserver.h"
+#include "tests/windows/bildschirm.h"
 #include "tests/windows/lernstand_gelesen.h"
 #include "tests/windows/steuerelement.h"
 #include "testserver.h"
@@ -437,6 +438,7 @@ class SchulserverFensterTest : public QObject {
     anmelden(*f, QString::fromLatin1(lernstand::TestServer::kLehrkraftPasswort));
     QVERIFY(klassenlisteOeffnen(p, liste, f->lehrkraftZugang()));
     QVERIFY(liste.isVisible());
+    QTRY_VERIFY(!liste.laedt());
     QVERIFY(!liste.nurLesen());
     QVERIFY2(control<QLabel>(liste, "Erklaerung")->text().contains(QStringLiteral("Schulserver")),
              qPrintable(control<QLabel>(liste, "Erklaerung")->text()));
@@ -444,18 +446,20 @@ class SchulserverFensterTest : public QObject {
     for (const char* name : {"Ida", "Bo", "Ana"}) {
       control<QLineEdit>(liste, "NameFeld")->setText(QString::fromUtf8(name));
       control<QPushButton>(liste, "Hinzufuegen")->click();
+      QTRY_VERIFY(!liste.laedt());
     }
     QCOMPARE(liste.namen(), (QStringList{"Ana", "Bo", "Ida"}));
     // Renaming Bo renames his answers on the server.
     control<QListWidget>(liste, "Liste")->setCurrentRow(1);
     control<QLineEdit>(liste, "NameFeld")->setText(QStringLiteral("Bodo"));
     control<QPushButton>(liste, "Umbenennen")->click();
+    QTRY_VERIFY(!liste.laedt());
     QCOMPARE(server->sql("SELECT count(*) FROM antworten WHERE name = 'Bodo'"), std::string("3"));
     // Removing Ida asks once (she has no answers).
     control<QListWidget>(liste, "Liste")->setCurrentRow(2);
     control<QPushButton>(liste, "Entfernen")->click();
+    QTRY_COMPARE(liste.namen(), (QStringList{"Ana", "Bodo"}));
     QCOMPARE(fragen.size(), size_t{1});
-    QCOMPARE(liste.namen(), (QStringList{"Ana", "Bodo"}));
     QCOMPARE(geaendert.count(), 5);
     QCOMPARE(server->sql("SELECT string_agg(name, ',' ORDER BY name) FROM klassenliste"),
              std::string("Ana,Bodo"));
@@ -493,6 +497,114 @@ class SchulserverFensterTest : public QObject {
     QVERIFY(!klassenlisteOeffnen(p, liste, f->lehrkraftZugang()));
     QVERIFY(liste.nurLesen());
     QCOMPARE(liste.namen(), (QStringList{"Yusuf", "Zoe"}));
+  }
+
+  // The class list window on the server never waits for it on the window
+  // thread: with a server that stops answering (a proxy that stops
+  // forwarding) opening the window and adding a child return at once, the
+  // screen shows the wait, and the child arrives once the server answers
+  // again, also when the window was closed meanwhile. The window destroyed
+  // during a request waits for it at most 3 s.
+  void klassenlisteOhneWartenImFenster() {
+    server->sql("DELETE FROM klassenliste");
+    lernstand::StockenderProxy proxy(server->port());
+    Programm p;
+    p.serverKlassenliste =
+        ordner.filePath(QString::fromUtf8(lernstand::kServerKlassenlisteDatei)).toStdString();
+    auto f = fenster();
+    anmelden(*f, QString::fromLatin1(lernstand::TestServer::kLehrkraftPasswort));
+    std::optional<lernstand::Zugang> zugang = f->lehrkraftZugang();
+    QVERIFY(zugang);
+    zugang->verbindung = proxy.verbindung();
+    const auto meldungAufDemBildschirm = [](const TKlassenliste& l) {
+      const QLabel* m = control<QLabel>(l, "Meldung");
+      const QImage bild = testhilfe::bildschirmBild(&l);
+      const qreal dpr = l.devicePixelRatioF();
+      const QRect r(m->mapTo(&l, QPoint(0, 0)) * dpr, m->size() * dpr);
+      return bild.copy(r);
+    };
+    const auto klick = [](QAbstractButton* b) {
+      QElapsedTimer uhr;
+      uhr.start();
+      b->click();
+      return uhr.elapsed();
+    };
+
+    // Opening while the server stalls.
+    auto liste = std::make_unique<TKlassenliste>();
+    proxy.stocken(true);
+    QElapsedTimer uhr;
+    uhr.start();
+    QVERIFY(klassenlisteOeffnen(p, *liste, zugang));
+    const qint64 oeffnen = uhr.elapsed();
+    QVERIFY2(oeffnen < 1000, qPrintable(QString::number(oeffnen)));
+    QVERIFY(liste->laedt());
+    QCOMPARE(control<QLabel>(*liste, "Meldung")->text(),
+             QStringLiteral("Die Klassenliste wird vom Schulserver gelesen …"));
+    QVERIFY(!control<QPushButton>(*liste, "Hinzufuegen")->isEnabled());
+    QTest::qWait(300);
+    proxy.stocken(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!liste->laedt(), 20000);
+    QVERIFY(!liste->nurLesen());
+    QCOMPARE(control<QLabel>(*liste, "Meldung")->text(), QString());
+    QTRY_VERIFY(!meldungAufDemBildschirm(*liste).isNull());
+    const QImage leer = meldungAufDemBildschirm(*liste);
+
+    // Adding while the server stalls: the wait reaches the screen.
+    QSignalSpy geaendert(liste.get(), &TKlassenliste::geaendert);
+    proxy.stocken(true);
+    control<QLineEdit>(*liste, "NameFeld")->setText(QStringLiteral("Emil"));
+    const qint64 hinzufuegen = klick(control<QPushButton>(*liste, "Hinzufuegen"));
+    QVERIFY2(hinzufuegen < 1000, qPrintable(QString::number(hinzufuegen)));
+    QCOMPARE(control<QLabel>(*liste, "Meldung")->text(),
+             QStringLiteral("„Emil“ wird auf dem Schulserver eingetragen …"));
+    QTRY_VERIFY(meldungAufDemBildschirm(*liste) != leer);
+    QVERIFY(liste->laedt());
+    // Closed before the server answers: the child still arrives.
+    liste->close();
+    proxy.stocken(false);
+    QTRY_COMPARE_WITH_TIMEOUT(geaendert.count(), 1, 20000);
+    QCOMPARE(server->sql("SELECT string_agg(name, ',') FROM klassenliste"), std::string("Emil"));
+    QCOMPARE(liste->namen(), QStringList{"Emil"});
+
+    // Renaming and removing while the server stalls: the same.
+    QVERIFY(klassenlisteOeffnen(p, *liste, zugang));
+    QTRY_VERIFY(!liste->laedt());
+    control<QListWidget>(*liste, "Liste")->setCurrentRow(0);
+    control<QLineEdit>(*liste, "NameFeld")->setText(QStringLiteral("Emilia"));
+    proxy.stocken(true);
+    const qint64 umbenennen = klick(control<QPushButton>(*liste, "Umbenennen"));
+    QVERIFY2(umbenennen < 1000, qPrintable(QString::number(umbenennen)));
+    QVERIFY(liste->laedt());
+    QTest::qWait(300);
+    proxy.stocken(false);
+    QTRY_COMPARE_WITH_TIMEOUT(liste->namen(), QStringList{"Emilia"}, 20000);
+    fragen.clear();
+    control<QListWidget>(*liste, "Liste")->setCurrentRow(0);
+    proxy.stocken(true);
+    const qint64 entfernen = klick(control<QPushButton>(*liste, "Entfernen"));
+    QVERIFY2(entfernen < 1000, qPrintable(QString::number(entfernen)));
+    QVERIFY(liste->laedt());
+    QTest::qWait(300);
+    proxy.stocken(false);
+    QTRY_COMPARE_WITH_TIMEOUT(liste->namen(), QStringList{}, 20000);
+    QCOMPARE(server->sql("SELECT count(*) FROM klassenliste"), std::string("0"));
+
+    // Destroyed during a request that the server never answers.
+    proxy.stocken(true);
+    control<QLineEdit>(*liste, "NameFeld")->setText(QStringLiteral("Jana"));
+    control<QPushButton>(*liste, "Hinzufuegen")->click();
+    QVERIFY(liste->laedt());
+    uhr.restart();
+    liste.reset();
+    const qint64 ende = uhr.elapsed();
+    QVERIFY2(ende < 4000, qPrintable(QString::number(ende)));
+    proxy.stocken(false);
+    qInfo(
+        "window thread held: opening %lld ms, adding %lld ms, renaming %lld ms, removing %lld "
+        "ms; window destroyed mid-request after %lld ms",
+        oeffnen, hinzufuegen, umbenennen, entfernen, ende);
+    server->sql("DELETE FROM klassenliste");
   }
 
   void statusDesSendens() {
