@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "board/brett.h"
@@ -136,6 +137,8 @@ struct Zug {
 struct Zugantwort {
   std::string eingabe;
   std::optional<bool> richtig;
+  static Zugantwort getippt(std::string eingabe) { return {std::move(eingabe), std::nullopt}; }
+  static Zugantwort beurteilt(bool richtig) { return {std::string(), richtig}; }
 };
 
 class Partie {

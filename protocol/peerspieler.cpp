@@ -49,7 +49,7 @@ void PeerSpieler::zugAnwenden(const Nachricht& n) {
   if (n.tag == 'W')
     partie_.waehlen(zug, n.text);
   else if (n.tag == 'L' || n.tag == 'F')
-    partie_.antworten(zug, {.richtig = n.tag == 'L'});
+    partie_.antworten(zug, Zugantwort::beurteilt(n.tag == 'L'));
 }
 
 // --- What the game reports -------------------------------------------------------

@@ -191,7 +191,7 @@ void ZeigerComputer::angekommen(const Ziel& ziel) {
     const bool verrechnet = spiel.computerVerrechnet();
     // What its keys typed.
     spiel.antworten({spiel.zugFarbe(), spiel.zugZeile(), spiel.zugSpalte()},
-                    {.eingabe = spiel.computerEingabe()});
+                    Zugantwort::getippt(spiel.computerEingabe()));
     // A wrong answer stays readable for a moment, marked, and the status
     // line says what happened; the child's turn then begins with an empty
     // display.

@@ -508,7 +508,8 @@ void Spielfenster::Taste_EnterClick() {
   const std::string eingabe = std::exchange(eingabe_, std::string());
   Tastenfeld->setEnabled(false);
   // The game reports the claimed cell, or the correction to show.
-  spiel.antworten({spiel.zugFarbe(), spiel.zugZeile(), spiel.zugSpalte()}, {.eingabe = eingabe});
+  spiel.antworten({spiel.zugFarbe(), spiel.zugZeile(), spiel.zugSpalte()},
+                  Zugantwort::getippt(eingabe));
 }
 
 void Spielfenster::tasteGedrueckt(char key) {

@@ -577,11 +577,11 @@ TEST(PartieTest, JederSpielerZiehtMitDenselbenAufrufen) {
   ASSERT_TRUE(s.waehlen({Farbe::Gelb, 2, 2}));
   EXPECT_FALSE(s.waehlen({Farbe::Gelb, 3, 3}));  // one task at a time
   EXPECT_FALSE(s.aufgabe().AufgabeText.empty());
-  EXPECT_FALSE(s.antworten({Farbe::Gelb, 3, 3}, {.eingabe = "x"}));  // not its cell
-  EXPECT_FALSE(s.antworten({Farbe::Pink, 2, 2}, {.eingabe = "x"}));  // not its colour
-  EXPECT_TRUE(s.antworten({Farbe::Gelb, 2, 2}, {.eingabe = "x"}));
+  EXPECT_FALSE(s.antworten({Farbe::Gelb, 3, 3}, Zugantwort::getippt("x")));  // not its cell
+  EXPECT_FALSE(s.antworten({Farbe::Pink, 2, 2}, Zugantwort::getippt("x")));  // not its colour
+  EXPECT_TRUE(s.antworten({Farbe::Gelb, 2, 2}, Zugantwort::getippt("x")));
   EXPECT_EQ(s.phase(), Phase::Korrektur);
-  EXPECT_FALSE(s.antworten({Farbe::Gelb, 2, 2}, {.eingabe = "1"}));
+  EXPECT_FALSE(s.antworten({Farbe::Gelb, 2, 2}, Zugantwort::getippt("1")));
   EXPECT_TRUE(s.korrekturGesehen());
   EXPECT_EQ(s.brett().Zellen[2][2].Zustand, kFrei);
   EXPECT_FALSE(s.korrekturGesehen());
@@ -593,13 +593,13 @@ TEST(PartieTest, JederSpielerZiehtMitDenselbenAufrufen) {
   EXPECT_FALSE(s.waehlen({Farbe::Gelb, r, c}));
   EXPECT_TRUE(s.waehlen({Farbe::Pink, r, c}));
   EXPECT_EQ(s.brett().Zellen[r][c].Zustand, kGewaehlt);
-  EXPECT_FALSE(s.antworten({Farbe::Pink, r, c}, {.eingabe = s.computerEingabe() + "9"}));
-  EXPECT_TRUE(s.antworten({Farbe::Pink, r, c}, {.eingabe = s.computerEingabe()}));
+  EXPECT_FALSE(s.antworten({Farbe::Pink, r, c}, Zugantwort::getippt(s.computerEingabe() + "9")));
+  EXPECT_TRUE(s.antworten({Farbe::Pink, r, c}, Zugantwort::getippt(s.computerEingabe())));
   EXPECT_EQ(s.brett().Zellen[r][c].Zustand, kPink);
   EXPECT_EQ(s.aktSpieler(), Farbe::Gelb);
   // The child again, right this time.
   ASSERT_TRUE(s.waehlen({Farbe::Gelb, 2, 2}));
-  EXPECT_TRUE(s.antworten({Farbe::Gelb, 2, 2}, {.eingabe = s.aufgabe().LoesungText}));
+  EXPECT_TRUE(s.antworten({Farbe::Gelb, 2, 2}, Zugantwort::getippt(s.aufgabe().LoesungText)));
   EXPECT_EQ(s.brett().Zellen[2][2].Zustand, kGelb);
 }
 
@@ -631,13 +631,13 @@ TEST(PartieTest, DerPeerZiehtMitDenselbenAufrufen) {
       ASSERT_TRUE(s.waehlen({eigene, 1, 1}));
     }
     // Its answer needs the peer's judgement; a typed one is not the peer's.
-    EXPECT_FALSE(s.antworten({peer, 4, 4}, {.eingabe = "7"}));
+    EXPECT_FALSE(s.antworten({peer, 4, 4}, Zugantwort::getippt("7")));
     ASSERT_TRUE(s.waehlen({peer, 4, 4}, "3 + 4="));
     EXPECT_EQ(s.brett().Zellen[4][4].Zustand, kGewaehlt);
     EXPECT_EQ(s.peerAufgabe(), "3 + 4=");
     ASSERT_TRUE(s.offenerPeerZug());
     EXPECT_EQ(s.offenerPeerZug()->spieler, farbCode(peer));
-    EXPECT_TRUE(s.antworten({peer, 4, 4}, {.richtig = f.richtig}));
+    EXPECT_TRUE(s.antworten({peer, 4, 4}, Zugantwort::beurteilt(f.richtig)));
     EXPECT_EQ(s.brett().Zellen[4][4].Zustand, f.richtig ? farbCode(peer) : kFrei);
     EXPECT_FALSE(s.offenerPeerZug());
     EXPECT_EQ(s.phase(), f.tempo ? Phase::AufgabeOffen : Phase::Wartet);

@@ -34,7 +34,7 @@ struct PartieStellung {
     s.waehlen(peerZug(s, z), aufgabe);
   }
   static void peerErgebnis(Partie& s, const Zellcode& z, bool richtig) {
-    s.antworten(peerZug(s, z), {.richtig = richtig});
+    s.antworten(peerZug(s, z), Zugantwort::beurteilt(richtig));
   }
   static Zug peerZug(const Partie& s, const Zellcode& z) {
     return {andereFarbe(*EigeneFarbe(s.spielart())), z.zeile, z.spalte};
