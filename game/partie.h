@@ -1,11 +1,11 @@
 #pragma once
 // One game from its start to the win: the board, who plays each colour,
 // whose turn it is, the own open task and the peer's open one, tempo, the
-// win and the win counts. The game window passes the child's and the
-// computer's steps in and draws what the game reports; the network passes
-// the peer's messages in and sends what the game gives it. No window, no Qt:
-// the waits of a turn (for an answer, for the pointer, for the correction
-// window) happen between the calls, in the window.
+// win and the win counts. Every player (the child through the game window,
+// the computer, the peer through its messages) moves through the same
+// calls; the window draws what the game reports and the peer's player sends
+// it. No window, no Qt: the waits of a turn (for an answer, for the pointer,
+// for the correction window) happen between the calls, in the window.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -149,10 +149,8 @@ class Partie {
   Partie(Zufall& zufall, const std::string& spieler1Name, const std::string& spieler2Name);
 
   // --- What the windows read ----------------------------------------------
-  // The board and the search grid, the current task and the computer's
-  // state.
+  // The board, the current task and the computer's state.
   const TBrett& brett() const { return brett_; }
-  const TSuchfeld& suchfeld() const { return suchfeld_; }
   const TAufgabe& aufgabe() const { return aufgabe_; }
   const Computerspieler& computer() const { return standard_.zustand(); }
   // Games won since the program started.
