@@ -358,6 +358,13 @@ TEST(PartieTest, DerPeerZiehtNurFuerSeineFarbe) {
     EXPECT_EQ(t.zustand(6, 6), f.genannt == peer ? peer : kGewaehlt);
     EXPECT_FALSE(t.spiel.zustandFehler());
   }
+  // A game on this machine has no peer: a message moves nobody.
+  Tisch hier(TSpielart::MenschGegenMensch);
+  hier.peer.zugAnwenden({'W', zelle(6, 6, kPink), "2+2=", 0});
+  hier.peer.zugAnwenden({'L', zelle(6, 6, kPink), "", 0});
+  EXPECT_EQ(hier.zustand(6, 6), kFrei);
+  EXPECT_FALSE(hier.spiel.offenerPeerZug());
+  EXPECT_EQ(hier.spiel.phase(), Phase::Wartet);
 }
 
 TEST(PartieTest, EinGewonnenesSpielBleibtGewonnenUndZaehltEinmal) {
