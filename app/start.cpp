@@ -49,8 +49,8 @@ void anmelden(Programm& p) {
 void testmodusEinrichten(Programm& p) {
   p.partie.testmodusSetzen(istTestmodus(p.argumente));
   if (!p.partie.testmodus()) return;
-  p.einstellungen.spieler1Name = "PC";
-  p.einstellungen.spieler2Name = "PC";
+  p.einstellungen.spieler1Name = kComputerName;
+  p.einstellungen.spieler2Name = kComputerName;
   p.einstellungen.zeigertempo = 5;
 }
 

@@ -89,13 +89,3 @@ bool PunktInZelle(const TZelle& zelle, int32_t feldgroesse, int32_t x, int32_t y
 TFeld FeldVon(const TBrett& brett);
 
 }  // namespace zw
-
-#include <string_view>
-namespace zw {
-// False when the player of this code is named "PC" (exactly), true otherwise.
-inline bool IstMensch(int32_t code, std::string_view spieler1Name, std::string_view spieler2Name) {
-  if (code == kGelb && spieler1Name == "PC") return false;
-  if (code == kPink && spieler2Name == "PC") return false;
-  return true;
-}
-}  // namespace zw

@@ -34,8 +34,7 @@ void Partie::starten(TSpielart art) {
     spielerArten_[f] = SpielerArtFuer(f, spielart_, testmodus_, spieler1Name_, spieler2Name_);
     // The other machine's computer plays as "PC" there.
     vomComputer_[f] = spielerArten_[f] == TSpielerArt::Computer ||
-                      (spielerArten_[f] == TSpielerArt::Peer &&
-                       !IstMensch(farbCode(f), spieler1Name_, spieler2Name_));
+                      (spielerArten_[f] == TSpielerArt::Peer && IstComputerName(spielerName(f)));
   }
   aufgabe_.AufgabeText.clear();
   sieger_.reset();
@@ -92,7 +91,8 @@ TSpielerArt SpielerArtFuer(Farbe farbe, TSpielart art, bool testmodus,
   // Two children at this screen: a child may be called "PC" and still moves
   // itself. Only the test mode lets the computer play here.
   if (art == TSpielart::MenschGegenMensch && !testmodus) return TSpielerArt::Kind;
-  if (!IstMensch(farbCode(farbe), spieler1Name, spieler2Name)) return TSpielerArt::Computer;
+  if (IstComputerName(farbe == Farbe::Gelb ? spieler1Name : spieler2Name))
+    return TSpielerArt::Computer;
   return TSpielerArt::Kind;
 }
 
@@ -206,17 +206,31 @@ bool Partie::zelleWaehlen(int zeile, int spalte) {
   return true;
 }
 
-bool Partie::waehlen(int zeile, int spalte) {
+bool Partie::waehlen(const Zug& zug, const std::string& aufgabe) {
+  if (spielerArt(zug.farbe) == TSpielerArt::Peer) {
+    if (!aufBrett(zug.zeile, zug.spalte)) return false;
+    peerWahl(zug, aufgabe);
+    return true;
+  }
+  // The computer's pointer reaches the cell it chose.
   if (phase_ == Phase::ComputerZug)
-    return zeile == zeile_ && spalte == spalte_ && computerZelleZeigen();
-  return zelleWaehlen(zeile, spalte) && aufgabeStellen();
+    return zug.farbe == ziehender_ && zug.zeile == zeile_ && zug.spalte == spalte_ &&
+           computerZelleZeigen();
+  return zug.farbe == aktSpieler_ && zelleWaehlen(zug.zeile, zug.spalte) && aufgabeStellen();
 }
 
-bool Partie::antworten(const std::string& eingabe) {
+bool Partie::antworten(const Zug& zug, const Zugantwort& antwort) {
+  if (spielerArt(zug.farbe) == TSpielerArt::Peer) {
+    if (!antwort.richtig || !aufBrett(zug.zeile, zug.spalte)) return false;
+    peerErgebnis(zug, *antwort.richtig);
+    return true;
+  }
+  if (zug.farbe != ziehender_ || zug.zeile != zeile_ || zug.spalte != spalte_) return false;
   // The computer types what it decided to answer.
-  if (phase_ == Phase::ComputerZug) return eingabe == computerEingabe_ && computerAntworten();
+  if (phase_ == Phase::ComputerZug)
+    return antwort.eingabe == computerEingabe_ && computerAntworten();
   if (phase_ != Phase::AufgabeOffen || aufgabe_.AufgabeText.empty()) return false;
-  antwortPruefen(eingabe);
+  antwortPruefen(antwort.eingabe);
   antwortAuswerten();
   return true;
 }
@@ -419,7 +433,7 @@ void Partie::computerFalschBeenden() {
 
 // --- The peer's messages -------------------------------------------------------
 
-void Partie::peerWahl(const Zellcode& z, const std::string& aufgabe) {
+void Partie::peerWahl(const Zug& z, const std::string& aufgabe) {
   if (const auto frueher = offenerPeerZug_) {
     offenerPeerZug_.reset();
     peerAufgabe_.clear();
@@ -429,17 +443,18 @@ void Partie::peerWahl(const Zellcode& z, const std::string& aufgabe) {
     if (!eigene && brett_.Zellen[frueher->zeile][frueher->spalte].Zustand == kGewaehlt)
       zelleSetzen(frueher->zeile, frueher->spalte, kFrei);
   }
-  if (const auto farbe = farbeVon(z.spieler)) amZugSetzen(*farbe);
-  offenerPeerZug_ = z;
+  amZugSetzen(z.farbe);
+  offenerPeerZug_ = Zellcode{static_cast<uint8_t>(z.zeile), static_cast<uint8_t>(z.spalte),
+                             static_cast<uint8_t>(farbCode(z.farbe))};
   peerAufgabe_ = aufgabe;
   zelleSetzen(z.zeile, z.spalte, kGewaehlt);
 }
 
-void Partie::peerErgebnis(const Zellcode& z, bool richtig) {
+void Partie::peerErgebnis(const Zug& z, bool richtig) {
   offenerPeerZug_.reset();
   peerAufgabe_.clear();
-  if (const auto farbe = farbeVon(z.spieler)) amZugSetzen(*farbe);
-  zelleSetzen(z.zeile, z.spalte, richtig ? z.spieler : kFrei);
+  amZugSetzen(z.farbe);
+  zelleSetzen(z.zeile, z.spalte, richtig ? static_cast<uint8_t>(farbCode(z.farbe)) : kFrei);
   if (richtig) siegPruefen();
   if (!spielEnde_)
     SpielerWechsel();

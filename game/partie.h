@@ -1,15 +1,17 @@
 #pragma once
 // One game from its start to the win: the board, who plays each colour,
 // whose turn it is, the own open task and the peer's open one, tempo, the
-// win and the win counts. The game window passes the child's and the
-// computer's steps in and draws what the game reports; the network passes
-// the peer's messages in and sends what the game gives it. No window, no Qt:
-// the waits of a turn (for an answer, for the pointer, for the correction
-// window) happen between the calls, in the window.
+// win and the win counts. Every player (the child through the game window,
+// the computer, the peer through its messages) moves through the same
+// calls; the window draws what the game reports and the peer's player sends
+// it. No window, no Qt: the waits of a turn (for an answer, for the pointer,
+// for the correction window) happen between the calls, in the window.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "board/brett.h"
@@ -46,6 +48,13 @@ enum class TSpielerArt : uint8_t {
   Computer,  // the computer of this machine
   Peer,      // the child on the other machine
 };
+
+// The name the settings give the computer's player, exactly: "pc" is a
+// child's name.
+inline constexpr std::string_view kComputerName = "PC";
+inline bool IstComputerName(std::string_view name) {
+  return name == kComputerName;
+}
 
 // Who plays this colour in a game of this mode, from the players' names as
 // the settings hold them: the peer the other machine's colour; the computer
@@ -116,6 +125,22 @@ struct WiederholteAufgabe {
   std::string loesung;
 };
 
+// Who makes a move, in which cell.
+struct Zug {
+  Farbe farbe = Farbe::Gelb;
+  int zeile = 0;
+  int spalte = 0;
+};
+
+// A player's answer to its open task: typed at this machine, or judged on
+// the peer's (its typed answer never comes over the wire).
+struct Zugantwort {
+  std::string eingabe;
+  std::optional<bool> richtig;
+  static Zugantwort getippt(std::string eingabe) { return {std::move(eingabe), std::nullopt}; }
+  static Zugantwort beurteilt(bool richtig) { return {std::string(), richtig}; }
+};
+
 class Partie {
  public:
   // The players' names are the settings' own: who plays each colour is
@@ -124,10 +149,8 @@ class Partie {
   Partie(Zufall& zufall, const std::string& spieler1Name, const std::string& spieler2Name);
 
   // --- What the windows read ----------------------------------------------
-  // The board and the search grid, the current task and the computer's
-  // state.
+  // The board, the current task and the computer's state.
   const TBrett& brett() const { return brett_; }
-  const TSuchfeld& suchfeld() const { return suchfeld_; }
   const TAufgabe& aufgabe() const { return aufgabe_; }
   const Computerspieler& computer() const { return standard_.zustand(); }
   // Games won since the program started.
@@ -223,24 +246,25 @@ class Partie {
   bool peerAmZug() const;
   // The comma belongs to answers in the decimal number ranges.
   bool kommaErlaubt() const { return zahlenbereich_ == 2 || zahlenbereich_ == 3; }
-  // The turn passes to the other colour; in a tempo game each side keeps its own.
-  void SpielerWechsel();
   // The winner of this game; nothing while nobody has won.
   std::optional<Farbe> sieger() const { return sieger_; }
 
-  // --- The moves of this machine's players ------------------------------
-  // The same three calls for the child at this screen and for the computer
-  // (its pointer walk reaching the cell and the enter key); the steps below
-  // are what they are made of. The peer's moves come through peerWahl and
-  // peerErgebnis, because they may run beside this side's own move.
+  // --- The moves of every player ------------------------------------------
+  // The same calls for the child at this screen, the computer (its pointer
+  // walk reaching the cell and the enter key) and the peer (its messages).
+  // The peer's move may run beside this side's own in a tempo game.
   //
-  // The player to move chooses this cell: the child's cell turns chosen and
-  // its task is drawn and shown; the computer's chosen cell shows its task.
-  // False when the cell cannot be chosen now.
-  bool waehlen(int zeile, int spalte);
-  // The player's answer to its open task: judged, the cell taken or the
-  // correction shown, the move ended and the next player asked.
-  bool antworten(const std::string& eingabe);
+  // The player of zug.farbe chooses this cell: the child's cell turns chosen
+  // and its task is drawn and shown; the computer's chosen cell shows its
+  // task; the peer's cell turns chosen with the task its machine drew
+  // (`aufgabe`), and an earlier one of its whose answer has not come is set
+  // free. False when the cell cannot be chosen now, or that colour's player
+  // is not the one to choose it.
+  bool waehlen(const Zug& zug, const std::string& aufgabe = {});
+  // The answer of zug.farbe's player to its open task in that cell: judged
+  // (the peer's comes judged), the cell taken or the correction shown, the
+  // move ended and the next player asked. False when no such task is open.
+  bool antworten(const Zug& zug, const Zugantwort& antwort);
   // The child has seen the correction of its wrong answer (zugBeenden).
   bool korrekturGesehen() { return zugBeenden(); }
 
@@ -248,31 +272,9 @@ class Partie {
   // A click on the board: false when it is ignored (game over, the computer
   // or the peer to move). In a network game the mover is this side's colour.
   bool klickAnnehmen();
-  // The child picks this cell: only a free one while no move is open. Its
-  // task is open from now on.
-  bool zelleWaehlen(int zeile, int spalte);
-  // The task for the picked cell: made, shown and told to the peer ("W").
-  bool aufgabeStellen();
   // A click taken chose no free cell: the game goes on as after the child's
   // move (the computer answers, a win shows).
   void klickDaneben() { nachDemKind(); }
-  // The typed answer is right when its number equals the solution's; sets
-  // aufgabe().Richtig. False as well when no task is open.
-  bool antwortPruefen(const std::string& eingabe);
-  // After the answer: a right one takes the cell ("L") and ends the move; a
-  // wrong one is told ("F") and leaves the cell chosen while the correction
-  // shows. In a network game the turn passes at once: the peer may move.
-  // Returns whether it was right (false as well when no task is open).
-  bool antwortAuswerten();
-  // The correction is closed: the wrongly answered cell is set free unless
-  // the peer chose it meanwhile, and the move ends. False when no correction
-  // shows.
-  bool zugBeenden();
-  // The computer is to move now.
-  bool computerAmZug() const;
-  // The game is won: the turn shows the winner. Returns whether this side
-  // congratulates (in a network game only the winner's side does).
-  bool siegMelden();
   // The status line has shown the state; a win counts now, once.
   void siegGezeigt();
 
@@ -281,11 +283,6 @@ class Partie {
   bool computerBeginnen();
   // Its cell and task; false on a full board (the turn ends).
   bool computerWaehlen(const TTestAnzeige& testAnzeige);
-  // The pointer has reached the cell: the cell shows the task.
-  bool computerZelleZeigen();
-  // The pointer has pressed enter: the cell is taken, the win checked, the
-  // turn passed on (not after a win in the test mode).
-  bool computerAntworten();
   // The computer's move has ended on the screen (its wrong answer shown);
   // taken: it reached its answer (false: the board was full). The game goes
   // on: in the test mode and in a tempo game the computer moves again, after
@@ -303,14 +300,6 @@ class Partie {
   // The colour of the own move, the child's or the computer's.
   Farbe zugFarbe() const { return ziehender_; }
 
-  // --- The peer's moves --------------------------------------------------
-  // The peer's chosen cell; an earlier one of its whose answer has not come
-  // is set free (the peer has one open task at most).
-  void peerWahl(const Zellcode& zelle, const std::string& aufgabe);
-  // The peer's answer: its cell taken or free again, the turn shown, and the
-  // player of this side asked.
-  void peerErgebnis(const Zellcode& zelle, bool richtig);
-
   // The cells of the winner's shortest chain from edge to edge; empty while
   // nobody has won. The next game clears it.
   const std::vector<TZellort>& siegKette() const { return siegKette_; }
@@ -324,6 +313,45 @@ class Partie {
   std::optional<std::string> zustandFehler() const;
 
  private:
+  // The steps of the move calls.
+  // The child picks this cell: only a free one while no move is open. Its
+  // task is open from now on.
+  bool zelleWaehlen(int zeile, int spalte);
+  // The task for the picked cell: made, shown and told to the peer ("W").
+  bool aufgabeStellen();
+  // The typed answer is right when its number equals the solution's; sets
+  // aufgabe().Richtig. False as well when no task is open.
+  bool antwortPruefen(const std::string& eingabe);
+  // After the answer: a right one takes the cell ("L") and ends the move; a
+  // wrong one is told ("F") and leaves the cell chosen while the correction
+  // shows. In a network game the turn passes at once: the peer may move.
+  // Returns whether it was right (false as well when no task is open).
+  bool antwortAuswerten();
+  // The correction is closed: the wrongly answered cell is set free unless
+  // the peer chose it meanwhile, and the move ends. False when no correction
+  // shows.
+  bool zugBeenden();
+  // The computer is to move now.
+  bool computerAmZug() const;
+  // The game is won: the turn shows the winner. Returns whether this side
+  // congratulates (in a network game only the winner's side does).
+  bool siegMelden();
+  // The pointer has reached the cell: the cell shows the task.
+  bool computerZelleZeigen();
+  // The pointer has pressed enter: the cell is taken, the win checked, the
+  // turn passed on (not after a win in the test mode).
+  bool computerAntworten();
+  // The peer's moves (waehlen, antworten).
+  // The peer's chosen cell; an earlier one of its whose answer has not come
+  // is set free (the peer has one open task at most).
+  void peerWahl(const Zug& zug, const std::string& aufgabe);
+  // The peer's answer: its cell taken or free again, the turn shown, and the
+  // player of this side asked.
+  void peerErgebnis(const Zug& zug, bool richtig);
+
+  // The turn passes to the other colour; in a tempo game each side keeps its own.
+  void SpielerWechsel();
+
   // The one writer of each kind of change, each reporting it: a cell; every
   // cell free; the player to move (reported when a move ends, by
   // zugAnsagen); the phase; the own task drawn and closed; the win.

@@ -42,10 +42,14 @@ std::optional<std::string> PeerSpieler::pruefen(const Nachricht& n, Rolle rolle,
 
 void PeerSpieler::zugAnwenden(const Nachricht& n) {
   endeGesendet_ = false;
+  const std::optional<Farbe> eigene = EigeneFarbe(partie_.spielart());
+  if (!eigene) return;
+  // The peer moves for its own colour, whatever colour its message names.
+  const Zug zug{andereFarbe(*eigene), n.zelle.zeile, n.zelle.spalte};
   if (n.tag == 'W')
-    partie_.peerWahl(n.zelle, n.text);
+    partie_.waehlen(zug, n.text);
   else if (n.tag == 'L' || n.tag == 'F')
-    partie_.peerErgebnis(n.zelle, n.tag == 'L');
+    partie_.antworten(zug, Zugantwort::beurteilt(n.tag == 'L'));
 }
 
 // --- What the game reports -------------------------------------------------------

@@ -182,7 +182,7 @@ void ZeigerComputer::takt() {
 void ZeigerComputer::angekommen(const Ziel& ziel) {
   Partie& spiel = partie_;
   if (!ziel.taste) {
-    spiel.waehlen(spiel.zugZeile(), spiel.zugSpalte());
+    spiel.waehlen({spiel.zugFarbe(), spiel.zugZeile(), spiel.zugSpalte()});
     angezeigt_ = QString::fromStdString(spiel.aufgabe().AufgabeText);
   } else if (ziel.zeichen != '\r') {
     angezeigt_ += QLatin1Char(ziel.zeichen);
@@ -190,7 +190,8 @@ void ZeigerComputer::angekommen(const Ziel& ziel) {
   } else {
     const bool verrechnet = spiel.computerVerrechnet();
     // What its keys typed.
-    spiel.antworten(spiel.computerEingabe());
+    spiel.antworten({spiel.zugFarbe(), spiel.zugZeile(), spiel.zugSpalte()},
+                    Zugantwort::getippt(spiel.computerEingabe()));
     // A wrong answer stays readable for a moment, marked, and the status
     // line says what happened; the child's turn then begins with an empty
     // display.

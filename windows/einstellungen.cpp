@@ -38,6 +38,10 @@ const Qt::WindowFlags kOhneKnoepfe = Qt::Window | Qt::CustomizeWindowHint | Qt::
 // What an entry of the list of found games holds besides its text.
 constexpr int kAdresseRolle = Qt::UserRole;
 constexpr int kNameRolle = Qt::UserRole + 1;
+// The computer's name as its name field shows it.
+QString computerName() {
+  return QString::fromLatin1(kComputerName.data(), static_cast<qsizetype>(kComputerName.size()));
+}
 constexpr int kBesetztRolle = Qt::UserRole + 2;
 }  // namespace
 
@@ -330,7 +334,7 @@ Einstellungen TEinstell::anfangsEinstellungen(const std::string& loginname) {
   if (e.spieler1Name.empty()) e.spieler1Name = platzhalterName();
   char& erster = e.spieler1Name[0];
   if (erster >= 'a' && erster <= 'z') erster = static_cast<char>(erster - 'a' + 'A');
-  e.spieler2Name = "PC";
+  e.spieler2Name = kComputerName;
   e.zeigertempo = kZeigertempoLangsam;
   return e;
 }
@@ -374,11 +378,11 @@ void TEinstell::SpielArtClick(int index) {
   const QString name2 = QString::fromStdString(p_.einstellungen.spieler2Name);
   switch (index) {
     case 0:
-      Name1Feld->setText(p_.einstellungen.spieler1Name == "PC"
+      Name1Feld->setText(IstComputerName(p_.einstellungen.spieler1Name)
                              ? QString::fromStdString(platzhalterName())
                              : name1);
       feldAktiv(Name1Feld, true);
-      Name2Feld->setText(QStringLiteral("PC"));
+      Name2Feld->setText(computerName());
       feldAktiv(Name2Feld, false);
       Name1Feld->setFocus();
       NetGame(false);
@@ -387,18 +391,18 @@ void TEinstell::SpielArtClick(int index) {
     case 1:
       // The computer's "PC" of another mode is no child's name: the field is
       // emptied, and "Ok" asks for a name.
-      Name1Feld->setText(p_.einstellungen.spieler1Name == "PC" ? QString() : name1);
+      Name1Feld->setText(IstComputerName(p_.einstellungen.spieler1Name) ? QString() : name1);
       feldAktiv(Name1Feld, true);
-      Name2Feld->setText(p_.einstellungen.spieler2Name == "PC" ? QString() : name2);
+      Name2Feld->setText(IstComputerName(p_.einstellungen.spieler2Name) ? QString() : name2);
       feldAktiv(Name2Feld, true);
       Name1Feld->setFocus();
       NetGame(false);
       aendern([](Einstellungen& e) { e.spielart = TSpielart::MenschGegenMensch; });
       break;
     case 2:
-      Name1Feld->setText(QStringLiteral("PC"));
+      Name1Feld->setText(computerName());
       feldAktiv(Name1Feld, false);
-      Name2Feld->setText(p_.einstellungen.spieler2Name == "PC" ? name1 : name2);
+      Name2Feld->setText(IstComputerName(p_.einstellungen.spieler2Name) ? name1 : name2);
       feldAktiv(Name2Feld, true);
       Name2Feld->setFocus();
       NetGame(false);
@@ -540,7 +544,7 @@ void TEinstell::clientBeendet() {
 void TEinstell::netzBeendet() {
   aendern([name = feldName(Name1Feld)](Einstellungen& e) {
     e.spieler1Name = name;
-    e.spieler2Name = "PC";
+    e.spieler2Name = kComputerName;
   });
   NetGame(false);
   IPStatus->setText(tr("Status :"));
@@ -550,7 +554,7 @@ void TEinstell::netzBeendet() {
   // The game mode is back to a game against the computer; the dialog shows it.
   if (SpielArt->itemIndex() == 3) {
     SpielArt->setItemIndex(0);
-    Name2Feld->setText(QStringLiteral("PC"));
+    Name2Feld->setText(computerName());
     feldAktiv(Name2Feld, false);
     feldAktiv(Name1Feld, true);
   }
@@ -562,7 +566,8 @@ void TEinstell::zahlenbereichGeklickt(int index) {
 }
 
 void TEinstell::OkButtonClick() {
-  if (!p_.partie.testmodus() && feldName(Name1Feld) == "PC" && feldName(Name2Feld) == "PC") {
+  if (!p_.partie.testmodus() && IstComputerName(feldName(Name1Feld)) &&
+      IstComputerName(feldName(Name2Feld))) {
     Name1Feld->setFocus();
     return;
   }
@@ -570,8 +575,7 @@ void TEinstell::OkButtonClick() {
   if (!p_.partie.testmodus() && p_.einstellungen.spielart == TSpielart::MenschGegenMensch) {
     for (QLineEdit* feld : {Name1Feld, Name2Feld}) {
       const std::string name = feldName(feld);
-      if (!name.empty() && name != "PC" && name != platzhalterName())
-        continue;
+      if (!name.empty() && !IstComputerName(name) && name != platzhalterName()) continue;
       feld->setFocus();
       modal::message(this, tr("Bitte gib deinen Namen ein!\n"
                               "Ohne Namen wird nichts aufgezeichnet."));

@@ -333,7 +333,7 @@ void Spielfenster::brettGeklickt(int x, int y) {
   for (int i = 1; i <= 10 && !gewaehlt; ++i)
     for (int j = 1; j <= 10 && !gewaehlt; ++j)
       if (PunktInZelle(p_.partie.brett().Zellen[i][j], p_.partie.brett().Feldgroesse, x, y))
-        gewaehlt = spiel.waehlen(i, j);
+        gewaehlt = spiel.waehlen({spiel.aktSpieler(), i, j});
   if (!gewaehlt) spiel.klickDaneben();
 }
 
@@ -508,7 +508,8 @@ void Spielfenster::Taste_EnterClick() {
   const std::string eingabe = std::exchange(eingabe_, std::string());
   Tastenfeld->setEnabled(false);
   // The game reports the claimed cell, or the correction to show.
-  spiel.antworten(eingabe);
+  spiel.antworten({spiel.zugFarbe(), spiel.zugZeile(), spiel.zugSpalte()},
+                  Zugantwort::getippt(eingabe));
 }
 
 void Spielfenster::tasteGedrueckt(char key) {

@@ -184,7 +184,7 @@ class ZugaenglichkeitTest : public QObject {
     const QString erster = QString::fromStdString(p.einstellungen.spieler1Name) + " ist am Zug!";
     QCOMPARE(f.statusText(), erster);
     QCOMPARE(zugaenglich(control<PaintBox>(f, "BrettFlaeche"), QAccessible::Description), erster);
-    f.partie().SpielerWechsel();
+    PartieStellung::SpielerWechsel(f.partie());
     f.StatusZeigen();
     QCOMPARE(zugaenglich(control<PaintBox>(f, "BrettFlaeche"), QAccessible::Description),
              QStringLiteral("Der PC ist am Zug!"));

@@ -135,14 +135,6 @@ TEST(Trefferkreis, KeinPunktTrifftZweiZellen) {
   }
 }
 
-TEST(Spieler, IstMensch) {
-  EXPECT_FALSE(IstMensch(kGelb, "PC", "Anna"));
-  EXPECT_TRUE(IstMensch(kPink, "PC", "Anna"));
-  EXPECT_FALSE(IstMensch(kPink, "Anna", "PC"));
-  EXPECT_TRUE(IstMensch(kGelb, "pc", "PC"));
-  EXPECT_TRUE(IstMensch(5, "PC", "PC"));
-}
-
 // Only the two taken-cell states are colours: a free or chosen cell, or a
 // byte from the wire out of range, is none. A colour's code is the state of
 // the cells it takes.

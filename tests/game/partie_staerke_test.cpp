@@ -5,6 +5,7 @@
 
 #include "common/zahltext.h"
 #include "game/partie.h"
+#include "tests/game/partiestellung.h"
 
 namespace zw {
 namespace {
@@ -36,14 +37,14 @@ bool ComputerZug(Tisch& t) {
   EXPECT_TRUE(t.spiel.computerWaehlen({}));
   const int r = t.spiel.zugZeile(), c = t.spiel.zugSpalte();
   EXPECT_EQ(t.zustand(r, c), kFrei);
-  t.spiel.computerZelleZeigen();
+  PartieStellung::computerZelleZeigen(t.spiel);
   const Farbe farbe = t.spiel.aktSpieler();
   const std::string eingabe = t.spiel.computerEingabe();
   const bool richtig = eingabe == t.spiel.aufgabe().LoesungText;
   if (!richtig) {
     EXPECT_NE(NormalizeNumber(eingabe), NormalizeNumber(t.spiel.aufgabe().LoesungText));
   }
-  t.spiel.computerAntworten();
+  PartieStellung::computerAntworten(t.spiel);
   EXPECT_FALSE(t.spiel.computerZieht());
   EXPECT_FALSE(t.spiel.zustandFehler());
   // A wrong answer frees the cell as after a child's and passes the turn.

@@ -41,14 +41,14 @@ struct Tisch : PartieAnzeige {
   // The child's move up to the wait for the answer.
   void waehlen(int r, int c) {
     ASSERT_TRUE(spiel.klickAnnehmen());
-    ASSERT_TRUE(spiel.zelleWaehlen(r, c));
-    spiel.aufgabeStellen();
+    ASSERT_TRUE(PartieStellung::zelleWaehlen(spiel, r, c));
+    PartieStellung::aufgabeStellen(spiel);
   }
   // The answer given, the move finished (a correction window, if any, closed).
   void antworten(bool richtig) {
-    spiel.antwortPruefen(richtig ? spiel.aufgabe().LoesungText : std::string("x"));
-    spiel.antwortAuswerten();
-    spiel.zugBeenden();
+    PartieStellung::antwortPruefen(spiel, richtig ? spiel.aufgabe().LoesungText : std::string("x"));
+    PartieStellung::antwortAuswerten(spiel);
+    PartieStellung::zugBeenden(spiel);
   }
 };
 
@@ -69,11 +69,11 @@ TEST(PartieTest, KindZugRichtigFalschOderLeer) {
     EXPECT_TRUE(t.spiel.aufgabeOffen());
     EXPECT_FALSE(t.spiel.aufgabe().AufgabeText.empty());
     // No second cell while the task is open.
-    EXPECT_FALSE(t.spiel.zelleWaehlen(5, 5));
+    EXPECT_FALSE(PartieStellung::zelleWaehlen(t.spiel, 5, 5));
     const std::string eingabe = f.antwort ? f.antwort : t.spiel.aufgabe().LoesungText;
-    EXPECT_EQ(t.spiel.antwortPruefen(eingabe), f.antwort == nullptr);
-    t.spiel.antwortAuswerten();
-    t.spiel.zugBeenden();
+    EXPECT_EQ(PartieStellung::antwortPruefen(t.spiel, eingabe), f.antwort == nullptr);
+    PartieStellung::antwortAuswerten(t.spiel);
+    PartieStellung::zugBeenden(t.spiel);
     EXPECT_EQ(t.zustand(3, 4), f.zustandDanach) << (f.antwort ? f.antwort : "richtig");
     EXPECT_FALSE(t.spiel.aufgabeOffen());
     EXPECT_TRUE(t.spiel.aufgabe().AufgabeText.empty());
@@ -87,9 +87,9 @@ TEST(PartieTest, AntwortWirdAlsZahlVerglichen) {
   Tisch t;
   t.waehlen(1, 1);
   PartieStellung::aufgabe(t.spiel).LoesungText = "1 234,5";
-  EXPECT_TRUE(t.spiel.antwortPruefen("1234,50"));
+  EXPECT_TRUE(PartieStellung::antwortPruefen(t.spiel, "1234,50"));
   EXPECT_TRUE(t.spiel.aufgabe().Richtig);
-  EXPECT_FALSE(t.spiel.antwortPruefen("1234,6"));
+  EXPECT_FALSE(PartieStellung::antwortPruefen(t.spiel, "1234,6"));
   EXPECT_FALSE(t.spiel.aufgabe().Richtig);
 }
 
@@ -144,16 +144,16 @@ TEST(PartieTest, SchritteNurInIhrerPhase) {
       {"wartet", [](Partie&) {}, Phase::Wartet},
       {"Aufgabe offen",
        [](Partie& s) {
-         s.zelleWaehlen(2, 2);
-         s.aufgabeStellen();
+         PartieStellung::zelleWaehlen(s, 2, 2);
+         PartieStellung::aufgabeStellen(s);
        },
        Phase::AufgabeOffen},
       {"Korrektur",
        [](Partie& s) {
-         s.zelleWaehlen(2, 2);
-         s.aufgabeStellen();
-         s.antwortPruefen("x");
-         s.antwortAuswerten();
+         PartieStellung::zelleWaehlen(s, 2, 2);
+         PartieStellung::aufgabeStellen(s);
+         PartieStellung::antwortPruefen(s, "x");
+         PartieStellung::antwortAuswerten(s);
        },
        Phase::Korrektur},
       {"Computerzug",
@@ -178,20 +178,20 @@ TEST(PartieTest, SchritteNurInIhrerPhase) {
     const bool wartet = f.phase == Phase::Wartet;
     const bool offen = f.phase == Phase::AufgabeOffen;
     if (f.phase != Phase::Korrektur) {
-      EXPECT_FALSE(t.spiel.zugBeenden()) << f.name;
+      EXPECT_FALSE(PartieStellung::zugBeenden(t.spiel)) << f.name;
     }
     if (!offen) {
-      EXPECT_FALSE(t.spiel.antwortPruefen("1")) << f.name;
-      EXPECT_FALSE(t.spiel.antwortAuswerten()) << f.name;
+      EXPECT_FALSE(PartieStellung::antwortPruefen(t.spiel, "1")) << f.name;
+      EXPECT_FALSE(PartieStellung::antwortAuswerten(t.spiel)) << f.name;
     }
     if (!wartet) {
-      EXPECT_FALSE(t.spiel.zelleWaehlen(9, 9)) << f.name;
+      EXPECT_FALSE(PartieStellung::zelleWaehlen(t.spiel, 9, 9)) << f.name;
       EXPECT_FALSE(t.spiel.computerBeginnen()) << f.name;
     }
     if (f.phase != Phase::ComputerZug) {
       EXPECT_FALSE(t.spiel.computerWaehlen({})) << f.name;
-      EXPECT_FALSE(t.spiel.computerZelleZeigen()) << f.name;
-      EXPECT_FALSE(t.spiel.computerAntworten()) << f.name;
+      EXPECT_FALSE(PartieStellung::computerZelleZeigen(t.spiel)) << f.name;
+      EXPECT_FALSE(PartieStellung::computerAntworten(t.spiel)) << f.name;
     }
     EXPECT_EQ(t.spiel.phase(), f.phase) << f.name;
     EXPECT_EQ(brett(), vorher) << f.name;
@@ -216,12 +216,12 @@ TEST(PartieTest, WeiterFragtDenSpielerAmZug) {
   t.waehlen(3, 3);
   t.spiel.weiter();  // the task is open: nobody is asked
   EXPECT_EQ(kind.gefragt + computer.gefragt, 1);
-  t.spiel.antwortPruefen("x");
-  t.spiel.antwortAuswerten();
+  PartieStellung::antwortPruefen(t.spiel, "x");
+  PartieStellung::antwortAuswerten(t.spiel);
   t.spiel.weiter();  // the correction shows
   EXPECT_EQ(computer.gefragt, 0);
   // The move ended: the game asks the computer itself.
-  t.spiel.zugBeenden();
+  PartieStellung::zugBeenden(t.spiel);
   EXPECT_EQ(computer.gefragt, 1);
   PartieStellung::spielEnde(t.spiel) = true;
   t.spiel.weiter();
@@ -285,13 +285,13 @@ TEST(PartieTest, KorrekturfensterUndPeerZugZugleich) {
   for (const Fall& f : faelle) {
     Tisch t(TSpielart::NetzServer);
     t.waehlen(4, 4);
-    t.spiel.antwortPruefen("nicht");
-    t.spiel.antwortAuswerten();  // "F" goes out, the window opens
+    PartieStellung::antwortPruefen(t.spiel, "nicht");
+    PartieStellung::antwortAuswerten(t.spiel);  // "F" goes out, the window opens
     const auto w = zelle(f.peerZeile, f.peerSpalte, kPink);
     ASSERT_FALSE(t.peer.pruefen({'W', w, "1+1=", 0}, netz::Rolle::Server, true)) << f.name;
-    t.spiel.peerWahl(w, "1+1=");
-    if (f.peerAntwortet) t.spiel.peerErgebnis(w, true);
-    t.spiel.zugBeenden();  // the window closed
+    PartieStellung::peerWahl(t.spiel, w, "1+1=");
+    if (f.peerAntwortet) PartieStellung::peerErgebnis(t.spiel, w, true);
+    PartieStellung::zugBeenden(t.spiel);  // the window closed
     EXPECT_EQ(t.zustand(4, 4), f.eigeneZelle) << f.name;
     EXPECT_EQ(t.spiel.aktSpieler(), f.amZug) << f.name;
     EXPECT_FALSE(t.spiel.zustandFehler()) << f.name;
@@ -312,13 +312,13 @@ TEST(PartieTest, NachrichtDesPeersBeiJedemSchritt) {
   EXPECT_TRUE(pruefe('W', zelle(2, 2, kPink)));
   PartieStellung::brett(t.spiel).Zellen[3][3].Zustand = kGelb;
   EXPECT_FALSE(pruefe('W', zelle(3, 3, kPink)));  // owned already
-  t.spiel.peerWahl(zelle(1, 1, kPink), "2+2=");
+  PartieStellung::peerWahl(t.spiel, zelle(1, 1, kPink), "2+2=");
   EXPECT_FALSE(pruefe('L', zelle(2, 2, kPink)));  // not its open cell
   EXPECT_TRUE(pruefe('F', zelle(1, 1, kPink)));
   EXPECT_EQ(t.spiel.gewaehlteZellen(), 2);
   EXPECT_FALSE(t.spiel.zustandFehler());
   t.antworten(true);
-  t.spiel.peerErgebnis(zelle(1, 1, kPink), false);
+  PartieStellung::peerErgebnis(t.spiel, zelle(1, 1, kPink), false);
   EXPECT_EQ(t.zustand(2, 2), kGelb);
   EXPECT_EQ(t.zustand(1, 1), kFrei);
   EXPECT_EQ(t.spiel.aktSpieler(), Farbe::Gelb);  // tempo: each side keeps its colour
@@ -328,20 +328,59 @@ TEST(PartieTest, NachrichtDesPeersBeiJedemSchritt) {
   EXPECT_FALSE(t.peer.pruefen({'S', {}, "", 100}, netz::Rolle::Client, false));
 }
 
+// The peer moves for its own colour only: a message naming this side's
+// colour claims no cell for this side.
+TEST(PartieTest, DerPeerZiehtNurFuerSeineFarbe) {
+  struct Fall {
+    TSpielart art;
+    uint32_t genannt;  // the colour the messages name
+  };
+  const Fall faelle[] = {
+      {TSpielart::NetzServer, kPink},
+      {TSpielart::NetzServer, kGelb},
+      {TSpielart::NetzClient, kGelb},
+      {TSpielart::NetzClient, kPink},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << int(f.art) << " " << f.genannt);
+    Tisch t(f.art, true);
+    const uint8_t peer = static_cast<uint8_t>(farbCode(andereFarbe(*EigeneFarbe(f.art))));
+    const auto empfangen = [&](char tag) {
+      const netz::Nachricht n{tag, zelle(6, 6, f.genannt), tag == 'W' ? "2+2=" : "", 0};
+      const bool angenommen = !t.peer.pruefen(n, netz::Rolle::Server, true);
+      if (angenommen) t.peer.zugAnwenden(n);
+      return angenommen;
+    };
+    ASSERT_TRUE(empfangen('W'));
+    ASSERT_TRUE(t.spiel.offenerPeerZug());
+    EXPECT_EQ(t.spiel.offenerPeerZug()->spieler, peer);
+    EXPECT_EQ(empfangen('L'), f.genannt == peer);
+    EXPECT_EQ(t.zustand(6, 6), f.genannt == peer ? peer : kGewaehlt);
+    EXPECT_FALSE(t.spiel.zustandFehler());
+  }
+  // A game on this machine has no peer: a message moves nobody.
+  Tisch hier(TSpielart::MenschGegenMensch);
+  hier.peer.zugAnwenden({'W', zelle(6, 6, kPink), "2+2=", 0});
+  hier.peer.zugAnwenden({'L', zelle(6, 6, kPink), "", 0});
+  EXPECT_EQ(hier.zustand(6, 6), kFrei);
+  EXPECT_FALSE(hier.spiel.offenerPeerZug());
+  EXPECT_EQ(hier.spiel.phase(), Phase::Wartet);
+}
+
 TEST(PartieTest, EinGewonnenesSpielBleibtGewonnenUndZaehltEinmal) {
   // Tempo game on the server: yellow builds column 1, the peer's last answer
   // comes after yellow's win.
   Tisch t(TSpielart::NetzServer, true);
   for (int r = 1; r <= 9; ++r) PartieStellung::brett(t.spiel).Zellen[r][1].Zustand = kGelb;
-  t.spiel.peerWahl(zelle(5, 5, kPink), "3+3=");
+  PartieStellung::peerWahl(t.spiel, zelle(5, 5, kPink), "3+3=");
   t.waehlen(10, 1);
   t.antworten(true);
   EXPECT_TRUE(t.spiel.spielEnde());
   EXPECT_EQ(t.spiel.sieger(), Farbe::Gelb);
-  t.spiel.peerErgebnis(zelle(5, 5, kPink), true);
+  PartieStellung::peerErgebnis(t.spiel, zelle(5, 5, kPink), true);
   EXPECT_TRUE(t.spiel.spielEnde());
   EXPECT_EQ(t.spiel.aktSpieler(), Farbe::Gelb);
-  EXPECT_TRUE(t.spiel.siegMelden());  // the winner's side congratulates
+  EXPECT_TRUE(PartieStellung::siegMelden(t.spiel));  // the winner's side congratulates
   for (int i = 0; i < 3; ++i) t.spiel.siegGezeigt();
   EXPECT_EQ(t.spiel.siege(Farbe::Gelb), 1);
   EXPECT_EQ(t.spiel.siege(Farbe::Pink), 0);
@@ -350,10 +389,10 @@ TEST(PartieTest, EinGewonnenesSpielBleibtGewonnenUndZaehltEinmal) {
   Tisch client(TSpielart::NetzClient);
   for (int r = 1; r <= 10; ++r) PartieStellung::brett(client.spiel).Zellen[r][1].Zustand = kGelb;
   PartieStellung::brett(client.spiel).Zellen[10][1].Zustand = kGewaehlt;
-  client.spiel.peerWahl(zelle(10, 1, kGelb), "1+2=");
-  client.spiel.peerErgebnis(zelle(10, 1, kGelb), true);
+  PartieStellung::peerWahl(client.spiel, zelle(10, 1, kGelb), "1+2=");
+  PartieStellung::peerErgebnis(client.spiel, zelle(10, 1, kGelb), true);
   EXPECT_TRUE(client.spiel.spielEnde());
-  EXPECT_FALSE(client.spiel.siegMelden());
+  EXPECT_FALSE(PartieStellung::siegMelden(client.spiel));
   // A new game starts afresh; the counts stay.
   t.spiel.starten(TSpielart::NetzServer);
   EXPECT_FALSE(t.spiel.spielEnde());
@@ -368,7 +407,7 @@ TEST(PartieTest, ComputerZugNimmtEinFreiesFeld) {
   t.spiel.starten(TSpielart::MenschGegenComputer);
   t.waehlen(5, 5);
   t.antworten(true);
-  EXPECT_TRUE(t.spiel.computerAmZug());
+  EXPECT_TRUE(PartieStellung::computerAmZug(t.spiel));
   EXPECT_EQ(t.spiel.spielerArt(Farbe::Pink), TSpielerArt::Computer);
   ASSERT_TRUE(t.spiel.computerBeginnen());
   EXPECT_FALSE(t.spiel.computerBeginnen());  // no turn inside another
@@ -376,14 +415,14 @@ TEST(PartieTest, ComputerZugNimmtEinFreiesFeld) {
   ASSERT_TRUE(t.spiel.computerWaehlen({}));
   const int r = t.spiel.zugZeile(), c = t.spiel.zugSpalte();
   EXPECT_EQ(t.zustand(r, c), kFrei);  // the pointer travels first
-  t.spiel.computerZelleZeigen();
+  PartieStellung::computerZelleZeigen(t.spiel);
   EXPECT_EQ(t.zustand(r, c), kGewaehlt);
   EXPECT_FALSE(t.spiel.zustandFehler());
-  t.spiel.computerAntworten();
+  PartieStellung::computerAntworten(t.spiel);
   EXPECT_EQ(t.zustand(r, c), kPink);
   EXPECT_FALSE(t.spiel.computerZieht());
   EXPECT_EQ(t.spiel.aktSpieler(), Farbe::Gelb);
-  EXPECT_FALSE(t.spiel.computerAmZug());
+  EXPECT_FALSE(PartieStellung::computerAmZug(t.spiel));
 }
 
 TEST(PartieTest, SpielerArtAusNamenUndSpielart) {
@@ -427,7 +466,7 @@ TEST(PartieTest, MenschGegenMenschKenntKeinenComputer) {
     t.spiel.starten(f.art);
     EXPECT_EQ(t.spiel.spielerArt(Farbe::Gelb), f.gelb);
     EXPECT_EQ(t.spiel.spielerArt(Farbe::Pink), f.pink);
-    EXPECT_EQ(t.spiel.computerAmZug(), f.gelb == TSpielerArt::Computer);
+    EXPECT_EQ(PartieStellung::computerAmZug(t.spiel), f.gelb == TSpielerArt::Computer);
   }
 }
 
@@ -499,35 +538,118 @@ TEST(PartieTest, DerComputerSpieltMitSeinerStrategie) {
 namespace zw {
 namespace {
 
-// The child and the computer move through the same calls: choose a cell,
-// answer, see the correction. A call that does not fit the move is refused.
-TEST(PartieTest, KindUndComputerZiehenMitDenselbenAufrufen) {
+// Who plays a colour, decided once from the mode and the names: only the
+// name "PC" exactly is the computer's, and not where two children play at
+// this screen without the test mode; the other machine's colour is the
+// peer's whatever its name.
+TEST(PartieTest, SpielerArtJeFarbe) {
+  using A = TSpielart;
+  using S = TSpielerArt;
+  struct Fall {
+    A art;
+    bool testmodus;
+    const char* name1;
+    const char* name2;
+    S gelb;
+    S pink;
+  };
+  const Fall faelle[] = {
+      {A::MenschGegenComputer, false, "Anna", "PC", S::Kind, S::Computer},
+      {A::ComputerGegenMensch, false, "PC", "Anna", S::Computer, S::Kind},
+      {A::MenschGegenComputer, false, "pc", "Pc", S::Kind, S::Kind},
+      {A::MenschGegenComputer, false, "PC ", "PC", S::Kind, S::Computer},
+      {A::MenschGegenMensch, false, "PC", "PC", S::Kind, S::Kind},
+      {A::MenschGegenMensch, true, "PC", "PC", S::Computer, S::Computer},
+      {A::NetzServer, false, "Anna", "PC", S::Kind, S::Peer},
+      {A::NetzServer, false, "PC", "Ben", S::Computer, S::Peer},
+      {A::NetzClient, false, "PC", "Ben", S::Peer, S::Kind},
+      {A::NetzClient, false, "Anna", "PC", S::Peer, S::Computer},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(SpielerArtFuer(Farbe::Gelb, f.art, f.testmodus, f.name1, f.name2), f.gelb)
+        << int(f.art) << " " << f.name1 << "/" << f.name2;
+    EXPECT_EQ(SpielerArtFuer(Farbe::Pink, f.art, f.testmodus, f.name1, f.name2), f.pink)
+        << int(f.art) << " " << f.name1 << "/" << f.name2;
+  }
+}
+
+// Every player moves through the same calls: choose a cell, answer, see the
+// correction. A call that does not fit the move, or names another player's
+// colour, is refused.
+TEST(PartieTest, JederSpielerZiehtMitDenselbenAufrufen) {
   testhilfe::Spieltisch t(TSpielart::MenschGegenComputer, "Anna", "PC");
+  Partie& s = t.spiel;
   // The child: a wrong answer, its correction, then a right one.
-  ASSERT_TRUE(t.spiel.waehlen(2, 2));
-  EXPECT_FALSE(t.spiel.waehlen(3, 3));  // one task at a time
-  EXPECT_FALSE(t.spiel.aufgabe().AufgabeText.empty());
-  EXPECT_TRUE(t.spiel.antworten("x"));
-  EXPECT_EQ(t.spiel.phase(), Phase::Korrektur);
-  EXPECT_FALSE(t.spiel.antworten("1"));
-  EXPECT_TRUE(t.spiel.korrekturGesehen());
-  EXPECT_EQ(t.spiel.brett().Zellen[2][2].Zustand, kFrei);
-  EXPECT_FALSE(t.spiel.korrekturGesehen());
+  EXPECT_FALSE(s.waehlen({Farbe::Pink, 2, 2}));  // the computer's colour
+  ASSERT_TRUE(s.waehlen({Farbe::Gelb, 2, 2}));
+  EXPECT_FALSE(s.waehlen({Farbe::Gelb, 3, 3}));  // one task at a time
+  EXPECT_FALSE(s.aufgabe().AufgabeText.empty());
+  EXPECT_FALSE(s.antworten({Farbe::Gelb, 3, 3}, Zugantwort::getippt("x")));  // not its cell
+  EXPECT_FALSE(s.antworten({Farbe::Pink, 2, 2}, Zugantwort::getippt("x")));  // not its colour
+  EXPECT_TRUE(s.antworten({Farbe::Gelb, 2, 2}, Zugantwort::getippt("x")));
+  EXPECT_EQ(s.phase(), Phase::Korrektur);
+  EXPECT_FALSE(s.antworten({Farbe::Gelb, 2, 2}, Zugantwort::getippt("1")));
+  EXPECT_TRUE(s.korrekturGesehen());
+  EXPECT_EQ(s.brett().Zellen[2][2].Zustand, kFrei);
+  EXPECT_FALSE(s.korrekturGesehen());
   // The computer: its chosen cell and its own answer only.
-  ASSERT_TRUE(t.spiel.computerBeginnen());
-  ASSERT_TRUE(t.spiel.computerWaehlen({}));
-  const int r = t.spiel.zugZeile(), c = t.spiel.zugSpalte();
-  EXPECT_FALSE(t.spiel.waehlen(r == 1 ? 2 : 1, c));
-  EXPECT_TRUE(t.spiel.waehlen(r, c));
-  EXPECT_EQ(t.spiel.brett().Zellen[r][c].Zustand, kGewaehlt);
-  EXPECT_FALSE(t.spiel.antworten(t.spiel.computerEingabe() + "9"));
-  EXPECT_TRUE(t.spiel.antworten(t.spiel.computerEingabe()));
-  EXPECT_EQ(t.spiel.brett().Zellen[r][c].Zustand, kPink);
-  EXPECT_EQ(t.spiel.aktSpieler(), Farbe::Gelb);
+  ASSERT_TRUE(s.computerBeginnen());
+  ASSERT_TRUE(s.computerWaehlen({}));
+  const int r = s.zugZeile(), c = s.zugSpalte();
+  EXPECT_FALSE(s.waehlen({Farbe::Pink, r == 1 ? 2 : 1, c}));
+  EXPECT_FALSE(s.waehlen({Farbe::Gelb, r, c}));
+  EXPECT_TRUE(s.waehlen({Farbe::Pink, r, c}));
+  EXPECT_EQ(s.brett().Zellen[r][c].Zustand, kGewaehlt);
+  EXPECT_FALSE(s.antworten({Farbe::Pink, r, c}, Zugantwort::getippt(s.computerEingabe() + "9")));
+  EXPECT_TRUE(s.antworten({Farbe::Pink, r, c}, Zugantwort::getippt(s.computerEingabe())));
+  EXPECT_EQ(s.brett().Zellen[r][c].Zustand, kPink);
+  EXPECT_EQ(s.aktSpieler(), Farbe::Gelb);
   // The child again, right this time.
-  ASSERT_TRUE(t.spiel.waehlen(2, 2));
-  EXPECT_TRUE(t.spiel.antworten(t.spiel.aufgabe().LoesungText));
-  EXPECT_EQ(t.spiel.brett().Zellen[2][2].Zustand, kGelb);
+  ASSERT_TRUE(s.waehlen({Farbe::Gelb, 2, 2}));
+  EXPECT_TRUE(s.antworten({Farbe::Gelb, 2, 2}, Zugantwort::getippt(s.aufgabe().LoesungText)));
+  EXPECT_EQ(s.brett().Zellen[2][2].Zustand, kGelb);
+}
+
+// The peer's moves come through the same calls, with the task its machine
+// drew and its answer judged there; the cell is written in the peer's
+// colour. In a tempo game its move runs beside this side's open task.
+TEST(PartieTest, DerPeerZiehtMitDenselbenAufrufen) {
+  struct Fall {
+    TSpielart art;
+    bool tempo;
+    bool richtig;
+  };
+  const Fall faelle[] = {
+      {TSpielart::NetzServer, false, true},
+      {TSpielart::NetzServer, false, false},
+      {TSpielart::NetzClient, true, true},
+      {TSpielart::NetzClient, true, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << int(f.art) << " tempo " << f.tempo << " " << f.richtig);
+    testhilfe::Spieltisch t(f.art, "Anna", "Ben");
+    Partie& s = t.spiel;
+    s.tempoSetzen(f.tempo);
+    const Farbe eigene = *EigeneFarbe(f.art), peer = andereFarbe(eigene);
+    if (f.art == TSpielart::NetzClient && !f.tempo) PartieStellung::aktSpieler(s) = peer;
+    if (f.tempo) {
+      // This side's task stays open while the peer moves.
+      ASSERT_TRUE(s.klickAnnehmen());
+      ASSERT_TRUE(s.waehlen({eigene, 1, 1}));
+    }
+    // Its answer needs the peer's judgement; a typed one is not the peer's.
+    EXPECT_FALSE(s.antworten({peer, 4, 4}, Zugantwort::getippt("7")));
+    ASSERT_TRUE(s.waehlen({peer, 4, 4}, "3 + 4="));
+    EXPECT_EQ(s.brett().Zellen[4][4].Zustand, kGewaehlt);
+    EXPECT_EQ(s.peerAufgabe(), "3 + 4=");
+    ASSERT_TRUE(s.offenerPeerZug());
+    EXPECT_EQ(s.offenerPeerZug()->spieler, farbCode(peer));
+    EXPECT_TRUE(s.antworten({peer, 4, 4}, Zugantwort::beurteilt(f.richtig)));
+    EXPECT_EQ(s.brett().Zellen[4][4].Zustand, f.richtig ? farbCode(peer) : kFrei);
+    EXPECT_FALSE(s.offenerPeerZug());
+    EXPECT_EQ(s.phase(), f.tempo ? Phase::AufgabeOffen : Phase::Wartet);
+    EXPECT_EQ(s.brett().Zellen[1][1].Zustand, f.tempo ? kGewaehlt : kFrei);
+  }
 }
 
 }  // namespace

@@ -40,14 +40,14 @@ struct Spieltisch {
   std::string kind(const std::string& eingabe = "x", int64_t ms = 0) {
     EXPECT_TRUE(spiel.klickAnnehmen());
     int n = 0;
-    while (n < 100 && !spiel.zelleWaehlen(1 + n / 10, 1 + n % 10)) ++n;
+    while (n < 100 && !PartieStellung::zelleWaehlen(spiel, 1 + n / 10, 1 + n % 10)) ++n;
     EXPECT_LT(n, 100) << "kein freies Feld";
-    spiel.aufgabeStellen();
+    PartieStellung::aufgabeStellen(spiel);
     const std::string text = spiel.aufgabe().AufgabeText;
     uhr += ms;
-    spiel.antwortPruefen(eingabe);
-    spiel.antwortAuswerten();
-    spiel.zugBeenden();
+    PartieStellung::antwortPruefen(spiel, eingabe);
+    PartieStellung::antwortAuswerten(spiel);
+    PartieStellung::zugBeenden(spiel);
     return text;
   }
   // The computer's move; the task it answered.
@@ -55,8 +55,8 @@ struct Spieltisch {
     EXPECT_TRUE(spiel.computerBeginnen());
     EXPECT_TRUE(spiel.computerWaehlen({}));
     const std::string text = spiel.aufgabe().AufgabeText;
-    spiel.computerZelleZeigen();
-    spiel.computerAntworten();
+    PartieStellung::computerZelleZeigen(spiel);
+    PartieStellung::computerAntworten(spiel);
     return text;
   }
   // The peer chooses this cell and answers wrongly.
@@ -64,8 +64,8 @@ struct Spieltisch {
     const Farbe farbe = andereFarbe(*EigeneFarbe(spiel.spielart()));
     const netz::Zellcode z{static_cast<uint8_t>(r), static_cast<uint8_t>(c),
                            static_cast<uint8_t>(farbCode(farbe))};
-    spiel.peerWahl(z, "3 + 4=");
-    spiel.peerErgebnis(z, false);
+    PartieStellung::peerWahl(spiel, z, "3 + 4=");
+    PartieStellung::peerErgebnis(spiel, z, false);
   }
   // The names of the answers reported, in order.
   std::vector<std::string> namen() const {

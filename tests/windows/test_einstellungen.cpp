@@ -16,6 +16,7 @@
 #include "app/start.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
+#include "tests/game/partiestellung.h"
 #include "tests/windows/steuerelement.h"
 #include "windows/einstellungen.h"
 #include "windows/spielfeld.h"
@@ -190,7 +191,9 @@ class EinstellungenTest : public QObject {
     QCOMPARE(a.p.einstellungen.spieler1Name, std::string("Anna"));
     QCOMPARE(a.p.einstellungen.spieler2Name, std::string("pc"));
     QCOMPARE(a.p.einstellungen.zeigertempo, 6);
-    QVERIFY(IstMensch(kPink, a.p.einstellungen.spieler1Name, a.p.einstellungen.spieler2Name));
+    QCOMPARE(SpielerArtFuer(Farbe::Pink, TSpielart::MenschGegenComputer, false,
+                            a.p.einstellungen.spieler1Name, a.p.einstellungen.spieler2Name),
+             TSpielerArt::Kind);
     // "Abbruch" stores neither names nor speed, but keeps mode and range.
     a.e->show();
     control<RadioGroup>(a.e, "SpielArt")->item(0)->click();
@@ -282,9 +285,9 @@ class EinstellungenTest : public QObject {
     a.spiel->show();
     a.spiel->aktivieren();
     QCOMPARE(a.p.partie.spielerArt(Farbe::Pink), TSpielerArt::Kind);
-    QVERIFY(!a.p.partie.computerAmZug());
-    a.spiel->partie().SpielerWechsel();
-    QVERIFY(!a.p.partie.computerAmZug());
+    QVERIFY(!PartieStellung::computerAmZug(a.p.partie));
+    PartieStellung::SpielerWechsel(a.spiel->partie());
+    QVERIFY(!PartieStellung::computerAmZug(a.p.partie));
     a.spiel->hide();
   }
 

@@ -210,8 +210,8 @@ class KinderspielTest : public QObject, testhilfe::Spielaufbau {
     for (int r = 1; r <= 9; ++r) PartieStellung::brett(p->partie).Zellen[r][1].Zustand = kGelb;
     f->neuMalen();
     const netz::Zellcode z{10, 1, static_cast<uint8_t>(kGelb)};
-    p->partie.peerWahl(z, "1+1=");
-    p->partie.peerErgebnis(z, true);
+    PartieStellung::peerWahl(p->partie, z, "1+1=");
+    PartieStellung::peerErgebnis(p->partie, z, true);
     for (int r = 1; r <= 10; ++r) QCOMPARE(umrissPunkt(r, 1, 0.82), farbe::kSiegKette);
   }
 

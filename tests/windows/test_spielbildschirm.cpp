@@ -129,15 +129,15 @@ class SpielbildschirmTest : public QObject, testhilfe::Spielaufbau {
     tippen(loesung(), false);
     gesehen(1, 1, kGelb, "die eigene richtige Antwort");
     const netz::Zellcode z{6, 6, kPink};
-    p->partie.peerWahl(z, "2+3=");
+    PartieStellung::peerWahl(p->partie, z, "2+3=");
     gesehen(6, 6, kGewaehlt, "die Wahl des anderen Rechners");
-    p->partie.peerErgebnis(z, true);
+    PartieStellung::peerErgebnis(p->partie, z, true);
     gesehen(6, 6, kPink, "die richtige Antwort des anderen Rechners");
     klicken(1, 2);
     tippen(loesung(), false);
     const netz::Zellcode w{7, 7, kPink};
-    p->partie.peerWahl(w, "2+3=");
-    p->partie.peerErgebnis(w, false);
+    PartieStellung::peerWahl(p->partie, w, "2+3=");
+    PartieStellung::peerErgebnis(p->partie, w, false);
     gesehen(7, 7, kFrei, "die falsche Antwort des anderen Rechners");
   }
 
@@ -174,8 +174,8 @@ class SpielbildschirmTest : public QObject, testhilfe::Spielaufbau {
     f->neuMalen();
     if (TSpielart(spielart) == TSpielart::NetzClient) {
       const netz::Zellcode z{10, 1, kGelb};
-      p->partie.peerWahl(z, "1+1=");
-      p->partie.peerErgebnis(z, true);
+      PartieStellung::peerWahl(p->partie, z, "1+1=");
+      PartieStellung::peerErgebnis(p->partie, z, true);
     } else {
       klicken(10, 1);
       tippen(loesung(), false);
@@ -192,10 +192,10 @@ class SpielbildschirmTest : public QObject, testhilfe::Spielaufbau {
     p->partie.tempoSetzen(true);
     klicken(2, 2);
     const netz::Zellcode z{9, 9, kPink};
-    p->partie.peerWahl(z, "2+3=");
+    PartieStellung::peerWahl(p->partie, z, "2+3=");
     gesehen(9, 9, kGewaehlt, "die Wahl des anderen Rechners während der eigenen Aufgabe");
     gesehen(2, 2, kGewaehlt, "die eigene Wahl");
-    p->partie.peerErgebnis(z, true);
+    PartieStellung::peerErgebnis(p->partie, z, true);
     gesehen(9, 9, kPink, "die Antwort des anderen Rechners während der eigenen Aufgabe");
     tippen(loesung() + "1", false);
     QTest::mouseClick(control<QPushButton>(p->Korrektur, "SchliessenKnopf"), Qt::LeftButton);

@@ -465,7 +465,7 @@ class SpielfeldTest : public QObject, testhilfe::Spielaufbau {
     QCOMPARE(zustand(5, 3), kFrei);
     // A tempo game: the server keeps its colour and may move again.
     f->partie().tempoSetzen(true);
-    f->partie().SpielerWechsel();
+    PartieStellung::SpielerWechsel(f->partie());
     QCOMPARE(f->partie().aktSpieler(), Farbe::Gelb);
     falsch(5, 3);
     QCOMPARE(gesendet.back(), std::string("F\x05\x03\x03", 4));
