@@ -142,6 +142,13 @@
     </message>
 </context>
 <context>
+    <name>Export</name>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden (keine Schreibberechtigung oder Datenträger voll).</source>
+        <translation>The file %1 could not be written (no permission to write or disk full).</translation>
+    </message>
+</context>
+<context>
     <name>Lernstand</name>
     <message>
         <source>1 Antwort konnte nicht in die Lernstand-Datei %1 eingetragen werden: der Datenträger ist voll.</source>
@@ -1701,10 +1708,6 @@ Mit „Ja“ geht die eine aufgezeichnete Antwort dieses Kindes verloren, mit �
         <translation>Period: %1 · the children who need help most first</translation>
     </message>
     <message>
-        <source>Die Datei %1 konnte nicht geschrieben werden (keine Schreibberechtigung oder Datenträger voll).</source>
-        <translation>The file %1 could not be written (no permission to write or disk full).</translation>
-    </message>
-    <message>
         <source>Gespeichert: %1</source>
         <translation>Saved: %1</translation>
     </message>
@@ -1906,10 +1909,6 @@ Mit „Ja“ geht die eine aufgezeichnete Antwort dieses Kindes verloren, mit �
     <message>
         <source>Noch keine Antworten aufgezeichnet.</source>
         <translation>No answers recorded yet.</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 konnte nicht geschrieben werden (keine Schreibberechtigung oder Datenträger voll).</source>
-        <translation>The file %1 could not be written (no write permission or disk full).</translation>
     </message>
     <message>
         <source>Gespeichert: %1</source>

@@ -12,10 +12,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "common/datei.h"
 #include "lernstand/csv.h"
-#include "platform/modal.h"
 #include "tasks/aufgabennamen.h"
+#include "windows/export_file.h"
 #include "windows/wochenverlauf.h"
 #include "worksheet/klassen_pdf.h"
 
@@ -141,21 +140,9 @@ void TKlassenuebersicht::zeigen(const std::vector<lernstand::KindZeile>& zeilen,
 
 void TKlassenuebersicht::speichern(const QString& titel, const QString& vorschlag,
                                    const QString& filter, const QByteArray& inhalt) {
-  modal::saveFileName(this, titel, vorschlag, filter,
-                      [this, inhalt](const QString& pfad) { speichernNach(pfad, inhalt); });
-}
-
-void TKlassenuebersicht::speichernNach(const QString& pfad, const QByteArray& inhalt) {
-  if (pfad.isEmpty()) return;
-  // Readable by the teacher only: it holds children's results.
-  if (inhalt.isEmpty() || !writeOwnerOnlyFile(QFile::encodeName(pfad).toStdString(),
-                                              inhalt.toStdString(), Folders::Existing)) {
-    modal::message(this, tr("Die Datei %1 konnte nicht geschrieben werden "
-                            "(keine Schreibberechtigung oder Datenträger voll).")
-                             .arg(QDir::toNativeSeparators(pfad)));
-    return;
-  }
-  Meldung->setText(tr("Gespeichert: %1").arg(QDir::toNativeSeparators(pfad)));
+  saveExportAs(this, titel, vorschlag, filter, inhalt, [this](const QString& pfad) {
+    Meldung->setText(tr("Gespeichert: %1").arg(QDir::toNativeSeparators(pfad)));
+  });
 }
 
 void TKlassenuebersicht::PdfClick() {

@@ -50,7 +50,6 @@ class TKlassenuebersicht : public QWidget {
   QPushButton* Schliessen = nullptr;
   QLabel* Meldung = nullptr;
 
-  void speichernNach(const QString& pfad, const QByteArray& inhalt);
   void speichern(const QString& titel, const QString& vorschlag, const QString& filter,
                  const QByteArray& inhalt);
 

@@ -18,7 +18,6 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 
-#include "common/datei.h"
 #include "lernstand/klassenliste.h"
 #include "platform/fensterfolge.h"
 #include "platform/modal.h"
@@ -26,6 +25,7 @@
 #include "platform/zugaenglich.h"
 #include "tasks/aufgabennamen.h"
 #include "tasks/stufen.h"
+#include "windows/export_file.h"
 #include "windows/wochenverlauf.h"
 #include "worksheet/bericht_pdf.h"
 #include "worksheet/lernstand_diagramm.h"
@@ -477,21 +477,9 @@ void TLernstand::hinweisZeigen() {
 
 void TLernstand::speichern(const QString& titel, const QString& vorschlag, const QString& filter,
                            const QByteArray& inhalt) {
-  modal::saveFileName(this, titel, vorschlag, filter,
-                      [this, inhalt](const QString& pfad) { speichernNach(pfad, inhalt); });
-}
-
-void TLernstand::speichernNach(const QString& pfad, const QByteArray& inhalt) {
-  if (pfad.isEmpty()) return;
-  // Readable by the teacher only: it holds children's results.
-  if (inhalt.isEmpty() || !writeOwnerOnlyFile(QFile::encodeName(pfad).toStdString(),
-                                              inhalt.toStdString(), Folders::Existing)) {
-    modal::message(this, tr("Die Datei %1 konnte nicht geschrieben werden "
-                            "(keine Schreibberechtigung oder Datenträger voll).")
-                             .arg(QDir::toNativeSeparators(pfad)));
-    return;
-  }
-  Meldung->setText(tr("Gespeichert: %1").arg(QDir::toNativeSeparators(pfad)));
+  saveExportAs(this, titel, vorschlag, filter, inhalt, [this](const QString& pfad) {
+    Meldung->setText(tr("Gespeichert: %1").arg(QDir::toNativeSeparators(pfad)));
+  });
 }
 
 void TLernstand::BerichtClick() {

@@ -190,8 +190,7 @@ class TLernstand : public QWidget {
   // False, with a note, when the teacher password is needed and not given.
   bool darfAendern();
   void diagrammZeichnen();
-  // Writes bytes to a file chosen in a save dialog; says what happened.
-  void speichernNach(const QString& pfad, const QByteArray& inhalt);
+  // Saves an export to a file chosen in a save dialog; says what happened.
   void speichern(const QString& titel, const QString& vorschlag, const QString& filter,
                  const QByteArray& inhalt);
   QString zeitraumText() const;

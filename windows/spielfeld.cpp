@@ -284,8 +284,9 @@ void Spielfenster::brettNeu() {
 
 void Spielfenster::amZugGeaendert() {
   statusZeichnen();
-  // After a win the winning chain shows before any message.
-  markenZeichnen();
+  // After a win the winning chain shows before any message. The other marks
+  // change only with their cells, which draw them.
+  if (partie().siegKette().size() != gezeichneteKette_) markenZeichnen();
 }
 
 void Spielfenster::aufgabeGeschlossen() {

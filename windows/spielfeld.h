@@ -200,6 +200,8 @@ class Spielfenster : public QWidget, private PartieAnzeige, private Computerbueh
   // The winning chain and the focus ring on the whole board; the board's
   // accessible description names the focused cell.
   void markenZeichnen();
+  // The length of the winning chain markenZeichnen last drew (0: none).
+  size_t gezeichneteKette_ = 0;
 
   Programmdaten& p_;
   Spielumgebung standardUmgebung_;

@@ -98,6 +98,7 @@ void Spielfenster::markenAufZelle(int zeile, int spalte) {
 
 void Spielfenster::markenZeichnen() {
   SiegKetteUmranden(p_.partie.brett(), partie().siegKette(), canvas());
+  gezeichneteKette_ = partie().siegKette().size();
   if (!fokusSichtbar_) return;
   FokusRingZeichnen(p_.partie.brett().Zellen[fokus_.Zeile][fokus_.Spalte], canvas());
   fokusBeschreiben();

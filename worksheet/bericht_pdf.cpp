@@ -2,8 +2,6 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFontMetricsF>
-#include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
 
@@ -19,141 +17,117 @@ namespace {
 
 using namespace pdf;
 
-constexpr double kZeile = 7;
 constexpr double kDiagrammHoehe = 92;
 
 class Bericht {
  public:
   Bericht(QPdfWriter& writer, const QString& stand, const QLocale& sprache)
-      : writer_(writer), stand_(stand), sprache_(sprache), p_(&writer) {}
+      : stand_(stand), sprache_(sprache), m_(writer) {}
 
   bool kind(const BerichtKind& k) {
-    if (!p_.isActive()) return false;
-    if (seiten_ > 0) writer_.newPage();
+    if (!m_.aktiv()) return false;
+    if (seiten_ > 0) m_.neueSeite();
     ++seiten_;
     const QString name = QString::fromStdString(k.name);
     const lernstand::Auswertung& a = k.auswertung;
-    text(kRandLinks, kRandOben + 7,
-         QCoreApplication::translate("Lernstandbericht", "Lernstand: %1").arg(name),
-         schrift(20, true));
-    text(kRandLinks, kRandOben + 16,
-         QCoreApplication::translate("Lernstandbericht", "Zeitraum: %1 · Stand: %2")
-             .arg(k.zeitraum, stand_),
-         schrift(12));
-    linie(kRandLinks, kRandOben + 20, kRandLinks + kInhaltBreite, kRandOben + 20, 0.5);
-    double y = kRandOben + 30;
+    m_.text(kRandLinks, kRandOben + 7,
+            QCoreApplication::translate("Lernstandbericht", "Lernstand: %1").arg(name),
+            schrift(20, true));
+    m_.text(kRandLinks, kRandOben + 16,
+            QCoreApplication::translate("Lernstandbericht", "Zeitraum: %1 · Stand: %2")
+                .arg(k.zeitraum, stand_),
+            schrift(12));
+    m_.linie(kRandLinks, kRandOben + 20, kRandLinks + kInhaltBreite, kRandOben + 20, 0.5);
+    // A table that goes on on the next page, under the heading there.
+    const auto weiter = [&] {
+      fuss();
+      m_.neueSeite();
+      ++seiten_;
+      const double y = kRandOben + 7;
+      m_.text(
+          kRandLinks, y,
+          QCoreApplication::translate("Lernstandbericht", "Lernstand: %1 (Fortsetzung)").arg(name),
+          schrift(14, true));
+      return y + Maler::kZeile + 3;
+    };
 
-    // The table per task kind.
-    const double spalten[] = {kRandLinks, kRandLinks + 68, kRandLinks + 86, kRandLinks + 116,
-                              kRandLinks + 151};
-    const QFont kopf = schrift(11, true);
-    const QFont zelle = schrift(11);
-    text(spalten[0], y, QCoreApplication::translate("Lernstandbericht", "Aufgabenart"), kopf);
-    rechts(spalten[1] + 20, y, QCoreApplication::translate("Lernstandbericht", "Aufgaben"), kopf);
-    rechts(spalten[2] + 20, y, QCoreApplication::translate("Lernstandbericht", "richtig"), kopf);
-    rechts(spalten[3] + 30, y, QCoreApplication::translate("Lernstandbericht", "Median Sekunden"),
-           kopf);
-    text(spalten[4], y, QCoreApplication::translate("Lernstandbericht", "Stand"), kopf);
-    linie(kRandLinks, y + 2, kRandLinks + kInhaltBreite, y + 2, 0.25);
-    y += kZeile;
-    for (const auto& z : a.arten) {
-      text(spalten[0], y, QString::fromStdString(AufgabenartName(z.art)), zelle);
-      rechts(spalten[1] + 20, y, sprache_.toString(z.anzahl), zelle);
-      rechts(spalten[2] + 20, y, anteilAnzeige(z.anteilRichtig, sprache_), zelle);
-      rechts(spalten[3] + 30, y, sekundenAnzeige(z.medianSekunden, sprache_), zelle);
-      text(spalten[4], y, QString::fromStdString(lernstand::niveauText(z.niveau)), zelle);
-      y += kZeile;
-    }
-    text(spalten[0], y, QCoreApplication::translate("Lernstandbericht", "zusammen"), kopf);
-    rechts(spalten[1] + 20, y, sprache_.toString(a.anzahl), kopf);
-    rechts(spalten[2] + 20, y,
-           anteilAnzeige(a.anzahl ? static_cast<double>(a.richtig) / a.anzahl : 0.0, sprache_),
-           kopf);
-    y += kZeile;
+    // The table per task kind, with the sum in bold.
+    std::vector<Tabellenzeile> arten;
+    for (const auto& z : a.arten)
+      arten.push_back(
+          {{QString::fromStdString(AufgabenartName(z.art)), sprache_.toString(z.anzahl),
+            anteilAnzeige(z.anteilRichtig, sprache_), sekundenAnzeige(z.medianSekunden, sprache_),
+            QString::fromStdString(lernstand::niveauText(z.niveau))}});
+    arten.push_back(
+        {{QCoreApplication::translate("Lernstandbericht", "zusammen"), sprache_.toString(a.anzahl),
+          anteilAnzeige(a.anzahl ? static_cast<double>(a.richtig) / a.anzahl : 0.0, sprache_)},
+         true});
+    double y = m_.tabelle(kRandOben + 30,
+                          {{kRandLinks, 66},
+                           {kRandLinks + 68, 20, true},
+                           {kRandLinks + 86, 20, true},
+                           {kRandLinks + 116, 30, true},
+                           {kRandLinks + 151, kInhaltBreite - 151}},
+                          {QCoreApplication::translate("Lernstandbericht", "Aufgabenart"),
+                           QCoreApplication::translate("Lernstandbericht", "Aufgaben"),
+                           QCoreApplication::translate("Lernstandbericht", "richtig"),
+                           QCoreApplication::translate("Lernstandbericht", "Median Sekunden"),
+                           QCoreApplication::translate("Lernstandbericht", "Stand")},
+                          arten, weiter);
 
     // The chart, drawn by the window's own function.
+    if (y + kDiagrammHoehe > kInhaltUnten) y = weiter();
     const QRectF flaeche(mm(kRandLinks), mm(y), mm(kInhaltBreite), mm(kDiagrammHoehe));
-    lernstandDiagramm(p_, flaeche, a, sprache_);
+    lernstandDiagramm(m_.painter(), flaeche, a, sprache_);
     y += kDiagrammHoehe + 10;
 
-    // The tasks most often wrong.
-    text(kRandLinks, y, QCoreApplication::translate("Lernstandbericht", "Am häufigsten falsch"),
-         schrift(14, true));
-    y += kZeile + 1;
+    // The tasks most often wrong, the heading kept with the table's start.
+    const QString ueberschrift =
+        QCoreApplication::translate("Lernstandbericht", "Am häufigsten falsch");
+    if (y + 2 * Maler::kZeile + 1 > kInhaltUnten) y = weiter();
+    m_.text(kRandLinks, y, ueberschrift, schrift(14, true));
+    y += Maler::kZeile + 1;
     if (a.fehler.empty()) {
-      text(kRandLinks, y,
-           QCoreApplication::translate("Lernstandbericht", "keine falschen Antworten"), zelle);
+      m_.text(kRandLinks, y,
+              QCoreApplication::translate("Lernstandbericht", "keine falschen Antworten"),
+              schrift(11));
       fuss();
-      return p_.isActive();
+      return m_.aktiv();
     }
-    const double fx[] = {kRandLinks, kRandLinks + 50, kRandLinks + 130};
-    auto fehlerKopf = [&] {
-      text(fx[0], y, QCoreApplication::translate("Lernstandbericht", "Aufgabe"), kopf);
-      text(fx[1], y, QCoreApplication::translate("Lernstandbericht", "Antworten des Kindes"), kopf);
-      text(fx[2], y, QCoreApplication::translate("Lernstandbericht", "richtig"), kopf);
-      linie(kRandLinks, y + 2, kRandLinks + kInhaltBreite, y + 2, 0.25);
-      y += kZeile;
-    };
-    fehlerKopf();
+    std::vector<Tabellenzeile> fehler;
     for (const auto& f : a.fehler) {
-      if (y > kInhaltUnten) {
-        fuss();
-        writer_.newPage();
-        ++seiten_;
-        y = kRandOben + 7;
-        text(kRandLinks, y,
-             QCoreApplication::translate("Lernstandbericht", "Lernstand: %1 (Fortsetzung)")
-                 .arg(name),
-             schrift(14, true));
-        y += kZeile + 3;
-        fehlerKopf();
-      }
       QStringList antworten;
       for (const auto& x : f.antworten) antworten << QString::fromStdString(x);
-      text(fx[0], y, QString::fromStdString(f.aufgabe), zelle);
-      text(fx[1], y,
-           QCoreApplication::translate("Lernstandbericht", "%1 (%2-mal falsch)")
-               .arg(antworten.join(QStringLiteral(", ")), sprache_.toString(f.anzahl)),
-           zelle);
-      text(fx[2], y, QString::fromStdString(f.loesung), kopf);
-      y += kZeile;
+      fehler.push_back(
+          {{QString::fromStdString(f.aufgabe),
+            QCoreApplication::translate("Lernstandbericht", "%1 (%2-mal falsch)")
+                .arg(antworten.join(QStringLiteral(", ")), sprache_.toString(f.anzahl)),
+            QString::fromStdString(f.loesung)}});
     }
+    m_.tabelle(y,
+               {{kRandLinks, 48},
+                {kRandLinks + 50, 78},
+                {kRandLinks + 130, kInhaltBreite - 130, false, true}},
+               {QCoreApplication::translate("Lernstandbericht", "Aufgabe"),
+                QCoreApplication::translate("Lernstandbericht", "Antworten des Kindes"),
+                QCoreApplication::translate("Lernstandbericht", "richtig")},
+               fehler, weiter);
     fuss();
-    return p_.isActive();
+    return m_.aktiv();
   }
 
-  bool ende() { return p_.end(); }
+  bool ende() { return m_.ende(); }
 
  private:
-  void text(double x, double grundlinie, const QString& t, const QFont& f,
-            const QColor& farbe = Qt::black) {
-    p_.setFont(f);
-    p_.setPen(farbe);
-    p_.drawText(QPointF(mm(x), mm(grundlinie)), t);
-  }
-  void rechts(double rechtsRand, double grundlinie, const QString& t, const QFont& f,
-              const QColor& farbe = Qt::black) {
-    const double b = QFontMetricsF(f, &writer_).horizontalAdvance(t) / mm(1);
-    text(rechtsRand - b, grundlinie, t, f, farbe);
-  }
-  void linie(double x1, double y1, double x2, double y2, double staerke) {
-    p_.setPen(QPen(Qt::black, mm(staerke)));
-    p_.drawLine(QPointF(mm(x1), mm(y1)), QPointF(mm(x2), mm(y2)));
-  }
   void fuss() {
-    const QFont f = schrift(8);
-    text(kRandLinks, kFussLinie,
-         QCoreApplication::translate("Lernstandbericht", "Zahlenwabe %1 · Lernstand")
-             .arg(QString::fromUtf8(kVersion)),
-         f, kGrau);
-    rechts(kRandLinks + kInhaltBreite, kFussLinie,
-           QCoreApplication::translate("Lernstandbericht", "Seite %1").arg(seiten_), f, kGrau);
+    m_.fuss(QCoreApplication::translate("Lernstandbericht", "Zahlenwabe %1 · Lernstand")
+                .arg(QString::fromUtf8(kVersion)),
+            QCoreApplication::translate("Lernstandbericht", "Seite %1").arg(seiten_));
   }
 
-  QPdfWriter& writer_;
   QString stand_;
   QLocale sprache_;
-  QPainter p_;
+  Maler m_;
   int seiten_ = 0;
 };
 

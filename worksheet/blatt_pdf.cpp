@@ -3,8 +3,6 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFont>
-#include <QFontMetricsF>
-#include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
 
@@ -50,7 +48,7 @@ std::vector<int> seitenAufteilen(int anzahl, int erste, int weitere, int spalten
 class Blatt {
  public:
   Blatt(QPdfWriter& writer, const std::vector<BlattEintrag>& eintraege, const BlattAngaben& a)
-      : writer_(writer), eintraege_(eintraege), angaben_(a), p_(&writer) {
+      : eintraege_(eintraege), angaben_(a), m_(writer) {
     const int n = static_cast<int>(eintraege.size());
     aufgabenSeiten_ =
         seitenAufteilen(n, zeilenAufSeite(kAufgabenStartErste, kAufgabenZeile),
@@ -61,10 +59,10 @@ class Blatt {
   }
 
   bool zeichnen() {
-    if (!p_.isActive()) return false;
+    if (!m_.aktiv()) return false;
     int erster = 0;
     for (size_t s = 0; s < aufgabenSeiten_.size(); ++s) {
-      if (s > 0) writer_.newPage();
+      if (s > 0) m_.neueSeite();
       if (s == 0)
         kopfErsteSeite();
       else
@@ -76,13 +74,13 @@ class Blatt {
     }
     erster = 0;
     for (size_t s = 0; s < loesungSeiten_.size(); ++s) {
-      writer_.newPage();
+      m_.neueSeite();
       kopfWeitereSeite(loesungTitel(s > 0));
       loesungen(erster, loesungSeiten_[s]);
       fuss();
       erster += loesungSeiten_[s];
     }
-    return p_.end();
+    return m_.ende();
   }
 
  private:
@@ -105,74 +103,52 @@ class Blatt {
         .arg(artText(), bereichText());
   }
 
-  void text(double x, double grundlinie, const QString& t, const QFont& f,
-            const QColor& farbe = Qt::black) {
-    p_.setFont(f);
-    p_.setPen(farbe);
-    p_.drawText(QPointF(mm(x), mm(grundlinie)), t);
-  }
-  // Width of a text in millimetres.
-  double breite(const QString& t, const QFont& f) const {
-    return QFontMetricsF(f, &writer_).horizontalAdvance(t) / mm(1);
-  }
   // f, or smaller until t fits across the page: long names of task kinds
   // and number ranges, or a long title, stay on the paper. A heading that
   // fits keeps its size.
   QFont passend(const QString& t, QFont f) const {
-    while (breite(t, f) > kInhaltBreite && f.pointSizeF() > 8)
+    while (m_.breite(t, f) > kInhaltBreite && f.pointSizeF() > 8)
       f.setPointSizeF(f.pointSizeF() - 0.5);
     return f;
   }
-  void rechtsbuendig(double rechts, double grundlinie, const QString& t, const QFont& f,
-                     const QColor& farbe) {
-    text(rechts - breite(t, f), grundlinie, t, f, farbe);
-  }
-  void linie(double x1, double y1, double x2, double y2, double staerke, const QColor& farbe) {
-    p_.setPen(QPen(farbe, mm(staerke)));
-    p_.drawLine(QPointF(mm(x1), mm(y1)), QPointF(mm(x2), mm(y2)));
-  }
-
   void kopfErsteSeite() {
     const double x = kRandLinks;
-    text(x, kRandOben + 7, titelText(), passend(titelText(), schrift(20, true)));
+    m_.text(x, kRandOben + 7, titelText(), passend(titelText(), schrift(20, true)));
     const QString untertitel =
         angaben_.untertitel.isEmpty()
             ? QCoreApplication::translate("Rechenblatt", "Zahlenbereich: %1").arg(bereichText())
             : angaben_.untertitel;
-    text(x, kRandOben + 16, untertitel, passend(untertitel, schrift(13)));
+    m_.text(x, kRandOben + 16, untertitel, passend(untertitel, schrift(13)));
     const QFont f = schrift(13);
     const double zeile = kRandOben + 30;
     const QString name = QCoreApplication::translate("Rechenblatt", "Name:");
     const QString datum = QCoreApplication::translate("Rechenblatt", "Datum:");
     const double datumX = x + 112;
-    text(x, zeile, name, f);
-    linie(x + breite(name, f) + 2, zeile + 1, datumX - 8, zeile + 1, 0.3, Qt::black);
-    text(datumX, zeile, datum, f);
-    linie(datumX + breite(datum, f) + 2, zeile + 1, x + kInhaltBreite, zeile + 1, 0.3, Qt::black);
-    linie(x, kRandOben + 36, x + kInhaltBreite, kRandOben + 36, 0.5, Qt::black);
+    m_.text(x, zeile, name, f);
+    m_.linie(x + m_.breite(name, f) + 2, zeile + 1, datumX - 8, zeile + 1, 0.3, Qt::black);
+    m_.text(datumX, zeile, datum, f);
+    m_.linie(datumX + m_.breite(datum, f) + 2, zeile + 1, x + kInhaltBreite, zeile + 1, 0.3,
+             Qt::black);
+    m_.linie(x, kRandOben + 36, x + kInhaltBreite, kRandOben + 36, 0.5, Qt::black);
   }
 
   void kopfWeitereSeite(const QString& titel) {
-    text(kRandLinks, kRandOben + 6, titel, passend(titel, schrift(14, true)));
-    linie(kRandLinks, kRandOben + 10, kRandLinks + kInhaltBreite, kRandOben + 10, 0.5, Qt::black);
+    m_.text(kRandLinks, kRandOben + 6, titel, passend(titel, schrift(14, true)));
+    m_.linie(kRandLinks, kRandOben + 10, kRandLinks + kInhaltBreite, kRandOben + 10, 0.5,
+             Qt::black);
   }
 
   void fuss() {
     ++seite_;
-    const QFont f = schrift(8);
-    text(
-        kRandLinks, kFussLinie,
+    m_.fuss(
         QStringLiteral("Zahlenwabe %1 \u00b7 %2")
             .arg(QString::fromUtf8(kVersion),
                  angaben_.fussnote.isEmpty()
                      ? QCoreApplication::translate("Rechenblatt", "Startwert %1").arg(angaben_.seed)
                      : angaben_.fussnote),
-        f, kGrau);
-    rechtsbuendig(kRandLinks + kInhaltBreite, kFussLinie,
-                  QCoreApplication::translate("Rechenblatt", "Seite %1 von %2")
-                      .arg(seite_)
-                      .arg(seitenGesamt_),
-                  f, kGrau);
+        QCoreApplication::translate("Rechenblatt", "Seite %1 von %2")
+            .arg(seite_)
+            .arg(seitenGesamt_));
   }
 
   // Entries [erster, erster + anzahl) down the columns of one page.
@@ -189,7 +165,7 @@ class Blatt {
     for (int k = 0; k < anzahl; ++k) {
       const auto& t = eintraege_[static_cast<size_t>(erster + k)].aufgabe;
       double& w = b[static_cast<size_t>(k / zeilen)];
-      w = std::max(w, breite(QString::fromStdString(t), f));
+      w = std::max(w, m_.breite(QString::fromStdString(t), f));
     }
     return b;
   }
@@ -202,12 +178,12 @@ class Blatt {
     spaltenweise(erster, anzahl, kAufgabenSpalten, [&](int i, int spalte, int zeile) {
       const double x = kRandLinks + spalte * spaltenBreite;
       const double y = start + zeile * kAufgabenZeile;
-      rechtsbuendig(x + 10, y, QStringLiteral("%1.").arg(i + 1), nummer, kGrau);
+      m_.rechts(x + 10, y, QStringLiteral("%1.").arg(i + 1), nummer, kGrau);
       const QString t = QString::fromStdString(eintraege_[static_cast<size_t>(i)].aufgabe);
-      text(x + 13, y, t, aufgabe);
+      m_.text(x + 13, y, t, aufgabe);
       // The line to write the answer on.
       const double links = x + 13 + b[static_cast<size_t>(spalte)] + 3;
-      linie(links, y + 1, std::max(links + 20, x + spaltenBreite - 8), y + 1, 0.25, kLinie);
+      m_.linie(links, y + 1, std::max(links + 20, x + spaltenBreite - 8), y + 1, 0.25, kLinie);
     });
   }
 
@@ -221,18 +197,17 @@ class Blatt {
       const double x = kRandLinks + spalte * spaltenBreite;
       const double y = kLoesungStart + zeile * kLoesungZeile;
       const BlattEintrag& e = eintraege_[static_cast<size_t>(i)];
-      rechtsbuendig(x + 9, y, QStringLiteral("%1.").arg(i + 1), nummer, kGrau);
+      m_.rechts(x + 9, y, QStringLiteral("%1.").arg(i + 1), nummer, kGrau);
       const QString t = QString::fromStdString(e.aufgabe);
-      text(x + 11, y, t, aufgabe);
-      text(x + 11 + b[static_cast<size_t>(spalte)] + 1.5, y, QString::fromStdString(e.loesung),
-           loesung);
+      m_.text(x + 11, y, t, aufgabe);
+      m_.text(x + 11 + b[static_cast<size_t>(spalte)] + 1.5, y, QString::fromStdString(e.loesung),
+              loesung);
     });
   }
 
-  QPdfWriter& writer_;
   const std::vector<BlattEintrag>& eintraege_;
   BlattAngaben angaben_;
-  QPainter p_;
+  Maler m_;
   std::vector<int> aufgabenSeiten_;
   std::vector<int> loesungSeiten_;
   int seitenGesamt_ = 0;

@@ -13,6 +13,7 @@
 #include "lernstand/auswertung.h"
 #include "platform/schrift.h"
 #include "platform/uebersetzung.h"
+#include "tests/worksheet/pdf_woerter.h"
 #include "worksheet/bericht_pdf.h"
 #include "worksheet/blatt_pdf.h"
 #include "worksheet/pdf_stil.h"
@@ -45,42 +46,14 @@ QString ausfuehren(const QString& programm, const QStringList& argumente) {
 }
 
 QString pdfSpeichern(const QTemporaryDir& ordner, const QByteArray& pdf) {
-  static int nummer = 0;
-  const QString pfad = ordner.filePath(QStringLiteral("seiten%1.pdf").arg(++nummer));
-  QFile f(pfad);
-  if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size()) return {};
-  return pfad;
+  return testhilfe::pdfSpeichernIn(ordner, pdf);
 }
 
-// A word as pdftotext -bbox places it, in points from the page's top left.
-struct Wort {
-  int seite;
-  QRectF rahmen;
-  QString text;
-};
+using Wort = testhilfe::PdfWort;
+using testhilfe::punkte;
 
 std::vector<Wort> woerter(const QString& pdf) {
-  std::vector<Wort> liste;
-  const QString html =
-      ausfuehren(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-  static const QRegularExpression muster(QString::fromLatin1(
-      R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-  int seite = 0;
-  for (auto it = muster.globalMatch(html); it.hasNext();) {
-    const auto m = it.next();
-    if (m.captured(0) == QLatin1String("<page ")) {
-      ++seite;
-      continue;
-    }
-    const QPointF oben(m.captured(1).toDouble(), m.captured(2).toDouble());
-    const QPointF unten(m.captured(3).toDouble(), m.captured(4).toDouble());
-    liste.push_back({seite, QRectF(oben, unten), m.captured(5)});
-  }
-  return liste;
-}
-
-double punkte(double millimeter) {
-  return millimeter * 72 / 25.4;
+  return testhilfe::pdfWoerter(pdf);
 }
 
 // The task kinds' and number ranges' names, as the rules layer gives them
