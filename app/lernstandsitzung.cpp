@@ -327,6 +327,7 @@ bool klassenlisteOeffnen(Programm& p, TKlassenliste& liste,
     auto server = std::make_unique<lernstand::Schulklassenliste>(*lehrkraft, klasse);
     const QString klassenName = QString::fromStdString(server->klasse());
     if (gezeigt) *gezeigt = server->klasse();
+    const std::string keineKlasse = server->ohneKlasse() ? server->hinweis() : std::string();
     // A server of the first schema version keeps no class list: the
     // machine's own list, as without a server.
     const bool alt = server->fehler() == lernstand::ServerFehler::Keiner && !server->bereit();
@@ -348,6 +349,7 @@ bool klassenlisteOeffnen(Programm& p, TKlassenliste& liste,
                     .arg(klassenName),
           p.Lernstand);
       if (!bereit) liste.meldungZeigen(QString::fromStdString(warum));
+      if (!keineKlasse.empty()) liste.meldungZeigen(QString::fromStdString(keineKlasse));
       if (bereit) klassenlisteMerken(p, liste.namen(), klassenName.toStdString());
       return bereit;
     }

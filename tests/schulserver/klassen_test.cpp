@@ -232,5 +232,25 @@ TEST_F(Klassen, LehrkraftAendertDieListeIhrerKlasse) {
   EXPECT_EQ(server_->sql("SELECT count(*) FROM klassenliste WHERE schluessel = 'cem'"), "1");
 }
 
+// A teacher whose role sees no class keeps no list, and is told why.
+TEST_F(Klassen, LehrkraftOhneKlasse) {
+  server_->sql("CREATE ROLE zw_lehrkraft_neu LOGIN PASSWORD '" + kPasswort +
+               "' IN ROLE zw_lehrkraft");
+  {
+    Schulklassenliste liste(rolle("zw_lehrkraft_neu"));
+    ASSERT_TRUE(liste.bereit()) << liste.hinweis();
+    EXPECT_TRUE(liste.ohneKlasse());
+    EXPECT_TRUE(liste.namen().empty());
+    EXPECT_EQ(liste.hinzufuegen("Zoe"), Klassenliste::Ergebnis::Server);
+    EXPECT_EQ(liste.hinweis(), "Der Schulserver zeigt dieser Rolle keine Klasse.");
+    Schulauskunft auskunft(rolle("zw_lehrkraft_neu"));
+    EXPECT_TRUE(auskunft.klassen().empty());
+    EXPECT_TRUE(auskunft.namen().empty());
+    EXPECT_TRUE(auskunft.klasse("").empty());
+  }
+  EXPECT_EQ(server_->sql("SELECT count(*) FROM klassenliste WHERE schluessel = 'zoe'"), "0");
+  server_->sql("DROP ROLE zw_lehrkraft_neu");
+}
+
 }  // namespace
 }  // namespace zw::lernstand
