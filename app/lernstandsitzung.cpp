@@ -373,7 +373,8 @@ bool klassenlisteOeffnen(Programm& p, TKlassenliste& liste,
           QStringList namen;
           for (const std::string& n : server.namen()) namen << QString::fromStdString(n);
           klassenlisteMerken(p, namen, server.klasse());
-          return QString();
+          // A teacher whose role sees no class is told so.
+          return server.ohneKlasse() ? QString::fromStdString(server.hinweis()) : QString();
         },
         p.Lernstand);
     return true;

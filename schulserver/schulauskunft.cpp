@@ -108,9 +108,12 @@ namespace {
 // The condition "of the class chosen" on a table's column klasse (schema 4),
 // the class's name bound as $n; every class the role sees for an empty one.
 std::string inKlasse(const char* spalte, int n) {
-  const std::string p = "$" + std::to_string(n);
-  return std::string(" AND (") + p + "::text = '' OR " + spalte +
-         " = (SELECT kl.klasse FROM klassen kl WHERE kl.name = " + p + "::text))";
+  std::string p = "$";
+  p.append(std::to_string(n)).append("::text");
+  std::string text = " AND (";
+  text.append(p).append(" = '' OR ").append(spalte);
+  text.append(" = (SELECT kl.klasse FROM klassen kl WHERE kl.name = ").append(p).append("))");
+  return text;
 }
 
 }  // namespace

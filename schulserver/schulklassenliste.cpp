@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/spielername.h"
+#include "common/uebersetzbar.h"
 
 namespace zw::lernstand {
 
@@ -87,6 +88,8 @@ void Schulklassenliste::lesen() {
 }
 
 std::string Schulklassenliste::hinweis() const {
+  if (ohneKlasse())
+    return translate("Lernstand", "Der Schulserver zeigt dieser Rolle keine Klasse.");
   if (server_.verbunden() && server_.schemaVersion() < 2)
     return serverFehlerText(ServerFehler::KeinSchema);
   return serverFehlerText(server_.fehler() == ServerFehler::Keiner ? ServerFehler::Sonstiges
@@ -108,7 +111,7 @@ Klassenliste::Ergebnis Schulklassenliste::hinzufuegen(const std::string& name) {
   const std::string neu = NameBereinigen(name);
   if (neu.empty()) return Ergebnis::LeererName;
   if (reserviert(neu)) return Ergebnis::Reserviert;
-  if (!bereit()) return Ergebnis::Server;
+  if (!bereit() || ohneKlasse()) return Ergebnis::Server;
   const ServerErgebnis e =
       server_.schemaVersion() >= 4
           ? server_.ausfuehren(

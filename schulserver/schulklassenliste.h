@@ -45,6 +45,8 @@ class Schulklassenliste : public Klassenliste {
                              const std::atomic<bool>* abbruch = nullptr);
   // The class whose list this is (schema 4; else empty).
   const std::string& klasse() const { return klasse_; }
+  // A server that keeps classes shows the role none: no list to keep.
+  bool ohneKlasse() const { return bereit() && server_.schemaVersion() >= 4 && klasse_.empty(); }
 
   // Whether the server holds a class list this program can keep (connected,
   // schema version 2 or newer).

@@ -366,6 +366,10 @@
         <source>Die Angabe Aufbewahrung=%1 in %2 ist keine Frist (Monate oder schuljahr+1); es wird nichts nach einer Frist gelöscht.</source>
         <translation>The setting Aufbewahrung=%1 in %2 is not a period (months or schuljahr+1); nothing is deleted for being past a period.</translation>
     </message>
+    <message>
+        <source>Der Schulserver zeigt dieser Rolle keine Klasse.</source>
+        <translation>The school server shows this role no class.</translation>
+    </message>
 </context>
 <context>
     <name>Lernstandbericht</name>

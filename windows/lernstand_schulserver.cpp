@@ -123,8 +123,9 @@ void TLernstand::AnmeldenClick() {
 }
 
 void TLernstand::KlasseClick() {
-  // Not while a read uses the source, nor while the server's overview loads.
-  if (!auskunft_ || laedt() || klassenAbruf_) return;
+  // Not while the server's overview loads, nor while a read uses this
+  // machine's record (the server's overview has a connection of its own).
+  if (!auskunft_ || klassenAbruf_ || (laedt() && !lehrkraftZugang())) return;
   const QDate tag = umgebung_->heute();
   const std::chrono::year_month_day ymd{std::chrono::year{tag.year()},
                                         std::chrono::month{static_cast<unsigned>(tag.month())},
@@ -142,8 +143,9 @@ void TLernstand::KlasseClick() {
       connect(Uebersicht, &TKlassenuebersicht::klasseGewaehlt, this, [this](const QString& k) {
         if (k.toStdString() == klasse_ || !schulserverGewaehlt()) return;
         klasse_ = k.toStdString();
-        lesen();
+        // The overview first: the window's own read would hold it back.
         KlasseClick();
+        lesen();
       });
     }
     QStringList sichtbar;

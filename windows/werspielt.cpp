@@ -383,7 +383,6 @@ void TWerSpielt::knopfGedrueckt(QPushButton* knopf) {
   const QString name = namen_[static_cast<size_t>(index)];
   if (klassenSchritt_) {
     // The class's children next.
-    klasse_ = name;
     suche_.clear();
     gesperrt_ = -1;
     Meldung->clear();

@@ -34,8 +34,9 @@ grep -qxF UserFile "$tmp/schluessel" || fehler "UserFile nicht unter den gefunde
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$programm" --help >"$tmp/hilfe"
 LC_ALL=C.UTF-8 MANWIDTH=1000 man -E UTF-8 --nh --nj -l "$seite" 2>/dev/null | col -bx >"$tmp/seite"
 while read -r schluessel; do
-  grep -qF -- "$schluessel=" "$tmp/hilfe" || fehler "zahlenwabe --help nennt $schluessel= nicht"
-  grep -qF -- "$schluessel=" "$tmp/seite" || fehler "$seite nennt $schluessel= nicht"
+  # The whole key: Klasse= is not found in VerzeichnisAttributKlasse=.
+  grep -qE -- "(^|[^A-Za-z])$schluessel=" "$tmp/hilfe" || fehler "zahlenwabe --help nennt $schluessel= nicht"
+  grep -qE -- "(^|[^A-Za-z])$schluessel=" "$tmp/seite" || fehler "$seite nennt $schluessel= nicht"
 done <"$tmp/schluessel"
 
 # The FILES section, one entry per file: the line naming the file, then its

@@ -13,10 +13,12 @@
 #include <fstream>
 
 #include "app/lernstandsitzung.h"
+#include "lernstand/klassen.h"
 #include "lernstand/klassenliste.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "tests/sockets/zwei_programme.h"
+#include "tests/windows/bildschirm.h"
 #include "tests/windows/steuerelement.h"
 #include "windows/werspielt.h"
 
@@ -59,6 +61,27 @@ struct Seite : testhilfe::Kopie {
   }
 };
 
+// The classes a machine read from a school server: three, in the server's
+// order (the newest first).
+const std::vector<lernstand::Schulklasse> kSchule = {
+    {"4c", {"Anna", "Cem"}}, {"3b", {"Lea", "Mia"}}, {"2a", {"Anna", "Ben"}}};
+
+// Whether the screen shows every button of the window as it is now (with
+// its text): the pixels last flushed equal the button drawn afresh.
+QString bildschirmZeigtKnoepfe(TWerSpielt* w) {
+  const QImage bild = testhilfe::bildschirmBild(w);
+  if (bild.isNull()) return QStringLiteral("das Fenster ist nicht auf dem Bildschirm");
+  const qreal f = static_cast<qreal>(bild.width()) / w->width();
+  for (QPushButton* k : w->knoepfe()) {
+    const QRect r(k->mapTo(w, QPoint(0, 0)) * f, k->size() * f);
+    const QImage gezeigt = bild.copy(r).convertToFormat(QImage::Format_RGB32);
+    const QImage soll = k->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (gezeigt != soll)
+      return QStringLiteral("„%1“ steht nicht so auf dem Bildschirm").arg(k->text());
+  }
+  return {};
+}
+
 }  // namespace
 
 class WerSpieltTest : public QObject {
@@ -87,6 +110,17 @@ class WerSpieltTest : public QObject {
     return s;
   }
   void starten(Seite& s) { spielStarten(*s.p, QStringLiteral("Testspiel"), 300); }
+  // The machine as a school server with classes left it: the classes with
+  // their lists, and every name in one list.
+  void schuleEinrichten(Seite& s, const QString& unterordner) {
+    const QDir daten(ordner->filePath(unterordner));
+    s.p->serverKlassenliste =
+        daten.filePath(QString::fromUtf8(lernstand::kServerKlassenlisteDatei)).toStdString();
+    s.p->serverKlassen =
+        daten.filePath(QString::fromUtf8(lernstand::kServerKlassenDatei)).toStdString();
+    lernstand::klassenlisteSchreiben(s.p->serverKlassenliste, {"Anna", "Ben", "Cem", "Lea", "Mia"});
+    lernstand::klassenSchreiben(s.p->serverKlassen, kSchule);
+  }
 
  private slots:
   void initTestCase() {
@@ -228,6 +262,124 @@ class WerSpieltTest : public QObject {
     QTRY_COMPARE(seite->spiele, 2);
     QCOMPARE(seite->name1, std::string("Anna"));
     QCOMPARE(seite->name2, std::string("PC"));
+  }
+
+  // A school of three classes: the classes come first as large buttons (the
+  // one chosen here last first, then the server's order), then the chosen
+  // class's names; "Andere Klasse" goes back. The class goes with the
+  // children's answers into the record, and comes first the next time.
+  void dreiKlassen() {
+    seite = neu(QStringLiteral("k"), TSpielart::MenschGegenMensch, "Mensch", "Mensch", false);
+    schuleEinrichten(*seite, QStringLiteral("k"));
+    lernstand::zuletztSchreiben(
+        ordner->filePath(QStringLiteral("k/") + QString::fromUtf8(lernstand::kZuletztDatei))
+            .toStdString(),
+        {"2a"});
+    imSpiel = [this] {
+      seite->klick(1, 1);
+      seite->tippen(seite->p->partie.aufgabe().LoesungText);
+    };
+    starten(*seite);
+    TWerSpielt* w = seite->wer();
+    QVERIFY(w->isVisible());
+    QVERIFY(w->klassenWahl());
+    QCOMPARE(seite->knoepfe(), (QStringList{"2a", "4c", "3b"}));
+    QCOMPARE(control<QLabel>(w, "Frage")->text(),
+             QStringLiteral("Welche Klasse? Tippe auf deine Klasse."));
+    QVERIFY(!control<QPushButton>(w, "AndereKlasse")->isVisible());
+    QVERIFY(w->knoepfe().front()->minimumHeight() >= 48);
+    QTRY_COMPARE(bildschirmZeigtKnoepfe(w), QString());
+    // Typed, as names are.
+    QTest::keyClicks(w->focusWidget(), QStringLiteral("4"));
+    QCOMPARE(w->focusWidget(), w->knopf(QStringLiteral("4c")));
+    QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    QVERIFY(!w->klassenWahl());
+    QCOMPARE(seite->knoepfe(), (QStringList{"Anna", "Cem"}));
+    QVERIFY(control<QLabel>(w, "Frage")->text().contains(QStringLiteral("1. Spieler (gelb)")));
+    QTRY_COMPARE(bildschirmZeigtKnoepfe(w), QString());
+    QVERIFY(control<QPushButton>(w, "AndereKlasse")->isVisible());
+    QTest::mouseClick(control<QPushButton>(w, "AndereKlasse"), Qt::LeftButton);
+    QCOMPARE(seite->knoepfe(), (QStringList{"2a", "4c", "3b"}));
+    QTest::mouseClick(w->knopf(QStringLiteral("2a")), Qt::LeftButton);
+    QCOMPARE(seite->knoepfe(), (QStringList{"Anna", "Ben"}));
+    QTRY_COMPARE(bildschirmZeigtKnoepfe(w), QString());
+    QTest::mouseClick(w->knopf(QStringLiteral("Ben")), Qt::LeftButton);
+    QVERIFY(!w->knopf(QStringLiteral("Ben"))->isEnabled());
+    QTest::mouseClick(w->knopf(QStringLiteral("Anna")), Qt::LeftButton);
+    QTRY_COMPARE(seite->spiele, 1);
+    QCOMPARE(seite->name1, std::string("Ben"));
+    QCOMPARE(seite->name2, std::string("Anna"));
+    const auto ben = lernstand::Auskunft(seite->p->aufzeichnung->pfad()).antworten("Ben");
+    QCOMPARE(ben.size(), size_t{1});
+    QCOMPARE(ben[0].klasse, std::string("2a"));
+
+    // 4c this time: it comes first at the next start.
+    starten(*seite);
+    QTest::mouseClick(w->knopf(QStringLiteral("4c")), Qt::LeftButton);
+    QTest::mouseClick(w->knopf(QStringLiteral("Cem")), Qt::LeftButton);
+    QTest::mouseClick(w->knopf(QStringLiteral("Anna")), Qt::LeftButton);
+    QTRY_COMPARE(seite->spiele, 2);
+    const auto cem = lernstand::Auskunft(seite->p->aufzeichnung->pfad()).antworten("Cem");
+    QCOMPARE(cem.size(), size_t{1});
+    QCOMPARE(cem[0].klasse, std::string("4c"));
+    starten(*seite);
+    QVERIFY(w->klassenWahl());
+    QCOMPARE(seite->knoepfe(), (QStringList{"4c", "2a", "3b"}));
+    QTest::keyClick(w->focusWidget(), Qt::Key_Escape);
+    QVERIFY(!w->isVisible());
+    QCOMPARE(seite->spiele, 2);
+  }
+
+  // Klasse= in kauz.cfg fixes the classroom's class: its names at once, no
+  // way to another class, and its answers are recorded with it. A class the
+  // machine does not know (yet) shows every name, as without classes; one
+  // class only goes straight to its names too.
+  void klasseFestInKauzCfg_data() {
+    QTest::addColumn<QString>("zeile");
+    QTest::addColumn<QStringList>("namen");
+    QTest::addColumn<QString>("klasse");
+    QTest::newRow("Klasse=3b") << "Klasse=3b" << QStringList{"Lea", "Mia"} << "3b";
+    QTest::newRow("Klasse= mit Leerzeichen") << "Klasse= 4c " << QStringList{"Anna", "Cem"} << "4c";
+    QTest::newRow("unbekannte Klasse")
+        << "Klasse=9z" << QStringList{"Anna", "Ben", "Cem", "Lea", "Mia"} << "9z";
+  }
+  void klasseFestInKauzCfg() {
+    QFETCH(QString, zeile);
+    QFETCH(QStringList, namen);
+    QFETCH(QString, klasse);
+    seite = neu(QStringLiteral("m"), TSpielart::MenschGegenComputer, "Mensch", "PC", false);
+    schuleEinrichten(*seite, QStringLiteral("m"));
+    std::ofstream(seite->p->einstellungsDatei) << zeile.toStdString() << "\n";
+    imSpiel = [this] {
+      seite->klick(1, 1);
+      seite->tippen(seite->p->partie.aufgabe().LoesungText);
+    };
+    starten(*seite);
+    TWerSpielt* w = seite->wer();
+    QVERIFY(w->isVisible());
+    QVERIFY(!w->klassenWahl());
+    QCOMPARE(seite->knoepfe(), namen);
+    QVERIFY(!control<QPushButton>(w, "AndereKlasse")->isVisible());
+    QTRY_COMPARE(bildschirmZeigtKnoepfe(w), QString());
+    QTest::mouseClick(w->knopf(namen.back()), Qt::LeftButton);
+    QTRY_COMPARE(seite->spiele, 1);
+    QCOMPARE(rechnerKlasse(*seite->p), klasse.toStdString());
+    const auto antworten =
+        lernstand::Auskunft(seite->p->aufzeichnung->pfad()).antworten(namen.back().toStdString());
+    QCOMPARE(antworten.size(), size_t{1});
+    QCOMPARE(antworten[0].klasse, klasse.toStdString());
+  }
+
+  // One class on the server: no class to choose, its names at once.
+  void eineKlasseGleichDieNamen() {
+    seite = neu(QStringLiteral("n"), TSpielart::MenschGegenComputer, "Mensch", "PC", false);
+    schuleEinrichten(*seite, QStringLiteral("n"));
+    lernstand::klassenSchreiben(seite->p->serverKlassen, {kSchule[1]});
+    starten(*seite);
+    QVERIFY(seite->wer()->isVisible());
+    QVERIFY(!seite->wer()->klassenWahl());
+    QCOMPARE(seite->knoepfe(), (QStringList{"Lea", "Mia"}));
+    QTest::keyClick(seite->wer()->focusWidget(), Qt::Key_Escape);
   }
 
   // Without a class list, and in the test mode, the game opens at once.

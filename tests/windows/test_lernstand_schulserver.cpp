@@ -48,6 +48,17 @@ QString pdfText(const QString& pfad) {
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// Whether the screen shows the control as it is now: the pixels last
+// flushed to its window equal the control drawn afresh.
+bool aufDemBildschirmWieJetzt(QWidget* w) {
+  const QImage bild = testhilfe::bildschirmBild(w);
+  if (bild.isNull()) return false;
+  const qreal f = static_cast<qreal>(bild.width()) / w->window()->width();
+  const QRect r(w->mapTo(w->window(), QPoint(0, 0)) * f, w->size() * f);
+  return bild.copy(r).convertToFormat(QImage::Format_RGB32) ==
+         w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 std::string lesen(const QString& pfad) {
   std::ifstream f(pfad.toStdString(), std::ios::binary);
   return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
@@ -630,6 +641,94 @@ class SchulserverFensterTest : public QObject {
              qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Zuletzt erfolgreich gesendet: 15.12.2026 14:05.")));
     QVERIFY(text.contains(QStringLiteral("Der Schulserver ist nicht erreichbar.")));
+  }
+
+  // Classes 2a and 4c with an Anna each; a teacher of 2a with a role of her
+  // own sees only 2a in the class overview's chooser, its Anna in the
+  // window; the school leader chooses among every class, and the window's
+  // children follow the class chosen.
+  void lehrkraftUndSchulleitungWaehlenKlassen() {
+    server->sql(
+        "INSERT INTO klassen(name, angelegt) VALUES ('2a', now() - interval '1 day'), ('4c', "
+        "now());"
+        "CREATE ROLE zw_lehrkraft_frau_a LOGIN PASSWORD 'Frau-A-1' IN ROLE zw_lehrkraft;"
+        "CREATE ROLE zw_schulleitung_chef LOGIN PASSWORD 'Chef-1' IN ROLE zw_schulleitung;"
+        "INSERT INTO lehrkraft_klassen SELECT 'zw_lehrkraft_frau_a', klasse FROM klassen"
+        " WHERE name = '2a';"
+        "INSERT INTO antworten(id, rechner, klasse, zeit, name, art, bereich, aufgabe, loesung,"
+        " antwort, richtig, millisekunden) SELECT x.id::uuid, 'pc1', k.klasse,"
+        " '2026-12-15 08:00', 'Anna', 100, 1, '1 + 1 =', '2', x.a, x.a = '2', 1000"
+        " FROM (VALUES ('00000000000000000000000000000a21', '2a', '2'),"
+        " ('00000000000000000000000000000a22', '2a', '3'),"
+        " ('00000000000000000000000000000c41', '4c', '2')) x(id, klasse, a)"
+        " JOIN klassen k ON k.name = x.klasse");
+    const auto anmeldenAls = [&](TLernstand& f, const QString& rolle, const QString& passwort) {
+      control<QComboBox>(f, "Quelle")->setCurrentIndex(1);
+      control<QLineEdit>(f, "Rolle")->setText(rolle);
+      control<QLineEdit>(f, "Passwort")->setText(passwort);
+      control<QPushButton>(f, "Anmelden")->click();
+      QVERIFY(testhilfe::gelesen(&f));
+      QVERIFY(f.schulserverGewaehlt());
+    };
+    const auto uebersicht = [&](TLernstand& f) -> TKlassenuebersicht* {
+      control<QPushButton>(f, "Klasse")->click();
+      if (!QTest::qWaitFor([&] { return control<QPushButton>(f, "Klasse")->isEnabled(); }, 20000))
+        return nullptr;
+      return f.findChild<TKlassenuebersicht*>(QStringLiteral("Uebersicht"));
+    };
+    const auto eintraege = [](QComboBox* c) {
+      QStringList texte;
+      for (int i = 0; i < c->count(); ++i) texte << c->itemText(i);
+      return texte;
+    };
+    {
+      auto f = fenster();
+      anmeldenAls(*f, QStringLiteral("zw_lehrkraft_frau_a"), QStringLiteral("Frau-A-1"));
+      QCOMPARE(eintraege(control<QComboBox>(f, "Kind")), QStringList{"Anna"});
+      QCOMPARE(f->auswertung().anzahl, 2);
+      TKlassenuebersicht* u = uebersicht(*f);
+      QVERIFY(u && u->isVisible());
+      QComboBox* wahl = control<QComboBox>(u, "KlassenWahl");
+      QVERIFY(wahl->isVisible());
+      QCOMPARE(eintraege(wahl), QStringList{"2a"});
+      QTRY_VERIFY(aufDemBildschirmWieJetzt(wahl));
+      auto* tabelle = control<QTableWidget>(u, "Tabelle");
+      QCOMPARE(tabelle->rowCount(), 1);
+      QCOMPARE(tabelle->item(0, 0)->text(), QStringLiteral("Anna"));
+      QCOMPARE(tabelle->item(0, 1)->text(), QStringLiteral("2"));
+      QTRY_VERIFY(aufDemBildschirmWieJetzt(tabelle));
+      f->close();
+    }
+    {
+      auto f = fenster();
+      anmeldenAls(*f, QStringLiteral("zw_schulleitung_chef"), QStringLiteral("Chef-1"));
+      // The newest class first: 4c's Anna, one answer.
+      QCOMPARE(eintraege(control<QComboBox>(f, "Kind")), QStringList{"Anna"});
+      QCOMPARE(f->auswertung().anzahl, 1);
+      TKlassenuebersicht* u = uebersicht(*f);
+      QVERIFY(u && u->isVisible());
+      QComboBox* wahl = control<QComboBox>(u, "KlassenWahl");
+      QCOMPARE(eintraege(wahl), (QStringList{"4c", "2a", "ohne Klasse"}));
+      QCOMPARE(wahl->currentText(), QStringLiteral("4c"));
+      auto* tabelle = control<QTableWidget>(u, "Tabelle");
+      QCOMPARE(tabelle->item(0, 1)->text(), QStringLiteral("1"));
+      // The other class: the overview and the window's child follow.
+      wahl->setFocus();
+      QTest::keyClick(wahl, Qt::Key_Down);
+      QCOMPARE(wahl->currentText(), QStringLiteral("2a"));
+      QTRY_VERIFY(control<QPushButton>(f, "Klasse")->isEnabled());
+      QTRY_COMPARE(tabelle->item(0, 1)->text(), QStringLiteral("2"));
+      QVERIFY(testhilfe::gelesen(f));
+      QCOMPARE(f->auswertung().anzahl, 2);
+      QTRY_VERIFY(aufDemBildschirmWieJetzt(wahl));
+      QTRY_VERIFY(aufDemBildschirmWieJetzt(tabelle));
+      f->close();
+    }
+    server->sql(
+        "DELETE FROM antworten WHERE klasse IN (SELECT klasse FROM klassen WHERE name IN ('2a', "
+        "'4c'));"
+        "DELETE FROM klassen WHERE name IN ('2a', '4c');"
+        "DROP ROLE zw_lehrkraft_frau_a; DROP ROLE zw_schulleitung_chef;");
   }
 };
 

@@ -239,6 +239,52 @@ class WerSpieltFensterTest : public QObject {
     QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Wer spielt?"));
     w.close();
   }
+
+  // A school's 24 classes: their buttons in the order given (not sorted),
+  // each on one page, inside the screen's available area; a class chosen
+  // shows its children, "Andere Klasse" (inside the window too) the classes
+  // again, and the choice reports the class.
+  void klassenPassenUndFuehrenZuDenNamen() {
+    std::vector<TWerSpielt::Klasse> klassen;
+    QStringList reihenfolge;
+    for (int stufe = 4; stufe >= 1; --stufe)
+      for (const char* zug : {"a", "b", "c", "d", "e", "f"}) {
+        const QString name = QString::number(stufe) + QLatin1String(zug);
+        klassen.push_back({name, kinder(25)});
+        reihenfolge << name;
+      }
+    klassen[5].namen = {"Zoe", "Ali"};
+    TWerSpielt w;
+    QSignalSpy gewaehlt(&w, &TWerSpielt::gewaehlt);
+    w.fragenInKlassen(klassen, {QStringLiteral("1. Spieler (gelb)")});
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.klassenWahl());
+    QCOMPARE(alleNamenSeiteFuerSeite(w), reihenfolge);
+    QVERIFY(w.screen()->availableGeometry().contains(w.frameGeometry()));
+    for (QPushButton* k : w.knoepfe()) {
+      QVERIFY(w.rect().contains(QRect(k->mapTo(&w, QPoint(0, 0)), k->size())));
+      QVERIFY(k->isEnabled());
+    }
+    QTest::keyClicks(w.focusWidget(), QStringLiteral("4f"));
+    QTRY_VERIFY(!aufDemBildschirm(w.knopf(QStringLiteral("4f"))).isNull());
+    QTest::keyClick(w.focusWidget(), Qt::Key_Return);
+    QVERIFY(!w.klassenWahl());
+    QCOMPARE(w.namen(), (std::vector<QString>{QStringLiteral("Ali"), QStringLiteral("Zoe")}));
+    auto* andere = control<QPushButton>(w, "AndereKlasse");
+    QVERIFY(andere->isVisible());
+    QVERIFY(w.rect().contains(QRect(andere->mapTo(&w, QPoint(0, 0)), andere->size())));
+    QVERIFY(w.screen()->availableGeometry().contains(w.frameGeometry()));
+    QTest::mouseClick(andere, Qt::LeftButton);
+    QVERIFY(w.klassenWahl());
+    QCOMPARE(w.klasse(), QString());
+    QTest::keyClicks(w.focusWidget(), QStringLiteral("1a"));
+    QTest::keyClick(w.focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(w.focusWidget(), QStringLiteral("kind 7"));
+    QTest::keyClick(w.focusWidget(), Qt::Key_Return);
+    QCOMPARE(gewaehlt.size(), 1);
+    QCOMPARE(gewaehlt[0][0].toStringList(), QStringList{"Kind 7"});
+    QCOMPARE(w.klasse(), QStringLiteral("1a"));
+  }
 };
 
 }  // namespace zw
