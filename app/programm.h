@@ -113,6 +113,9 @@ struct Programm : Programmdaten {
   // directory, or when it neither answered nor had an answer kept).
   QPointer<Verzeichnisabfrage> Verzeichnis;
   std::optional<verzeichnis::Auskunft> verzeichnisAuskunft;
+  // The same for the record's readers off the window thread.
+  std::shared_ptr<verzeichnis::Anmeldungen> verzeichnisAnmeldungen =
+      std::make_shared<verzeichnis::Anmeldungen>();
 
   // The windows and sessions the program made (fensterErzeugen,
   // fensterVerbinden), owned here and released the last made first: by

@@ -17,6 +17,7 @@
 #include "app/lernstandsitzung.h"
 #include "app/programm.h"
 #include "app/start.h"
+#include "app/verzeichnissitzung.h"
 #include "board/spiel.h"
 #include "lernstand/datenbank.h"
 #include "platform/anwendung.h"
@@ -146,6 +147,30 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
     QVERIFY(meldungen.isEmpty());
     const QLabel* marke = findControl<QLabel>(f, "AufzeichnungsMarke");
     QVERIFY(!marke || marke->isHidden());
+  }
+
+  // Children the school's directory names are recorded under their logins:
+  // the logged-in child and its classmate at the same screen; a name of
+  // nobody in the directory under no login.
+  void kinderDesVerzeichnissesUnterIhrerAnmeldung() {
+    neu(ordner->path(), 3);
+    verzeichnis::Antwort antwort;
+    antwort.ausgang = verzeichnis::Ausgang::Gefunden;
+    antwort.auskunft.login = "anna.s";
+    antwort.auskunft.rolle = verzeichnis::Rolle::Kind;
+    antwort.auskunft.name = "Anna";
+    antwort.auskunft.mitschueler = {{"anna.s", "Anna"}, {"ben.k", "Ben"}};
+    verzeichnisUebernehmen(*p, antwort);
+    zug(1, 1, "");  // Anna
+    zug(2, 2, "");  // Ben
+    zug(3, 3, "");  // Anna
+    antwort.auskunft.mitschueler = {{"anna.s", "Anna"}};
+    verzeichnisUebernehmen(*p, antwort);
+    zug(4, 4, "");  // Ben, whom the directory no longer names
+    QStringList kinder;
+    for (const lernstand::Kind& k : lernstand::Auskunft(datei().toStdString()).kinder())
+      kinder << QString::fromStdString(k.name + "/" + k.anmeldung);
+    QCOMPARE(kinder.join(" "), QStringList({"Anna/anna.s", "Ben/", "Ben/ben.k"}).join(" "));
   }
 
   // Another program locks the file: the answers wait and the game window
