@@ -81,9 +81,8 @@ void aufzeichnungZeigen(Programm& p) {
   }
 }
 
-// A child's answers for the mistakes that come back, read on the
-// repetition's own thread: nothing when the record is locked, damaged or
-// newer (the game then draws new tasks); no file yet, no answers.
+}  // namespace
+
 std::optional<std::vector<lernstand::Antwort>> fehlerLesen(const std::string& pfad,
                                                            const std::string& name,
                                                            const std::string& anmeldung) {
@@ -99,6 +98,8 @@ std::optional<std::vector<lernstand::Antwort>> fehlerLesen(const std::string& pf
   if (auskunft.zustand() != lernstand::Zustand::Bereit) return std::nullopt;
   return antworten;
 }
+
+namespace {
 
 // The game's number as the record keeps it.
 int64_t partieImLernstand(Programm& p) {

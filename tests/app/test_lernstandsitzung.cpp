@@ -173,6 +173,38 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
     QCOMPARE(kinder.join(" "), QStringList({"Anna/anna.s", "Ben/", "Ben/ben.k"}).join(" "));
   }
 
+  // The mistakes that come back: a child the directory names from its
+  // login's answers, also those under its old name and none of another
+  // child of the same name; a child without a login from its name's.
+  void fehlerDerAnmeldung() {
+    const std::string pfad = datei().toStdString();
+    {
+      lernstand::Aufzeichnung a(pfad, [] { return int64_t{0}; });
+      for (const auto& [name, login] : std::vector<std::pair<std::string, std::string>>{
+               {"Anna S.", "anna1"}, {"Anna S.", "anna2"}, {"Anna M.", "anna1"}, {"Tom", ""}}) {
+        lernstand::Antwort x;
+        x.zeit = "2026-12-14 10:00:00";
+        x.name = name;
+        x.anmeldung = login;
+        x.aufgabe = "7 · 8 =";
+        x.loesung = "56";
+        x.antwort = "54";
+        a.aufzeichnen(x);
+      }
+    }
+    const struct {
+      const char* name;
+      const char* anmeldung;
+      size_t antworten;
+    } faelle[] = {
+        {"Anna M.", "anna1", 2}, {"Anna S.", "anna2", 1}, {"Tom", "", 1}, {"Anna S.", "", 2}};
+    for (const auto& f : faelle) {
+      const auto antworten = fehlerLesen(pfad, f.name, f.anmeldung);
+      QVERIFY(antworten);
+      QCOMPARE(antworten->size(), f.antworten);
+    }
+  }
+
   // Another program locks the file: the answers wait and the game window
   // shows a mark; once the lock is gone the timer brings them into the file
   // without a further answer, and the mark and the window's note go.
