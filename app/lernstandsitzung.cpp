@@ -86,20 +86,25 @@ void aufzeichnungZeigen(Programm& p) {
   }
 }
 
-// A child's answers for the mistakes that come back, read on the
-// repetition's own thread: nothing when the record is locked, damaged or
-// newer (the game then draws new tasks); no file yet, no answers.
+}  // namespace
+
 std::optional<std::vector<lernstand::Antwort>> fehlerLesen(const std::string& pfad,
-                                                           const std::string& name) {
+                                                           const std::string& name,
+                                                           const std::string& anmeldung) {
   // Another program's lock is waited for briefly: the next game tries again.
   lernstand::Auskunft auskunft(pfad, 200);
   if (auskunft.zustand() == lernstand::Zustand::KeineDatei)
     return std::vector<lernstand::Antwort>{};
   if (auskunft.zustand() != lernstand::Zustand::Bereit) return std::nullopt;
-  std::vector<lernstand::Antwort> antworten = auskunft.antworten(name);
+  // A child the directory named: the answers of its login, under any name.
+  std::vector<lernstand::Antwort> antworten =
+      anmeldung.empty() ? auskunft.antworten(name)
+                        : auskunft.antworten(lernstand::Kind{name, anmeldung});
   if (auskunft.zustand() != lernstand::Zustand::Bereit) return std::nullopt;
   return antworten;
 }
+
+namespace {
 
 // The game's number as the record keeps it.
 int64_t partieImLernstand(Programm& p) {
@@ -561,8 +566,9 @@ void aufzeichnungOeffnen(Programm& p, const QString& datenordner) {
   // Answers past their period do not come back, also while the start still
   // deletes them.
   p.fehlerwiederholung = std::make_unique<lernstand::Fehlerwiederholung>(
-      [pfad = datei.toStdString(), ab = p.aufbewahrtAb](const std::string& name) {
-        auto antworten = fehlerLesen(pfad, name);
+      [pfad = datei.toStdString(), ab = p.aufbewahrtAb,
+       anmeldungen = p.verzeichnisAnmeldungen](const std::string& name) {
+        auto antworten = fehlerLesen(pfad, name, anmeldungen->von(name));
         if (antworten && !ab.empty())
           std::erase_if(*antworten, [&](const lernstand::Antwort& a) { return a.zeit < ab; });
         return antworten;

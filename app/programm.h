@@ -123,6 +123,9 @@ struct Programm : Programmdaten {
   std::optional<verzeichnis::Auskunft> verzeichnisAuskunft;
   // The week plan read from the school's server for the class above.
   QPointer<Wochenplansitzung> Wochenplan;
+  // The same for the record's readers off the window thread.
+  std::shared_ptr<verzeichnis::Anmeldungen> verzeichnisAnmeldungen =
+      std::make_shared<verzeichnis::Anmeldungen>();
 
   // The windows and sessions the program made (fensterErzeugen,
   // fensterVerbinden), owned here and released the last made first: by

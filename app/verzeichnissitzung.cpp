@@ -77,9 +77,13 @@ void verzeichnisUebernehmen(Programm& p, const verzeichnis::Antwort& antwort) {
     // No box: the program goes on as without a directory.
     std::fprintf(stderr, "Zahlenwabe: %s\n", antwort.fehler.c_str());
     p.verzeichnisAuskunft.reset();
+    p.verzeichnisAnmeldungen->setzen(std::nullopt);
     return;
   }
   p.verzeichnisAuskunft = antwort.auskunft;
+  p.verzeichnisAnmeldungen->setzen(antwort.auskunft);
+  // The mistakes that come back are read anew, by the children's logins.
+  if (p.fehlerwiederholung) p.fehlerwiederholung->neuLesen();
   if (antwort.auskunft.rolle != verzeichnis::Rolle::Kind || antwort.auskunft.name.empty() ||
       p.partie.testmodus())
     return;
@@ -101,17 +105,8 @@ bool verzeichnisLehrkraft(const Programm& p) {
 }
 
 std::string verzeichnisAnmeldung(const Programm& p, const std::string& name) {
-  if (!p.verzeichnisAuskunft || name.empty()) return {};
-  const verzeichnis::Auskunft& k = *p.verzeichnisAuskunft;
-  if (verzeichnisKind(p) && name == k.name) return k.login;
-  std::string login;
-  for (const verzeichnis::Person& m : k.mitschueler) {
-    if (m.name != name || m.login == k.login) continue;
-    // Two classmates of one shown name: which one plays is not known.
-    if (!login.empty()) return {};
-    login = m.login;
-  }
-  return login;
+  return p.verzeichnisAuskunft ? verzeichnis::anmeldungVon(*p.verzeichnisAuskunft, name)
+                               : std::string();
 }
 
 std::vector<std::string> verzeichnisMitschueler(const Programm& p) {

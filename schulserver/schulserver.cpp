@@ -165,6 +165,9 @@ ServerFehler verbindungsFehler(const std::string& text, bool passwort) {
   if (enthaelt(text, {"GSSAPI encryption required", "GSSAPI-Verschlüsselung",
                       "No Kerberos credentials", "credential cache", "Credential-Cache"}))
     return ServerFehler::KeinTicket;
+  // A ticket whose principal the server does not map to the role asked for.
+  if (enthaelt(text, {"GSSAPI authentication failed", "GSSAPI-Authentifizierung"}))
+    return ServerFehler::FalschesPasswort;
   if (enthaelt(text, {"does not match host name", "stimmt nicht mit dem Hostnamen"}))
     return ServerFehler::TlsName;
   if (enthaelt(text, {"root certificate file", "Root-Zertifikat-Datei"}))

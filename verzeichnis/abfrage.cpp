@@ -537,4 +537,27 @@ Antwort nachschlagen(const Einstellungen& e, const std::string& loginName) {
   return a;
 }
 
+std::string anmeldungVon(const Auskunft& a, const std::string& name) {
+  if (a.rolle != Rolle::Kind || name.empty()) return {};
+  if (name == a.name) return a.login;
+  std::string login;
+  for (const Person& m : a.mitschueler) {
+    if (m.name != name || m.login == a.login) continue;
+    // Two classmates of one shown name: which one plays is not known.
+    if (!login.empty()) return {};
+    login = m.login;
+  }
+  return login;
+}
+
+void Anmeldungen::setzen(std::optional<Auskunft> auskunft) {
+  std::lock_guard<std::mutex> sperre(mutex_);
+  auskunft_ = std::move(auskunft);
+}
+
+std::string Anmeldungen::von(const std::string& name) const {
+  std::lock_guard<std::mutex> sperre(mutex_);
+  return auskunft_ ? anmeldungVon(*auskunft_, name) : std::string();
+}
+
 }  // namespace zw::verzeichnis

@@ -2,6 +2,8 @@
 // Who the logged-in user is, asked of the school's directory: the role, the
 // shown name, the class, a teacher's classes and the children of a class.
 // Runs on a worker thread: it may wait on the network up to the time limit.
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,23 @@ struct Antwort {
 // Asks the directory about `login`, all addresses together within
 // e.zeitlimitMs.
 Antwort nachschlagen(const Einstellungen& e, const std::string& login);
+
+// The directory's login of the child that plays under `name`: the child
+// looked up (role student), or the one classmate of that name; empty for a
+// name of no child or of two classmates, and for a teacher's answer.
+std::string anmeldungVon(const Auskunft& a, const std::string& name);
+
+// The answer kept for readers on other threads (the record's reading of a
+// child's answers): anmeldungVon of the answer set last.
+class Anmeldungen {
+ public:
+  void setzen(std::optional<Auskunft> auskunft);
+  std::string von(const std::string& name) const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::optional<Auskunft> auskunft_;
+};
 
 // The bind user's password: the first line of a regular file that grants no
 // rights to its group or to others; else empty, and `fehler` says why.

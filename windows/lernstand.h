@@ -234,6 +234,10 @@ class TLernstand : public QWidget {
   void anmeldungPruefen();
   // The teacher's password as typed, only while the window is open.
   std::string passwort_;
+  // Logged in with the teacher's own Kerberos ticket (her role typed, no
+  // password), only while the window is open.
+  bool mitTicket_ = false;
+  bool amServerAngemeldet() const { return !passwort_.empty() || mitTicket_; }
   std::vector<lernstand::Antwort> antworten_;
   lernstand::Auswertung auswertung_;
   lernstand::Fehlerstand fehlerstand_;

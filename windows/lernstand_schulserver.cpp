@@ -71,7 +71,7 @@ void TLernstand::schulserverEinrichten(QVBoxLayout* haupt) {
 }
 
 bool TLernstand::schulserverGewaehlt() const {
-  return Quelle->currentIndex() == 1 && !passwort_.empty();
+  return Quelle->currentIndex() == 1 && amServerAngemeldet();
 }
 
 std::optional<lernstand::Zugang> TLernstand::lehrkraftZugang() const {
@@ -88,7 +88,7 @@ std::unique_ptr<lernstand::Quelle> TLernstand::quelleOeffnen() {
   if (auto* modell = qobject_cast<QStandardItemModel*>(Quelle->model()))
     modell->item(1)->setEnabled(!schulserver.verbindung.empty());
   if (Quelle->currentIndex() != 1) return std::make_unique<lernstand::DateiQuelle>(datei);
-  if (passwort_.empty()) return std::make_unique<lernstand::DateiQuelle>(std::string());
+  if (!amServerAngemeldet()) return std::make_unique<lernstand::DateiQuelle>(std::string());
   lernstand::Zugang zugang;
   zugang.verbindung = schulserver.verbindung;
   zugang.benutzer = Rolle->text().trimmed().toStdString();
@@ -103,8 +103,9 @@ std::unique_ptr<lernstand::Quelle> TLernstand::quelleOeffnen() {
 
 void TLernstand::anmeldungPruefen() {
   const auto* server = dynamic_cast<const lernstand::Schulauskunft*>(auskunft_.get());
-  if (!server || !server->abgelehnt() || passwort_.empty()) return;
+  if (!server || !server->abgelehnt() || !amServerAngemeldet()) return;
   lernstand::geheimVergessen(passwort_);
+  mitTicket_ = false;
   serverStatusZeigen();
   if (Passwort->isVisible()) Passwort->setFocus();
 }
@@ -118,6 +119,9 @@ void TLernstand::AnmeldenClick() {
   getippt.fill(QChar(u'\0'));
   passwort_.assign(utf8.constData(), static_cast<size_t>(utf8.size()));
   utf8.fill('\0');
+  // No password but her role: the teacher's own Kerberos ticket logs her in
+  // (where the server takes tickets; elsewhere it refuses as a wrong one).
+  mitTicket_ = passwort_.empty() && !Rolle->text().trimmed().isEmpty();
   // A refused password is forgotten at once; the note says why.
   lesen();
 }
@@ -224,7 +228,7 @@ bool TLernstand::amServerLoeschen(const std::string& name) {
 
 void TLernstand::serverStatusZeigen() {
   // The log-in shows while the server is chosen and no password known.
-  const bool anmelden = Quelle->currentIndex() == 1 && passwort_.empty();
+  const bool anmelden = Quelle->currentIndex() == 1 && !amServerAngemeldet();
   for (QLabel* l : findChildren<QLabel*>())
     if (l->buddy() == Rolle || l->buddy() == Passwort) l->setVisible(anmelden);
   for (QWidget* w : std::initializer_list<QWidget*>{Rolle, Passwort, Anmelden})
@@ -233,7 +237,7 @@ void TLernstand::serverStatusZeigen() {
   WochenplanKnopf->setVisible(Quelle->currentIndex() == 1);
   WochenplanKnopf->setEnabled(schulserverGewaehlt());
   QStringList teile;
-  if (Quelle->currentIndex() == 1 && passwort_.empty() && !schulserver.verbindung.empty())
+  if (anmelden && !schulserver.verbindung.empty())
     teile << tr("Bitte mit der Rolle der Lehrkraft und ihrem Passwort am Schulserver anmelden.");
   if (const std::optional<lernstand::Versand::Stand> versand = umgebung_->versandStand()) {
     const lernstand::Versand::Stand& stand = *versand;
@@ -263,6 +267,7 @@ void TLernstand::serverStatusZeigen() {
 void TLernstand::hideEvent(QHideEvent* event) {
   // The teacher's password is overwritten and the server's connection closed.
   lernstand::geheimVergessen(passwort_);
+  mitTicket_ = false;
   Passwort->clear();
   auskunft_.reset();
   klassenAbruf_.reset();

@@ -17,6 +17,7 @@
 #include "app/lernstandsitzung.h"
 #include "app/programm.h"
 #include "app/start.h"
+#include "app/verzeichnissitzung.h"
 #include "board/spiel.h"
 #include "lernstand/datenbank.h"
 #include "platform/anwendung.h"
@@ -146,6 +147,62 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
     QVERIFY(meldungen.isEmpty());
     const QLabel* marke = findControl<QLabel>(f, "AufzeichnungsMarke");
     QVERIFY(!marke || marke->isHidden());
+  }
+
+  // Children the school's directory names are recorded under their logins:
+  // the logged-in child and its classmate at the same screen; a name of
+  // nobody in the directory under no login.
+  void kinderDesVerzeichnissesUnterIhrerAnmeldung() {
+    neu(ordner->path(), 3);
+    verzeichnis::Antwort antwort;
+    antwort.ausgang = verzeichnis::Ausgang::Gefunden;
+    antwort.auskunft.login = "anna.s";
+    antwort.auskunft.rolle = verzeichnis::Rolle::Kind;
+    antwort.auskunft.name = "Anna";
+    antwort.auskunft.mitschueler = {{"anna.s", "Anna"}, {"ben.k", "Ben"}};
+    verzeichnisUebernehmen(*p, antwort);
+    zug(1, 1, "");  // Anna
+    zug(2, 2, "");  // Ben
+    zug(3, 3, "");  // Anna
+    antwort.auskunft.mitschueler = {{"anna.s", "Anna"}};
+    verzeichnisUebernehmen(*p, antwort);
+    zug(4, 4, "");  // Ben, whom the directory no longer names
+    QStringList kinder;
+    for (const lernstand::Kind& k : lernstand::Auskunft(datei().toStdString()).kinder())
+      kinder << QString::fromStdString(k.name + "/" + k.anmeldung);
+    QCOMPARE(kinder.join(" "), QStringList({"Anna/anna.s", "Ben/", "Ben/ben.k"}).join(" "));
+  }
+
+  // The mistakes that come back: a child the directory names from its
+  // login's answers, also those under its old name and none of another
+  // child of the same name; a child without a login from its name's.
+  void fehlerDerAnmeldung() {
+    const std::string pfad = datei().toStdString();
+    {
+      lernstand::Aufzeichnung a(pfad, [] { return int64_t{0}; });
+      for (const auto& [name, login] : std::vector<std::pair<std::string, std::string>>{
+               {"Anna S.", "anna1"}, {"Anna S.", "anna2"}, {"Anna M.", "anna1"}, {"Tom", ""}}) {
+        lernstand::Antwort x;
+        x.zeit = "2026-12-14 10:00:00";
+        x.name = name;
+        x.anmeldung = login;
+        x.aufgabe = "7 · 8 =";
+        x.loesung = "56";
+        x.antwort = "54";
+        a.aufzeichnen(x);
+      }
+    }
+    const struct {
+      const char* name;
+      const char* anmeldung;
+      size_t antworten;
+    } faelle[] = {
+        {"Anna M.", "anna1", 2}, {"Anna S.", "anna2", 1}, {"Tom", "", 1}, {"Anna S.", "", 2}};
+    for (const auto& f : faelle) {
+      const auto antworten = fehlerLesen(pfad, f.name, f.anmeldung);
+      QVERIFY(antworten);
+      QCOMPARE(antworten->size(), f.antworten);
+    }
   }
 
   // Another program locks the file: the answers wait and the game window

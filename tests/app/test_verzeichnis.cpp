@@ -220,6 +220,10 @@ class VerzeichnisTest : public QObject {
     QTRY_COMPARE(rechner->spiele, 1);
     QCOMPARE(rechner->name1, std::string("Ben Ö."));
     QCOMPARE(rechner->name2, std::string("Anna S."));
+    // Both children's answers go into the record under their logins.
+    QCOMPARE(verzeichnisAnmeldung(*rechner->p, "Ben Ö."), std::string("ben"));
+    QCOMPARE(verzeichnisAnmeldung(*rechner->p, "Anna S."), std::string("anna"));
+    QCOMPARE(verzeichnisAnmeldung(*rechner->p, "Tom"), std::string());
   }
 
   // A child alone in its class (none from the directory): the second child

@@ -6,6 +6,7 @@
 // login of every other connection.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -70,7 +71,7 @@ TestServer* AnmeldungTest::server_ = nullptr;
 // One answer through the sending function; the server's verdict.
 std::string senden(Schulserver& s, const std::string& name, const char* login,
                    const std::string& aufgabe, bool alterAufruf = false) {
-  static int nr = 0;
+  static std::atomic<int> nr{0};
   char id[40];
   std::snprintf(id, sizeof id, "00000000-0000-4000-8000-%012d", ++nr);
   std::vector<std::string> werte{"pc-1",
@@ -143,6 +144,33 @@ TEST_F(AnmeldungTest, KindSchreibtNurUnterSeinerAnmeldung) {
   EXPECT_FALSE(s.ausfuehren("SELECT count(*) FROM antworten").ok());
   EXPECT_FALSE(s.ausfuehren("SELECT count(*) FROM zw_anmeldungen").ok());
   EXPECT_FALSE(s.ausfuehren("DELETE FROM zw_anmeldungen").ok());
+}
+
+// Two children sending under one new name at the same moment: the name
+// becomes one login's, every answer under it is that login's.
+TEST_F(AnmeldungTest, ZweiKinderZugleichUnterEinemNeuenNamen) {
+  std::vector<std::unique_ptr<Schulserver>> verbindungen;
+  for (const char* wer : {"anna", "ben"}) {
+    verzeichnis_->ticket(wer);
+    verbindungen.push_back(std::make_unique<Schulserver>());
+    ASSERT_TRUE(verbindungen.back()->verbinden(mitTicket())) << verbindungen.back()->detail();
+  }
+  std::vector<std::string> ergebnisse[2];
+  std::vector<std::thread> faeden;
+  for (int i = 0; i < 2; ++i)
+    faeden.emplace_back([&, i] {
+      for (int n = 0; n < 40; ++n)
+        ergebnisse[i].push_back(senden(*verbindungen[static_cast<size_t>(i)], "Zoe", nullptr,
+                                       std::to_string(i) + "-" + std::to_string(n)));
+    });
+  for (std::thread& t : faeden) t.join();
+  EXPECT_EQ(server_->sql("SELECT count(DISTINCT anmeldung) FROM antworten"), "1");
+  const std::string gewinner = server_->sql("SELECT min(anmeldung) FROM antworten");
+  EXPECT_EQ(server_->sql("SELECT anmeldung FROM zw_anmeldungen"), gewinner);
+  for (int i = 0; i < 2; ++i) {
+    const bool gewann = gewinner == (i == 0 ? "anna" : "ben");
+    for (const std::string& e : ergebnisse[i]) EXPECT_EQ(e, gewann ? "neu" : "anmeldung") << i;
+  }
 }
 
 // The machine's sender over the child's ticket: its own answers arrive, the

@@ -370,9 +370,9 @@ TEST_F(Verwaltung, BefehleVonAnfangBisEnde) {
   EXPECT_NE(programm("befehle", "lehrkraft-entfernen postgres").rc, 0);
 }
 
-// Schema 1, 2, 3 and 4 with answers and a class list in them, brought to the
-// current one by the program: every answer kept, in "ohne Klasse", and the
-// counts equal a count over the answers.
+// Schema 1 to 4 with answers and a class list in them, brought to the
+// current one by the program: every answer kept, in "ohne Klasse", without a
+// login, and the counts equal a count over the answers.
 TEST_F(Verwaltung, AufstiegVonJedemAltenSchema) {
   for (int alt = 1; alt <= 4; ++alt) {
     SCOPED_TRACE(alt);
@@ -402,6 +402,8 @@ TEST_F(Verwaltung, AufstiegVonJedemAltenSchema) {
                     "SELECT count(*) FROM antworten a JOIN klassen k USING (klasse)"
                     " WHERE k.name = 'ohne Klasse'"),
               "3000");
+    EXPECT_EQ(sqlIn(db, "SELECT count(*) FROM antworten WHERE anmeldung IS NULL"), "3000");
+    EXPECT_EQ(sqlIn(db, "SELECT count(*) FROM zw_anmeldungen"), "0");
     if (alt >= 2) {
       EXPECT_EQ(sqlIn(db, "SELECT k.name FROM klassenliste JOIN klassen k USING (klasse)"),
                 "ohne Klasse");

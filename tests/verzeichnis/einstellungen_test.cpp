@@ -166,5 +166,33 @@ TEST_F(Einstellungsdatei, PasswortdateiNurFuerIhrenBesitzer) {
   EXPECT_NE(fehler, "");
 }
 
+// Whose answer a name in the game is: the child looked up, or the one
+// classmate of that name.
+TEST(Anmeldungen, LoginDesSpielendenKindes) {
+  Auskunft kind;
+  kind.login = "anna";
+  kind.rolle = Rolle::Kind;
+  kind.name = "Anna S.";
+  kind.mitschueler = {{"anna", "Anna S."}, {"ben", "Ben K."}, {"cem", "Cem"}, {"cem2", "Cem"}};
+  Auskunft lehrkraft = kind;
+  lehrkraft.rolle = Rolle::Lehrkraft;
+  const struct {
+    const Auskunft* auskunft;
+    const char* name;
+    const char* login;
+  } faelle[] = {
+      {&kind, "Anna S.", "anna"}, {&kind, "Ben K.", "ben"}, {&kind, "Cem", ""},
+      {&kind, "Dana", ""},        {&kind, "", ""},          {&lehrkraft, "Anna S.", ""},
+      {&lehrkraft, "Ben K.", ""},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(anmeldungVon(*f.auskunft, f.name), f.login) << f.name;
+  Anmeldungen a;
+  EXPECT_EQ(a.von("Ben K."), "");
+  a.setzen(kind);
+  EXPECT_EQ(a.von("Ben K."), "ben");
+  a.setzen(std::nullopt);
+  EXPECT_EQ(a.von("Ben K."), "");
+}
+
 }  // namespace
 }  // namespace zw::verzeichnis
