@@ -175,10 +175,20 @@ std::vector<Antwort> Schulauskunft::klassenAntworten(const std::string& vonTag) 
   bereit();
   if (server_.schemaVersion() < 3) return Quelle::klassenAntworten(vonTag);
   // What the reasons and levels need of each answer: no task text, no id.
+  // From schema 4 on each child's answers are one range of the index on
+  // (klasse, schluessel, wann): the children from the counts, then each
+  // child's range, instead of a pass over every answer of the school.
   const Ergebnis e = server_.ausfuehren(
-      "SELECT to_char(wann, 'YYYY-MM-DD HH24:MI:SS'), name, art, bereich, loesung, antwort,"
-      " richtig, millisekunden FROM antworten WHERE wann >= $1::timestamptz"
-      " ORDER BY klasse, schluessel, wann",
+      server_.schemaVersion() >= 4
+          ? "SELECT to_char(a.wann, 'YYYY-MM-DD HH24:MI:SS'), a.name, a.art, a.bereich,"
+            " a.loesung, a.antwort, a.richtig, a.millisekunden"
+            " FROM (SELECT DISTINCT klasse, schluessel FROM antworten_je_kind) k"
+            " CROSS JOIN LATERAL (SELECT * FROM antworten a WHERE a.klasse = k.klasse"
+            " AND a.schluessel = k.schluessel AND a.wann >= $1::timestamptz ORDER BY a.wann) a"
+            " ORDER BY k.klasse, k.schluessel, a.wann"
+          : "SELECT to_char(wann, 'YYYY-MM-DD HH24:MI:SS'), name, art, bereich, loesung, antwort,"
+            " richtig, millisekunden FROM antworten WHERE wann >= $1::timestamptz"
+            " ORDER BY schluessel, wann",
       {beginn(vonTag)});
   std::vector<Antwort> liste;
   liste.reserve(static_cast<size_t>(e.zeilen()));

@@ -28,6 +28,12 @@ class TKlassenuebersicht : public QWidget {
   void PdfClick();
   void CsvClick();
 
+ signals:
+  // "Elternabend (PDF)…": one page per child, made by the Lernstand window.
+  void elternabendGewaehlt();
+
+ public:
+
   const std::vector<lernstand::KindZeile>& zeilen() const { return zeilen_; }
 
  private:
@@ -36,6 +42,7 @@ class TKlassenuebersicht : public QWidget {
   QTableWidget* Tabelle = nullptr;
   QPushButton* Pdf = nullptr;
   QPushButton* Csv = nullptr;
+  QPushButton* Elternabend = nullptr;
   QPushButton* Schliessen = nullptr;
   QLabel* Meldung = nullptr;
 

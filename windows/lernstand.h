@@ -111,6 +111,8 @@ class TLernstand : public QWidget {
   std::optional<lernstand::Zugang> lehrkraftZugang() const;
   void AnmeldenClick();
   void KlasseClick();
+  // The parents' evening pages of every child, saved as one PDF.
+  void ElternabendClick();
 
  protected:
   // Closing the window forgets the teacher's password.
