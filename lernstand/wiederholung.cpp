@@ -116,6 +116,15 @@ size_t Fehlerstand::offen() const {
                                            [](const auto& e) { return e.second.offen; }));
 }
 
+std::vector<const Fehleraufgabe*> Fehlerstand::offeneAufgaben() const {
+  std::vector<const Fehleraufgabe*> offen;
+  for (const auto& e : aufgaben_)
+    if (e.second.offen) offen.push_back(&e.second);
+  std::sort(offen.begin(), offen.end(),
+            [](const Fehleraufgabe* a, const Fehleraufgabe* b) { return a->seit < b->seit; });
+  return offen;
+}
+
 size_t Fehlerstand::gelernt() const {
   return aufgaben_.size() - offen();
 }

@@ -78,6 +78,8 @@ class Fehlerstand {
   // Open mistakes, and mistakes learned since (all kinds and ranges).
   size_t offen() const;
   size_t gelernt() const;
+  // The open mistakes, oldest first.
+  std::vector<const Fehleraufgabe*> offeneAufgaben() const;
 
  private:
   using Schluessel = std::tuple<int32_t, int32_t, std::string>;

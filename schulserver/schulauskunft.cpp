@@ -289,20 +289,26 @@ std::vector<Antwort> Schulauskunft::klassenAntworten(const std::string& vonTag) 
   bereit();
   if (server_.schemaVersion() < 3) return Quelle::klassenAntworten(vonTag);
   // What the reasons and levels need of each answer: no task text, no id.
-  // From schema 4 the class chosen, as in klasse().
-  const bool klassen = server_.schemaVersion() >= 4;
+  // From schema 4 on, the class chosen (as in klasse()), and each child's
+  // answers are one range of the index on (klasse, schluessel, wann): the
+  // children from the counts, then each child's range, instead of a pass over
+  // every answer of the school.
   const Ergebnis e =
-      klassen ? server_.ausfuehren(
-                    "SELECT to_char(wann, 'YYYY-MM-DD HH24:MI:SS'), name, art, bereich, loesung,"
-                    " antwort, richtig, millisekunden FROM antworten WHERE wann >= $1::timestamptz"
-                    " AND klasse = (SELECT klasse FROM klassen WHERE name = $2)"
-                    " ORDER BY schluessel, wann",
-                    {beginn(vonTag), klasse_})
-              : server_.ausfuehren(
-                    "SELECT to_char(wann, 'YYYY-MM-DD HH24:MI:SS'), name, art, bereich, loesung,"
-                    " antwort, richtig, millisekunden FROM antworten WHERE wann >= $1::timestamptz"
-                    " ORDER BY schluessel, wann",
-                    {beginn(vonTag)});
+      server_.schemaVersion() >= 4
+          ? server_.ausfuehren(
+                "SELECT to_char(a.wann, 'YYYY-MM-DD HH24:MI:SS'), a.name, a.art, a.bereich,"
+                " a.loesung, a.antwort, a.richtig, a.millisekunden"
+                " FROM (SELECT DISTINCT klasse, schluessel FROM antworten_je_kind"
+                " WHERE klasse = (SELECT klasse FROM klassen WHERE name = $2)) k"
+                " CROSS JOIN LATERAL (SELECT * FROM antworten a WHERE a.klasse = k.klasse"
+                " AND a.schluessel = k.schluessel AND a.wann >= $1::timestamptz ORDER BY a.wann) a"
+                " ORDER BY k.klasse, k.schluessel, a.wann",
+                {beginn(vonTag), klasse_})
+          : server_.ausfuehren(
+                "SELECT to_char(wann, 'YYYY-MM-DD HH24:MI:SS'), name, art, bereich, loesung,"
+                " antwort, richtig, millisekunden FROM antworten WHERE wann >= $1::timestamptz"
+                " ORDER BY schluessel, wann",
+                {beginn(vonTag)});
   std::vector<Antwort> liste;
   liste.reserve(static_cast<size_t>(e.zeilen()));
   for (int i = 0; i < e.zeilen(); ++i) {

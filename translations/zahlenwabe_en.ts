@@ -1752,6 +1752,10 @@ Mit „Ja“ geht die eine aufgezeichnete Antwort dieses Kindes verloren, mit �
         <source>braucht Hilfe</source>
         <translation>needs help</translation>
     </message>
+    <message>
+        <source>&amp;Elternabend (PDF)…</source>
+        <translation>Parents' &amp;evening (PDF)…</translation>
+    </message>
 </context>
 <context>
     <name>zw::TLehrerpasswort</name>
@@ -2074,6 +2078,18 @@ This child&apos;s one recorded answer will be lost.</translation>
     <message>
         <source>&amp;Verlauf über 12 Wochen…</source>
         <translation>Last &amp;12 weeks…</translation>
+    </message>
+    <message>
+        <source>Die Seiten für den Elternabend werden vorbereitet …</source>
+        <translation>Preparing the pages for parents' evening …</translation>
+    </message>
+    <message>
+        <source>Elternabend als PDF speichern</source>
+        <translation>Save parents' evening as PDF</translation>
+    </message>
+    <message>
+        <source>Elternabend</source>
+        <translation>Parents' evening</translation>
     </message>
 </context>
 <context>
@@ -2611,6 +2627,81 @@ Here yellow has won: the yellow chain reaches from top to bottom, and pink canno
     <message>
         <source>%1 – die letzten %2 Wochen</source>
         <translation>%1 – the last %2 weeks</translation>
+    </message>
+</context>
+<context>
+    <name>Elternabend</name>
+    <message>
+        <source>Lernstand: %1</source>
+        <translation>Learning record: %1</translation>
+    </message>
+    <message>
+        <source>Stand: %1</source>
+        <translation>As of: %1</translation>
+    </message>
+    <message>
+        <source>Klasse %1 · Stand: %2</source>
+        <translation>Class %1 · as of: %2</translation>
+    </message>
+    <message>
+        <source>Wochenplan</source>
+        <translation>Week plan</translation>
+    </message>
+    <message>
+        <source>kein Wochenplan</source>
+        <translation>no week plan</translation>
+    </message>
+    <message>
+        <source>bis %1</source>
+        <translation>until %1</translation>
+    </message>
+    <message>
+        <source>erreicht</source>
+        <translation>reached</translation>
+    </message>
+    <message>
+        <source>Stand je Aufgabenart</source>
+        <translation>Level per task kind</translation>
+    </message>
+    <message>
+        <source>noch keine Aufgaben</source>
+        <translation>no tasks yet</translation>
+    </message>
+    <message>
+        <source>Braucht Hilfe: %1</source>
+        <translation>Needs help: %1</translation>
+    </message>
+    <message>
+        <source>Die letzten 12 Wochen</source>
+        <translation>The last 12 weeks</translation>
+    </message>
+    <message>
+        <source>Offene Fehler</source>
+        <translation>Open mistakes</translation>
+    </message>
+    <message>
+        <source>keine offenen Fehler</source>
+        <translation>no open mistakes</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>Zahlenwabe %1 · Elternabend</source>
+        <translation>Zahlenwabe %1 · parents' evening</translation>
+    </message>
+    <message>
+        <source>Seite %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Elternabend</source>
+        <translation>Parents' evening</translation>
+    </message>
+    <message>
+        <source>Elternabend: Klasse %1</source>
+        <translation>Parents' evening: class %1</translation>
     </message>
 </context>
 </TS>

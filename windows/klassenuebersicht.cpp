@@ -73,8 +73,11 @@ TKlassenuebersicht::TKlassenuebersicht(QWidget* parent) : QWidget(parent, Qt::Wi
   Csv->setObjectName(QStringLiteral("Csv"));
   Schliessen = new QPushButton(tr("&Schließen"), this);
   Schliessen->setObjectName(QStringLiteral("Schliessen"));
+  Elternabend = new QPushButton(tr("&Elternabend (PDF)…"), this);
+  Elternabend->setObjectName(QStringLiteral("Elternabend"));
   knoepfe->addWidget(Pdf);
   knoepfe->addWidget(Csv);
+  knoepfe->addWidget(Elternabend);
   knoepfe->addStretch();
   knoepfe->addWidget(Schliessen);
   haupt->addLayout(knoepfe);
@@ -84,6 +87,7 @@ TKlassenuebersicht::TKlassenuebersicht(QWidget* parent) : QWidget(parent, Qt::Wi
   haupt->addWidget(Meldung);
   connect(Pdf, &QPushButton::clicked, this, [this] { PdfClick(); });
   connect(Csv, &QPushButton::clicked, this, [this] { CsvClick(); });
+  connect(Elternabend, &QPushButton::clicked, this, [this] { emit elternabendGewaehlt(); });
   connect(Schliessen, &QPushButton::clicked, this, [this] { close(); });
 }
 
@@ -134,6 +138,7 @@ void TKlassenuebersicht::zeigen(const std::vector<lernstand::KindZeile>& zeilen,
                          .arg(bestritten.join(QStringLiteral(", "))));
   Pdf->setEnabled(!zeilen.empty());
   Csv->setEnabled(!zeilen.empty());
+  Elternabend->setEnabled(!zeilen.empty());
   show();
   raise();
 }

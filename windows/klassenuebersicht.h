@@ -33,6 +33,12 @@ class TKlassenuebersicht : public QWidget {
   void PdfClick();
   void CsvClick();
 
+ signals:
+  // "Elternabend (PDF)…": one page per child, made by the Lernstand window.
+  void elternabendGewaehlt();
+
+ public:
+
   const std::vector<lernstand::KindZeile>& zeilen() const { return zeilen_; }
 
  signals:
@@ -47,6 +53,7 @@ class TKlassenuebersicht : public QWidget {
   QTableWidget* Tabelle = nullptr;
   QPushButton* Pdf = nullptr;
   QPushButton* Csv = nullptr;
+  QPushButton* Elternabend = nullptr;
   QPushButton* Schliessen = nullptr;
   QLabel* Meldung = nullptr;
 

@@ -130,6 +130,8 @@ class TLernstand : public QWidget {
   const std::string& klasseAmServer() const { return klasse_; }
   void AnmeldenClick();
   void KlasseClick();
+  // The parents' evening pages of every child, saved as one PDF.
+  void ElternabendClick();
 
  protected:
   // Closing the window forgets the teacher's password.

@@ -4,18 +4,25 @@
 // of this machine's sending.
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <map>
+#include <memory>
+#include <set>
 
 #include "lernstand/auswertung.h"
 #include "schulserver/schulauskunft.h"
 #include "platform/modal.h"
+#include "lernstand/klassenliste.h"
+#include "schulserver/schulwochenplan.h"
 #include "windows/klassenuebersicht.h"
 #include "windows/lernstand.h"
+#include "worksheet/elternabend_pdf.h"
 
 namespace zw {
 
@@ -151,6 +158,8 @@ void TLernstand::KlasseClick() {
         KlasseClick();
         lesen();
       });
+      connect(Uebersicht, &TKlassenuebersicht::elternabendGewaehlt, this,
+              [this] { ElternabendClick(); });
     }
     QStringList sichtbar;
     for (const std::string& k : klassen.sichtbar) sichtbar << QString::fromStdString(k);
@@ -277,6 +286,57 @@ void TLernstand::hideEvent(QHideEvent* event) {
   Loeschen->setEnabled(true);
   if (Uebersicht) Uebersicht->close();
   QWidget::hideEvent(event);
+}
+
+void TLernstand::ElternabendClick() {
+  if (!auskunft_ || laedt()) return;
+  const QDate tag = heute();
+  const std::chrono::year_month_day ymd{std::chrono::year{tag.year()},
+                                        std::chrono::month{static_cast<unsigned>(tag.month())},
+                                        std::chrono::day{static_cast<unsigned>(tag.day())}};
+  // Every child's answers (and on the server its class and week plan) are
+  // read on the reading thread, the pages made on the window thread.
+  const auto kinder = std::make_shared<std::vector<ElternabendKind>>();
+  const std::optional<lernstand::Zugang> zugang = lehrkraftZugang();
+  meldungZeigen(tr("Die Seiten für den Elternabend werden vorbereitet …"));
+  imHintergrund(
+      [quelle = auskunft_, kinder, zugang, ymd] {
+        // The class of each child and the plans, as the teacher's role sees them.
+        std::map<std::string, std::string> klasseVon;
+        std::map<std::string, std::optional<lernstand::Wochenplan>> plaene;
+        lernstand::Schulserver server;
+        if (zugang && server.verbinden(*zugang) && lernstand::kenntWochenplaene(server)) {
+          for (const std::string& k : lernstand::klassenDerLehrkraft(server)) {
+            plaene[k] = lernstand::wochenplanGespeichert(server, k, "");
+            for (const std::string& name : lernstand::kinderDerKlasse(server, k))
+              klasseVon[lernstand::kindSchluessel(name)] = k;
+          }
+        }
+        for (const std::string& name : quelle->namen()) {
+          const auto k = klasseVon.find(lernstand::kindSchluessel(name));
+          std::optional<lernstand::Wochenplan> plan;
+          if (k != klasseVon.end()) {
+            plan = lernstand::wochenplanGespeichert(server, k->second, name);
+            if (!plan) plan = plaene[k->second];
+          }
+          ElternabendKind kind = elternabendKind(name, quelle->antworten(name, {}), plan, ymd);
+          if (k != klasseVon.end()) kind.klasse = k->second;
+          kinder->push_back(std::move(kind));
+        }
+      },
+      [this, kinder] {
+        meldungZeigen(QString());
+        std::set<std::string> klassen;
+        for (const ElternabendKind& k : *kinder) klassen.insert(k.klasse);
+        const QString klasse =
+            klassen.size() == 1 ? QString::fromStdString(*klassen.begin()) : QString();
+        const QByteArray pdf =
+            elternabendPdf(*kinder, klasse, sprache().toString(heute(), tr("d. MMMM yyyy")),
+                           sprache());
+        speichern(tr("Elternabend als PDF speichern"),
+                  QDir::home().filePath(tr("Elternabend") + QStringLiteral(".pdf")),
+                  tr("PDF-Dateien (*.pdf)"), pdf);
+      });
 }
 
 }  // namespace zw

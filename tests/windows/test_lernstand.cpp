@@ -254,6 +254,24 @@ class LernstandTest : public QObject {
     QCOMPARE(hilfe.value(QStringLiteral("Anna")), QString());
     QCOMPARE(stand.value(QStringLiteral("Anna")),
              QStringLiteral("Kleines 1x1: übt noch, einfache Division: übt noch"));
+
+    // The parents' evening: one page per child of the overview, made off the
+    // window thread and saved where the teacher chose.
+    const QString ziel = ordner.filePath(QStringLiteral("elternabend.pdf"));
+    modal::setSaveFileHandler([&](const QString&, const QString&) { return ziel; });
+    control<QPushButton>(*uebersicht, "Elternabend")->click();
+    QVERIFY(testhilfe::gelesen(f));
+    QTRY_VERIFY(QFile::exists(ziel));
+    modal::setSaveFileHandler({});
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {ziel});
+    p.waitForFinished();
+    QVERIFY2(
+        QString::fromUtf8(p.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+3\\n")),
+        "three children, three pages");
+    const QString text = pdfText(ziel);
+    QVERIFY(text.contains(QStringLiteral("Lernstand: Bo")));
+    QVERIFY(text.contains(QStringLiteral("Braucht Hilfe: Kleines 1x1: seit 3 Wochen unter 60 %")));
   }
 
   // A mistake answered right in two later games and on its returns after
