@@ -337,8 +337,7 @@ void eigeneKlassenlisteOeffnen(Programm& p, TKlassenliste& liste) {
 
 bool klassenlisteOeffnen(Programm& p, TKlassenliste& liste,
                          const std::optional<lernstand::Zugang>& lehrkraft,
-                         const std::string& klasse,
-                         std::function<void(bool amServer, const std::string& gezeigt)> gelesen) {
+                         const std::string& klasse, KlassenlisteGelesen gelesen) {
   const KlassenlisteOrt ort = klassenlisteOrt(p);
   // A list the settings file names wins, read-only, as without a server.
   if (ort.nurLesen && !ort.vomServer) {

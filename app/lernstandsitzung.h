@@ -66,10 +66,10 @@ std::vector<std::string> klassenlisteNamen(const Programm& p);
 // keeps no class list, and the machine's own list is shown instead) and, on a
 // server that keeps classes, of which class: `klasse` (the class chosen in
 // the Lernstand window; empty: the first the teacher's role may see).
+using KlassenlisteGelesen = std::function<void(bool amServer, const std::string& gezeigt)>;
 bool klassenlisteOeffnen(Programm& p, TKlassenliste& liste,
                          const std::optional<lernstand::Zugang>& lehrkraft,
-                         const std::string& klasse = {},
-                         std::function<void(bool amServer, const std::string& gezeigt)> gelesen = {});
+                         const std::string& klasse = {}, KlassenlisteGelesen gelesen = {});
 // Keeps the server's list as changed by the teacher as this machine's last
 // list read.
 // With `klasse` (a server that keeps classes) it is that class's list among

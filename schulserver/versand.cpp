@@ -1,8 +1,9 @@
 #include "schulserver/versand.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "common/uebersetzbar.h"
@@ -417,22 +418,23 @@ bool Versand::abschliessen(std::vector<Zeile>& zeilen, size_t von, size_t bis) {
   for (size_t i = von; i < bis; ++i) {
     const Zeile& z = zeilen[i];
     if (z.vergeben) ++stand_.neueIds;
-    const auto it = std::find_if(festgehalten_.begin(), festgehalten_.end(),
-                                 [&](const Zeile& f) { return f.ursprung == z.ursprung; });
-    if (it == festgehalten_.end()) continue;
+    const auto it = festgehaltenNachId_.find(z.ursprung);
+    if (it == festgehaltenNachId_.end()) continue;
     if (z.geloescht) {
       // A deleted child's: not kept; should the file take it later, the
       // server refuses it again and it goes from there.
-      festgehalten_.erase(it);
+      festgehalten_.erase(it->second);
+      festgehaltenNachId_.erase(it);
       continue;
     }
     if (z.gesendet == kWartet) {
       // Over the cap, or under a new id: again in a later round.
-      it->werte[0] = z.werte[0];
+      it->second->werte[0] = z.werte[0];
       continue;
     }
     erledigt_[z.ursprung] = Erledigt{z.gesendet, z.werte[0]};
-    festgehalten_.erase(it);
+    festgehalten_.erase(it->second);
+    festgehaltenNachId_.erase(it);
   }
   return true;
 }
@@ -440,9 +442,7 @@ bool Versand::abschliessen(std::vector<Zeile>& zeilen, size_t von, size_t bis) {
 void Versand::festgehaltenSenden(const Antwort& a) {
   {
     std::lock_guard<std::mutex> sperre(mutex_);
-    if (a.id.empty() || erledigt_.count(a.id)) return;
-    for (const Zeile& f : festgehalten_)
-      if (f.ursprung == a.id) return;
+    if (a.id.empty() || erledigt_.count(a.id) || festgehaltenNachId_.count(a.id)) return;
     Zeile z;
     z.ursprung = a.id;
     z.werte[0] = a.id;
@@ -458,6 +458,7 @@ void Versand::festgehaltenSenden(const Antwort& a) {
     z.klasse = a.klasse;
     z.werte[10] = a.anmeldung;
     festgehalten_.push_back(std::move(z));
+    festgehaltenNachId_[a.id] = std::prev(festgehalten_.end());
     angestossen_ = true;
   }
   wecker_.notify_one();
@@ -569,12 +570,11 @@ bool Versand::runde() {
             schon.push_back(std::move(z));
             continue;
           }
-          const auto f = std::find_if(festgehalten_.begin(), festgehalten_.end(),
-                                      [&](const Zeile& x) { return x.ursprung == uid; });
-          if (f != festgehalten_.end()) {
-            z.neueId = f->werte[0] != uid;
-            z.werte[0] = f->werte[0];
-            festgehalten_.erase(f);
+          if (const auto f = festgehaltenNachId_.find(uid); f != festgehaltenNachId_.end()) {
+            z.neueId = f->second->werte[0] != uid;
+            z.werte[0] = f->second->werte[0];
+            festgehalten_.erase(f->second);
+            festgehaltenNachId_.erase(f);
           }
           offen.push_back(std::move(z));
         }

@@ -24,6 +24,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -126,7 +127,8 @@ class Versand {
   // the id the record gave them: their row as sent, perhaps under a new id),
   // and those settled, until the file takes them (what the file's row gets:
   // gesendet and the id).
-  std::vector<Zeile> festgehalten_;
+  std::list<Zeile> festgehalten_;
+  std::unordered_map<std::string, std::list<Zeile>::iterator> festgehaltenNachId_;
   struct Erledigt {
     int gesendet = kGesendet;
     std::string id;
