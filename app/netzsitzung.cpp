@@ -4,8 +4,6 @@
 #include <QMenu>
 #include <QWidget>
 
-#include "app/lernstandsitzung.h"
-#include "app/start.h"
 #include "common/spielername.h"
 #include "sockets/netzspiel.h"
 #include "windows/einstellungen.h"
@@ -28,83 +26,94 @@ QString verbunden() {
 }
 }  // namespace
 
-Netzsitzung::Netzsitzung(Programm& programm, QObject* parent) : QObject(parent), p_(programm) {
-  Netzspiel* netz = p_.Netz;
-  connect(netz, &Netzspiel::peerAngenommen, this, [this] { SSocketClientConnect(); });
-  connect(netz, &Netzspiel::clientVerbindungSteht, this, [this] { CSocketConnect(); });
-  connect(netz, &Netzspiel::clientBeendet, this, [this] { CSocketDisconnect(); });
-  connect(netz, &Netzspiel::verloren, this, [this](netz::Rolle r) { verbindungVerloren(r); });
-  connect(netz, &Netzspiel::nachrichtEmpfangen, this,
+Netzsitzung::Netzsitzung(Netzspiel& verbindung, netz::PeerSpieler& peer, Partie& partie,
+                         Einstellungen& einstellungen, TEinstell& einstell, TTitelbild& titel,
+                         std::unique_ptr<Netzfenster> fenster, QObject* parent)
+    : QObject(parent),
+      netz_(verbindung),
+      peer_(peer),
+      partie_(partie),
+      einstellungen_(einstellungen),
+      einstell_(einstell),
+      titel_(titel),
+      fenster_(std::move(fenster)) {
+  Netzspiel* n = &netz_;
+  connect(n, &Netzspiel::peerAngenommen, this, [this] { SSocketClientConnect(); });
+  connect(n, &Netzspiel::clientVerbindungSteht, this, [this] { CSocketConnect(); });
+  connect(n, &Netzspiel::clientBeendet, this, [this] { CSocketDisconnect(); });
+  connect(n, &Netzspiel::verloren, this, [this](netz::Rolle r) { verbindungVerloren(r); });
+  connect(n, &Netzspiel::nachrichtEmpfangen, this,
           [this](netz::Rolle r, const netz::Nachricht& n) { empfangen(r, n); });
-  connect(netz, &Netzspiel::abgelehnt, this, [this](const std::string& g) { ablehnen(g); });
+  connect(n, &Netzspiel::abgelehnt, this, [this](const std::string& g) { ablehnen(g); });
 
-  TEinstell* e = p_.Einstell;
+  TEinstell* e = &einstell_;
   // With a class list the child at this machine picks its name as its side
   // takes its role, before any connection: the server waits for a client
   // only then, and the name sent is the one picked. Escape: back to a game on
   // this machine.
   connect(e, &TEinstell::serverGewaehlt, this, [this](bool ok) {
     const auto weiter = [this, ok](const QStringList& namen) {
-      p_.einstellungen.spieler1Name = namen.value(0).toStdString();
-      p_.Einstell->namenZeigen();
+      einstellungen_.spieler1Name = namen.value(0).toStdString();
+      einstell_.namenZeigen();
       serverGewaehlt(ok);
     };
     const QString platz = QCoreApplication::translate("Netzsitzung", "1. Spieler (Server)");
     // The client's connection of an earlier choice ends now, not only once
     // the name is picked: this machine is no client any more.
     clientBeenden();
-    if (!werSpieltFragen(p_, {platz}, weiter, [this] { rolleAufgegeben(); })) serverGewaehlt(ok);
+    if (!fenster_->werSpieltFragen({platz}, weiter, [this] { rolleAufgegeben(); }))
+      serverGewaehlt(ok);
   });
-  connect(e, &TEinstell::clientGewaehlt, netz, [this, netz] {
-    netz->serverAus();
+  connect(e, &TEinstell::clientGewaehlt, n, [this] {
+    netz_.serverAus();
     const auto weiter = [this](const QStringList& namen) {
-      p_.einstellungen.spieler1Name = p_.einstellungen.spieler2Name = namen.value(0).toStdString();
-      p_.Einstell->namenZeigen();
+      einstellungen_.spieler1Name = einstellungen_.spieler2Name = namen.value(0).toStdString();
+      einstell_.namenZeigen();
     };
     const QString platz = QCoreApplication::translate("Netzsitzung", "2. Spieler (Client)");
-    werSpieltFragen(p_, {platz}, weiter, [this] { rolleAufgegeben(); });
+    fenster_->werSpieltFragen({platz}, weiter, [this] { rolleAufgegeben(); });
   });
   connect(e, &TEinstell::verbindenGewaehlt, this, [this](const QString& a) { verbinden(a); });
-  connect(e, &TEinstell::netzAusGewaehlt, netz, [netz] {
-    netz->clientAus();
-    netz->serverAus();
+  connect(e, &TEinstell::netzAusGewaehlt, n, [this] {
+    netz_.clientAus();
+    netz_.serverAus();
   });
 }
 
 Netzsitzung::~Netzsitzung() = default;
 
 void Netzsitzung::rolleAufgegeben() {
-  p_.einstellungen.spielart = TSpielart::MenschGegenComputer;
-  p_.Einstell->netzBeendet();
+  einstellungen_.spielart = TSpielart::MenschGegenComputer;
+  einstell_.netzBeendet();
 }
 
 // --- The connection's reports ----------------------------------------------
 
 void Netzsitzung::SSocketClientConnect() {
-  const uint64_t peer = p_.Netz->peerNummer();
-  p_.peer.neuerPeer();
+  const uint64_t peer = netz_.peerNummer();
+  peer_.neuerPeer();
   modal::message(vorne(), verbunden(), [this, peer] {
     // The peer may have gone while the box was open.
-    if (p_.Netz->peerNummer() != peer || !p_.Netz->peerVerbunden()) return;
-    p_.Einstell->close();
-    p_.Netz->senden(netz::NameNachricht(p_.einstellungen.spieler1Name));
+    if (netz_.peerNummer() != peer || !netz_.peerVerbunden()) return;
+    einstell_.close();
+    netz_.senden(netz::NameNachricht(einstellungen_.spieler1Name));
   });
 }
 
 void Netzsitzung::CSocketConnect() {
-  p_.Netz->senden(netz::NameNachricht(p_.einstellungen.spieler2Name));
-  p_.Einstell->clientVerbunden();
+  netz_.senden(netz::NameNachricht(einstellungen_.spieler2Name));
+  einstell_.clientVerbunden();
 }
 
 void Netzsitzung::CSocketDisconnect() {
-  p_.Titelbild->spielstartFreigeben(true);
-  if (p_.Spielfeld) p_.Spielfeld->schliessenOhneNachricht();
-  p_.einstellungen.spielart = TSpielart::MenschGegenComputer;
-  p_.Einstell->netzBeendet();
+  titel_.spielstartFreigeben(true);
+  if (Spielfenster* f = fenster_->spielfensterGemacht()) f->schliessenOhneNachricht();
+  einstellungen_.spielart = TSpielart::MenschGegenComputer;
+  einstell_.netzBeendet();
 }
 
 void Netzsitzung::verbindungVerloren(netz::Rolle rolle) {
-  if (p_.Spielfeld) p_.Spielfeld->schliessenOhneNachricht();
+  if (Spielfenster* f = fenster_->spielfensterGemacht()) f->schliessenOhneNachricht();
   // The peer that was just greeted has gone: only the error is true now.
   if (rolle == netz::Rolle::Server) modal::closeMessages(verbunden());
   modal::message(vorne(), verbindungsfehler(), [this, rolle] {
@@ -112,17 +121,17 @@ void Netzsitzung::verbindungVerloren(netz::Rolle rolle) {
       CSocketDisconnect();
     } else {
       // The server plays into the void no more: back to a game on this machine.
-      p_.einstellungen.spielart = TSpielart::MenschGegenComputer;
-      p_.Einstell->netzBeendet();
+      einstellungen_.spielart = TSpielart::MenschGegenComputer;
+      einstell_.netzBeendet();
     }
   });
 }
 
 void Netzsitzung::empfangen(netz::Rolle rolle, const netz::Nachricht& n) {
-  if (auto grund = p_.peer.pruefen(n, rolle, spielOffen())) {
+  if (auto grund = peer_.pruefen(n, rolle, spielOffen())) {
     // A move of the game the server has just closed, sent before the peer
     // saw the "X": it has no place in the next game.
-    if (!p_.peer.vielleichtVerspaetet()) ablehnen(*grund);
+    if (!peer_.vielleichtVerspaetet()) ablehnen(*grund);
     return;
   }
   anwenden(rolle, n);
@@ -140,26 +149,26 @@ void Netzsitzung::ablehnen(const std::string& grund) {
 }
 
 void Netzsitzung::anwenden(netz::Rolle rolle, const netz::Nachricht& n) {
-  if (p_.Korrektur && p_.Korrektur->isVisible()) p_.Korrektur->close();
+  if (Korrekturfenster* k = fenster_->korrektur(); k && k->isVisible()) k->close();
   switch (n.tag) {
     case 'N':
       if (rolle == netz::Rolle::Server) {
-        p_.einstellungen.spieler2Name = NameBereinigen(n.text);
+        einstellungen_.spieler2Name = NameBereinigen(n.text);
       } else {
-        p_.einstellungen.spieler1Name = NameBereinigen(n.text);
-        p_.Einstell->close();
-        p_.Titelbild->spielstartFreigeben(false);
+        einstellungen_.spieler1Name = NameBereinigen(n.text);
+        einstell_.close();
+        titel_.spielstartFreigeben(false);
       }
       break;
     case 'S':
     case 'T':
       if (rolle != netz::Rolle::Client) break;
-      p_.partie.aufgabenartSetzen(n.art);
-      p_.partie.tempoSetzen(n.tag == 'T');
+      partie_.aufgabenartSetzen(n.art);
+      partie_.tempoSetzen(n.tag == 'T');
       // The client's game window is made for the server's first game.
-      if (Spielfenster* f = spielfenster(p_))
+      if (Spielfenster* f = fenster_->spielfenster())
         f->setWindowTitle(QCoreApplication::translate("Netzsitzung", "Spieler: %1")
-                              .arg(QString::fromStdString(p_.einstellungen.spieler2Name)));
+                              .arg(QString::fromStdString(einstellungen_.spieler2Name)));
       // The board is set up before the next message is taken.
       clientSpielStarten();
       break;
@@ -167,10 +176,11 @@ void Netzsitzung::anwenden(netz::Rolle rolle, const netz::Nachricht& n) {
     case 'L':
     case 'F':
       // The peer's move, as its player turns it into the game's call.
-      p_.peer.zugAnwenden(n);
+      peer_.zugAnwenden(n);
       break;
     case 'X':
-      if (rolle == netz::Rolle::Client && spielOffen()) p_.Spielfeld->durchServerSchliessen();
+      if (rolle == netz::Rolle::Client && spielOffen())
+        fenster_->spielfensterGemacht()->durchServerSchliessen();
       break;
     default:
       break;
@@ -178,38 +188,38 @@ void Netzsitzung::anwenden(netz::Rolle rolle, const netz::Nachricht& n) {
 }
 
 void Netzsitzung::clientSpielStarten() {
-  Spielfenster* f = p_.Spielfeld;
-  if (!f || !p_.Netz->clientAktiv() || f->isVisible()) return;
+  Spielfenster* f = fenster_->spielfensterGemacht();
+  if (!f || !netz_.clientAktiv() || f->isVisible()) return;
   f->SpielZeigen();
 }
 
 // --- The settings dialog's choices -------------------------------------------
 
 void Netzsitzung::clientBeenden() {
-  if (p_.Netz->clientAktiv()) {
-    p_.Netz->clientStill();
-    p_.Titelbild->spielstartFreigeben(true);
-    p_.Einstell->clientBeendet();
+  if (netz_.clientAktiv()) {
+    netz_.clientStill();
+    titel_.spielstartFreigeben(true);
+    einstell_.clientBeendet();
   }
 }
 
 void Netzsitzung::serverGewaehlt(bool adresseGelesen) {
   // The client's connection of an earlier choice ends.
   clientBeenden();
-  if (adresseGelesen && !p_.Netz->serverAn())
-    modal::message(p_.Einstell,
+  if (adresseGelesen && !netz_.serverAn())
+    modal::message(&einstell_,
                    QCoreApplication::translate("Netzsitzung",
                                                "Auf Port %1 kann nicht gewartet werden:\nDer Port "
                                                "ist belegt, vielleicht von einem anderen "
                                                "Zahlenwabe.")
-                       .arg(p_.Netz->port));
+                       .arg(netz_.port));
 }
 
 void Netzsitzung::verbinden(const QString& adresse) {
-  Netzspiel* netz = p_.Netz;
+  Netzspiel* netz = &netz_;
   if (netz->clientAktiv()) {
     if (adresse != netz->clientAdresse())
-      modal::message(p_.Einstell,
+      modal::message(&einstell_,
                      QCoreApplication::translate("Netzsitzung",
                                                  "Die Verbindung zu %1 besteht schon oder wird "
                                                  "gerade aufgebaut.")
@@ -220,13 +230,14 @@ void Netzsitzung::verbinden(const QString& adresse) {
 }
 
 bool Netzsitzung::spielOffen() const {
-  return p_.Spielfeld && p_.Spielfeld->isVisible();
+  const Spielfenster* f = fenster_->spielfensterGemacht();
+  return f && f->isVisible();
 }
 
 QWidget* Netzsitzung::vorne() const {
-  if (spielOffen()) return p_.Spielfeld;
-  if (p_.Einstell->isVisible()) return p_.Einstell;
-  return p_.Titelbild;
+  if (spielOffen()) return fenster_->spielfensterGemacht();
+  if (einstell_.isVisible()) return &einstell_;
+  return &titel_;
 }
 
 }  // namespace zw

@@ -142,6 +142,27 @@ class NetzAdresse : public Adressquelle {
 };
 const NetzAdresse kNetzAdresse;
 
+// The windows the network session reaches, made when first needed.
+class ProgrammNetzfenster : public Netzfenster {
+ public:
+  explicit ProgrammNetzfenster(Programm& p) : p_(p) {}
+  Spielfenster* spielfenster() override { return zw::spielfenster(p_); }
+  Spielfenster* spielfensterGemacht() const override { return p_.Spielfeld; }
+  Korrekturfenster* korrektur() const override { return p_.Korrektur; }
+  bool werSpieltFragen(const QStringList& plaetze, std::function<void(const QStringList&)> weiter,
+                       std::function<void()> abbruch) override {
+    return zw::werSpieltFragen(p_, plaetze, std::move(weiter), std::move(abbruch));
+  }
+
+ private:
+  Programm& p_;
+};
+
+std::unique_ptr<Netzsitzung> netzsitzungMachen(Programm& p) {
+  return std::make_unique<Netzsitzung>(*p.Netz, p.peer, p.partie, p.einstellungen, *p.Einstell,
+                                       *p.Titelbild, std::make_unique<ProgrammNetzfenster>(p));
+}
+
 // The client's connection as the game window asks for it.
 class Netzumgebung : public QObject, public Spielumgebung {
  public:
@@ -262,7 +283,7 @@ TEinstell* einstellungsfenster(Programm& p) {
   wahlZeigen(p);
   // The dialog's network choices reach the connection, and then the search.
   if (p.Netz) {
-    p.Sitzung = p.besitzen(std::make_unique<Netzsitzung>(p));
+    p.Sitzung = p.besitzen(netzsitzungMachen(p));
     spielsucheVerbinden(p);
   }
   einstellungenVerbinden(p);
@@ -334,7 +355,7 @@ void fensterVerbinden(Programm& p) {
   if (p.Netz) {
     netzVerbinden(p);
     if (p.Einstell && p.Spielfeld && p.Korrektur && p.Titelbild)
-      p.Sitzung = p.besitzen(std::make_unique<Netzsitzung>(p));
+      p.Sitzung = p.besitzen(netzsitzungMachen(p));
     spielsucheVerbinden(p);
   }
   if (p.Titelbild) titelVerbinden(p);
