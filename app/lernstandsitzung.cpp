@@ -24,10 +24,11 @@
 #include "common/uebersetzbar.h"
 #include "common/zufall.h"
 #include "lernstand/aufbewahrung.h"
+#include "lernstand/klassen.h"
 #include "lernstand/klassenliste.h"
 #include "lernstand/lehrerpasswort.h"
-#include "schulserver/schulklassenliste.h"
 #include "platform/modal.h"
+#include "schulserver/schulklassenliste.h"
 #include "settings/ini.h"
 #include "settings/konfiguration.h"
 #include "settings/systemdatei.h"
@@ -313,7 +314,8 @@ void passwortVerbinden(Programm& p) {
 }
 
 bool klassenlisteOeffnen(Programm& p, TKlassenliste& liste,
-                         const std::optional<lernstand::Zugang>& lehrkraft) {
+                         const std::optional<lernstand::Zugang>& lehrkraft,
+                         const std::string& klasse, std::string* gezeigt) {
   const KlassenlisteOrt ort = klassenlisteOrt(p);
   // A list the settings file names wins, read-only, as without a server.
   if (ort.nurLesen && !ort.vomServer) {
@@ -322,21 +324,31 @@ bool klassenlisteOeffnen(Programm& p, TKlassenliste& liste,
     return false;
   }
   if (!p.serverKlassenliste.empty() && lehrkraft) {
-    auto server = std::make_unique<lernstand::Schulklassenliste>(*lehrkraft);
+    auto server = std::make_unique<lernstand::Schulklassenliste>(*lehrkraft, klasse);
+    const QString klassenName = QString::fromStdString(server->klasse());
+    if (gezeigt) *gezeigt = server->klasse();
     // A server of the first schema version keeps no class list: the
     // machine's own list, as without a server.
     const bool alt = server->fehler() == lernstand::ServerFehler::Keiner && !server->bereit();
     if (!alt) {
       const bool bereit = server->bereit();
       const std::string warum = bereit ? std::string() : server->hinweis();
-      liste.oeffnen(std::move(server), false,
-                    QCoreApplication::translate(
-                        "Lernstandsitzung",
-                        "Die Klassenliste liegt auf dem Schulserver und gilt für jeden Rechner. "
-                        "Zu Beginn eines Spiels wählt jedes Kind seinen Namen aus dieser Liste."),
-                    p.Lernstand);
+      liste.oeffnen(
+          std::move(server), false,
+          klassenName.isEmpty()
+              ? QCoreApplication::translate(
+                    "Lernstandsitzung",
+                    "Die Klassenliste liegt auf dem Schulserver und gilt für jeden Rechner. "
+                    "Zu Beginn eines Spiels wählt jedes Kind seinen Namen aus dieser Liste.")
+              : QCoreApplication::translate(
+                    "Lernstandsitzung",
+                    "Die Klassenliste der Klasse %1 liegt auf dem Schulserver und gilt für "
+                    "jeden Rechner. Zu Beginn eines Spiels wählt jedes Kind seine Klasse und "
+                    "seinen Namen. Eine andere Klasse wird in der Klassenübersicht gewählt.")
+                    .arg(klassenName),
+          p.Lernstand);
       if (!bereit) liste.meldungZeigen(QString::fromStdString(warum));
-      if (bereit) klassenlisteMerken(p, liste.namen());
+      if (bereit) klassenlisteMerken(p, liste.namen(), klassenName.toStdString());
       return bereit;
     }
   } else if (ort.vomServer) {
@@ -358,12 +370,23 @@ bool klassenlisteOeffnen(Programm& p, TKlassenliste& liste,
   return false;
 }
 
-void klassenlisteMerken(Programm& p, const QStringList& namen) {
+void klassenlisteMerken(Programm& p, const QStringList& namen, const std::string& klasse) {
   // The read at start writes the same file; it is not written twice at once.
   if (p.serverKlassenliste.empty() || (p.klassenlisteAbruf && !p.klassenlisteAbruf->fertig()))
     return;
   std::vector<std::string> liste;
   for (const QString& n : namen) liste.push_back(n.toStdString());
+  if (!klasse.empty() && !p.serverKlassen.empty()) {
+    std::vector<lernstand::Schulklasse> klassen = lernstand::klassenLesen(p.serverKlassen);
+    auto it = std::find_if(klassen.begin(), klassen.end(),
+                           [&](const lernstand::Schulklasse& k) { return k.name == klasse; });
+    if (it == klassen.end())
+      klassen.insert(klassen.begin(), {klasse, liste});
+    else
+      it->namen = liste;
+    lernstand::klassenSchreiben(p.serverKlassen, klassen);
+    return;
+  }
   lernstand::klassenlisteSchreiben(p.serverKlassenliste, liste);
 }
 
@@ -390,6 +413,24 @@ KlassenlisteOrt klassenlisteOrt(const Programm& p) {
   return {neben.toStdString(), false};
 }
 
+std::string rechnerKlasse(const Programm& p) {
+  return lernstand::klassenName(CfgRawValue(einstellungenWaehlen(p).path(), "Klasse"));
+}
+
+namespace {
+
+// The file of the classes chosen on this machine, beside the record; empty
+// without one.
+std::string zuletztDatei(const Programm& p) {
+  if (!p.aufzeichnung) return {};
+  return QFileInfo(QString::fromStdString(p.aufzeichnung->pfad()))
+      .dir()
+      .filePath(QString::fromUtf8(lernstand::kZuletztDatei))
+      .toStdString();
+}
+
+}  // namespace
+
 std::vector<std::string> klassenlisteNamen(const Programm& p) {
   const KlassenlisteOrt ort = klassenlisteOrt(p);
   return ort.pfad.empty() ? std::vector<std::string>{} : lernstand::klassenlisteLesen(ort.pfad);
@@ -402,11 +443,45 @@ bool werSpieltFragen(Programm& p, const QStringList& plaetze,
     return false;
   if (!auswahl && verzeichnisKind(p)) return false;
   std::vector<std::string> namen;
+  // The children at this screen are of the machine's class unless they
+  // choose one.
+  p.klasse = rechnerKlasse(p);
+  std::vector<TWerSpielt::Klasse> klassen;
   if (auswahl) {
     namen = *auswahl;
   } else {
     const KlassenlisteOrt ort = klassenlisteOrt(p);
     if (ort.pfad.empty()) return false;
+    // A server that keeps classes: the machine's class's names, else the
+    // classes to choose from (those with a name for every child asked).
+    std::vector<lernstand::Schulklasse> schule;
+    if (ort.vomServer && !p.serverKlassen.empty())
+      schule = lernstand::klassenLesen(p.serverKlassen);
+    if (const lernstand::Schulklasse* fest = lernstand::klasseFinden(schule, p.klasse)) {
+      schule = {*fest};
+    } else if (!p.klasse.empty()) {
+      // A class the server does not know (yet): the whole list, as before.
+      schule.clear();
+    }
+    for (const lernstand::Schulklasse& k :
+         lernstand::klassenOrdnen(schule, lernstand::zuletztLesen(zuletztDatei(p)))) {
+      const auto frei = std::count_if(k.namen.begin(), k.namen.end(), [](const std::string& n) {
+        return !lernstand::reserviert(n);
+      });
+      if (frei >= plaetze.size()) klassen.push_back({QString::fromStdString(k.name), k.namen});
+    }
+  }
+  if (klassen.size() == 1) p.klasse = klassen.front().name.toStdString();
+  if (!klassen.empty()) {
+    TWerSpielt* fenster = werSpieltFenster(p);
+    if (!fenster) return false;
+    p.nachWerSpielt = std::move(weiter);
+    p.nachWerSpieltAbbruch = std::move(abbruch);
+    fenster->fragenInKlassen(klassen, plaetze);
+    return true;
+  }
+  if (!auswahl) {
+    const KlassenlisteOrt ort = klassenlisteOrt(p);
     lernstand::KlassenlisteDatei liste = lernstand::klassenlisteDateiLesen(ort.pfad);
     // A list named in kauz.cfg that is missing, or any list that cannot be
     // read: said once (the game then opens as without a list).
@@ -434,6 +509,8 @@ void aufzeichnungOeffnen(Programm& p, const QString& datenordner) {
   p.versand.reset();
   p.klassenlisteAbruf.reset();
   p.serverKlassenliste.clear();
+  p.serverKlassen.clear();
+  p.klasse = rechnerKlasse(p);
   p.aufraeumen.reset();
   p.aufbewahrung.clear();
   p.aufbewahrtAb.clear();
@@ -478,8 +555,10 @@ void aufzeichnungOeffnen(Programm& p, const QString& datenordner) {
   // record for a start without the server.
   p.serverKlassenliste =
       QDir(ordner).filePath(QString::fromUtf8(lernstand::kServerKlassenlisteDatei)).toStdString();
-  p.klassenlisteAbruf =
-      std::make_unique<lernstand::KlassenlisteAbruf>(zugang, p.serverKlassenliste);
+  p.serverKlassen =
+      QDir(ordner).filePath(QString::fromUtf8(lernstand::kServerKlassenDatei)).toStdString();
+  p.klassenlisteAbruf = std::make_unique<lernstand::KlassenlisteAbruf>(
+      zugang, p.serverKlassenliste, p.serverKlassen, datei.toStdString());
   // The file is the outbox: its answers go to the server in the background,
   // the first time at once.
   p.versand = std::make_unique<lernstand::Versand>(
@@ -491,6 +570,19 @@ void aufzeichnungOeffnen(Programm& p, const QString& datenordner) {
   p.aufzeichnung->eingetragen = [&p] {
     if (p.versand) p.versand->anstossen();
   };
+  // Answers a full disk keeps from the file go to the server from memory.
+  p.aufzeichnung->festgehalten = [&p](const lernstand::Antwort& a) {
+    if (p.versand) p.versand->festgehaltenSenden(a);
+  };
+}
+
+std::string aufzeichnungBeenden(Programm& p) {
+  if (!p.aufzeichnung) return {};
+  p.aufzeichnung->abschliessen();
+  const auto& rest = p.aufzeichnung->wartende();
+  return lernstand::nichtEingetragenText(p.aufzeichnung->pfad(), rest.size(),
+                                         p.versand ? p.versand->vomServerBestaetigt(rest) : 0,
+                                         p.versand != nullptr);
 }
 
 lernstand::Zugang schulserverZugang(const Programm& p) {
@@ -517,10 +609,11 @@ void antwortenAufzeichnen(Programm& p) {
     if (!p.aufzeichnung) return;
     // The id is made here, so that the mistakes followed in the game know the
     // answer when the record's read finds it too.
+    // A child the directory named is recorded under its login.
     const lernstand::Antwort a{
         b, lernstand::neueAntwortId(),
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString(),
-        partieImLernstand(p)};
+        partieImLernstand(p), p.klasse, verzeichnisAnmeldung(p, b.name)};
     // The record never stops a game: what goes wrong shows as a mark in the
     // game window and as a note in the Lernstand window.
     try {
@@ -574,7 +667,14 @@ void antwortenAufzeichnen(Programm& p) {
 
 void werSpieltVerbinden(Programm& p) {
   if (TWerSpielt* wer = p.WerSpielt) {
-    QObject::connect(wer, &TWerSpielt::gewaehlt, wer, [&p](const QStringList& namen) {
+    QObject::connect(wer, &TWerSpielt::gewaehlt, wer, [&p, wer](const QStringList& namen) {
+      // A class chosen among several comes first the next time.
+      if (!wer->klasse().isEmpty()) {
+        p.klasse = wer->klasse().toStdString();
+        if (const std::string datei = zuletztDatei(p); !datei.empty())
+          lernstand::zuletztSchreiben(
+              datei, lernstand::zuletztGewaehlt(lernstand::zuletztLesen(datei), p.klasse));
+      }
       if (auto weiter = std::exchange(p.nachWerSpielt, {})) weiter(namen);
       p.nachWerSpieltAbbruch = nullptr;
     });
@@ -597,46 +697,64 @@ void nachholTimerMachen(Programm& p) {
   QObject::connect(timer, &QTimer::timeout, timer, [&p] { aufzeichnungNachholen(p); });
 }
 
+// What the Lernstand window asks: the recording, the class list, the period
+// kept and the sending as they are now.
+class Lernstandanbindung : public QObject, public Lernstandumgebung {
+ public:
+  Lernstandanbindung(const Programm& p, QObject* eltern) : QObject(eltern), p_(p) {}
+  std::string aufzeichnungsHinweis() const override {
+    // Without a record the window says why there is none.
+    return p_.aufzeichnung ? p_.aufzeichnung->hinweis() : p_.aufzeichnungGesperrt;
+  }
+  size_t ohneNameAnzahl() const override {
+    return p_.aufzeichnung ? p_.aufzeichnung->ohneName() : 0;
+  }
+  std::vector<std::string> klassenliste() const override { return klassenlisteNamen(p_); }
+  QString aufbewahrung() const override { return aufbewahrungZeigen(p_); }
+  std::optional<lernstand::Versand::Stand> versandStand() const override {
+    if (!p_.versand) return std::nullopt;
+    return p_.versand->stand();
+  }
+
+ private:
+  const Programm& p_;
+};
+
 // The Lernstand window with the record, the class list, the school's server
 // and the teacher password.
 void lernstandFensterVerbinden(Programm& p, TLernstand* fenster) {
+  // It lives as long as the window.
+  fenster->umgebungSetzen(new Lernstandanbindung(p, fenster));
   if (p.aufzeichnung) {
     fenster->datei = p.aufzeichnung->pfad();
-    fenster->aufzeichnungsHinweis = [&p] {
-      return p.aufzeichnung ? p.aufzeichnung->hinweis() : std::string();
-    };
     fenster->aufzeichnenSetzen(p.aufzeichnung->ein);
-    fenster->ohneNameAnzahl = [&p] { return p.aufzeichnung ? p.aufzeichnung->ohneName() : 0; };
     if (!p.aufzeichnungGesperrt.empty())
       fenster->aufzeichnenSperren(QString::fromStdString(p.aufzeichnungGesperrt));
   } else if (!p.aufzeichnungGesperrt.empty()) {
     // No folder for the record: the window says why, in red.
-    fenster->aufzeichnungsHinweis = [&p] { return p.aufzeichnungGesperrt; };
     fenster->aufzeichnenSperren(QString());
   }
-  fenster->aufbewahrung = [&p] { return aufbewahrungZeigen(p); };
-  fenster->klassenliste = [&p] { return klassenlisteNamen(p); };
   if (TKlassenliste* liste = p.Klassenliste) {
     // Whether the window shows the server's list (its changes then become
     // this machine's last list read).
     auto amServer = std::make_shared<bool>(false);
+    auto klasse = std::make_shared<std::string>();
     QObject::connect(fenster, &TLernstand::klassenlisteGewaehlt, liste,
-                     [&p, liste, fenster, amServer] {
-                       *amServer = klassenlisteOeffnen(p, *liste, fenster->lehrkraftZugang());
+                     [&p, liste, fenster, amServer, klasse] {
+                       klasse->clear();
+                       *amServer = klassenlisteOeffnen(p, *liste, fenster->lehrkraftZugang(),
+                                                       fenster->klasseAmServer(), klasse.get());
                      });
     // The Lernstand window shows the names and records as they are now; the
     // mistakes that come back are read again.
-    QObject::connect(liste, &TKlassenliste::geaendert, fenster, [&p, liste, fenster, amServer] {
-      if (*amServer) klassenlisteMerken(p, liste->namen());
-      if (p.fehlerwiederholung) p.fehlerwiederholung->neuLesen();
-      if (fenster->isVisible()) fenster->lesen();
-    });
+    QObject::connect(liste, &TKlassenliste::geaendert, fenster,
+                     [&p, liste, fenster, amServer, klasse] {
+                       if (*amServer) klassenlisteMerken(p, liste->namen(), *klasse);
+                       if (p.fehlerwiederholung) p.fehlerwiederholung->neuLesen();
+                       if (fenster->isVisible()) fenster->lesen();
+                     });
   }
   fenster->schulserver = schulserverZugang(p);
-  if (p.versand)
-    fenster->versandStand = [&p] {
-      return p.versand ? p.versand->stand() : lernstand::Versand::Stand{};
-    };
   QObject::connect(fenster, &TLernstand::aufzeichnenGeaendert, fenster, [&p](bool ein) {
     if (!p.aufzeichnung || !p.aufzeichnungGesperrt.empty()) return;
     p.aufzeichnung->ein = ein;

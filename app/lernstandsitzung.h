@@ -27,6 +27,11 @@ lernstand::Zugang schulserverZugang(const Programm& p);
 // school server in the settings, its sender. Only the program itself calls
 // this; a test opens its own.
 void aufzeichnungOeffnen(Programm& p, const QString& datenordner);
+// The class this machine is fixed to (Klasse= in the settings file that
+// counts, cleaned); empty when it names none. The class of the children
+// playing now is Programm::klasse (this one, else the one chosen in "Wer
+// spielt?").
+std::string rechnerKlasse(const Programm& p);
 // Where the class list is: the file the settings file names under
 // "Klassenliste=" (shown read-only); else, with a school server, the list
 // last read from it (once one was read); else klassenliste.txt beside the
@@ -37,21 +42,33 @@ struct KlassenlisteOrt {
   bool vomServer = false;
 };
 KlassenlisteOrt klassenlisteOrt(const Programm& p);
+// The end of the program: writes what the record still holds in memory and
+// returns, in German, what could not be written (a full disk) and whether
+// the school server got it; empty when nothing is lost.
+std::string aufzeichnungBeenden(Programm& p);
 // The children of the class list; none when there is no list.
 std::vector<std::string> klassenlisteNamen(const Programm& p);
 // Opens the class list window on the list the teacher may keep now: the file
 // the settings file names (read-only); with a school server and the teacher
 // logged in there (`lehrkraft`), the server's list; with a school server
 // otherwise, the list last read from it (read-only); else the file beside
-// the record. True when the window shows the server's list.
+// the record. True when the window shows the server's list. On a server that
+// keeps classes the list is of `klasse` (the class chosen in the Lernstand
+// window; empty: the first the teacher's role may see), which `gezeigt`
+// receives.
 bool klassenlisteOeffnen(Programm& p, TKlassenliste& liste,
-                         const std::optional<lernstand::Zugang>& lehrkraft);
+                         const std::optional<lernstand::Zugang>& lehrkraft,
+                         const std::string& klasse = {}, std::string* gezeigt = nullptr);
 // Keeps the server's list as changed by the teacher as this machine's last
 // list read.
-void klassenlisteMerken(Programm& p, const QStringList& namen);
+// With `klasse` (a server that keeps classes) it is that class's list among
+// the classes last read.
+void klassenlisteMerken(Programm& p, const QStringList& namen, const std::string& klasse = {});
 
 // With a class list and outside the test mode, opens "Wer spielt?" for the
-// children playing as `plaetze` and returns true: `weiter` gets their names,
+// children playing as `plaetze` and returns true (from a server that keeps
+// several classes, and without Klasse=, first the classes, the latest chosen
+// here first): `weiter` gets their names,
 // or `abbruch` runs on Escape. Without a class list, false and nothing else.
 // `namen`, when given, are offered instead of the class list (the classmates
 // from the school's directory); without them the child the directory named

@@ -60,6 +60,9 @@ int main(int argc, char** argv) {
   // wait for its pictures.
   QTimer::singleShot(0, &app, [&app] { zw::programmSymbolSetzen(app); });
   const int rc = zw::programmAusfuehren(app, *programm);
+  // Nothing the record could not keep is lost without a word.
+  if (const std::string rest = zw::aufzeichnungBeenden(*programm); !rest.empty())
+    std::fprintf(stderr, "%s\n", rest.c_str());
   zw::fensterFreigeben(*programm);
   return rc;
 }

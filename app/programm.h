@@ -95,6 +95,13 @@ struct Programm : Programmdaten {
   // (empty without a server).
   std::unique_ptr<lernstand::KlassenlisteAbruf> klassenlisteAbruf;
   std::string serverKlassenliste;
+  // From a server that keeps classes: the file beside the record with the
+  // classes and their lists last read from it (empty without a server).
+  std::string serverKlassen;
+  // The class of the children at this screen, recorded and sent with each
+  // of their answers: Klasse= in kauz.cfg, else the one chosen in "Wer
+  // spielt?" for the game; empty: none.
+  std::string klasse;
   // The record of answered tasks; only the program itself opens one (in the
   // user's data folder), a test one of its own.
   std::unique_ptr<lernstand::Aufzeichnung> aufzeichnung;

@@ -131,6 +131,16 @@ QSize bildschirmGroesse() {
   return {1024, 768};
 }
 
+// The machine's own address as the settings dialog asks for it.
+class NetzAdresse : public Adressquelle {
+ public:
+  bool eigeneAdresse(std::string& hostName, std::string& adresse,
+                     std::string& fehler) const override {
+    return EigeneAdresse(hostName, adresse, fehler);
+  }
+};
+const NetzAdresse kNetzAdresse;
+
 // The client's connection as the game window asks for it.
 class Netzumgebung : public QObject, public Spielumgebung {
  public:
@@ -145,7 +155,7 @@ class Netzumgebung : public QObject, public Spielumgebung {
 // windows a test made, by fensterVerbinden).
 void korrekturVerbinden(Programm& p) {
   // "Rechenhilfe zeigen" as the settings say at each correction.
-  p.Korrektur->rechenhilfeGewaehlt = [&p] { return p.einstellungen.rechenhilfe; };
+  p.Korrektur->einstellungenSetzen(&p.einstellungen);
 }
 
 void spielfensterVerbinden(Programm& p) {
@@ -208,7 +218,7 @@ void fensterErzeugen(Programm& p) {
   p.Titelbild = p.besitzen(std::make_unique<TTitelbild>(p));
   p.Einstell = p.besitzen(std::make_unique<TEinstell>(p));
   einstellungenAnfangen(p);
-  p.Einstell->adresseLesen = EigeneAdresse;
+  p.Einstell->adressquelleSetzen(&kNetzAdresse);
   p.Spielfeld = p.besitzen(std::make_unique<Spielfenster>(p, bildschirmGroesse()));
   p.Korrektur = p.besitzen(std::make_unique<Korrekturfenster>());
   p.Spielregeln = p.besitzen(std::make_unique<TSpielregeln>());
@@ -247,7 +257,7 @@ TEinstell* einstellungsfenster(Programm& p) {
   }
   p.Einstell = p.besitzen(std::make_unique<TEinstell>(p));
   p.einstellungen = jetzt;
-  p.Einstell->adresseLesen = EigeneAdresse;
+  p.Einstell->adressquelleSetzen(&kNetzAdresse);
   wahlZeigen(p);
   // The dialog's network choices reach the connection, and then the search.
   if (p.Netz) {

@@ -100,6 +100,20 @@ bool verzeichnisLehrkraft(const Programm& p) {
          p.verzeichnisAuskunft->perTicket;
 }
 
+std::string verzeichnisAnmeldung(const Programm& p, const std::string& name) {
+  if (!p.verzeichnisAuskunft || name.empty()) return {};
+  const verzeichnis::Auskunft& k = *p.verzeichnisAuskunft;
+  if (verzeichnisKind(p) && name == k.name) return k.login;
+  std::string login;
+  for (const verzeichnis::Person& m : k.mitschueler) {
+    if (m.name != name || m.login == k.login) continue;
+    // Two classmates of one shown name: which one plays is not known.
+    if (!login.empty()) return {};
+    login = m.login;
+  }
+  return login;
+}
+
 std::vector<std::string> verzeichnisMitschueler(const Programm& p) {
   std::vector<std::string> namen;
   if (!p.verzeichnisAuskunft) return namen;

@@ -52,6 +52,9 @@ bool verzeichnisKind(const Programm& p);
 // The user is a teacher, proven by her own ticket (not a kept answer, not
 // the bind user: the login alone proves nothing).
 bool verzeichnisLehrkraft(const Programm& p);
+// The directory's login of the child playing under `name`: the logged-in
+// child, or a classmate of that name (one only); empty otherwise.
+std::string verzeichnisAnmeldung(const Programm& p, const std::string& name);
 // The names of the child's classmates, the child itself left out.
 std::vector<std::string> verzeichnisMitschueler(const Programm& p);
 

@@ -48,8 +48,8 @@ CREATE TABLE IF NOT EXISTS zw_schema (version integer NOT NULL);
 INSERT INTO zw_schema(version) SELECT 1 WHERE NOT EXISTS (SELECT FROM zw_schema);
 DO $$
 BEGIN
-  IF (SELECT max(version) FROM zw_schema) > 4 THEN
-    RAISE EXCEPTION 'this database holds Zahlenwabe schema version %, newer than this script''s 4; it is left untouched',
+  IF (SELECT max(version) FROM zw_schema) > 5 THEN
+    RAISE EXCEPTION 'this database holds Zahlenwabe schema version %, newer than this script''s 5; it is left untouched',
       (SELECT max(version) FROM zw_schema);
   END IF;
 END
@@ -329,6 +329,7 @@ $f$;
 --   gleich     already there with the same content (sent before)
 --   vergeben   the id is taken by a different answer: send it under a new id
 --   zuviel     this name has reached its answers for the hour: send it later
+--   geloescht  the child was deleted with its answers after this one (version 5)
 --   name, art, bereich, zeit, dauer, text, rechner: refused, for that value.
 CREATE OR REPLACE FUNCTION zw_senden(
     p_rechner text, p_rechnerzeit timestamptz, p_id uuid[], p_zeit timestamptz[],
@@ -777,6 +778,9 @@ BEGIN
              OR char_length(e.aufgabe) > 100 OR char_length(e.loesung) > 40
              OR char_length(e.antwort) > 40
              OR e.aufgabe || e.loesung || e.antwort ~ '[\u0001-\u001f\u007f-\u009f]' THEN 'text'
+        -- A child deleted since (zw_geloescht, version 5).
+        WHEN EXISTS (SELECT FROM zw_geloescht d WHERE d.klasse = k_id
+                       AND d.schluessel = e.schluessel AND e.zeit < d.bis) THEN 'geloescht'
       END AS grund
       FROM e
   ), z AS (
@@ -996,7 +1000,367 @@ REVOKE ALL ON FUNCTION zw_senden(text, text, timestamptz, uuid[], timestamptz[],
 REVOKE ALL ON FUNCTION zw_meine_klassen(), zw_rolle_anlegen(text, text, text),
   zw_rolle_entfernen(text) FROM PUBLIC;
 
-UPDATE zw_schema SET version = 4 WHERE version < 4;
+-- ---------------------------------------------------------------------------
+-- Version 5: the directory's logins.
+--
+-- Where the machines log in with the child's own Kerberos ticket
+-- (hostgssenc in pg_hba.conf, the principals mapped to <prefix>_kind in
+-- pg_ident.conf), the server knows who writes: zw_senden reads the
+-- connection's authenticated principal and stores every answer under that
+-- login (`anmeldung`, the principal without its realm, in lower case). An
+-- answer that names another login is refused ("anmeldung"), and so is one
+-- under a name of the class that another login wrote under first: a name of
+-- a class belongs to the first login that wrote under it (zw_anmeldungen,
+-- kept by zw_senden; the administrator may fill it beforehand). Over a
+-- password login nothing is proven and nothing changes: the answers are
+-- stored as before, without a login.
+ALTER TABLE antworten ADD COLUMN IF NOT EXISTS anmeldung text;
+CREATE TABLE IF NOT EXISTS zw_anmeldungen (
+  klasse integer NOT NULL REFERENCES klassen ON DELETE CASCADE,
+  schluessel text NOT NULL,
+  anmeldung text NOT NULL,
+  PRIMARY KEY (klasse, schluessel)
+);
+-- Only the sending function and the administrator touch it.
+ALTER TABLE zw_anmeldungen ENABLE ROW LEVEL SECURITY;
+REVOKE ALL ON zw_anmeldungen FROM PUBLIC;
+
+-- The login this connection proved with Kerberos; NULL without.
+CREATE OR REPLACE FUNCTION zw_angemeldet() RETURNS text
+LANGUAGE sql STABLE SECURITY DEFINER AS $f$
+  SELECT lower(split_part(principal, '@', 1)) FROM pg_stat_gssapi
+   WHERE pid = pg_backend_pid() AND gss_authenticated AND coalesce(principal, '') <> ''
+$f$;
+
+-- How a machine hands in its answers with the directory's login of each
+-- (NULL where none named the child): as zw_senden of version 4.
+CREATE OR REPLACE FUNCTION zw_senden(
+    p_rechner text, p_klasse text, p_rechnerzeit timestamptz, p_id uuid[], p_zeit timestamptz[],
+    p_name text[], p_art integer[], p_bereich integer[], p_aufgabe text[], p_loesung text[],
+    p_antwort text[], p_richtig boolean[], p_millisekunden bigint[], p_anmeldung text[])
+RETURNS TABLE(id uuid, ergebnis text)
+LANGUAGE plpgsql SECURITY DEFINER AS $f$
+DECLARE
+  hoechstens integer := (SELECT min(antworten_je_stunde) FROM zw_grenzen);
+  n integer := coalesce(array_length(p_id, 1), 0);
+  k_id integer := coalesce((SELECT k.klasse FROM klassen k WHERE k.name = btrim(p_klasse)), 0);
+  gruende text[];
+  -- Who writes, where Kerberos proved it; NULL over a password login.
+  wer text := zw_angemeldet();
+  neu uuid[];
+BEGIN
+  IF n > 5000 THEN
+    RAISE EXCEPTION 'at most 5000 answers in one call' USING ERRCODE = '54000';
+  END IF;
+  -- One-dimensional arrays of one length (unnest would flatten others).
+  IF coalesce(array_ndims(p_id), 1) <> 1 OR coalesce(array_ndims(p_zeit), 1) <> 1
+     OR coalesce(array_ndims(p_name), 1) <> 1 OR coalesce(array_ndims(p_art), 1) <> 1
+     OR coalesce(array_ndims(p_bereich), 1) <> 1 OR coalesce(array_ndims(p_aufgabe), 1) <> 1
+     OR coalesce(array_ndims(p_loesung), 1) <> 1 OR coalesce(array_ndims(p_antwort), 1) <> 1
+     OR coalesce(array_ndims(p_richtig), 1) <> 1
+     OR coalesce(array_ndims(p_millisekunden), 1) <> 1
+     OR coalesce(array_ndims(p_anmeldung), 1) <> 1
+     OR coalesce(array_length(p_zeit, 1), 0) <> n OR coalesce(array_length(p_name, 1), 0) <> n
+     OR coalesce(array_length(p_art, 1), 0) <> n OR coalesce(array_length(p_bereich, 1), 0) <> n
+     OR coalesce(array_length(p_aufgabe, 1), 0) <> n
+     OR coalesce(array_length(p_loesung, 1), 0) <> n
+     OR coalesce(array_length(p_antwort, 1), 0) <> n
+     OR coalesce(array_length(p_richtig, 1), 0) <> n
+     OR coalesce(array_length(p_millisekunden, 1), 0) <> n
+     OR (p_anmeldung IS NOT NULL AND coalesce(array_length(p_anmeldung, 1), 0) <> n) THEN
+    RAISE EXCEPTION 'the arrays differ in length' USING ERRCODE = '22023';
+  END IF;
+  IF n = 0 THEN
+    RETURN;
+  END IF;
+  -- Answers of a child renamed since they were given go under the new name.
+  SELECT array_agg(coalesce(m.name, x.name) ORDER BY x.nr) INTO p_name
+    FROM unnest(p_name) WITH ORDINALITY AS x(name, nr)
+    LEFT JOIN zw_umbenannt m
+      ON m.klasse = k_id AND m.schluessel = zw_schluessel(x.name) AND p_zeit[x.nr] < m.bis;
+  PERFORM pg_advisory_xact_lock(hashtext('zw_senden'), hashtext(k))
+     FROM (SELECT DISTINCT zw_schluessel(x) AS k FROM unnest(p_name) x
+            WHERE x IS NOT NULL ORDER BY 1) s;
+  WITH e AS (
+    SELECT u.*, zw_schluessel(u.name) AS schluessel
+      FROM unnest(p_id, p_zeit, p_name, p_art, p_bereich, p_aufgabe, p_loesung, p_antwort,
+                  p_richtig, p_millisekunden) WITH ORDINALITY
+           AS u(id, zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,
+                millisekunden, nr)
+  ), g AS (
+    SELECT e.nr, e.schluessel,
+      CASE
+        WHEN p_rechner IS NULL OR char_length(p_rechner) NOT BETWEEN 1 AND 255
+             OR p_rechner ~ '[\u0001-\u001f\u007f-\u009f]' THEN 'rechner'
+        WHEN e.id IS NULL THEN 'text'
+        WHEN e.name IS NULL OR char_length(e.name) NOT BETWEEN 1 AND 40
+             OR e.name ~ '[\u0001-\u001f\u007f-\u009f]' OR e.schluessel = '' THEN 'name'
+        -- Over a Kerberos login: only the child's own login, and no name of
+        -- the class that another login wrote under first.
+        WHEN wer IS NOT NULL AND (lower(btrim(p_anmeldung[e.nr])) IS DISTINCT FROM wer
+                                  AND p_anmeldung[e.nr] IS NOT NULL
+                                  OR EXISTS (SELECT FROM zw_anmeldungen m
+                                              WHERE m.klasse = k_id
+                                                AND m.schluessel = e.schluessel
+                                                AND m.anmeldung <> wer)) THEN 'anmeldung'
+        WHEN e.art IS NULL OR e.art NOT IN (100, 110, 120, 200, 210, 300, 310, 320, 400, 410)
+             THEN 'art'
+        WHEN e.bereich IS NULL OR e.bereich NOT BETWEEN 0 AND 3 THEN 'bereich'
+        WHEN e.zeit IS NULL OR p_rechnerzeit IS NULL OR e.zeit > p_rechnerzeit + interval '1 day'
+             OR e.zeit < '2000-01-01 00:00:00+00' OR p_rechnerzeit < '2000-01-01 00:00:00+00'
+             OR p_rechnerzeit = 'infinity' THEN 'zeit'
+        WHEN e.millisekunden IS NULL OR e.millisekunden NOT BETWEEN 0 AND 3600000 THEN 'dauer'
+        WHEN e.aufgabe IS NULL OR e.loesung IS NULL OR e.antwort IS NULL OR e.richtig IS NULL
+             OR char_length(e.aufgabe) > 100 OR char_length(e.loesung) > 40
+             OR char_length(e.antwort) > 40
+             OR e.aufgabe || e.loesung || e.antwort ~ '[\u0001-\u001f\u007f-\u009f]' THEN 'text'
+        -- A child deleted since (zw_geloescht, below).
+        WHEN EXISTS (SELECT FROM zw_geloescht d WHERE d.klasse = k_id
+                       AND d.schluessel = e.schluessel AND e.zeit < d.bis) THEN 'geloescht'
+      END AS grund
+      FROM e
+  ), z AS (
+    SELECT s.schluessel,
+           (SELECT count(*) FROM antworten a
+             WHERE a.schluessel = s.schluessel
+               AND a.eingegangen > now() - interval '1 hour') AS schon
+      FROM (SELECT DISTINCT g.schluessel FROM g WHERE g.grund IS NULL) s
+  ), k AS (
+    SELECT g.nr,
+      CASE WHEN g.grund IS NULL
+                AND z.schon + row_number() OVER (PARTITION BY g.schluessel, g.grund IS NULL
+                                                 ORDER BY g.nr) > hoechstens
+           THEN 'zuviel' ELSE g.grund END AS ergebnis
+      FROM g LEFT JOIN z ON z.schluessel = g.schluessel
+  )
+  SELECT array_agg(k.ergebnis ORDER BY k.nr) INTO gruende FROM k;
+
+  WITH dazu AS (
+    INSERT INTO antworten AS a (id, rechner, klasse, zeit, name, art, bereich, aufgabe, loesung,
+                                antwort, richtig, millisekunden, rechnerzeit, anmeldung)
+    SELECT u.id, p_rechner, k_id, u.zeit, u.name, u.art, u.bereich, u.aufgabe, u.loesung,
+           u.antwort, u.richtig, u.millisekunden, p_rechnerzeit, wer
+      FROM unnest(p_id, p_zeit, p_name, p_art, p_bereich, p_aufgabe, p_loesung, p_antwort,
+                  p_richtig, p_millisekunden) WITH ORDINALITY
+           AS u(id, zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,
+                millisekunden, nr)
+     WHERE gruende[u.nr] IS NULL
+     ORDER BY u.id
+    ON CONFLICT ON CONSTRAINT antworten_pkey DO NOTHING
+    RETURNING a.id
+  )
+  SELECT coalesce(array_agg(dazu.id), '{}') INTO neu FROM dazu;
+
+  -- The names this login wrote under are its own from now on.
+  IF wer IS NOT NULL THEN
+    INSERT INTO zw_anmeldungen(klasse, schluessel, anmeldung)
+    SELECT DISTINCT k_id, zw_schluessel(x.name), wer
+      FROM unnest(p_name) WITH ORDINALITY AS x(name, nr)
+     WHERE gruende[x.nr] IS NULL
+    ON CONFLICT DO NOTHING;
+  END IF;
+
+  UPDATE antworten a SET bestritten = true
+    FROM unnest(p_id, p_zeit, p_name, p_art, p_bereich, p_aufgabe, p_loesung, p_antwort,
+                p_richtig, p_millisekunden) WITH ORDINALITY
+         AS u(id, zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,
+              millisekunden, nr)
+   WHERE gruende[u.nr] IS NULL AND a.id = u.id AND NOT a.bestritten AND NOT (a.id = ANY(neu))
+     AND (a.zeit, a.name, a.art, a.bereich, a.aufgabe, a.loesung, a.antwort, a.richtig,
+          a.millisekunden)
+         IS DISTINCT FROM (u.zeit, u.name, u.art, u.bereich, u.aufgabe, u.loesung, u.antwort,
+                           u.richtig, u.millisekunden);
+
+  RETURN QUERY
+  SELECT u.id,
+    CASE
+      WHEN gruende[u.nr] IS NOT NULL THEN gruende[u.nr]
+      WHEN u.id = ANY(neu) AND u.nr = min(u.nr) OVER (PARTITION BY u.id) THEN 'neu'
+      WHEN (a.zeit, a.name, a.art, a.bereich, a.aufgabe, a.loesung, a.antwort, a.richtig,
+            a.millisekunden)
+           IS NOT DISTINCT FROM (u.zeit, u.name, u.art, u.bereich, u.aufgabe, u.loesung,
+                                 u.antwort, u.richtig, u.millisekunden) THEN 'gleich'
+      ELSE 'vergeben'
+    END
+    FROM unnest(p_id, p_zeit, p_name, p_art, p_bereich, p_aufgabe, p_loesung, p_antwort,
+                p_richtig, p_millisekunden) WITH ORDINALITY
+         AS u(id, zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,
+              millisekunden, nr)
+    LEFT JOIN antworten a ON a.id = u.id
+   ORDER BY u.nr;
+END
+$f$;
+
+
+-- The older calls go the same way, without logins: over a Kerberos login the
+-- answers are the login's all the same.
+CREATE OR REPLACE FUNCTION zw_senden(
+    p_rechner text, p_klasse text, p_rechnerzeit timestamptz, p_id uuid[], p_zeit timestamptz[],
+    p_name text[], p_art integer[], p_bereich integer[], p_aufgabe text[], p_loesung text[],
+    p_antwort text[], p_richtig boolean[], p_millisekunden bigint[])
+RETURNS TABLE(id uuid, ergebnis text)
+LANGUAGE sql SECURITY DEFINER AS $f$
+  SELECT * FROM zw_senden(p_rechner, p_klasse, p_rechnerzeit, p_id, p_zeit, p_name, p_art,
+                          p_bereich, p_aufgabe, p_loesung, p_antwort, p_richtig,
+                          p_millisekunden, NULL::text[])
+$f$;
+
+DO $$
+DECLARE
+  praefix text := (SELECT min(praefix) FROM zw_schule);
+  f text := 'zw_senden(text, text, timestamptz, uuid[], timestamptz[], text[], integer[],'
+            ' integer[], text[], text[], text[], boolean[], bigint[], text[])';
+BEGIN
+  EXECUTE 'REVOKE ALL ON FUNCTION ' || f || ', zw_angemeldet() FROM PUBLIC';
+  EXECUTE format('GRANT EXECUTE ON FUNCTION %s TO %I', f, praefix || '_kind');
+  EXECUTE format('ALTER FUNCTION %s SET search_path = %I, pg_temp', f, current_schema());
+  EXECUTE format('ALTER FUNCTION %s SET TimeZone = %L', f, current_setting('TimeZone'));
+  EXECUTE format('ALTER FUNCTION zw_senden(text, text, timestamptz, uuid[], timestamptz[],'
+                 ' text[], integer[], integer[], text[], text[], text[], boolean[], bigint[])'
+                 ' SET search_path = %I, pg_temp', current_schema());
+  EXECUTE format('ALTER FUNCTION zw_angemeldet() SET search_path = %I, pg_temp',
+                 current_schema());
+END
+$$;
+
+-- Version 5: deletion periods and notes
+--
+-- How long the server keeps an answer, the same rule as the machines'
+-- Aufbewahrung= (zahlenwabe-schulserver aufbewahrung sets it): months after
+-- the answer's day (the same day N months on, or that month's last day where
+-- it is shorter), or until 31 July of the N-th school year after the
+-- answer's (school years begin on 1 August); both NULL: unlimited. The days
+-- are the server's. zw_aufraeumen() deletes what is past (a daily timer runs
+-- zahlenwabe-schulserver aufraeumen).
+ALTER TABLE zw_grenzen ADD COLUMN IF NOT EXISTS aufbewahrung_monate integer
+  CHECK (aufbewahrung_monate BETWEEN 1 AND 1200);
+ALTER TABLE zw_grenzen ADD COLUMN IF NOT EXISTS aufbewahrung_schuljahre integer
+  CHECK (aufbewahrung_schuljahre BETWEEN 0 AND 100);
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT FROM pg_constraint WHERE conname = 'zw_grenzen_eine_frist') THEN
+    ALTER TABLE zw_grenzen ADD CONSTRAINT zw_grenzen_eine_frist
+      CHECK (aufbewahrung_monate IS NULL OR aufbewahrung_schuljahre IS NULL);
+  END IF;
+END
+$$;
+
+-- Children deleted with their answers from a class list: an answer given
+-- before `bis` that a machine sends later is refused (zw_senden answers
+-- "geloescht"), and every machine deletes the child's answers given before
+-- it from its own file. Renamed children are noted in zw_umbenannt. Both
+-- notes go with the deletion period (zw_aufraeumen).
+CREATE TABLE IF NOT EXISTS zw_geloescht (
+  klasse integer NOT NULL REFERENCES klassen ON DELETE CASCADE,
+  schluessel text NOT NULL,
+  bis timestamptz NOT NULL,
+  PRIMARY KEY (klasse, schluessel)
+);
+
+-- The answers past their period are found by their time.
+CREATE INDEX IF NOT EXISTS antworten_wann ON antworten(wann);
+
+-- The first day whose answers are kept on `heute`; NULL: unlimited.
+CREATE OR REPLACE FUNCTION zw_aufbewahrt_ab(heute date) RETURNS date
+LANGUAGE plpgsql STABLE AS $f$
+DECLARE
+  monate integer;
+  schuljahre integer;
+  ab date;
+BEGIN
+  SELECT min(g.aufbewahrung_monate), min(g.aufbewahrung_schuljahre) INTO monate, schuljahre
+    FROM zw_grenzen g;
+  IF monate IS NOT NULL THEN
+    -- The same day N months back; where that month is too short for
+    -- today's day, its last days are past already: the first of the next.
+    ab := (heute - make_interval(months => monate))::date;
+    IF extract(day FROM ab) < extract(day FROM heute) THEN
+      ab := ab + 1;
+    END IF;
+    RETURN ab;
+  END IF;
+  IF schuljahre IS NOT NULL THEN
+    RETURN make_date(extract(year FROM heute)::integer
+                     - CASE WHEN extract(month FROM heute) >= 8 THEN 0 ELSE 1 END
+                     - schuljahre, 8, 1);
+  END IF;
+  RETURN NULL;
+END
+$f$;
+
+-- Deletes the answers and the notes past the period on `heute`; the counts
+-- follow (the triggers). Returns the answers and the notes deleted.
+CREATE OR REPLACE FUNCTION zw_aufraeumen(heute date DEFAULT current_date)
+RETURNS TABLE(geloeschte_antworten bigint, geloeschte_vermerke bigint)
+LANGUAGE plpgsql AS $f$
+DECLARE
+  ab date := zw_aufbewahrt_ab(heute);
+  n bigint := 0;
+  m bigint := 0;
+  v bigint;
+BEGIN
+  IF ab IS NOT NULL THEN
+    DELETE FROM antworten a WHERE a.wann < ab::timestamptz;
+    GET DIAGNOSTICS n = ROW_COUNT;
+    DELETE FROM zw_geloescht d WHERE d.bis < ab::timestamptz;
+    GET DIAGNOSTICS m = ROW_COUNT;
+    DELETE FROM zw_umbenannt u WHERE u.bis < ab::timestamptz;
+    GET DIAGNOSTICS v = ROW_COUNT;
+    m := m + v;
+  END IF;
+  RETURN QUERY SELECT n, m;
+END
+$f$;
+
+-- What a machine applies to its own file before it sends: the deleted and
+-- the renamed children of its class (`p_klasse` as in zw_senden; NULL or an
+-- unknown name: "ohne Klasse"). `neu` NULL: deleted; else the new name.
+-- `bis`: the answers given before it.
+CREATE OR REPLACE FUNCTION zw_vermerke(p_klasse text)
+RETURNS TABLE(schluessel text, neu text, bis timestamptz)
+LANGUAGE sql STABLE SECURITY DEFINER AS $f$
+  WITH k AS (SELECT coalesce((SELECT k.klasse FROM klassen k WHERE k.name = btrim(p_klasse)), 0)
+                    AS klasse)
+  SELECT d.schluessel, NULL::text, d.bis FROM zw_geloescht d, k WHERE d.klasse = k.klasse
+  UNION ALL
+  SELECT u.schluessel, u.name, u.bis FROM zw_umbenannt u, k WHERE u.klasse = k.klasse
+  ORDER BY 3, 1
+$f$;
+
+DO $$
+DECLARE
+  praefix text := (SELECT min(praefix) FROM zw_schule);
+  t text;
+BEGIN
+  EXECUTE format('GRANT EXECUTE ON FUNCTION zw_vermerke(text) TO %I', praefix || '_kind');
+  ALTER TABLE zw_geloescht ENABLE ROW LEVEL SECURITY;
+  DROP POLICY IF EXISTS lehrkraft ON zw_geloescht;
+  DROP POLICY IF EXISTS schulleitung ON zw_geloescht;
+  EXECUTE format('CREATE POLICY lehrkraft ON zw_geloescht TO %I'
+                 ' USING (klasse = ANY ((SELECT zw_meine_klassen())::integer[]) OR current_user = %L)'
+                 ' WITH CHECK (klasse = ANY ((SELECT zw_meine_klassen())::integer[])'
+                 ' OR current_user = %L)', praefix || '_lehrkraft', praefix || '_lehrkraft',
+                 praefix || '_lehrkraft');
+  EXECUTE format('CREATE POLICY schulleitung ON zw_geloescht TO %I USING (true) WITH CHECK (true)',
+                 praefix || '_schulleitung');
+  FOREACH t IN ARRAY ARRAY[praefix || '_lehrkraft', praefix || '_schulleitung'] LOOP
+    EXECUTE format('GRANT SELECT, INSERT, UPDATE, DELETE ON zw_geloescht TO %I', t);
+  END LOOP;
+  EXECUTE format('ALTER FUNCTION zw_vermerke(text) SET search_path = %I, pg_temp',
+                 current_schema());
+  EXECUTE format('ALTER FUNCTION zw_aufbewahrt_ab(date) SET search_path = %I, pg_temp',
+                 current_schema());
+  EXECUTE format('ALTER FUNCTION zw_aufraeumen(date) SET search_path = %I, pg_temp',
+                 current_schema());
+  -- The answers' days are the server's, as in the counts.
+  EXECUTE format('ALTER FUNCTION zw_aufraeumen(date) SET TimeZone = %L',
+                 current_setting('TimeZone'));
+END
+$$;
+REVOKE ALL ON zw_geloescht FROM PUBLIC;
+REVOKE ALL ON FUNCTION zw_vermerke(text), zw_aufbewahrt_ab(date), zw_aufraeumen(date) FROM PUBLIC;
+
+UPDATE zw_schema SET version = 5 WHERE version < 5;
 
 
 COMMIT;

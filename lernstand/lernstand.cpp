@@ -7,6 +7,7 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -66,9 +67,29 @@ constexpr const char* kSchema3 =
     "ALTER TABLE antworten ADD COLUMN partie INTEGER;"
     "PRAGMA user_version = 3;";
 
+// Version 4: the child's class, so that two children of one name in two
+// classes are two children, and the child's login where the school's
+// directory named the child. Older answers keep NULL in both: no class, and
+// the child of their name, as before.
+constexpr const char* kSchema4 =
+    "ALTER TABLE antworten ADD COLUMN klasse TEXT;"
+    "ALTER TABLE antworten ADD COLUMN anmeldung TEXT;"
+    "CREATE INDEX antworten_anmeldung ON antworten(anmeldung, id) WHERE anmeldung IS NOT NULL;"
+    "PRAGMA user_version = 4;";
+
 constexpr const char* kEinfuegen =
     "INSERT INTO antworten(zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,"
-    " millisekunden, uid, partie) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)";
+    " millisekunden, uid, partie, klasse, anmeldung)"
+    " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, nullif(?12, ''), nullif(?13, ''))";
+
+// A login as the record keeps it: without blanks around it, ASCII letters
+// in lower case (directories compare logins without case).
+std::string anmeldungBereinigt(std::string_view login) {
+  std::string t = ohneRand(login);
+  for (char& c : t)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return t;
+}
 
 Zustand zustandVon(int rc) {
   switch (rc & 0xff) {
@@ -158,6 +179,7 @@ int schemaErneuern(Datenbank& db, int version) {
   if (version < 1) rc = db.ausfuehren(kSchema);
   if (rc == SQLITE_OK && version < 2) rc = db.ausfuehren(kSchema2);
   if (rc == SQLITE_OK && version < 3) rc = db.ausfuehren(kSchema3);
+  if (rc == SQLITE_OK && version < 4) rc = db.ausfuehren(kSchema4);
   if (rc == SQLITE_OK) rc = db.ausfuehren(kKindIndex);
   if (rc != SQLITE_OK || version < 1) return rc;
   // Answers recorded before the ids existed get theirs now.
@@ -259,6 +281,33 @@ std::string hinweisText(Zustand zustand, const std::string& pfad, int version) {
                         {pfad});
   }
   return {};
+}
+
+std::string nichtEingetragenText(const std::string& pfad, size_t anzahl, size_t aufDemServer,
+                                 bool mitServer) {
+  if (anzahl == 0) return {};
+  const std::string n = std::to_string(anzahl);
+  std::string text = formatText(
+      anzahl == 1 ? translate("Lernstand",
+                              "1 Antwort konnte nicht in die Lernstand-Datei %1 eingetragen "
+                              "werden: der Datenträger ist voll.")
+                  : translate("Lernstand",
+                              "%2 Antworten konnten nicht in die Lernstand-Datei %1 eingetragen "
+                              "werden: der Datenträger ist voll."),
+      {pfad, n});
+  text += ' ';
+  const size_t verloren = anzahl - std::min(aufDemServer, anzahl);
+  if (!mitServer)
+    text += anzahl == 1 ? translate("Lernstand", "Sie ist verloren.")
+                        : translate("Lernstand", "Sie sind verloren.");
+  else if (verloren == 0)
+    text += anzahl == 1 ? translate("Lernstand", "Der Schulserver hat sie erhalten.")
+                        : translate("Lernstand", "Der Schulserver hat sie alle erhalten.");
+  else
+    text += formatText(translate("Lernstand",
+                                 "Der Schulserver hat %1 davon erhalten, %2 sind verloren."),
+                       {std::to_string(anzahl - verloren), std::to_string(verloren)});
+  return text;
 }
 
 Zustand oeffnen(const std::string& pfad, bool anlegen, int warteMs, Datenbank& db, int& version,
@@ -368,6 +417,12 @@ Aufzeichnung::Aufzeichnung(std::string pfad, std::function<int64_t()> uhrMs)
     : pfad_(std::move(pfad)), uhrMs_(std::move(uhrMs)) {}
 
 Aufzeichnung::~Aufzeichnung() {
+  abschliessen();
+}
+
+void Aufzeichnung::abschliessen() {
+  if (abgeschlossen_) return;
+  abgeschlossen_ = true;
   // The program ends: no game waits any more, so a lock may be waited for
   // longer, each try up to kWarteMs. Some locks SQLite reports at once,
   // without waiting (two copies setting up a new file meet each other): the
@@ -377,6 +432,13 @@ Aufzeichnung::~Aufzeichnung() {
     if (zustand_ != Zustand::Gesperrt) break;
   }
   schliessen();
+}
+
+void Aufzeichnung::festgehaltenMelden() {
+  if (wartend_.size() < gemeldet_) gemeldet_ = 0;
+  if (zustand_ != Zustand::Voll) return;
+  for (; gemeldet_ < wartend_.size(); ++gemeldet_)
+    if (festgehalten) festgehalten(wartend_[gemeldet_]);
 }
 
 void Aufzeichnung::schliessen() {
@@ -410,6 +472,7 @@ void Aufzeichnung::aufzeichnen(const Antwort& antwort) {
   }
   Antwort a = antwort;
   a.name = ohneRand(a.name);
+  a.anmeldung = anmeldungBereinigt(a.anmeldung);
   const int64_t jetzt = uhrMs_ ? uhrMs_() : 0;
   if (wartend_.size() < kHoechstensWartend) {
     wartend_.push_back(a);
@@ -431,6 +494,7 @@ void Aufzeichnung::aufzeichnen(const Antwort& antwort) {
       wartend_.clear();
     }
   }
+  festgehaltenMelden();
 }
 
 bool Aufzeichnung::nachholen() {
@@ -443,6 +507,7 @@ bool Aufzeichnung::nachholen() {
   if (db_.offen()) db_.busyTimeout(kWarteMs);
   // As in aufzeichnen: only a lock or a full disk keeps the answers waiting.
   if (!ok && zustand_ != Zustand::Gesperrt && zustand_ != Zustand::Voll) wartend_.clear();
+  festgehaltenMelden();
   return wartend_.empty();
 }
 
@@ -466,7 +531,9 @@ bool Aufzeichnung::nachtragen() {
         .binde(8, int64_t{it->richtig})
         .binde(9, it->millisekunden)
         .binde(10, it->id)
-        .binde(11, it->partie);
+        .binde(11, it->partie)
+        .binde(12, it->klasse)
+        .binde(13, it->anmeldung);
     rc = s.schritt();
     s.zuruecksetzen();
     if (rc == SQLITE_DONE) rc = SQLITE_OK;
@@ -487,6 +554,7 @@ bool Aufzeichnung::nachtragen() {
     return false;
   }
   wartend_.clear();
+  gemeldet_ = 0;
   zustand_ = Zustand::Bereit;
   if (eingetragen) eingetragen();
   return true;
@@ -571,22 +639,30 @@ std::vector<std::string> Auskunft::namen() {
 }
 
 std::vector<Antwort> Auskunft::antworten(const std::string& name, const std::string& vonTag) {
-  std::vector<Antwort> liste;
-  if (!lesbar() || version_ == 0) return liste;
+  if (!lesbar() || version_ == 0) return {};
   // A file of version 1 (not yet written by this program) has no ids, one
   // of version 2 no games.
   const char* const sql =
-      version_ >= 3   ? "SELECT zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,"
-                        " millisekunden, uid, partie FROM antworten"
+      version_ >= 4   ? "SELECT zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,"
+                        " millisekunden, uid, partie, coalesce(klasse, ''), coalesce(anmeldung, '')"
+                        " FROM antworten"
+                        " WHERE kind_schluessel(name) = ?1 AND zeit >= ?2 ORDER BY zeit, id"
+      : version_ >= 3 ? "SELECT zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,"
+                        " millisekunden, uid, partie, '', '' FROM antworten"
                         " WHERE kind_schluessel(name) = ?1 AND zeit >= ?2 ORDER BY zeit, id"
       : version_ >= 2 ? "SELECT zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,"
-                        " millisekunden, uid, 0 FROM antworten"
+                        " millisekunden, uid, 0, '', '' FROM antworten"
                         " WHERE kind_schluessel(name) = ?1 AND zeit >= ?2 ORDER BY zeit, id"
                       : "SELECT zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,"
-                        " millisekunden, '', 0 FROM antworten"
+                        " millisekunden, '', 0, '', '' FROM antworten"
                         " WHERE kind_schluessel(name) = ?1 AND zeit >= ?2 ORDER BY zeit, id";
   Anweisung s(db_, sql);
   s.binde(1, kindSchluessel(name)).binde(2, vonTag);
+  return antwortenLesen(s);
+}
+
+std::vector<Antwort> Auskunft::antwortenLesen(Anweisung& s) {
+  std::vector<Antwort> liste;
   int rc = s.status();
   while (s.ok() && (rc = s.schritt()) == SQLITE_ROW) {
     Antwort a;
@@ -601,6 +677,8 @@ std::vector<Antwort> Auskunft::antworten(const std::string& name, const std::str
     a.millisekunden = s.zahl(8);
     a.id = s.text(9);
     a.partie = s.zahl(10);
+    a.klasse = s.text(11);
+    a.anmeldung = s.text(12);
     liste.push_back(std::move(a));
   }
   if (rc != SQLITE_DONE) fehler(rc);
@@ -642,6 +720,73 @@ int64_t Auskunft::ungesendet() {
     return 0;
   }
   return s.zahl(0);
+}
+
+std::vector<Kind> Auskunft::kinder() {
+  std::vector<Kind> kinder;
+  if (!lesbar() || version_ == 0) return kinder;
+  if (version_ < 4) {
+    for (std::string& name : namen()) kinder.push_back({std::move(name), {}});
+    return kinder;
+  }
+  // A login's newest name, and one name per key of the answers without one.
+  Anweisung s(db_,
+              "SELECT name, anmeldung FROM antworten a WHERE anmeldung IS NOT NULL"
+              " AND id = (SELECT max(id) FROM antworten b WHERE b.anmeldung = a.anmeldung)"
+              " UNION ALL"
+              " SELECT name, NULL FROM (SELECT name, min(id) FROM antworten"
+              " WHERE anmeldung IS NULL GROUP BY kind_schluessel(name))");
+  int rc = s.status();
+  while (s.ok() && (rc = s.schritt()) == SQLITE_ROW) kinder.push_back({s.text(0), s.text(1)});
+  if (rc != SQLITE_DONE) {
+    fehler(rc);
+    return {};
+  }
+  std::sort(kinder.begin(), kinder.end(), [](const Kind& a, const Kind& b) {
+    const std::string ka = kindSchluessel(a.name), kb = kindSchluessel(b.name);
+    return ka != kb ? ka < kb : a.anmeldung < b.anmeldung;
+  });
+  return kinder;
+}
+
+std::vector<Antwort> Auskunft::antworten(const Kind& kind, const std::string& vonTag) {
+  if (kind.anmeldung.empty() && version_ >= 4 && lesbar()) {
+    Anweisung s(db_,
+                "SELECT zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,"
+                " millisekunden, uid, partie, coalesce(klasse, ''), '' FROM antworten"
+                " WHERE anmeldung IS NULL"
+                " AND kind_schluessel(name) = ?1 AND zeit >= ?2 ORDER BY zeit, id");
+    s.binde(1, kindSchluessel(kind.name)).binde(2, vonTag);
+    return antwortenLesen(s);
+  }
+  if (kind.anmeldung.empty()) return antworten(kind.name, vonTag);
+  if (!lesbar() || version_ < 4) return {};
+  Anweisung s(db_,
+              "SELECT zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,"
+              " millisekunden, uid, partie, coalesce(klasse, ''), anmeldung FROM antworten"
+              " WHERE anmeldung = ?1"
+              " AND zeit >= ?2 ORDER BY zeit, id");
+  s.binde(1, anmeldungBereinigt(kind.anmeldung)).binde(2, vonTag);
+  return antwortenLesen(s);
+}
+
+int Auskunft::loeschen(const Kind& kind) {
+  if (version_ < 4 || !lesbar()) {
+    if (kind.anmeldung.empty()) return loeschen(kind.name);
+    return lesbar() || zustand_ == Zustand::KeineDatei ? 0 : -1;
+  }
+  Anweisung s(db_,
+              kind.anmeldung.empty()
+                  ? "DELETE FROM antworten WHERE anmeldung IS NULL AND kind_schluessel(name) = ?1"
+                  : "DELETE FROM antworten WHERE anmeldung = ?1");
+  s.binde(1,
+          kind.anmeldung.empty() ? kindSchluessel(kind.name) : anmeldungBereinigt(kind.anmeldung));
+  const int rc = s.ok() ? s.schritt() : s.status();
+  if (rc != SQLITE_DONE) {
+    fehler(rc);
+    return -1;
+  }
+  return db_.geaendert();
 }
 
 }  // namespace zw::lernstand

@@ -25,6 +25,19 @@ struct Antwort : BeantworteteAufgabe {
   // The game the answer belongs to (its start in milliseconds since 1970);
   // 0 for answers recorded before games were told apart.
   int64_t partie = 0;
+  // The child's class, as chosen in "Wer spielt?" or fixed for the machine;
+  // empty for answers recorded before classes, or without one.
+  std::string klasse;
+  // The child's login where the school's directory named the child, else
+  // empty: the record then keys the child by its login instead of its name.
+  std::string anmeldung;
+};
+
+// A child in the record: by its login where the directory named it (the
+// name is then the one recorded last), else by its name's key.
+struct Kind {
+  std::string name;
+  std::string anmeldung;
 };
 
 // The file's name in the user's data folder.
@@ -33,8 +46,10 @@ inline constexpr const char* kDateiname = "lernstand.sqlite";
 // The schema this program writes; a file of a higher version is left alone,
 // one of a lower version is brought up to it when the first answer comes.
 // Version 2 gave each answer its id and the mark that it reached the server,
-// version 3 the game it belongs to (kept on this machine only).
-inline constexpr int kSchemaVersion = 3;
+// version 3 the game it belongs to (kept on this machine only), version 4
+// the child's class (sent with the answer) and the child's login from the
+// school's directory.
+inline constexpr int kSchemaVersion = 4;
 
 // A new answer id: 128 bits from OpenSSL's random source, in hexadecimal.
 std::string neueAntwortId();
@@ -52,6 +67,13 @@ enum class Zustand {
 // The German note for a state, naming the file; empty for Bereit and
 // KeineDatei.
 std::string hinweisText(Zustand zustand, const std::string& pfad, int version = 0);
+
+// What the end of the program says when `anzahl` answers could not be
+// written to the file at `pfad` (a full disk) and are lost with the
+// program's memory, unless the school server (`mitServer`) confirmed them:
+// `aufDemServer` of them. Empty for none.
+std::string nichtEingetragenText(const std::string& pfad, size_t anzahl, size_t aufDemServer,
+                                 bool mitServer);
 
 // How SQLite keeps a transaction safe: the write-ahead log (the default), or
 // the rollback journal where the folder is on a network file system, which
@@ -101,6 +123,9 @@ class Aufzeichnung {
   bool ein = true;
   // Called after answers were committed: the outbox holds new ones.
   std::function<void()> eingetragen;
+  // Called once for each answer that waits in memory because the disk is
+  // full, so that it can go to the school server without the file.
+  std::function<void(const Antwort&)> festgehalten;
   // The file system type of the file's folder (statfs); a test feeds others.
   std::function<int64_t(const std::string& ordner)> dateisystem = dateisystemTyp;
 
@@ -108,6 +133,11 @@ class Aufzeichnung {
   // What is wrong, in German; empty when recording works.
   std::string hinweis() const;
   size_t wartend() const { return wartend_.size(); }
+  const std::deque<Antwort>& wartende() const { return wartend_; }
+  // What the end of the program does (the destructor calls it): what still
+  // waits is written, waiting longer for a lock. What cannot be written
+  // stays in wartende().
+  void abschliessen();
   // The answers not recorded since the start for want of a name.
   size_t ohneName() const { return ohneName_; }
   const std::string& pfad() const { return pfad_; }
@@ -126,6 +156,8 @@ class Aufzeichnung {
   void schliessen();
   // Writes the waiting answers in one transaction; false when they still wait.
   bool nachtragen();
+  // Hands the answers held for a full disk to festgehalten, each once.
+  void festgehaltenMelden();
 
   std::string pfad_;
   std::function<int64_t()> uhrMs_;
@@ -134,6 +166,8 @@ class Aufzeichnung {
   Zustand zustand_ = Zustand::Bereit;
   int version_ = 0;
   std::deque<Antwort> wartend_;
+  size_t gemeldet_ = 0;  // the first of wartend_ handed to festgehalten already
+  bool abgeschlossen_ = false;
   int64_t gesperrtBis_ = 0;
   size_t ohneName_ = 0;
 };
@@ -155,6 +189,15 @@ class Auskunft {
   std::vector<Antwort> antworten(const std::string& name, const std::string& vonTag = {});
   // Deletes everything recorded of this child; the count, or -1 on failure.
   int loeschen(const std::string& name);
+  // The children, each once: one per login (two children of one name are
+  // two, a renamed one is one, shown under its newest name), and one per
+  // name's key for answers without a login; sorted by name.
+  std::vector<Kind> kinder();
+  // The child's answers: with a login every answer of that login, whatever
+  // its name; without, as antworten(name) for the answers without a login.
+  std::vector<Antwort> antworten(const Kind& kind, const std::string& vonTag = {});
+  // Deletes what `antworten(kind)` would read; the count, or -1 on failure.
+  int loeschen(const Kind& kind);
   // The child's answers under the new name; the count, or -1 on failure
   // (no file: nothing to rename, 0).
   int umbenennen(const std::string& alt, const std::string& neu);
@@ -168,6 +211,8 @@ class Auskunft {
  private:
   bool lesbar() const { return zustand_ == Zustand::Bereit && db_.offen(); }
   void fehler(int rc);
+  // The answers a prepared statement reads (the columns of antworten(name)).
+  std::vector<Antwort> antwortenLesen(Anweisung& s);
 
   std::string pfad_;
   Datenbank db_;

@@ -6,6 +6,7 @@
 
 #include "common/uebersetzbar.h"
 #include "lernstand/csv.h"
+#include "lernstand/klassenliste.h"
 #include "tasks/aufgabennamen.h"
 
 namespace zw::lernstand {
@@ -89,10 +90,63 @@ std::string klassenCsv(const std::vector<KindZeile>& zeilen) {
 
 namespace zw::lernstand {
 
+std::vector<std::pair<std::string, Kind>> kinderZeigen(const std::vector<Kind>& kinder) {
+  std::map<std::string, int> jeSchluessel;
+  for (const Kind& k : kinder) ++jeSchluessel[kindSchluessel(k.name)];
+  std::vector<std::pair<std::string, Kind>> gezeigt;
+  for (const Kind& k : kinder) {
+    const bool doppelt = jeSchluessel[kindSchluessel(k.name)] > 1;
+    gezeigt.emplace_back(
+        doppelt && !k.anmeldung.empty() ? k.name + " (" + k.anmeldung + ")" : k.name, k);
+  }
+  return gezeigt;
+}
+
+std::vector<std::string> DateiQuelle::namen() {
+  const std::vector<std::pair<std::string, Kind>> gezeigt = kinderZeigen(auskunft().kinder());
+  std::lock_guard<std::mutex> sperre(mutex_);
+  kinder_.clear();
+  std::vector<std::string> namen;
+  for (const auto& [name, kind] : gezeigt) {
+    kinder_[name] = kind;
+    namen.push_back(name);
+  }
+  gelesen_ = true;
+  return namen;
+}
+
+std::optional<Kind> DateiQuelle::kindVon(const std::string& name) {
+  if (!gelesen_) namen();
+  std::lock_guard<std::mutex> sperre(mutex_);
+  const auto it = kinder_.find(name);
+  if (it != kinder_.end()) return it->second;
+  // Another spelling of the one child shown under that name (the class
+  // list's).
+  const std::string schluessel = kindSchluessel(name);
+  std::optional<Kind> gefunden;
+  for (const auto& [gezeigt, kind] : kinder_) {
+    if (kindSchluessel(gezeigt) != schluessel) continue;
+    if (gefunden) return std::nullopt;
+    gefunden = kind;
+  }
+  return gefunden;
+}
+
+std::vector<Antwort> DateiQuelle::antworten(const std::string& name, const std::string& vonTag) {
+  // A name of no child shown: the answers of that name without a login.
+  return auskunft().antworten(kindVon(name).value_or(Kind{name, {}}), vonTag);
+}
+
+int DateiQuelle::loeschen(const std::string& name) {
+  return auskunft().loeschen(kindVon(name).value_or(Kind{name, {}}));
+}
+
 std::vector<KindZeile> DateiQuelle::klasse(const std::string& vonTag) {
   std::vector<Antwort> alle;
-  for (const std::string& name : auskunft().namen()) {
-    std::vector<Antwort> je = auskunft().antworten(name, vonTag);
+  for (const std::string& name : namen()) {
+    std::vector<Antwort> je = antworten(name, vonTag);
+    // Each child's row under the name it is shown under.
+    for (Antwort& a : je) a.name = name;
     alle.insert(alle.end(), std::make_move_iterator(je.begin()), std::make_move_iterator(je.end()));
   }
   return klassenuebersicht(alle);

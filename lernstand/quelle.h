@@ -1,7 +1,10 @@
 #pragma once
 // Where the Lernstand window reads from: this machine's file (Auskunft) or
 // the school's server (Schulauskunft). One small interface for both.
+#include <atomic>
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +46,9 @@ class Quelle {
   virtual std::vector<KindZeile> klasse(const std::string& vonTag) = 0;
   // What is wrong, in German; empty when reading works.
   virtual std::string hinweis() const = 0;
+  // How long this source keeps an answer, a German sentence, where it has a
+  // period of its own (the school's server); read on the reading thread.
+  virtual std::string aufbewahrung() { return {}; }
 };
 
 // The overview made from answers (oldest first), ordered.
@@ -58,17 +64,23 @@ std::string klassenCsv(const std::vector<KindZeile>& zeilen);
 
 namespace zw::lernstand {
 
+// The names the children of the record are shown under, each with its
+// child: the recorded name, and where two children share it (two logins, or
+// a login and answers without one) a login's child with the login added:
+// "Anna S. (anna2)". Sorted as the children.
+std::vector<std::pair<std::string, Kind>> kinderZeigen(const std::vector<Kind>& kinder);
+
 // This machine's file as a Quelle. The file is opened on the first read
 // (on the thread that reads), not when the source is made, and an older
 // file gets the children's index then.
 class DateiQuelle : public Quelle {
  public:
   explicit DateiQuelle(std::string pfad) : pfad_(std::move(pfad)) {}
-  std::vector<std::string> namen() override { return auskunft().namen(); }
-  std::vector<Antwort> antworten(const std::string& name, const std::string& vonTag) override {
-    return auskunft().antworten(name, vonTag);
-  }
-  int loeschen(const std::string& name) override { return auskunft().loeschen(name); }
+  // One name per child (kinderZeigen); a name read here finds its child in
+  // antworten and loeschen, so that two children of one shown name stay two.
+  std::vector<std::string> namen() override;
+  std::vector<Antwort> antworten(const std::string& name, const std::string& vonTag) override;
+  int loeschen(const std::string& name) override;
   std::vector<KindZeile> klasse(const std::string& vonTag) override;
   std::string hinweis() const override { return auskunft_ ? auskunft_->hinweis() : std::string(); }
   Auskunft& auskunft() {
@@ -80,8 +92,15 @@ class DateiQuelle : public Quelle {
   }
 
  private:
+  // The child shown under a name, as the last namen() read them; a name not
+  // there is the child of its name's key.
+  std::optional<Kind> kindVon(const std::string& name);
+
   std::string pfad_;
   std::optional<Auskunft> auskunft_;
+  std::mutex mutex_;
+  std::map<std::string, Kind> kinder_;
+  std::atomic<bool> gelesen_{false};
 };
 
 }  // namespace zw::lernstand

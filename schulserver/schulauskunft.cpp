@@ -1,19 +1,49 @@
 #include "schulserver/schulauskunft.h"
 
+#include <algorithm>
+
+#include "common/uebersetzbar.h"
+#include "lernstand/aufbewahrung.h"
+
 namespace zw::lernstand {
 
 Schulauskunft::Schulauskunft(const Zugang& zugang, const std::atomic<bool>* abbruch) {
   server_.abbruchSetzen(abbruch);
   abgelehnt_ = !server_.verbinden(zugang);
+  ersteKlasse();
+}
+
+void Schulauskunft::ersteKlasse() {
+  if (!klasse_.empty() || !server_.verbunden() || server_.schemaVersion() < 4) return;
+  const std::vector<std::string> k = klassen();
+  if (!k.empty()) klasse_ = k.front();
 }
 
 Schulauskunft::Schulauskunft(const Zugang& zugang, Spaeter) : zugang_(zugang), versucht_(false) {}
+
+std::string Schulauskunft::aufbewahrung() {
+  if (!bereit() || server_.schemaVersion() < 5) return {};
+  const Ergebnis e = server_.ausfuehren(
+      "SELECT min(aufbewahrung_monate), min(aufbewahrung_schuljahre) FROM zw_grenzen");
+  if (!e.ok() || e.zeilen() != 1) return {};
+  Aufbewahrung a;
+  if (!e.leer(0, 0))
+    a = {Aufbewahrung::Art::Monate, static_cast<int>(e.zahl(0, 0))};
+  else if (!e.leer(0, 1))
+    a = {Aufbewahrung::Art::Schuljahre, static_cast<int>(e.zahl(0, 1))};
+  if (a.art == Aufbewahrung::Art::Unbegrenzt)
+    return translate("Lernstand",
+                     "Auf dem Schulserver – Aufbewahrung: unbegrenzt (eine Frist legt "
+                     "„zahlenwabe-schulserver aufbewahrung“ fest).");
+  return formatText(translate("Lernstand", "Auf dem Schulserver – %1"), {aufbewahrungText(a)});
+}
 
 bool Schulauskunft::bereit() {
   if (!versucht_) {
     versucht_ = true;
     abgelehnt_ = !server_.verbinden(zugang_);
     zugang_.passwortVergessen();
+    ersteKlasse();
   }
   return server_.verbunden();
 }
@@ -31,18 +61,26 @@ ServerAuftrag::~ServerAuftrag() {
   if (faden_.joinable()) faden_.join();
 }
 
-KlassenAbruf::KlassenAbruf(Zugang zugang, std::string vonTag, Fertig fertig) {
+KlassenAbruf::KlassenAbruf(Zugang zugang, std::string vonTag, std::string klasse, Fertig fertig) {
   faden_ = std::thread([this, zugang = std::move(zugang), vonTag = std::move(vonTag),
-                        fertig = std::move(fertig)]() mutable {
+                        klasse = std::move(klasse), fertig = std::move(fertig)]() mutable {
     std::vector<KindZeile> zeilen;
     std::string hinweis;
+    Klassen klassen;
     {
       Schulauskunft auskunft(zugang, &abbruch_);
       zugang.passwortVergessen();
-      if (auskunft.verbunden()) zeilen = auskunft.klasse(vonTag);
+      if (auskunft.verbunden()) {
+        klassen.sichtbar = auskunft.klassen();
+        const auto& s = klassen.sichtbar;
+        if (!s.empty())
+          klassen.gelesen = std::find(s.begin(), s.end(), klasse) != s.end() ? klasse : s.front();
+        auskunft.klasseWaehlen(klassen.gelesen);
+        if (auskunft.fehler() == ServerFehler::Keiner) zeilen = auskunft.klasse(vonTag);
+      }
       if (auskunft.fehler() != ServerFehler::Keiner) hinweis = auskunft.hinweis();
     }
-    if (!abbruch_) fertig(std::move(zeilen), std::move(hinweis));
+    if (!abbruch_) fertig(std::move(zeilen), std::move(hinweis), std::move(klassen));
   });
 }
 
@@ -51,9 +89,44 @@ KlassenAbruf::~KlassenAbruf() {
   if (faden_.joinable()) faden_.join();
 }
 
+std::vector<std::string> Schulauskunft::klassen() {
+  bereit();
+  std::vector<std::string> klassen;
+  if (server_.schemaVersion() < 4) return klassen;
+  // The rows the role may see are the database's choice (row-level security).
+  const Ergebnis e = server_.ausfuehren(
+      "SELECT name FROM klassen ORDER BY klasse = 0, angelegt DESC, klasse DESC");
+  for (int i = 0; i < e.zeilen(); ++i) klassen.push_back(e.text(i, 0));
+  return klassen;
+}
+
+namespace {
+
+// The condition "of the class chosen" on a table's column klasse (schema 4),
+// the class's name bound as $n; every class the role sees for an empty one.
+std::string inKlasse(const char* spalte, int n) {
+  const std::string p = "$" + std::to_string(n);
+  return std::string(" AND (") + p + "::text = '' OR " + spalte +
+         " = (SELECT kl.klasse FROM klassen kl WHERE kl.name = " + p + "::text))";
+}
+
+}  // namespace
+
 std::vector<std::string> Schulauskunft::namen() {
   bereit();
   std::vector<std::string> namen;
+  if (server_.schemaVersion() >= 4) {
+    // A child is its class and its key; its spelling in its class's list,
+    // else the one last sent.
+    const std::string sql =
+        "SELECT coalesce(min(k.name), max(j.name)) AS name FROM antworten_je_kind j"
+        " LEFT JOIN klassenliste k ON k.klasse = j.klasse AND k.schluessel = j.schluessel"
+        " WHERE true" +
+        inKlasse("j.klasse", 1) + " GROUP BY j.klasse, j.schluessel ORDER BY 1";
+    const Ergebnis e = server_.ausfuehren(sql.c_str(), {klasse_});
+    for (int i = 0; i < e.zeilen(); ++i) namen.push_back(e.text(i, 0));
+    return namen;
+  }
   if (server_.schemaVersion() >= 3) {
     // One child per key, under its spelling in the class list, else the
     // spelling last sent.
@@ -77,8 +150,14 @@ std::vector<Antwort> Schulauskunft::antworten(const std::string& name, const std
   bereit();
   std::vector<Antwort> liste;
   // From schema 3 on: every spelling of the child, at the time the views use.
+  const std::string mitKlasse =
+      "SELECT to_char(wann, 'YYYY-MM-DD HH24:MI:SS'), name, art, bereich, aufgabe, loesung,"
+      " antwort, richtig, millisekunden, replace(id::text, '-', '') FROM antworten"
+      " WHERE schluessel = zw_schluessel($1) AND wann >= $2::timestamptz" +
+      inKlasse("klasse", 3) + " ORDER BY wann, eingegangen, id";
   const Ergebnis e = server_.ausfuehren(
-      server_.schemaVersion() >= 3
+      server_.schemaVersion() >= 4 ? mitKlasse.c_str()
+      : server_.schemaVersion() >= 3
           ? "SELECT to_char(wann, 'YYYY-MM-DD HH24:MI:SS'), name, art, bereich, aufgabe, loesung,"
             " antwort, richtig, millisekunden, replace(id::text, '-', '') FROM antworten"
             " WHERE schluessel = zw_schluessel($1) AND wann >= $2::timestamptz"
@@ -86,7 +165,8 @@ std::vector<Antwort> Schulauskunft::antworten(const std::string& name, const std
           : "SELECT to_char(zeit, 'YYYY-MM-DD HH24:MI:SS'), name, art, bereich, aufgabe, loesung,"
             " antwort, richtig, millisekunden, replace(id::text, '-', '') FROM antworten"
             " WHERE name = $1 AND zeit >= $2::timestamp ORDER BY zeit, eingegangen, id",
-      {name, beginn(vonTag)});
+      server_.schemaVersion() >= 4 ? std::vector<std::string>{name, beginn(vonTag), klasse_}
+                                   : std::vector<std::string>{name, beginn(vonTag)});
   for (int i = 0; i < e.zeilen(); ++i) {
     Antwort a;
     a.zeit = e.text(i, 0);
@@ -106,10 +186,15 @@ std::vector<Antwort> Schulauskunft::antworten(const std::string& name, const std
 
 int Schulauskunft::loeschen(const std::string& name) {
   bereit();
-  const Ergebnis e = server_.ausfuehren(
-      server_.schemaVersion() >= 3 ? "DELETE FROM antworten WHERE schluessel = zw_schluessel($1)"
+  const std::string mitKlasse =
+      "DELETE FROM antworten WHERE schluessel = zw_schluessel($1)" + inKlasse("klasse", 2);
+  const Ergebnis e =
+      server_.schemaVersion() >= 4
+          ? server_.ausfuehren(mitKlasse.c_str(), {name, klasse_})
+          : server_.ausfuehren(server_.schemaVersion() >= 3
+                                   ? "DELETE FROM antworten WHERE schluessel = zw_schluessel($1)"
                                    : "DELETE FROM antworten WHERE name = $1",
-      {name});
+                               {name});
   return e.ok() ? static_cast<int>(e.geaendert()) : -1;
 }
 
@@ -119,16 +204,34 @@ std::vector<KindZeile> Schulauskunft::klasse(const std::string& vonTag) {
   // schema version 2 on the server keeps these counts (per day for a
   // period, per child for everything); before it, the answers are counted.
   const bool schluessel = server_.schemaVersion() >= 3;
+  const bool klassen = server_.schemaVersion() >= 4;
+  // Schema 4: per class and key, joined with the list of the child's class;
+  // the class's name beside the child's when every class is shown.
+  const std::string jeKlasse =
+      vonTag.empty()
+          ? "SELECT j.klasse, j.schluessel, coalesce(k.name, j.name) AS name, art, anzahl AS n,"
+            " richtig AS r, zuletzt FROM antworten_je_kind j"
+            " LEFT JOIN klassenliste k ON k.klasse = j.klasse AND k.schluessel = j.schluessel"
+            " WHERE $1::text IS NOT NULL" +
+                inKlasse("j.klasse", 2)
+          : "SELECT j.klasse, j.schluessel, coalesce(min(k.name), max(j.name)) AS name, art,"
+            " sum(anzahl)::bigint AS n, sum(richtig)::bigint AS r,"
+            " max(zuletzt) AS zuletzt FROM antworten_je_tag j"
+            " LEFT JOIN klassenliste k ON k.klasse = j.klasse AND k.schluessel = j.schluessel"
+            " WHERE tag >= $1::date" +
+                inKlasse("j.klasse", 2) + " GROUP BY j.klasse, j.schluessel, art";
   const char* je =
-      schluessel ? vonTag.empty()
-                       ? "SELECT j.schluessel, coalesce(k.name, j.name) AS name, art, anzahl AS n,"
-                         " richtig AS r, zuletzt FROM antworten_je_kind j"
-                         " LEFT JOIN klassenliste k USING (schluessel) WHERE $1::text IS NOT NULL"
-                       : "SELECT j.schluessel, coalesce(min(k.name), max(j.name)) AS name, art,"
-                         " sum(anzahl)::bigint AS n, sum(richtig)::bigint AS r,"
-                         " max(zuletzt) AS zuletzt FROM antworten_je_tag j"
-                         " LEFT JOIN klassenliste k USING (schluessel) WHERE tag >= $1::date"
-                         " GROUP BY j.schluessel, art"
+      klassen ? jeKlasse.c_str()
+      : schluessel
+          ? vonTag.empty()
+                ? "SELECT j.schluessel, coalesce(k.name, j.name) AS name, art, anzahl AS n,"
+                  " richtig AS r, zuletzt FROM antworten_je_kind j"
+                  " LEFT JOIN klassenliste k USING (schluessel) WHERE $1::text IS NOT NULL"
+                : "SELECT j.schluessel, coalesce(min(k.name), max(j.name)) AS name, art,"
+                  " sum(anzahl)::bigint AS n, sum(richtig)::bigint AS r,"
+                  " max(zuletzt) AS zuletzt FROM antworten_je_tag j"
+                  " LEFT JOIN klassenliste k USING (schluessel) WHERE tag >= $1::date"
+                  " GROUP BY j.schluessel, art"
       : server_.schemaVersion() < 2
           ? "SELECT name, art, count(*) AS n, count(*) FILTER (WHERE richtig) AS r,"
             " max(zeit) AS zuletzt FROM antworten WHERE zeit >= $1::timestamp GROUP BY name, art"
@@ -140,18 +243,26 @@ std::vector<KindZeile> Schulauskunft::klasse(const std::string& vonTag) {
             " GROUP BY name, art";
   const std::string sql =
       std::string("WITH je AS (") + je +
-      (schluessel ? ") SELECT max(name), sum(n)::bigint, sum(r)::bigint,"
-                  : ") SELECT name, sum(n)::bigint, sum(r)::bigint,") +
+      (klassen      ? ") SELECT max(name) || CASE WHEN $2::text = '' THEN ' (' ||"
+                      " (SELECT kl.name FROM klassen kl WHERE kl.klasse = je.klasse) || ')'"
+                      " ELSE '' END, sum(n)::bigint, sum(r)::bigint,"
+       : schluessel ? ") SELECT max(name), sum(n)::bigint, sum(r)::bigint,"
+                    : ") SELECT name, sum(n)::bigint, sum(r)::bigint,") +
       " to_char(max(zuletzt), 'YYYY-MM-DD HH24:MI:SS'),"
       " (array_agg(art ORDER BY r::float8 / n, art))[1],"
       " (array_agg(n ORDER BY r::float8 / n, art))[1],"
       " (array_agg(r ORDER BY r::float8 / n, art))[1]" +
-      (schluessel ? ", (SELECT count(*) FROM antworten a WHERE a.bestritten"
-                    " AND a.schluessel = je.schluessel AND a.wann >= $1::timestamptz)"
-                    " FROM je GROUP BY schluessel"
-                  : " FROM je GROUP BY name");
+      (klassen      ? ", (SELECT count(*) FROM antworten a WHERE a.bestritten"
+                      " AND a.klasse = je.klasse AND a.schluessel = je.schluessel"
+                      " AND a.wann >= $1::timestamptz)"
+                      " FROM je GROUP BY klasse, schluessel"
+       : schluessel ? ", (SELECT count(*) FROM antworten a WHERE a.bestritten"
+                      " AND a.schluessel = je.schluessel AND a.wann >= $1::timestamptz)"
+                      " FROM je GROUP BY schluessel"
+                    : " FROM je GROUP BY name");
   std::vector<KindZeile> zeilen;
-  const Ergebnis e = server_.ausfuehren(sql.c_str(), {beginn(vonTag)});
+  const Ergebnis e = klassen ? server_.ausfuehren(sql.c_str(), {beginn(vonTag), klasse_})
+                             : server_.ausfuehren(sql.c_str(), {beginn(vonTag)});
   for (int i = 0; i < e.zeilen(); ++i) {
     KindZeile z;
     z.name = e.text(i, 0);

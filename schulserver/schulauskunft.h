@@ -1,6 +1,9 @@
 #pragma once
 // The teacher's view of the school's server: every machine's answers, read
-// and deleted with the teacher's role (zw_lehrkraft) and typed password.
+// and deleted with the teacher's role and typed password. From schema 4 the
+// server keeps classes: the view is of one class chosen among those the
+// role may see (the database's own limits decide which), and a child is its
+// class and its name's key.
 #include <atomic>
 #include <functional>
 #include <string>
@@ -33,10 +36,25 @@ class Schulauskunft : public Quelle {
   int loeschen(const std::string& name) override;
   std::vector<KindZeile> klasse(const std::string& vonTag) override;
   std::string hinweis() const override { return serverFehlerText(server_.fehler()); }
+  // "Auf dem Schulserver: …" with the period set there (schema 5 on).
+  std::string aufbewahrung() override;
+
+  // The classes this role may see (schema 4; none before), the newest
+  // first and "ohne Klasse" last.
+  std::vector<std::string> klassen();
+  // The class the view is of; until one is chosen, the first the role may
+  // see (chosen when connecting). Empty, also after connecting: every class
+  // the role may see (a child of another class with the same name is
+  // another child all the same).
+  void klasseWaehlen(std::string klasse) { klasse_ = std::move(klasse); }
+  const std::string& gewaehlteKlasse() const { return klasse_; }
 
  private:
+  std::string klasse_;
   // Connects once, for Spaeter; false when the server cannot be used.
   bool bereit();
+  // From schema 4: the first class the role may see, when none is chosen.
+  void ersteKlasse();
   Zugang zugang_;
   bool versucht_ = true;
   std::atomic<bool> abgelehnt_{false};
@@ -68,12 +86,19 @@ class ServerAuftrag {
 // The class overview read from the server on a thread of its own, with a
 // connection of its own: the window thread never waits for the server.
 // `fertig` runs on that thread with the rows and the note (empty when it
-// worked). The destructor ends a read in flight within a tenth of a second
-// and waits for the thread.
+// worked), the classes the role may see and the class read: `klasse`, or
+// where the role may not see that one (or it is empty), the first of them.
+// The destructor ends a read in flight within a tenth of a second and waits
+// for the thread.
 class KlassenAbruf {
  public:
-  using Fertig = std::function<void(std::vector<KindZeile> zeilen, std::string hinweis)>;
-  KlassenAbruf(Zugang zugang, std::string vonTag, Fertig fertig);
+  struct Klassen {
+    std::vector<std::string> sichtbar;  // empty: the server keeps no classes
+    std::string gelesen;
+  };
+  using Fertig =
+      std::function<void(std::vector<KindZeile> zeilen, std::string hinweis, Klassen klassen)>;
+  KlassenAbruf(Zugang zugang, std::string vonTag, std::string klasse, Fertig fertig);
   ~KlassenAbruf();
   KlassenAbruf(const KlassenAbruf&) = delete;
   KlassenAbruf& operator=(const KlassenAbruf&) = delete;

@@ -9,7 +9,9 @@
 #include <thread>
 #include <vector>
 
+#include "lernstand/klassen.h"
 #include "lernstand/klassenliste.h"
+#include "lernstand/vermerke.h"
 #include "schulserver/schulserver.h"
 
 namespace zw::lernstand {
@@ -21,14 +23,25 @@ inline constexpr const char* kServerKlassenlisteDatei = "klassenliste_schulserve
 // when the server refused or knows no class list (schema version 1).
 bool klassenlisteVomServer(Schulserver& server, std::vector<std::string>& namen);
 
+// The server's notes of the children deleted with their answers or renamed
+// in the class `klasse` (empty: the answers without a class), oldest first;
+// false when the server refused. A server before schema 5 keeps none (true,
+// none).
+bool vermerkeVomServer(Schulserver& server, const std::string& klasse,
+                       std::vector<Vermerk>& vermerke);
+
 // The class list on the server, changed with the teacher's role: renaming a
 // child renames its answers on the server, removing deletes them if chosen
 // (the answers of every spelling of the child's name, in one statement with
-// the change of the list).
+// the change of the list). On a server that keeps classes (schema 4) it is
+// the list of one class, whose answers alone follow.
 class Schulklassenliste : public Klassenliste {
  public:
-  // Connects at once (waiting at most kVerbindenSekunden) and reads the list.
-  explicit Schulklassenliste(const Zugang& zugang);
+  // Connects at once (waiting at most kVerbindenSekunden) and reads the list
+  // of `klasse`; without one, of the first class the role may see.
+  explicit Schulklassenliste(const Zugang& zugang, std::string klasse = {});
+  // The class whose list this is (schema 4; else empty).
+  const std::string& klasse() const { return klasse_; }
 
   // Whether the server holds a class list this program can keep (connected,
   // schema version 2 or newer).
@@ -47,15 +60,26 @@ class Schulklassenliste : public Klassenliste {
   std::vector<std::string> schreibweisen(const std::string& name) const;
 
   mutable Schulserver server_;
+  std::string klasse_;
 };
+
+// The classes on a connected server (schema 4) with their lists, the newest
+// class first and "ohne Klasse" last; false when the server refused or keeps
+// no classes.
+bool klassenVomServer(Schulserver& server, std::vector<Schulklasse>& klassen);
 
 // Reads the class list from the server in a thread of its own and writes it
 // to `datei` (readable by its owner only; the old file stays when the server
-// cannot be reached or refuses). Nothing waits on the caller's thread except
-// the destructor, which ends a read in flight within a tenth of a second.
+// cannot be reached or refuses), every class's children in one list; from
+// schema 4 also the classes with their lists to `klassenDatei`, when given.
+// With a `lernstand` file, the server's notes of deleted and renamed
+// children are applied to it as well. Nothing waits on the caller's thread
+// except the destructor, which ends a read in flight within a tenth of a
+// second.
 class KlassenlisteAbruf {
  public:
-  KlassenlisteAbruf(Zugang zugang, std::string datei);
+  KlassenlisteAbruf(Zugang zugang, std::string datei, std::string klassenDatei = {},
+                    std::string lernstand = {});
   ~KlassenlisteAbruf();
   KlassenlisteAbruf(const KlassenlisteAbruf&) = delete;
   KlassenlisteAbruf& operator=(const KlassenlisteAbruf&) = delete;

@@ -55,6 +55,11 @@ std::string serverFehlerText(ServerFehler fehler, const std::string& pfad) {
       return translate("Lernstand",
                        "Der Schulserver hat die Anmeldung abgelehnt: Benutzer oder "
                        "Passwort ist falsch.");
+    case ServerFehler::KeinTicket:
+      return translate("Lernstand",
+                       "Der Schulserver verlangt die Anmeldung mit Kerberos, aber es gibt kein "
+                       "gültiges Ticket. Bitte neu anmelden; die Antworten werden später "
+                       "gesendet.");
     case ServerFehler::KeinRecht:
       return translate("Lernstand",
                        "Der Schulserver hat abgelehnt: Diese Rolle hat dazu kein Recht.");
@@ -155,6 +160,10 @@ ServerFehler verbindungsFehler(const std::string& text, bool passwort) {
   if (enthaelt(text, {"too many clients", "too many connections", "connection slots are reserved",
                       "zu viele Verbindungen", "Verbindungsslots"}))
     return ServerFehler::Voll;
+  // GSSAPI encryption required, and no ticket (or an expired one) to do it.
+  if (enthaelt(text, {"GSSAPI encryption required", "GSSAPI-Verschlüsselung",
+                      "No Kerberos credentials", "credential cache", "Credential-Cache"}))
+    return ServerFehler::KeinTicket;
   if (enthaelt(text, {"does not match host name", "stimmt nicht mit dem Hostnamen"}))
     return ServerFehler::TlsName;
   if (enthaelt(text, {"root certificate file", "Root-Zertifikat-Datei"}))

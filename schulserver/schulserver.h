@@ -19,7 +19,7 @@ namespace zw::lernstand {
 // used: a machine then adds its answers itself, the views go by the name as
 // written; on version 1 the class overview counts the answers themselves,
 // and the class list stays on the machines.
-inline constexpr int kServerSchemaVersion = 4;
+inline constexpr int kServerSchemaVersion = 5;
 // The longest wait for a connection, in seconds: a larger or missing
 // connect_timeout in the connection string is cut to this.
 inline constexpr int kVerbindenSekunden = 3;
@@ -42,6 +42,7 @@ enum class ServerFehler {
   PasswortDatei,     // the password file is missing or others may write it
   PasswortUnlesbar,  // the password file cannot be read by this user
   FalschesPasswort,  // the server refused the password (or wanted one)
+  KeinTicket,        // gssencmode=require, but no valid Kerberos ticket to log in with
   KeinRecht,         // the role may not do this
   Unerreichbar,      // no answer in time, connection refused or lost
   Voll,              // the server takes no more connections now

@@ -2,31 +2,58 @@
 
 #include <cstdio>
 #include <ctime>
+#include <algorithm>
 #include <vector>
 
 #include "common/uebersetzbar.h"
 #include "lernstand/lernstand.h"
+#include "lernstand/vermerke.h"
+#include "schulserver/schulklassenliste.h"
 
 namespace zw::lernstand {
 
 struct Versand::Zeile {
-  int64_t nr = 0;          // the row in the file
-  std::string werte[10];   // uid, zeit, name, art, bereich, aufgabe, loesung, antwort, richtig, ms
+  int64_t nr = 0;  // the row in the file
+  // uid, zeit, name, art, bereich, aufgabe, loesung, antwort, richtig, ms, the login
+  std::string werte[11];
   int gesendet = kWartet;  // what the file gets
   bool neueId = false;     // the file gets werte[0] as the new id
+  bool vergeben = false;   // the server said a different answer has the id
+  std::string ursprung;    // sent from memory: the id the record gave it
+  std::string klasse;      // the child's class; empty: none
+  bool geloescht = false;  // the child was deleted since: the row goes from the file
 };
 
 namespace {
 
 constexpr const char* kOffen =
-    "SELECT id, uid, zeit, name, art, bereich, aufgabe, loesung, antwort, richtig, millisekunden"
-    " FROM antworten WHERE gesendet = 0 AND id > ?2 ORDER BY id LIMIT ?1";
+    "SELECT id, uid, zeit, name, art, bereich, aufgabe, loesung, antwort, richtig, millisekunden,"
+    " '', '' FROM antworten WHERE gesendet = 0 AND id > ?2 ORDER BY id LIMIT ?1";
+// A file of version 4 keeps each answer's class and, where the school's
+// directory named the child, its login.
+constexpr const char* kOffenMitKlasse =
+    "SELECT id, uid, zeit, name, art, bereich, aufgabe, loesung, antwort, richtig, millisekunden,"
+    " coalesce(klasse, ''), coalesce(anmeldung, '') FROM antworten WHERE gesendet = 0 AND id > ?2"
+    " ORDER BY id LIMIT ?1";
+
+// Schema 4: the same with the class of the batch (none: "ohne Klasse").
+constexpr const char* kSendenMitKlasse =
+    "SELECT ergebnis FROM zw_senden($1, nullif($2, ''), $3::timestamptz, $4::uuid[],"
+    " $5::timestamptz[], $6::text[], $7::integer[], $8::integer[], $9::text[], $10::text[],"
+    " $11::text[], $12::boolean[], $13::bigint[])";
 
 // Schema 3: the one function the machines' role may call.
 constexpr const char* kSenden =
     "SELECT ergebnis FROM zw_senden($1, $2::timestamptz, $3::uuid[], $4::timestamptz[],"
     " $5::text[], $6::integer[], $7::integer[], $8::text[], $9::text[], $10::text[],"
     " $11::boolean[], $12::bigint[])";
+
+// Schema 5: with each answer's login (NULL where no directory named the
+// child); over a Kerberos login the server keeps only the connection's own.
+constexpr const char* kSendenMitAnmeldung =
+    "SELECT ergebnis FROM zw_senden($1, nullif($2, ''), $3::timestamptz, $4::uuid[],"
+    " $5::timestamptz[], $6::text[], $7::integer[], $8::integer[], $9::text[], $10::text[],"
+    " $11::text[], $12::boolean[], $13::bigint[], $14::text[])";
 
 // Schemas 1 and 2: one statement carries a whole batch, each column one
 // bound array.
@@ -91,6 +118,21 @@ std::string rechnerName(const std::string& roh) {
   return name.empty() ? std::string("?") : name;
 }
 
+// The logins as an array literal, NULL where an answer has none.
+std::string anmeldungsFeld(const std::vector<std::string>& logins) {
+  std::string t = "{";
+  for (size_t i = 0; i < logins.size(); ++i) {
+    if (i) t += ',';
+    if (logins[i].empty()) {
+      t += "NULL";
+    } else {
+      const std::string eins = feldLiteral({logins[i]});  // {"..."}
+      t += eins.substr(1, eins.size() - 2);
+    }
+  }
+  return t + "}";
+}
+
 int grundVon(const std::string& ergebnis) {
   if (ergebnis == "name") return kAbgelehntName;
   if (ergebnis == "art") return kAbgelehntArt;
@@ -98,6 +140,7 @@ int grundVon(const std::string& ergebnis) {
   if (ergebnis == "zeit") return kAbgelehntZeit;
   if (ergebnis == "dauer") return kAbgelehntDauer;
   if (ergebnis == "text") return kAbgelehntText;
+  if (ergebnis == "anmeldung") return kAbgelehntAnmeldung;
   return kAbgelehnt;
 }
 
@@ -117,6 +160,9 @@ std::string ablehnungsText(int grund) {
       return translate("Lernstand", "die Dauer ist kleiner als 0 oder länger als eine Stunde");
     case kAbgelehntText:
       return translate("Lernstand", "Aufgabe, Lösung oder Antwort ist zu lang oder fehlerhaft");
+    case kAbgelehntAnmeldung:
+      return translate("Lernstand",
+                       "sie ist für ein anderes Kind als das mit seinem Ticket angemeldete");
     case kAbgelehnt:
       return translate("Lernstand", "der Schulserver hat sie nicht angenommen");
     default:
@@ -199,19 +245,29 @@ bool Versand::markieren(const std::vector<Zeile>& zeilen, size_t von, size_t bis
   {
     Anweisung markieren(db_, "UPDATE antworten SET gesendet = ?2 WHERE id = ?1");
     Anweisung neueId(db_, "UPDATE antworten SET uid = ?2 WHERE id = ?1 AND gesendet = 0");
+    Anweisung loeschen(db_, "DELETE FROM antworten WHERE id = ?1");
     if (rc == SQLITE_OK) rc = markieren.status();
     if (rc == SQLITE_OK) rc = neueId.status();
+    if (rc == SQLITE_OK) rc = loeschen.status();
     for (size_t i = von; rc == SQLITE_OK && i < bis; ++i) {
       const Zeile& z = zeilen[i];
-      Anweisung& a = z.neueId ? neueId : markieren;
-      if (!z.neueId && z.gesendet == kWartet) continue;
-      a.binde(1, z.nr);
-      if (z.neueId)
-        a.binde(2, z.werte[0]);
-      else
-        a.binde(2, int64_t{z.gesendet});
-      rc = a.schritt();
-      a.zuruecksetzen();
+      if (z.geloescht) {
+        loeschen.binde(1, z.nr);
+        rc = loeschen.schritt();
+        loeschen.zuruecksetzen();
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        continue;
+      }
+      if (z.neueId) {
+        neueId.binde(1, z.nr).binde(2, z.werte[0]);
+        rc = neueId.schritt();
+        neueId.zuruecksetzen();
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+      }
+      if (rc != SQLITE_OK || z.gesendet == kWartet) continue;
+      markieren.binde(1, z.nr).binde(2, int64_t{z.gesendet});
+      rc = markieren.schritt();
+      markieren.zuruecksetzen();
       if (rc == SQLITE_DONE) rc = SQLITE_OK;
     }
   }
@@ -225,7 +281,7 @@ bool Versand::markieren(const std::vector<Zeile>& zeilen, size_t von, size_t bis
   }
   std::lock_guard<std::mutex> sperre(mutex_);
   for (size_t i = von; i < bis; ++i) {
-    if (zeilen[i].neueId) ++stand_.neueIds;
+    if (zeilen[i].vergeben) ++stand_.neueIds;
     if (zeilen[i].gesendet >= kAbgelehnt) {
       ++stand_.abgelehnt;
       stand_.letzterGrund = zeilen[i].gesendet;
@@ -234,26 +290,60 @@ bool Versand::markieren(const std::vector<Zeile>& zeilen, size_t von, size_t bis
   return true;
 }
 
+bool Versand::verbinden() {
+  if (server_.verbunden() || server_.verbinden(zugang_)) return true;
+  std::lock_guard<std::mutex> sperre(mutex_);
+  stand_.fehler = server_.fehler();
+  stand_.detail = server_.detail();
+  stand_.meldung = server_.meldung();
+  return false;
+}
+
+bool Versand::vermerkeAnwenden() {
+  if (!verbinden()) return false;
+  benutzt_ = std::chrono::steady_clock::now();
+  // The notes of every class the file has answers of.
+  for (const std::string& klasse : lernstand::klassenDerAntworten(db_)) {
+    std::vector<Vermerk> vermerke;
+    if (!vermerkeVomServer(server_, klasse, vermerke)) {
+      std::lock_guard<std::mutex> sperre(mutex_);
+      stand_.fehler = server_.fehler();
+      stand_.detail = server_.detail();
+      stand_.meldung = server_.meldung();
+      return false;
+    }
+    if (!lernstand::vermerkeAnwenden(db_, vermerke, klasse)) {
+      std::lock_guard<std::mutex> sperre(mutex_);
+      stand_.fehler = ServerFehler::Keiner;
+      stand_.detail = "outbox locked";
+      return false;
+    }
+  }
+  return true;
+}
+
 bool Versand::senden(std::vector<Zeile>& zeilen, size_t von, size_t bis) {
   if (von >= bis) return true;
-  if (!server_.verbunden() && !server_.verbinden(zugang_)) {
-    std::lock_guard<std::mutex> sperre(mutex_);
-    stand_.fehler = server_.fehler();
-    stand_.detail = server_.detail();
-    stand_.meldung = server_.meldung();
-    return false;
-  }
+  if (!verbinden()) return false;
   benutzt_ = std::chrono::steady_clock::now();
   const bool funktion = server_.schemaVersion() >= 3;
+  const bool klassen = server_.schemaVersion() >= 4;
+  const bool anmeldung = server_.schemaVersion() >= 5;
   std::vector<std::string> werte{rechner_};
+  // Every row of [von, bis) has the same class (runde()).
+  if (klassen) werte.push_back(zeilen[von].klasse);
   if (funktion) werte.push_back(utc(uhr_ ? uhr_() : std::time(nullptr)));
-  for (int s = 0; s < 10; ++s) {
+  for (int s = 0; s < (anmeldung ? 11 : 10); ++s) {
     std::vector<std::string> spalte;
     for (size_t i = von; i < bis; ++i)
       spalte.push_back(s == 1 && funktion ? mitZone(zeilen[i].werte[1]) : zeilen[i].werte[s]);
-    werte.push_back(feldLiteral(spalte));
+    werte.push_back(s == 10 ? anmeldungsFeld(spalte) : feldLiteral(spalte));
   }
-  const Ergebnis e = server_.ausfuehren(funktion ? kSenden : kSendenAlt, werte);
+  const Ergebnis e = server_.ausfuehren(anmeldung  ? kSendenMitAnmeldung
+                                        : klassen  ? kSendenMitKlasse
+                                        : funktion ? kSenden
+                                                   : kSendenAlt,
+                                        werte);
   benutzt_ = std::chrono::steady_clock::now();
   if (!e.ok()) {
     // The server refused the content: the refused answer is found by halves
@@ -271,7 +361,7 @@ bool Versand::senden(std::vector<Zeile>& zeilen, size_t von, size_t bis) {
         std::lock_guard<std::mutex> sperre(mutex_);
         stand_.detail = server_.detail();
       }
-      return markieren(zeilen, von, bis);
+      return abschliessen(zeilen, von, bis);
     }
     const size_t mitte = von + (bis - von) / 2;
     return senden(zeilen, von, mitte) && senden(zeilen, mitte, bis);
@@ -293,6 +383,10 @@ bool Versand::senden(std::vector<Zeile>& zeilen, size_t von, size_t bis) {
         // a new one (in the next round).
         z.werte[0] = neueAntwortId();
         z.neueId = true;
+        z.vergeben = true;
+      } else if (ergebnis == "geloescht") {
+        // The child was deleted with its answers after this one.
+        z.geloescht = true;
       } else if (ergebnis == "zuviel" || ergebnis == "rechner") {
         // Waits for a later round.
       } else {
@@ -302,11 +396,106 @@ bool Versand::senden(std::vector<Zeile>& zeilen, size_t von, size_t bis) {
   } else {
     for (size_t i = von; i < bis; ++i) zeilen[i].gesendet = kGesendet;
   }
-  return markieren(zeilen, von, bis);
+  return abschliessen(zeilen, von, bis);
+}
+
+// One call carries one class: the rows go in runs of the same class.
+bool Versand::klassenweiseSenden(std::vector<Zeile>& zeilen) {
+  for (size_t von = 0; von < zeilen.size();) {
+    size_t bis = von + 1;
+    while (bis < zeilen.size() && zeilen[bis].klasse == zeilen[von].klasse) ++bis;
+    if (!senden(zeilen, von, bis)) return false;
+    von = bis;
+  }
+  return true;
+}
+
+bool Versand::abschliessen(std::vector<Zeile>& zeilen, size_t von, size_t bis) {
+  if (von >= bis) return true;
+  if (zeilen[von].ursprung.empty()) return markieren(zeilen, von, bis);
+  std::lock_guard<std::mutex> sperre(mutex_);
+  for (size_t i = von; i < bis; ++i) {
+    const Zeile& z = zeilen[i];
+    if (z.vergeben) ++stand_.neueIds;
+    const auto it = std::find_if(festgehalten_.begin(), festgehalten_.end(),
+                                 [&](const Zeile& f) { return f.ursprung == z.ursprung; });
+    if (it == festgehalten_.end()) continue;
+    if (z.geloescht) {
+      // A deleted child's: not kept; should the file take it later, the
+      // server refuses it again and it goes from there.
+      festgehalten_.erase(it);
+      continue;
+    }
+    if (z.gesendet == kWartet) {
+      // Over the cap, or under a new id: again in a later round.
+      it->werte[0] = z.werte[0];
+      continue;
+    }
+    erledigt_[z.ursprung] = Erledigt{z.gesendet, z.werte[0]};
+    festgehalten_.erase(it);
+  }
+  return true;
+}
+
+void Versand::festgehaltenSenden(const Antwort& a) {
+  {
+    std::lock_guard<std::mutex> sperre(mutex_);
+    if (a.id.empty() || erledigt_.count(a.id)) return;
+    for (const Zeile& f : festgehalten_)
+      if (f.ursprung == a.id) return;
+    Zeile z;
+    z.ursprung = a.id;
+    z.werte[0] = a.id;
+    z.werte[1] = a.zeit;
+    z.werte[2] = a.name;
+    z.werte[3] = std::to_string(a.art);
+    z.werte[4] = std::to_string(a.bereich);
+    z.werte[5] = a.aufgabe;
+    z.werte[6] = a.loesung;
+    z.werte[7] = a.antwort;
+    z.werte[8].assign(1, a.richtig ? 't' : 'f');
+    z.werte[9] = std::to_string(a.millisekunden);
+    z.klasse = a.klasse;
+    z.werte[10] = a.anmeldung;
+    festgehalten_.push_back(std::move(z));
+    angestossen_ = true;
+  }
+  wecker_.notify_one();
+}
+
+size_t Versand::vomServerBestaetigt(const std::deque<Antwort>& antworten) const {
+  std::lock_guard<std::mutex> sperre(mutex_);
+  size_t n = 0;
+  for (const Antwort& a : antworten) {
+    const auto it = erledigt_.find(a.id);
+    if (it != erledigt_.end() && it->second.gesendet == kGesendet) ++n;
+  }
+  return n;
+}
+
+bool Versand::festgehalteneSenden() {
+  for (;;) {
+    std::vector<Zeile> zeilen;
+    {
+      std::lock_guard<std::mutex> sperre(mutex_);
+      for (const Zeile& f : festgehalten_) {
+        if (zeilen.size() >= static_cast<size_t>(jeRunde_)) break;
+        zeilen.push_back(f);
+      }
+    }
+    if (zeilen.empty()) return true;
+    if (!klassenweiseSenden(zeilen)) return false;
+    // What waits for a later round (over the cap) ends this one.
+    bool weiter = false;
+    for (const Zeile& z : zeilen) weiter = weiter || z.gesendet != kWartet;
+    if (!weiter) return true;
+  }
 }
 
 // The file stays open between rounds; the connection while there is work.
 bool Versand::runde() {
+  // What only memory holds goes first: the file may not take it for long.
+  if (!festgehalteneSenden()) return false;
   if (!db_.offen()) {
     const Zustand z = oeffnen(datei_, false, 1000, db_, version_);
     // Nothing recorded yet, or a file the recording has not brought up to
@@ -326,12 +515,13 @@ bool Versand::runde() {
     }
   }
   bool gesendet = false;
+  bool vermerkeGelesen = false;
   // Rows left waiting (over the cap, a new id) come in the next round.
   int64_t nach = 0;
   for (;;) {
     std::vector<Zeile> zeilen;
     {
-      Anweisung offen(db_, kOffen);
+      Anweisung offen(db_, version_ >= 4 ? kOffenMitKlasse : kOffen);
       offen.binde(1, int64_t{jeRunde_});
       offen.binde(2, nach);
       int rc = offen.status();
@@ -340,6 +530,8 @@ bool Versand::runde() {
         z.nr = offen.zahl(0);
         for (int i = 0; i < 10; ++i)
           z.werte[i] = i == 8 ? std::string(offen.zahl(9) ? "t" : "f") : offen.text(i + 1);
+        z.klasse = offen.text(11);
+        z.werte[10] = offen.text(12);
         zeilen.push_back(std::move(z));
       }
       if (rc != SQLITE_DONE) {
@@ -351,8 +543,50 @@ bool Versand::runde() {
       }
     }
     if (zeilen.empty()) break;
+    // Before the first answer goes: the server's notes of deleted and
+    // renamed children change the file, then the waiting answers are read
+    // again.
+    if (!vermerkeGelesen) {
+      if (!vermerkeAnwenden()) return false;
+      vermerkeGelesen = true;
+      continue;
+    }
     nach = zeilen.back().nr;
-    if (!senden(zeilen, 0, zeilen.size())) return false;
+    // Answers the file took from memory after they were sent from there get
+    // the mark (and id) that sending left; those not yet sent go from here.
+    std::vector<Zeile> schon;
+    {
+      std::lock_guard<std::mutex> sperre(mutex_);
+      if (!erledigt_.empty() || !festgehalten_.empty()) {
+        std::vector<Zeile> offen;
+        for (Zeile& z : zeilen) {
+          const std::string uid = z.werte[0];
+          if (const auto e = erledigt_.find(uid); e != erledigt_.end()) {
+            z.gesendet = e->second.gesendet;
+            z.neueId = e->second.id != uid;
+            z.werte[0] = e->second.id;
+            z.ursprung = uid;
+            schon.push_back(std::move(z));
+            continue;
+          }
+          const auto f = std::find_if(festgehalten_.begin(), festgehalten_.end(),
+                                      [&](const Zeile& x) { return x.ursprung == uid; });
+          if (f != festgehalten_.end()) {
+            z.neueId = f->werte[0] != uid;
+            z.werte[0] = f->werte[0];
+            festgehalten_.erase(f);
+          }
+          offen.push_back(std::move(z));
+        }
+        zeilen = std::move(offen);
+      }
+    }
+    if (!schon.empty()) {
+      if (!markieren(schon, 0, schon.size())) return false;
+      std::lock_guard<std::mutex> sperre(mutex_);
+      for (const Zeile& z : schon) erledigt_.erase(z.ursprung);
+    }
+    if (!klassenweiseSenden(zeilen)) return false;
     gesendet = true;
   }
   std::lock_guard<std::mutex> sperre(mutex_);

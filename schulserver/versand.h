@@ -10,6 +10,12 @@
 // found); one whose id a different answer took first goes again under a new
 // id; one over the server's cap for the hour waits for a later round. The
 // connection is opened to send and closed after `leerlauf` without work.
+// Answers the record holds in memory because its disk is full go to the
+// server straight from memory; when the file takes them later, they are
+// marked as that sending left them, so that each reaches the server once.
+// Before a round's first answer goes, the server's notes of children
+// deleted or renamed there are applied to the file; an answer the server
+// refuses as a deleted child's is deleted.
 // Nothing here waits on the caller's thread except the destructor, which
 // ends a connection attempt or statement in flight within a tenth of a
 // second.
@@ -21,8 +27,11 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
+#include <vector>
 
 #include "lernstand/datenbank.h"
+#include "lernstand/lernstand.h"
 #include "schulserver/schulserver.h"
 
 namespace zw::lernstand {
@@ -31,13 +40,14 @@ namespace zw::lernstand {
 // refused by the server for a reason.
 inline constexpr int kWartet = 0;
 inline constexpr int kGesendet = 1;
-inline constexpr int kAbgelehnt = 2;         // the server refused it (no reason of its own)
-inline constexpr int kAbgelehntName = 3;     // the name: empty, too long, control characters
-inline constexpr int kAbgelehntArt = 4;      // an unknown task kind
-inline constexpr int kAbgelehntBereich = 5;  // an unknown number range
-inline constexpr int kAbgelehntZeit = 6;     // an impossible time
-inline constexpr int kAbgelehntDauer = 7;    // a duration below 0 or over an hour
-inline constexpr int kAbgelehntText = 8;     // task, solution or answer too long or broken
+inline constexpr int kAbgelehnt = 2;           // the server refused it (no reason of its own)
+inline constexpr int kAbgelehntName = 3;       // the name: empty, too long, control characters
+inline constexpr int kAbgelehntArt = 4;        // an unknown task kind
+inline constexpr int kAbgelehntBereich = 5;    // an unknown number range
+inline constexpr int kAbgelehntZeit = 6;       // an impossible time
+inline constexpr int kAbgelehntDauer = 7;      // a duration below 0 or over an hour
+inline constexpr int kAbgelehntText = 8;       // task, solution or answer too long or broken
+inline constexpr int kAbgelehntAnmeldung = 9;  // another child's login than the ticket's
 
 // The German reason for a refusal code; empty for one that is none.
 std::string ablehnungsText(int grund);
@@ -66,6 +76,12 @@ class Versand {
 
   // A new answer is in the file: send now.
   void anstossen();
+  // An answer the record holds in memory (the disk is full): sent now, from
+  // memory, once (an id given before is ignored).
+  void festgehaltenSenden(const Antwort& antwort);
+  // How many of these answers (by the id the record gave them) the server
+  // has stored, or had already, when sent from memory.
+  size_t vomServerBestaetigt(const std::deque<Antwort>& antworten) const;
   Stand stand() const;
 
  private:
@@ -76,7 +92,17 @@ class Versand {
   // Sends rows [von, bis) and marks them; splits a batch the server refuses
   // whole. False when sending must stop for this round.
   bool senden(std::vector<Zeile>& zeilen, size_t von, size_t bis);
+  bool klassenweiseSenden(std::vector<Zeile>& zeilen);
   bool markieren(const std::vector<Zeile>& zeilen, size_t von, size_t bis);
+  // Notes what the server did with rows [von, bis) sent from memory.
+  bool abschliessen(std::vector<Zeile>& zeilen, size_t von, size_t bis);
+  // Sends what the record holds in memory; false when sending must stop.
+  bool festgehalteneSenden();
+  // Connects if not connected; false with the reason in stand_.
+  bool verbinden();
+  // Reads the server's notes of deleted and renamed children and applies
+  // them to the file; false when the server or the file refused.
+  bool vermerkeAnwenden();
 
   const std::string datei_;
   const Zugang zugang_;
@@ -96,6 +122,16 @@ class Versand {
   mutable std::mutex mutex_;
   std::condition_variable wecker_;
   bool angestossen_ = true;  // the first round runs at start
+  // Answers held in memory by the record, not yet settled by the server (by
+  // the id the record gave them: their row as sent, perhaps under a new id),
+  // and those settled, until the file takes them (what the file's row gets:
+  // gesendet and the id).
+  std::vector<Zeile> festgehalten_;
+  struct Erledigt {
+    int gesendet = kGesendet;
+    std::string id;
+  };
+  std::unordered_map<std::string, Erledigt> erledigt_;
   bool ende_ = false;
   Stand stand_;
   std::thread faden_;

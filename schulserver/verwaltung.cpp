@@ -20,9 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "schulserver/schulserver.h"
+#include "lernstand/aufbewahrung.h"
 #include "schulserver/klassenimport.h"
 #include "schulserver/libpq_loader.h"
+#include "schulserver/schulserver.h"
 
 namespace {
 
@@ -55,6 +56,12 @@ const char* const kHilfe =
     "                                  eine Klassenliste aus dem Sekretariat einlesen (CSV)\n"
     "  klassen                         die Klassen auflisten\n"
     "  lehrkraefte                     die Lehrkräfte und Schulleitungen auflisten\n"
+    "  aufbewahrung [FRIST]            die Aufbewahrung der Antworten zeigen oder festlegen:\n"
+    "                                  Monate nach der Antwort (12), schuljahr+1 (bis zum Ende\n"
+    "                                  des folgenden Schuljahres; Schuljahre ab 1. August)\n"
+    "                                  oder unbegrenzt\n"
+    "  aufraeumen                      die Antworten und Vermerke löschen, deren Frist um ist\n"
+    "                                  (der Timer zahlenwabe-schulserver-aufraeumen, täglich)\n"
     "\n"
     "Optionen:\n"
     "  --verbindung VERBINDUNG  Verbindungsangabe von libpq (\"host=... dbname=...\")\n"
@@ -361,7 +368,9 @@ int ausfuehren(const Aufruf& a) {
                                                      {"schulleitung-anlegen", 0},
                                                      {"klassenliste-einlesen", 0},
                                                      {"klassen", 0},
-                                                     {"lehrkraefte", 0}};
+                                                     {"lehrkraefte", 0},
+                                                     {"aufbewahrung", 0},
+                                                     {"aufraeumen", 0}};
   if (!bekannt.count(a.befehl))
     scheitern("Unbekannter Befehl „" + a.befehl + "“ (--help zeigt alle).");
   Verbindung v(a.verbindung);
@@ -379,6 +388,69 @@ int ausfuehren(const Aufruf& a) {
     std::cout << "Eingerichtet: Schema " << text(e, 0, 0) << ", Rollen " << text(e, 0, 1)
               << "_kind, " << text(e, 0, 1) << "_lehrkraft, " << text(e, 0, 1)
               << "_schulleitung.\n";
+    return 0;
+  }
+  if (a.befehl == "aufbewahrung" || a.befehl == "aufraeumen") {
+    praefix(v);
+    Ergebnis version = v.ausfuehren("SELECT max(version) FROM zw_schema");
+    if (std::stoi(text(version, 0, 0)) < 5)
+      scheitern(
+          "Die Datenbank kennt noch keine Aufbewahrung; zuerst zahlenwabe-schulserver "
+          "einrichten.");
+  }
+  if (a.befehl == "aufbewahrung") {
+    if (a.werte.size() > 1) genau(a, 1);
+    if (a.werte.size() == 1) {
+      std::string wert = a.werte[0];
+      for (char& c : wert) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      const auto frist =
+          wert == "unbegrenzt"
+              ? std::optional<zw::lernstand::Aufbewahrung>(zw::lernstand::Aufbewahrung{})
+              : zw::lernstand::aufbewahrungLesen(a.werte[0]);
+      if (!frist || (wert.find_first_not_of(" \t") == std::string::npos))
+        scheitern("„" + a.werte[0] +
+                  "“ ist keine Frist: eine Zahl von Monaten (1 bis 1200), schuljahr+N "
+                  "(0 bis 100) oder unbegrenzt.");
+      using Art = zw::lernstand::Aufbewahrung::Art;
+      const std::string monate =
+          frist->art == Art::Monate ? std::to_string(frist->anzahl) : std::string();
+      const std::string schuljahre =
+          frist->art == Art::Schuljahre ? std::to_string(frist->anzahl) : std::string();
+      v.ausfuehren(
+          "UPDATE zw_grenzen SET aufbewahrung_monate = nullif($1, '')::integer,"
+          " aufbewahrung_schuljahre = nullif($2, '')::integer",
+          {monate, schuljahre});
+    }
+    Ergebnis e = v.ausfuehren(
+        "SELECT min(aufbewahrung_monate), min(aufbewahrung_schuljahre),"
+        " zw_aufbewahrt_ab(current_date),"
+        " (SELECT count(*) FROM antworten WHERE wann < zw_aufbewahrt_ab(current_date))"
+        " FROM zw_grenzen");
+    zw::lernstand::Aufbewahrung frist;
+    if (!PQgetisnull(e.get(), 0, 0))
+      frist = {zw::lernstand::Aufbewahrung::Art::Monate, std::stoi(text(e, 0, 0))};
+    else if (!PQgetisnull(e.get(), 0, 1))
+      frist = {zw::lernstand::Aufbewahrung::Art::Schuljahre, std::stoi(text(e, 0, 1))};
+    std::string satz = zw::lernstand::aufbewahrungText(frist);
+    if (frist.art == zw::lernstand::Aufbewahrung::Art::Unbegrenzt)
+      satz = "Aufbewahrung: unbegrenzt.";
+    std::cout << "Schulserver: " << satz << "\n";
+    if (!PQgetisnull(e.get(), 0, 2))
+      std::cout << "Heute aufbewahrt: die Antworten ab dem " << text(e, 0, 2)
+                << "; älter und beim nächsten Aufräumen gelöscht: " << text(e, 0, 3) << ".\n";
+    return 0;
+  }
+  if (a.befehl == "aufraeumen") {
+    genau(a, 0);
+    Ergebnis e = v.ausfuehren(
+        "SELECT zw_aufbewahrt_ab(current_date), r.geloeschte_antworten, r.geloeschte_vermerke"
+        " FROM zw_aufraeumen() r");
+    if (PQgetisnull(e.get(), 0, 0)) {
+      std::cout << "Aufbewahrung unbegrenzt: nichts gelöscht.\n";
+      return 0;
+    }
+    std::cout << "Gelöscht: " << text(e, 0, 1) << " Antworten und " << text(e, 0, 2)
+              << " Vermerke von vor dem " << text(e, 0, 0) << ".\n";
     return 0;
   }
   if (a.befehl == "klasse-anlegen") {

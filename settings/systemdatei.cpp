@@ -31,6 +31,7 @@ struct BekannterSchluessel {
 constexpr BekannterSchluessel kSchluessel[] = {
     {"UserFile", "Benutzerdatei: Anmeldename, Tabulator, Name des 1. Spielers", true},
     {"Klassenliste", "Klassenliste für \"Wer spielt?\" (nur lesen)", true},
+    {"Klasse", "Klasse dieses Rechners (Schulserver mit Klassen)", false},
     {"LernstandServer", "Verbindung zum Schulserver (libpq)", false},
     {"LernstandPasswortDatei", "Passwortdatei für den Schulserver", true},
     {"Lernstand", "Ordner des Lernstands; sonst ~/.local/share/zahlenwabe", true},

@@ -151,6 +151,34 @@
 <context>
     <name>Lernstand</name>
     <message>
+        <source>1 Antwort konnte nicht in die Lernstand-Datei %1 eingetragen werden: der Datenträger ist voll.</source>
+        <translation>1 answer could not be written to the record file %1: the disk is full.</translation>
+    </message>
+    <message>
+        <source>%2 Antworten konnten nicht in die Lernstand-Datei %1 eingetragen werden: der Datenträger ist voll.</source>
+        <translation>%2 answers could not be written to the record file %1: the disk is full.</translation>
+    </message>
+    <message>
+        <source>Sie ist verloren.</source>
+        <translation>It is lost.</translation>
+    </message>
+    <message>
+        <source>Sie sind verloren.</source>
+        <translation>They are lost.</translation>
+    </message>
+    <message>
+        <source>Der Schulserver hat sie erhalten.</source>
+        <translation>The school server received it.</translation>
+    </message>
+    <message>
+        <source>Der Schulserver hat sie alle erhalten.</source>
+        <translation>The school server received all of them.</translation>
+    </message>
+    <message>
+        <source>Der Schulserver hat %1 davon erhalten, %2 sind verloren.</source>
+        <translation>The school server received %1 of them, %2 are lost.</translation>
+    </message>
+    <message>
         <source>Die Passwortdatei für den Schulserver (%1) kann nicht gelesen werden: Sie gehört einem anderen Benutzer oder ist für diesen Benutzer gesperrt.</source>
         <translation>The password file for the school server (%1) cannot be read: it belongs to another user or is locked for this user.</translation>
     </message>
@@ -193,6 +221,14 @@
     <message>
         <source>Aufgabe, Lösung oder Antwort ist zu lang oder fehlerhaft</source>
         <translation>the task, solution or answer is too long or broken</translation>
+    </message>
+    <message>
+        <source>sie ist für ein anderes Kind als das mit seinem Ticket angemeldete</source>
+        <translation>it is for another child than the one logged in with its ticket</translation>
+    </message>
+    <message>
+        <source>Der Schulserver verlangt die Anmeldung mit Kerberos, aber es gibt kein gültiges Ticket. Bitte neu anmelden; die Antworten werden später gesendet.</source>
+        <translation>The school server asks for a Kerberos login, but there is no valid ticket. Please log in again; the answers will be sent later.</translation>
     </message>
     <message>
         <source>der Schulserver hat sie nicht angenommen</source>
@@ -277,6 +313,14 @@
     <message>
         <source>Aufbewahrung: unbegrenzt (in kauz.cfg ist keine Frist eingestellt).</source>
         <translation>Retention: unlimited (kauz.cfg sets no period).</translation>
+    </message>
+    <message>
+        <source>Auf dem Schulserver – %1</source>
+        <translation>On the school server – %1</translation>
+    </message>
+    <message>
+        <source>Auf dem Schulserver – Aufbewahrung: unbegrenzt (eine Frist legt „zahlenwabe-schulserver aufbewahrung“ fest).</source>
+        <translation>On the school server – Retention: unlimited (“zahlenwabe-schulserver aufbewahrung” sets a period).</translation>
     </message>
     <message>
         <source>Aufbewahrung: Jede Antwort wird einen Monat nach ihrem Tag gelöscht.</source>
@@ -502,6 +546,10 @@
     <message>
         <source>Beim Start ließen sich abgelaufene Antworten nicht löschen; beim nächsten Start wird es wieder versucht.</source>
         <translation>At start, answers past their period could not be deleted; the next start tries again.</translation>
+    </message>
+    <message>
+        <source>Die Klassenliste der Klasse %1 liegt auf dem Schulserver und gilt für jeden Rechner. Zu Beginn eines Spiels wählt jedes Kind seine Klasse und seinen Namen. Eine andere Klasse wird in der Klassenübersicht gewählt.</source>
+        <translation>The class list of class %1 is on the school server and holds for every computer. At the start of a game each child picks its class and its name. Another class is chosen in the class overview.</translation>
     </message>
 </context>
 <context>
@@ -1664,6 +1712,10 @@ Mit „Ja“ geht die eine aufgezeichnete Antwort dieses Kindes verloren, mit �
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
+    <message>
+        <source>&amp;Klasse:</source>
+        <translation>&amp;Class:</translation>
+    </message>
 </context>
 <context>
     <name>zw::TLehrerpasswort</name>
@@ -2119,6 +2171,14 @@ Here yellow has won: the yellow chain reaches from top to bottom, and pink canno
     <message>
         <source>Nächste Seite</source>
         <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Welche Klasse? Tippe auf deine Klasse.</source>
+        <translation>Which class? Tap your class.</translation>
+    </message>
+    <message>
+        <source>Andere Klasse</source>
+        <translation>Other class</translation>
     </message>
 </context>
 <context>

@@ -455,7 +455,7 @@ void TEinstell::ServerButtonClick() {
   spieleZeigen(false);
   IPStatus->setText(tr("Status: Warte auf Verbindung"));
   std::string host, adresse, fehler;
-  const bool ok = adresseLesen && adresseLesen(host, adresse, fehler);
+  const bool ok = adresseLesen(host, adresse, fehler);
   if (ok)
     IPEdit->setText(QString::fromStdString(adresse));
   else
@@ -490,7 +490,7 @@ void TEinstell::ClientButtonClick() {
   IP_Label->hide();
   IP_Label->clear();
   std::string host, adresse, fehler;
-  if (!adresseLesen || !adresseLesen(host, adresse, fehler)) return;
+  if (!adresseLesen(host, adresse, fehler)) return;
   IPEdit->setText(QString::fromStdString(netz::AdressPraefix(adresse)));
   IPEdit->setFocus();
   IPEdit->setCursorPosition(IPEdit->text().size());

@@ -20,6 +20,17 @@ class QSlider;
 
 namespace zw {
 
+// Where the settings dialog reads the machine's own host name and address
+// (shown for the server role, the client's address begun with): the program
+// gives the network's, a test its own.
+class Adressquelle {
+ public:
+  virtual ~Adressquelle() = default;
+  // False, with the reason in fehler, when there is none.
+  virtual bool eigeneAdresse(std::string& hostName, std::string& adresse,
+                             std::string& fehler) const = 0;
+};
+
 class TEinstell : public QDialog {
   Q_OBJECT
  public:
@@ -72,9 +83,8 @@ class TEinstell : public QDialog {
   // the client role was chosen, a box says how to finish the address.
   void nichtsGefunden();
 
-  // The machine's own host name and address; tests replace it.
-  std::function<bool(std::string& hostName, std::string& adresse, std::string& fehler)>
-      adresseLesen;
+  // Given at start (not owned); none: no address is known.
+  void adressquelleSetzen(const Adressquelle* quelle) { adressquelle_ = quelle; }
 
   // The computer's strength and the larger view as the dialog shows them; the
   // dialog takes them over on "Ok".
@@ -193,6 +203,10 @@ class TEinstell : public QDialog {
   QPushButton* SuchenButton = nullptr;
 
   const Programmdaten& p_;
+  const Adressquelle* adressquelle_ = nullptr;
+  bool adresseLesen(std::string& hostName, std::string& adresse, std::string& fehler) const {
+    return adressquelle_ && adressquelle_->eigeneAdresse(hostName, adresse, fehler);
+  }
   // The client role was chosen with the own address's first part filled in:
   // a search that finds nothing says how to finish the address.
   bool adressHinweis_ = false;

@@ -1,5 +1,6 @@
 #include "windows/klassenuebersicht.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -28,9 +30,22 @@ QString prozent(int64_t richtig, int64_t anzahl) {
 TKlassenuebersicht::TKlassenuebersicht(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(tr("Klassenübersicht"));
   auto* haupt = new QVBoxLayout(this);
+  auto* kopf = new QHBoxLayout;
+  KlasseText = new QLabel(tr("&Klasse:"), this);
+  KlassenWahl = new QComboBox(this);
+  KlassenWahl->setObjectName(QStringLiteral("KlassenWahl"));
+  KlassenWahl->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  KlasseText->setBuddy(KlassenWahl);
+  KlasseText->hide();
+  KlassenWahl->hide();
+  kopf->addWidget(KlasseText);
+  kopf->addWidget(KlassenWahl);
   Titel = new QLabel(this);
   Titel->setObjectName(QStringLiteral("Titel"));
-  haupt->addWidget(Titel);
+  kopf->addWidget(Titel, 1);
+  haupt->addLayout(kopf);
+  connect(KlassenWahl, &QComboBox::activated, this,
+          [this](int i) { emit klasseGewaehlt(KlassenWahl->itemText(i)); });
   Tabelle = new QTableWidget(0, 5, this);
   Tabelle->setObjectName(QStringLiteral("Tabelle"));
   Tabelle->setHorizontalHeaderLabels({tr("Kind"), tr("Aufgaben"), tr("richtig"),
@@ -61,6 +76,15 @@ TKlassenuebersicht::TKlassenuebersicht(QWidget* parent) : QWidget(parent, Qt::Wi
   connect(Pdf, &QPushButton::clicked, this, [this] { PdfClick(); });
   connect(Csv, &QPushButton::clicked, this, [this] { CsvClick(); });
   connect(Schliessen, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void TKlassenuebersicht::klassenZeigen(const QStringList& klassen, const QString& gewaehlt) {
+  const QSignalBlocker still(KlassenWahl);
+  KlassenWahl->clear();
+  KlassenWahl->addItems(klassen);
+  KlassenWahl->setCurrentIndex(static_cast<int>(klassen.indexOf(gewaehlt)));
+  KlasseText->setVisible(!klassen.isEmpty());
+  KlassenWahl->setVisible(!klassen.isEmpty());
 }
 
 void TKlassenuebersicht::zeigen(const std::vector<lernstand::KindZeile>& zeilen,

@@ -9,6 +9,7 @@
 
 #include "lernstand/quelle.h"
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -25,14 +26,24 @@ class TKlassenuebersicht : public QWidget {
   void zeigen(const std::vector<lernstand::KindZeile>& zeilen, const QString& zeitraum,
               const QDate& stand);
 
+  // The classes to choose from and the one shown; none: no chooser (the
+  // record of this machine, a server without classes).
+  void klassenZeigen(const QStringList& klassen, const QString& gewaehlt);
+
   void PdfClick();
   void CsvClick();
 
   const std::vector<lernstand::KindZeile>& zeilen() const { return zeilen_; }
 
+ signals:
+  // The teacher chose another class.
+  void klasseGewaehlt(const QString& klasse);
+
  private:
   // Controls.
   QLabel* Titel = nullptr;
+  QLabel* KlasseText = nullptr;
+  QComboBox* KlassenWahl = nullptr;
   QTableWidget* Tabelle = nullptr;
   QPushButton* Pdf = nullptr;
   QPushButton* Csv = nullptr;

@@ -69,7 +69,7 @@ int Korrekturfenster::rechenhilfeSetzen(const QString& text) {
   Rechenhilfe->hide();
   Rechenhilfe->clear();
   benennen(Rechenhilfe, QCoreApplication::translate("Zugaenglichkeit", "Rechenhilfe"));
-  if (!rechenhilfeGewaehlt || !rechenhilfeGewaehlt()) return 0;
+  if (!einstellungen_ || !einstellungen_->rechenhilfe) return 0;
   // "task= solution": the task ends with its "=".
   const qsizetype gleich = text.lastIndexOf(QStringLiteral("= "));
   if (gleich < 0) return 0;

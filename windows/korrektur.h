@@ -2,7 +2,8 @@
 // The correction window: shows a wrongly answered task with its solution,
 // and with "Rechenhilfe zeigen" the task as a picture below.
 #include <QDialog>
-#include <functional>
+
+#include "game/einstellungen.h"
 
 class QLabel;
 class QPushButton;
@@ -15,14 +16,15 @@ class Korrekturfenster : public QDialog {
   explicit Korrekturfenster(QWidget* parent = nullptr);
   // Shows text ("36+7= 43": the task and its solution) in the second line
   // and sizes the window to its contents, the button centred below. When
-  // rechenhilfeGewaehlt says so, the task's picture comes between the text
+  // the settings' "Rechenhilfe zeigen" is ticked, the task's picture comes between the text
   // and the button, made smaller where the screen's free area needs it.
   void setzeText(const QString& text);
-  // Whether the picture is shown ("Rechenhilfe zeigen"); unset: never.
-  std::function<bool()> rechenhilfeGewaehlt;
+  // The settings read at each correction (not owned); none: no picture.
+  void einstellungenSetzen(const Einstellungen* einstellungen) { einstellungen_ = einstellungen; }
   void schliessenGeklickt() { close(); }
 
  private:
+  const Einstellungen* einstellungen_ = nullptr;
   // Controls.
   QLabel* Ueberschrift = nullptr;
   QLabel* Loesungszeile = nullptr;

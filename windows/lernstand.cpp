@@ -281,13 +281,13 @@ void TLernstand::lesen() {
   auskunft_ = quelleOeffnen();
   Meldung->clear();
   serverStatusZeigen();
-  const std::vector<std::string> klasse =
-      klassenliste ? klassenliste() : std::vector<std::string>{};
+  const std::vector<std::string> klasse = umgebung_->klassenliste();
   // The names are read off the window thread; until they are there the
   // window says it is reading.
   struct Gelesen {
     std::vector<std::string> namen;
     std::string hinweis;
+    std::string aufbewahrung;
   };
   const auto gelesen = std::make_shared<Gelesen>();
   const int auftrag = ++lesenAuftrag_;
@@ -296,11 +296,13 @@ void TLernstand::lesen() {
       [quelle = auskunft_, gelesen] {
         gelesen->namen = quelle->namen();
         gelesen->hinweis = quelle->hinweis();
+        gelesen->aufbewahrung = quelle->aufbewahrung();
       },
       [this, gelesen, auftrag, klasse, vorher] {
         // A newer read replaces this one.
         if (auftrag != lesenAuftrag_) return;
         leseHinweis_ = gelesen->hinweis;
+        quellenAufbewahrung_ = q(gelesen->aufbewahrung);
         Kind->clear();
         for (const std::string& name :
              namenSortieren(lernstand::anzeigeNamen(gelesen->namen, klasse)))
@@ -367,7 +369,7 @@ void TLernstand::kindZeigen() {
 void TLernstand::anzeigen() {
   const std::string name = kindGelesen_.value_or(std::string());
   const auto zeitraum = static_cast<lernstand::Zeitraum>(Zeitraum->currentIndex());
-  const QDate tag = heute();
+  const QDate tag = umgebung_->heute();
   const std::chrono::year_month_day ymd{std::chrono::year{tag.year()},
                                         std::chrono::month{static_cast<unsigned>(tag.month())},
                                         std::chrono::day{static_cast<unsigned>(tag.day())}};
@@ -439,11 +441,11 @@ QString TLernstand::hinweisText() const {
   if (laedt()) teile << tr("Der Lernstand wird gelesen …");
   const std::string lesen = leseHinweis_;
   if (!lesen.empty()) teile << q(lesen);
-  const std::string schreiben = aufzeichnungsHinweis ? aufzeichnungsHinweis() : std::string();
+  const std::string schreiben = umgebung_->aufzeichnungsHinweis();
   if (!schreiben.empty() && schreiben != lesen) teile << q(schreiben);
   if (teile.isEmpty() && Kind->count() == 0 && auskunft_)
     teile << tr("Noch keine Antworten aufgezeichnet.");
-  if (const size_t ohneName = ohneNameAnzahl ? ohneNameAnzahl() : 0; ohneName > 0)
+  if (const size_t ohneName = umgebung_->ohneNameAnzahl(); ohneName > 0)
     teile << (ohneName == 1
                   ? tr("In diesem Programmlauf wurde 1 Antwort ohne Namen nicht aufgezeichnet.")
                   : tr("In diesem Programmlauf wurden %1 Antworten ohne Namen nicht "
@@ -462,8 +464,8 @@ void TLernstand::hinweisZeigen() {
   Hinweis->setVisible(!text.isEmpty());
   QStringList datenschutz;
   if (!gesperrtGrund_.isEmpty()) datenschutz << gesperrtGrund_;
-  if (const QString frist = aufbewahrung ? aufbewahrung() : QString(); !frist.isEmpty())
-    datenschutz << frist;
+  if (const QString frist = umgebung_->aufbewahrung(); !frist.isEmpty()) datenschutz << frist;
+  if (!quellenAufbewahrung_.isEmpty()) datenschutz << quellenAufbewahrung_;
   Datenschutz->setText(datenschutz.join(QLatin1Char('\n')));
   Datenschutz->setVisible(!datenschutz.isEmpty());
 }
@@ -478,8 +480,9 @@ void TLernstand::speichern(const QString& titel, const QString& vorschlag, const
 void TLernstand::BerichtClick() {
   const std::string name = kind();
   if (name.empty()) return;
-  const QByteArray pdf = berichtPdf({{name, zeitraumText(), auswertung_}},
-                                    sprache().toString(heute(), tr("d. MMMM yyyy")), sprache());
+  const QByteArray pdf =
+      berichtPdf({{name, zeitraumText(), auswertung_}},
+                 sprache().toString(umgebung_->heute(), tr("d. MMMM yyyy")), sprache());
   speichern(tr("Bericht als PDF speichern"),
             dateiname(tr("Lernstand"), name, QStringLiteral("pdf")), tr("PDF-Dateien (*.pdf)"),
             pdf);

@@ -36,6 +36,26 @@ namespace zw {
 
 class TKlassenuebersicht;
 
+// What the Lernstand window asks the program each time it shows its notes.
+// The defaults are a program that records nothing, has no class list and
+// sends nothing, on today's date.
+class Lernstandumgebung {
+ public:
+  virtual ~Lernstandumgebung() = default;
+  // What the recording found wrong; empty when it works.
+  virtual std::string aufzeichnungsHinweis() const { return {}; }
+  // How many answers went unrecorded in this run for want of a name.
+  virtual size_t ohneNameAnzahl() const { return 0; }
+  // The class list: a child in it is shown under its spelling there.
+  virtual std::vector<std::string> klassenliste() const { return {}; }
+  // What the window says about keeping the record: the period
+  // (Aufbewahrung=) and what was deleted at start; empty: nothing.
+  virtual QString aufbewahrung() const { return {}; }
+  // This machine's sending to the school server; none: it does not send.
+  virtual std::optional<lernstand::Versand::Stand> versandStand() const { return std::nullopt; }
+  virtual QDate heute() const { return QDate::currentDate(); }
+};
+
 class TLernstand : public QWidget {
   Q_OBJECT
  public:
@@ -62,15 +82,13 @@ class TLernstand : public QWidget {
   // Deletes the child's record, asked and answered "Ja".
   void loeschen(const std::string& name);
 
-  // Filled in at start: the record's file; what the recording found wrong
-  // (empty when it works); whether recording is on; today's date.
+  // Filled in at start: the record's file and what the window asks the
+  // program (not owned; none set: no recording, no class list, no sending,
+  // the real date).
   std::string datei;
-  std::function<std::string()> aufzeichnungsHinweis;
-  std::function<QDate()> heute = [] { return QDate::currentDate(); };
-  // The class list (a child in it is shown under its spelling there) and how
-  // many answers went unrecorded in this run for want of a name.
-  std::function<std::vector<std::string>()> klassenliste;
-  std::function<size_t()> ohneNameAnzahl;
+  void umgebungSetzen(const Lernstandumgebung* umgebung) {
+    umgebung_ = umgebung ? umgebung : &standardUmgebung_;
+  }
   // Whether deleting and switching recording off are allowed now (the
   // teacher password); none set: always.
   void aenderungsrechtSetzen(const Aenderungsrecht* recht) { recht_ = recht; }
@@ -80,9 +98,6 @@ class TLernstand : public QWidget {
   // machine's settings file, or no folder for the record): the tick is
   // cleared and cannot be set; `grund`, when not empty, is shown.
   void aufzeichnenSperren(const QString& grund);
-  // What the window says about keeping the record: the period (Aufbewahrung=)
-  // and what was deleted at start; empty: nothing.
-  std::function<QString()> aufbewahrung;
   // Shows the notes afresh (the recording's state has changed).
   void hinweisZeigen();
   // Says in the message line at the bottom what has happened.
@@ -99,14 +114,16 @@ class TLernstand : public QWidget {
 
   // The school's server (lernstand_schulserver.cpp). Filled in at start:
   // how to reach it (kauz.cfg; without a connection "Schulserver" cannot be
-  // chosen) and this machine's sending to it.
+  // chosen).
   lernstand::Zugang schulserver;
-  std::function<lernstand::Versand::Stand()> versandStand;
   // "Schulserver" chosen and the teacher logged in.
   bool schulserverGewaehlt() const;
   // How the teacher reaches the server now (role and typed password), while
   // "Schulserver" is chosen and the teacher logged in; else none.
   std::optional<lernstand::Zugang> lehrkraftZugang() const;
+  // The class the server's views are of, as chosen in the class overview;
+  // empty until one is chosen (the first class the teacher's role may see).
+  const std::string& klasseAmServer() const { return klasse_; }
   void AnmeldenClick();
   void KlasseClick();
 
@@ -128,6 +145,8 @@ class TLernstand : public QWidget {
 
  private:
   const Aenderungsrecht* recht_ = nullptr;
+  Lernstandumgebung standardUmgebung_;
+  const Lernstandumgebung* umgebung_ = &standardUmgebung_;
   // Controls.
   QComboBox* Kind = nullptr;
   QComboBox* Zeitraum = nullptr;
@@ -188,10 +207,14 @@ class TLernstand : public QWidget {
   int kindAuftrag_ = 0;
   // What the last read found wrong; the child whose answers are in alle_.
   std::string leseHinweis_;
+  // The period of the source read (the school's server's), shown beside
+  // this machine's.
+  QString quellenAufbewahrung_;
   std::optional<std::string> kindGelesen_;
   std::vector<lernstand::Antwort> alle_;
   // The class overview being read from the server (lernstand_schulserver.cpp).
   std::unique_ptr<lernstand::KlassenAbruf> klassenAbruf_;
+  std::string klasse_;
   // A child's record being deleted on the server (lernstand_schulserver.cpp).
   std::unique_ptr<lernstand::ServerAuftrag> loeschAuftrag_;
   // Deletes on the server off the window thread; false when the server is

@@ -89,7 +89,10 @@ std::unique_ptr<lernstand::Quelle> TLernstand::quelleOeffnen() {
   zugang.passwort = passwort_;
   // Connected by the first read, off the window thread; a refused log-in
   // is typed again (anmeldungPruefen).
-  return std::make_unique<lernstand::Schulauskunft>(zugang, lernstand::Schulauskunft::Spaeter{});
+  auto auskunft =
+      std::make_unique<lernstand::Schulauskunft>(zugang, lernstand::Schulauskunft::Spaeter{});
+  auskunft->klasseWaehlen(klasse_);
+  return auskunft;
 }
 
 void TLernstand::anmeldungPruefen() {
@@ -116,38 +119,58 @@ void TLernstand::AnmeldenClick() {
 void TLernstand::KlasseClick() {
   // Not while a read uses the source, nor while the server's overview loads.
   if (!auskunft_ || laedt() || klassenAbruf_) return;
-  const QDate tag = heute();
+  const QDate tag = umgebung_->heute();
   const std::chrono::year_month_day ymd{std::chrono::year{tag.year()},
                                         std::chrono::month{static_cast<unsigned>(tag.month())},
                                         std::chrono::day{static_cast<unsigned>(tag.day())}};
   const auto zeitraum = static_cast<lernstand::Zeitraum>(Zeitraum->currentIndex());
   const std::string vonTag = lernstand::zeitraumBeginn(zeitraum, ymd);
   const QString text = zeitraumText();
-  const auto zeigen = [this, text, tag](const std::vector<lernstand::KindZeile>& zeilen) {
+  const auto zeigen = [this, text, tag](const std::vector<lernstand::KindZeile>& zeilen,
+                                        const lernstand::KlassenAbruf::Klassen& klassen) {
     if (!Uebersicht) {
       Uebersicht = new TKlassenuebersicht(this);
       Uebersicht->setObjectName(QStringLiteral("Uebersicht"));
+      // Another class: the overview, the children's list and the class list
+      // follow it.
+      connect(Uebersicht, &TKlassenuebersicht::klasseGewaehlt, this, [this](const QString& k) {
+        if (k.toStdString() == klasse_ || !schulserverGewaehlt()) return;
+        klasse_ = k.toStdString();
+        lesen();
+        KlasseClick();
+      });
     }
+    QStringList sichtbar;
+    for (const std::string& k : klassen.sichtbar) sichtbar << QString::fromStdString(k);
+    Uebersicht->klassenZeigen(sichtbar, QString::fromStdString(klassen.gelesen));
     Uebersicht->zeigen(zeilen, text, tag);
   };
   const std::optional<lernstand::Zugang> zugang = lehrkraftZugang();
   if (!zugang) {
-    zeigen(auskunft_->klasse(vonTag));
+    zeigen(auskunft_->klasse(vonTag), {});
     return;
   }
   // The server is read on a thread of its own; the window says it waits.
   Klasse->setEnabled(false);
   meldungZeigen(tr("Die Klassenübersicht wird vom Schulserver geladen …"));
   klassenAbruf_ = std::make_unique<lernstand::KlassenAbruf>(
-      *zugang, vonTag,
-      [this, zeigen](std::vector<lernstand::KindZeile> zeilen, std::string hinweis) {
+      *zugang, vonTag, klasse_,
+      [this, zeigen](std::vector<lernstand::KindZeile> zeilen, std::string hinweis,
+                     lernstand::KlassenAbruf::Klassen klassen) {
         QMetaObject::invokeMethod(
             this,
-            [this, zeigen, zeilen = std::move(zeilen), hinweis = std::move(hinweis)] {
+            [this, zeigen, zeilen = std::move(zeilen), hinweis = std::move(hinweis),
+             klassen = std::move(klassen)] {
               klassenAbruf_.reset();
               Klasse->setEnabled(true);
               meldungZeigen(QString::fromStdString(hinweis));
-              if (hinweis.empty()) zeigen(zeilen);
+              if (!hinweis.empty()) return;
+              // The class shown is the one the window's views are of.
+              if (klassen.gelesen != klasse_) {
+                klasse_ = klassen.gelesen;
+                lesen();
+              }
+              zeigen(zeilen, klassen);
             },
             Qt::QueuedConnection);
       });
@@ -161,7 +184,9 @@ bool TLernstand::amServerLoeschen(const std::string& name) {
   meldungZeigen(tr("Der Lernstand von „%1“ wird auf dem Schulserver gelöscht …")
                     .arg(QString::fromStdString(name)));
   loeschAuftrag_ = std::make_unique<lernstand::ServerAuftrag>(
-      *zugang, [this, name](lernstand::Schulauskunft& auskunft, const std::atomic<bool>&) {
+      *zugang,
+      [this, name, klasse = klasse_](lernstand::Schulauskunft& auskunft, const std::atomic<bool>&) {
+        if (!klasse.empty()) auskunft.klasseWaehlen(klasse);
         const int anzahl = auskunft.verbunden() ? auskunft.loeschen(name) : -1;
         const std::string hinweis = auskunft.hinweis();
         QMetaObject::invokeMethod(
@@ -195,8 +220,8 @@ void TLernstand::serverStatusZeigen() {
   QStringList teile;
   if (Quelle->currentIndex() == 1 && passwort_.empty() && !schulserver.verbindung.empty())
     teile << tr("Bitte mit der Rolle der Lehrkraft und ihrem Passwort am Schulserver anmelden.");
-  if (versandStand) {
-    const lernstand::Versand::Stand stand = versandStand();
+  if (const std::optional<lernstand::Versand::Stand> versand = umgebung_->versandStand()) {
+    const lernstand::Versand::Stand& stand = *versand;
     const int64_t wartend = lernstand::Auskunft(datei).ungesendet();
     teile << tr("Antworten dieses Rechners, die noch auf den Schulserver warten: %1.").arg(wartend);
     teile << (stand.letzterErfolg > 0 ? tr("Zuletzt erfolgreich gesendet: %1.")
@@ -226,6 +251,7 @@ void TLernstand::hideEvent(QHideEvent* event) {
   Passwort->clear();
   auskunft_.reset();
   klassenAbruf_.reset();
+  klasse_.clear();
   loeschAuftrag_.reset();
   Klasse->setEnabled(true);
   Loeschen->setEnabled(true);

@@ -82,7 +82,10 @@ TWerSpielt::TWerSpielt(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Dialo
   Weiter->setToolTip(tr("Nächste Seite"));
   Abbrechen = new QPushButton(tr("Abbrechen"), this);
   Abbrechen->setObjectName(QStringLiteral("Abbrechen"));
-  for (QPushButton* b : {Zurueck, Weiter, Abbrechen}) {
+  AndereKlasse = new QPushButton(tr("Andere Klasse"), this);
+  AndereKlasse->setObjectName(QStringLiteral("AndereKlasse"));
+  AndereKlasse->hide();
+  for (QPushButton* b : {Zurueck, Weiter, Abbrechen, AndereKlasse}) {
     b->setFocusPolicy(Qt::TabFocus);
     b->setFont(pixelSchrift(kSchriftPixel * 3 / 4));
   }
@@ -93,9 +96,19 @@ TWerSpielt::TWerSpielt(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Dialo
   unten->addWidget(SeitenAnzeige);
   unten->addWidget(Weiter);
   unten->addStretch();
+  unten->addWidget(AndereKlasse);
   unten->addWidget(Abbrechen);
   haupt->addLayout(unten);
   connect(Abbrechen, &QPushButton::clicked, this, [this] { close(); });
+  connect(AndereKlasse, &QPushButton::clicked, this, [this] {
+    if (fertig_ || klassen_.empty()) return;
+    gewaehlt_.clear();
+    suche_.clear();
+    gesperrt_ = -1;
+    Meldung->clear();
+    klassenSetzen();
+    schrittZeigen();
+  });
   connect(Zurueck, &QPushButton::clicked, this, [this] {
     seiteZeigen(seite_ - 1);
     ersterFreierKnopf();
@@ -107,20 +120,24 @@ TWerSpielt::TWerSpielt(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Dialo
   alsFensterMelden(this, true);
 }
 
-void TWerSpielt::fragen(const std::vector<std::string>& namen, const QStringList& plaetze) {
+void TWerSpielt::beginnen(const QStringList& plaetze) {
   herkunft_ = QApplication::activeWindow();
   if (herkunft_ == this) herkunft_ = nullptr;
-  std::vector<QString> texte;
-  texte.reserve(namen.size());
-  for (const std::string& n : namen) texte.push_back(QString::fromStdString(n));
-  namen_ = namenSortieren(std::move(texte));
-  suchTexte_.clear();
   plaetze_ = plaetze;
   gewaehlt_.clear();
   suche_.clear();
   gesperrt_ = -1;
   fertig_ = false;
   Meldung->clear();
+}
+
+void TWerSpielt::namenSetzen(const std::vector<std::string>& namen) {
+  klassenSchritt_ = false;
+  std::vector<QString> texte;
+  texte.reserve(namen.size());
+  for (const std::string& n : namen) texte.push_back(QString::fromStdString(n));
+  namen_ = namenSortieren(std::move(texte));
+  suchTexte_.clear();
   // Names that are no child's are shown, and the message says why they
   // cannot be taken.
   for (const QString& n : namen_)
@@ -128,10 +145,27 @@ void TWerSpielt::fragen(const std::vector<std::string>& namen, const QStringList
       Meldung->setText(tr("„%1“ kann nicht gewählt werden: %2").arg(n, warumNicht(n)));
       break;
     }
+}
+
+void TWerSpielt::klassenSetzen() {
+  klassenSchritt_ = true;
+  klasse_.clear();
+  namen_.clear();
+  for (const Klasse& k : klassen_) namen_.push_back(k.name);
+  suchTexte_.clear();
+}
+
+void TWerSpielt::schrittZeigen() {
+  AndereKlasse->setVisible(!klassenSchritt_ && klassen_.size() > 1);
   platzZeigen();
   rasterBauen();
   seiteZeigen(0);
   adjustSize();
+  ersterFreierKnopf();
+}
+
+void TWerSpielt::fensterZeigen() {
+  schrittZeigen();
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect s = screen->availableGeometry();
     // In the middle; the frame the window manager adds (known once shown)
@@ -143,6 +177,26 @@ void TWerSpielt::fragen(const std::vector<std::string>& namen, const QStringList
   raise();
   activateWindow();
   ersterFreierKnopf();
+}
+
+void TWerSpielt::fragen(const std::vector<std::string>& namen, const QStringList& plaetze) {
+  beginnen(plaetze);
+  klassen_.clear();
+  klasse_.clear();
+  namenSetzen(namen);
+  fensterZeigen();
+}
+
+void TWerSpielt::fragenInKlassen(const std::vector<Klasse>& klassen, const QStringList& plaetze) {
+  if (klassen.size() == 1) {
+    fragen(klassen.front().namen, plaetze);
+    klasse_ = klassen.front().name;
+    return;
+  }
+  beginnen(plaetze);
+  klassen_ = klassen;
+  klassenSetzen();
+  fensterZeigen();
 }
 
 void TWerSpielt::rasterBauen() {
@@ -157,7 +211,8 @@ void TWerSpielt::rasterBauen() {
   int frageHoehe = 0;
   const QFontMetrics frageSchrift(Frage->font());
   for (int i = 0; i <= plaetze_.size(); ++i) {
-    const QString text = i < plaetze_.size() && plaetze_.size() > 1
+    const QString text = klassenSchritt_ ? tr("Welche Klasse? Tippe auf deine Klasse.")
+                         : i < plaetze_.size() && plaetze_.size() > 1
                              ? tr("Wer spielt als %1? Tippe auf deinen Namen.").arg(plaetze_[i])
                              : tr("Wer spielt? Tippe auf deinen Namen.");
     frageHoehe = std::max(
@@ -277,6 +332,8 @@ QPushButton* TWerSpielt::knopf(const QString& name) const {
 }
 
 QString TWerSpielt::warumNicht(const QString& name) const {
+  // Every class can be chosen.
+  if (klassenSchritt_) return {};
   const std::string n = name.toStdString();
   if (lernstand::reserviert(n))
     return lernstand::kindSchluessel(n) == "pc" ? tr("So heißt der Computer.")
@@ -289,8 +346,9 @@ QString TWerSpielt::warumNicht(const QString& name) const {
 void TWerSpielt::platzZeigen() {
   const int nr = static_cast<int>(gewaehlt_.size());
   const QString platz = nr < plaetze_.size() ? plaetze_[nr] : QString();
-  Frage->setText(plaetze_.size() > 1 ? tr("Wer spielt als %1? Tippe auf deinen Namen.").arg(platz)
-                                     : tr("Wer spielt? Tippe auf deinen Namen."));
+  Frage->setText(klassenSchritt_       ? tr("Welche Klasse? Tippe auf deine Klasse.")
+                 : plaetze_.size() > 1 ? tr("Wer spielt als %1? Tippe auf deinen Namen.").arg(platz)
+                                       : tr("Wer spielt? Tippe auf deinen Namen."));
   setAccessibleDescription(Frage->text());
 }
 
@@ -323,6 +381,17 @@ void TWerSpielt::knopfGedrueckt(QPushButton* knopf) {
   const int index = nameVon(knopf);
   if (fertig_ || index < 0) return;
   const QString name = namen_[static_cast<size_t>(index)];
+  if (klassenSchritt_) {
+    // The class's children next.
+    klasse_ = name;
+    suche_.clear();
+    gesperrt_ = -1;
+    Meldung->clear();
+    namenSetzen(klassen_[static_cast<size_t>(index)].namen);
+    klasse_ = name;
+    schrittZeigen();
+    return;
+  }
   // Two children, two names: the second cannot take the first one's; the
   // computer's name is no child's.
   if (const QString warum = warumNicht(name); !warum.isEmpty()) {

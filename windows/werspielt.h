@@ -8,7 +8,9 @@
 // the second cannot take the first one's name; the computer's name "PC"
 // (and the placeholder) is shown but cannot be taken. Opened with fragen()
 // (show(), no loop of its own); the choice or Escape is reported by a
-// signal.
+// signal. Opened with fragenInKlassen() for a school of several classes, it
+// first shows the classes as the same large buttons (in the order given),
+// then the chosen class's names ("Andere Klasse" goes back).
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -29,6 +31,18 @@ class TWerSpielt : public QWidget {
   // Asks one child per entry of `plaetze` (what the child plays, e.g.
   // "1. Spieler (gelb)") for its name among `namen`.
   void fragen(const std::vector<std::string>& namen, const QStringList& plaetze);
+  // A class and its children.
+  struct Klasse {
+    QString name;
+    std::vector<std::string> namen;
+  };
+  // First the class, then the names of its children; with one class, its
+  // names at once.
+  void fragenInKlassen(const std::vector<Klasse>& klassen, const QStringList& plaetze);
+  // The class chosen (empty when none was offered).
+  const QString& klasse() const { return klasse_; }
+  // Whether the buttons are the classes now.
+  bool klassenWahl() const { return klassenSchritt_; }
 
   // Every name in the order shown.
   const std::vector<QString>& namen() const { return namen_; }
@@ -62,6 +76,16 @@ class TWerSpielt : public QWidget {
   QPushButton* Weiter = nullptr;
   QLabel* SeitenAnzeige = nullptr;
   QPushButton* Abbrechen = nullptr;
+  QPushButton* AndereKlasse = nullptr;
+
+  // The start of a question (fragen, fragenInKlassen).
+  void beginnen(const QStringList& plaetze);
+  // The names of the class (or list) as buttons, in German order.
+  void namenSetzen(const std::vector<std::string>& namen);
+  void klassenSetzen();
+  // Shows the buttons of the step now (classes or names).
+  void schrittZeigen();
+  void fensterZeigen();
 
   // The grid of buttons for as many names as fit on a page, made for the
   // screen's available area.
@@ -95,6 +119,9 @@ class TWerSpielt : public QWidget {
   // The window active when it was asked: it has the focus again after
   // Escape.
   QPointer<QWidget> herkunft_;
+  std::vector<Klasse> klassen_;
+  QString klasse_;
+  bool klassenSchritt_ = false;
 };
 
 }  // namespace zw

@@ -235,3 +235,74 @@ TEST(SchichtenTest, DasSpielKenntKeineNachrichten) {
     EXPECT_NE(ordnerVon(e.ziel), "protocol") << e.datei << " bindet " << e.ziel << " ein";
   }
 }
+
+namespace {
+
+// The names of the public std::function data members in a header's text
+// (parameters and private members are not counted).
+std::vector<std::string> oeffentlicheFunktionsfelder(const std::string& text) {
+  std::vector<std::string> namen;
+  const std::regex zugriff(R"(\b(public|private|protected)\s*:)");
+  const std::string start = "std::function<";
+  for (size_t pos = text.find(start); pos != std::string::npos; pos = text.find(start, pos + 1)) {
+    // The access label in force: the last one before the declaration.
+    std::string recht;
+    for (auto it = std::sregex_iterator(text.begin(), text.begin() + static_cast<ptrdiff_t>(pos),
+                                        zugriff);
+         it != std::sregex_iterator(); ++it)
+      recht = (*it)[1];
+    if (recht != "public") continue;
+    size_t i = pos + start.size();
+    for (int tiefe = 1; i < text.size() && tiefe > 0; ++i) {
+      if (text[i] == '<') ++tiefe;
+      if (text[i] == '>') --tiefe;
+    }
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    const size_t anfang = i;
+    while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_'))
+      ++i;
+    const std::string name = text.substr(anfang, i - anfang);
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (!name.empty() && i < text.size() && (text[i] == ';' || text[i] == '=' || text[i] == '{'))
+      namen.push_back(name);
+  }
+  return namen;
+}
+
+}  // namespace
+
+TEST(SchichtenTest, PruefungFindetFunktionsfelder) {
+  struct Fall {
+    const char* code;
+    std::vector<std::string> namen;
+  };
+  const Fall faelle[] = {
+      {"class A {\n public:\n  std::function<QDate()> heute;\n};", {"heute"}},
+      {"class A {\n public:\n  std::function<int()> x = [] { return 1; };\n};", {"x"}},
+      {"class A {\n public:\n  std::function<bool(std::string& a, std::map<int, int>& b)>\n"
+       "      lesen;\n};",
+       {"lesen"}},
+      {"class A {\n public:\n  void f(std::function<void()> fertig);\n};", {}},
+      {"class A {\n public:\n  void f(std::function<void()> a, int b);\n};", {}},
+      {"class A {\n  std::function<void()> x;\n};", {}},
+      {"class A {\n public:\n  void f();\n private:\n  std::function<void()> x;\n};", {}},
+      {"class A {\n protected:\n  std::function<void()> x;\n public:\n  int y;\n};", {}},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(oeffentlicheFunktionsfelder(f.code), f.namen) << f.code;
+}
+
+// Windows take what they need from the program as typed collaborators or
+// tell it by signals: no public std::function fields to fill in.
+TEST(SchichtenTest, FensterOhneFunktionsfelder) {
+  size_t dateien = 0;
+  for (const std::string o : {"windows", "app"})
+    for (const auto& e : fs::directory_iterator(fs::path(ZW_QUELLEN) / o)) {
+      if (e.path().extension() != ".h") continue;
+      ++dateien;
+      std::ifstream in(e.path());
+      const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      for (const std::string& name : oeffentlicheFunktionsfelder(text))
+        ADD_FAILURE() << o << "/" << e.path().filename().string() << ": " << name;
+    }
+  EXPECT_GT(dateien, 20u);
+}

@@ -16,6 +16,14 @@ diff -u "$liste" <(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C 
   fehler "installierte Dateien weichen von $liste ab"
 
 desktop-file-validate "$prefix/share/applications/org.example.Zahlenwabe.desktop"
+# The school server's daily clean-up: the service runs the installed program,
+# the timer starts it daily, systemd reads both without a complaint.
+dienst=$prefix/lib/systemd/system/zahlenwabe-schulserver-aufraeumen.service
+grep -qx "ExecStart=$prefix/bin/zahlenwabe-schulserver aufraeumen" "$dienst" ||
+  fehler "der Dienst startet nicht das installierte zahlenwabe-schulserver: $(grep ExecStart "$dienst")"
+grep -qx 'OnCalendar=daily' "${dienst%.service}.timer" || fehler "der Timer läuft nicht täglich"
+systemd-analyze verify --man=no "$dienst" "${dienst%.service}.timer" >"$tmp/verify" 2>&1 ||
+  fehler "systemd-analyze verify: $(cat "$tmp/verify")"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.example.Zahlenwabe.metainfo.xml"
 eintrag=$prefix/share/applications/org.example.Zahlenwabe.desktop
 grep -qx 'Exec=zahlenwabe' "$eintrag" || fehler "Exec= nennt nicht das installierte Programm"

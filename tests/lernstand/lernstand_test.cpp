@@ -2,6 +2,7 @@
 // a second writer loses nothing, and a file that cannot be used only skips
 // the recording, with a German note.
 #include "lernstand/lernstand.h"
+#include "lernstand/quelle.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -9,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -179,7 +181,10 @@ TEST(LernstandTest, DateiDerZweitenVersionBekommtDieSpielnummer) {
     Datenbank db;
     ASSERT_EQ(db.oeffnen(o.datei(), SQLITE_OPEN_READWRITE), SQLITE_OK);
     // As the previous version left it.
-    ASSERT_EQ(db.ausfuehren("ALTER TABLE antworten DROP COLUMN partie; PRAGMA user_version = 2;"),
+    ASSERT_EQ(db.ausfuehren("DROP INDEX antworten_anmeldung;"
+                            " ALTER TABLE antworten DROP COLUMN anmeldung;"
+                            " ALTER TABLE antworten DROP COLUMN klasse;"
+                            " ALTER TABLE antworten DROP COLUMN partie; PRAGMA user_version = 2;"),
               SQLITE_OK);
   }
   EXPECT_EQ(Auskunft(o.datei()).antworten("Ali").at(0).partie, 0);
@@ -202,6 +207,185 @@ TEST(LernstandTest, DateiDerZweitenVersionBekommtDieSpielnummer) {
   Anweisung v(db, "PRAGMA user_version");
   ASSERT_EQ(v.schritt(), SQLITE_ROW);
   EXPECT_EQ(v.zahl(0), kSchemaVersion);
+}
+
+// A file of the third version gets the class column in place: every old
+// answer stays as it was (id, game, outbox mark; no class), new answers keep
+// their class, and the same name in two classes is kept apart per answer.
+TEST(LernstandTest, DateiDerDrittenVersionBekommtDieKlasse) {
+  Ordner o;
+  {
+    Aufzeichnung a(o.datei(), uhrNull);
+    for (int i = 0; i < 50; ++i) {
+      Antwort alt = antwort(i % 2 ? "Anna" : "Ben", std::to_string(i), i % 3 == 0);
+      alt.partie = 1765000000000 + i;
+      a.aufzeichnen(alt);
+    }
+  }
+  std::vector<Antwort> vorher;
+  {
+    Datenbank db;
+    ASSERT_EQ(db.oeffnen(o.datei(), SQLITE_OPEN_READWRITE), SQLITE_OK);
+    // As the previous version left it; ten answers had reached the server.
+    ASSERT_EQ(db.ausfuehren("DROP INDEX antworten_anmeldung;"
+                            " ALTER TABLE antworten DROP COLUMN anmeldung;"
+                            " ALTER TABLE antworten DROP COLUMN klasse;"
+                            "UPDATE antworten SET gesendet = 1 WHERE id <= 10;"
+                            "PRAGMA user_version = 3;"),
+              SQLITE_OK);
+  }
+  {
+    Auskunft k(o.datei());
+    for (const char* kind : {"Anna", "Ben"})
+      for (Antwort& a : k.antworten(kind)) vorher.push_back(std::move(a));
+  }
+  ASSERT_EQ(vorher.size(), 50u);
+  {
+    Aufzeichnung a(o.datei(), uhrNull);
+    Antwort neu = antwort("Anna", "7", true);
+    neu.klasse = "2a";
+    a.aufzeichnen(neu);
+    neu.klasse = "4c";
+    neu.id.clear();
+    a.aufzeichnen(neu);
+    EXPECT_EQ(a.zustand(), Zustand::Bereit) << a.hinweis();
+  }
+  Auskunft k(o.datei());
+  std::vector<Antwort> nachher;
+  for (const char* kind : {"Anna", "Ben"})
+    for (Antwort& a : k.antworten(kind)) nachher.push_back(std::move(a));
+  ASSERT_EQ(nachher.size(), 52u);
+  std::vector<std::string> neueKlassen;
+  size_t alte = 0;
+  for (const Antwort& a : nachher) {
+    const auto gleich =
+        std::find_if(vorher.begin(), vorher.end(), [&](const Antwort& v) { return v.id == a.id; });
+    if (gleich == vorher.end()) {
+      neueKlassen.push_back(a.klasse);
+      continue;
+    }
+    ++alte;
+    EXPECT_EQ(a.klasse, "");
+    EXPECT_EQ(a.partie, gleich->partie);
+    EXPECT_EQ(a.antwort, gleich->antwort);
+    EXPECT_EQ(a.richtig, gleich->richtig);
+    EXPECT_EQ(a.zeit, gleich->zeit);
+  }
+  EXPECT_EQ(alte, 50u);
+  std::sort(neueKlassen.begin(), neueKlassen.end());
+  EXPECT_EQ(neueKlassen, (std::vector<std::string>{"2a", "4c"}));
+  EXPECT_EQ(k.ungesendet(), 42);
+  Datenbank db;
+  ASSERT_EQ(db.oeffnen(o.datei(), SQLITE_OPEN_READONLY), SQLITE_OK);
+  Anweisung v(db, "PRAGMA user_version");
+  ASSERT_EQ(v.schritt(), SQLITE_ROW);
+  EXPECT_EQ(v.zahl(0), 4);
+}
+
+// Where the school's directory names the child, the record keys it by its
+// login: two children of one shown name are two, a renamed child keeps its
+// answers; answers without a login are the child of their name as before.
+// A file of the previous version keeps its answers and takes logins in place.
+TEST(LernstandTest, AnmeldungIstDerSchluesselDesKindes) {
+  Ordner o;
+  {
+    Aufzeichnung a(o.datei(), uhrNull);
+    a.aufzeichnen(antwort("Ali", "1"));
+  }
+  {
+    Datenbank db;
+    ASSERT_EQ(db.oeffnen(o.datei(), SQLITE_OPEN_READWRITE), SQLITE_OK);
+    // As the previous version left it.
+    ASSERT_EQ(db.ausfuehren("DROP INDEX antworten_anmeldung;"
+                            " ALTER TABLE antworten DROP COLUMN anmeldung;"
+                            " ALTER TABLE antworten DROP COLUMN klasse;"
+                            " PRAGMA user_version = 3;"),
+              SQLITE_OK);
+  }
+  EXPECT_EQ(Auskunft(o.datei()).kinder().size(), 1u);
+  struct Eintrag {
+    const char* name;
+    const char* anmeldung;
+  };
+  const Eintrag eintraege[] = {
+      {"Anna S.", "anna1"}, {"Anna S.", "anna2"}, {"Anna S.", "anna2"}, {"Ben K.", "ben"},
+      {"Ben M.", " BEN "},  {"Ali", ""},          {"ali", ""},
+  };
+  {
+    Aufzeichnung a(o.datei(), uhrNull);
+    for (const Eintrag& e : eintraege) {
+      Antwort x = antwort(e.name, "2");
+      x.anmeldung = e.anmeldung;
+      a.aufzeichnen(x);
+      ASSERT_EQ(a.zustand(), Zustand::Bereit) << a.hinweis();
+    }
+  }
+  Auskunft k(o.datei());
+  std::vector<std::string> kinder;
+  for (const Kind& kind : k.kinder()) kinder.push_back(kind.name + "/" + kind.anmeldung);
+  EXPECT_EQ(kinder,
+            (std::vector<std::string>{"Ali/", "Anna S./anna1", "Anna S./anna2", "Ben M./ben"}));
+  const struct {
+    Kind kind;
+    size_t antworten;
+  } faelle[] = {
+      {{"Anna S.", "anna1"}, 1}, {{"Anna S.", "anna2"}, 2}, {{"", "Anna2"}, 2},
+      {{"Ben K.", "ben"}, 2},    {{"Ali", ""}, 3},          {{"Anna S.", ""}, 0},
+      {{"Anna S.", "cem"}, 0},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.kind.name + "/" + f.kind.anmeldung);
+    EXPECT_EQ(k.antworten(f.kind).size(), f.antworten);
+  }
+  EXPECT_EQ(k.antworten(Kind{"", "ben"}).at(1).anmeldung, "ben");
+  EXPECT_EQ(k.antworten(Kind{"", "ben"}).at(1).name, "Ben M.");
+  // The old answer of Ali waits for the server like the new ones.
+  EXPECT_EQ(k.ungesendet(), 8);
+  // Deleting one Anna leaves the other.
+  EXPECT_EQ(k.loeschen(Kind{"Anna S.", "anna1"}), 1);
+  EXPECT_EQ(k.antworten(Kind{"Anna S.", "anna2"}).size(), 2u);
+  EXPECT_EQ(k.loeschen(Kind{"Ali", ""}), 3);
+  EXPECT_EQ(k.kinder().size(), 2u);
+}
+
+// What the Lernstand window reads: one name per child, two children of one
+// shown name told apart by their logins, a renamed child under its newest
+// name with all its answers, and each of them deleted alone.
+TEST(LernstandTest, FensterZeigtJedesKindEinmal) {
+  Ordner o;
+  {
+    Aufzeichnung a(o.datei(), uhrNull);
+    for (const auto& [name, login] :
+         std::vector<std::pair<std::string, std::string>>{{"Anna S.", "anna1"},
+                                                          {"Anna S.", "anna2"},
+                                                          {"Anna S.", "anna2"},
+                                                          {"Ben K.", "ben"},
+                                                          {"Ben M.", "ben"},
+                                                          {"Cem", ""},
+                                                          {"cem", ""}}) {
+      Antwort x = antwort(name, "2");
+      x.anmeldung = login;
+      a.aufzeichnen(x);
+    }
+  }
+  DateiQuelle q(o.datei());
+  EXPECT_EQ(q.namen(),
+            (std::vector<std::string>{"Anna S. (anna1)", "Anna S. (anna2)", "Ben M.", "Cem"}));
+  const struct {
+    const char* name;
+    size_t antworten;
+  } faelle[] = {
+      {"Anna S. (anna1)", 1}, {"Anna S. (anna2)", 2}, {"Ben M.", 2}, {"Cem", 2}, {"CEM", 2},
+      {"Ben K.", 0}};
+  for (const auto& f : faelle) EXPECT_EQ(q.antworten(f.name, "").size(), f.antworten) << f.name;
+  std::vector<std::string> zeilen;
+  for (const KindZeile& z : q.klasse("")) zeilen.push_back(z.name + ":" + std::to_string(z.anzahl));
+  std::sort(zeilen.begin(), zeilen.end());
+  EXPECT_EQ(zeilen, (std::vector<std::string>{"Anna S. (anna1):1", "Anna S. (anna2):2", "Ben M.:2",
+                                              "Cem:2"}));
+  EXPECT_EQ(q.loeschen("Anna S. (anna1)"), 1);
+  EXPECT_EQ(q.namen(), (std::vector<std::string>{"Anna S.", "Ben M.", "Cem"}));
+  EXPECT_EQ(q.antworten("Anna S.", "").size(), 2u);
 }
 
 TEST(LernstandTest, AntwortIdsSindZufaelligUndVerschieden) {
@@ -320,7 +504,9 @@ TEST(LernstandTest, UnbrauchbareDateiUeberspringtDieAufzeichnung) {
        [](const Ordner& o) {
          Datenbank db;
          db.oeffnen(o.datei(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-         db.ausfuehren("CREATE TABLE antworten(x); PRAGMA user_version = 4;");
+         db.ausfuehren(("CREATE TABLE antworten(x); PRAGMA user_version = " +
+                        std::to_string(kSchemaVersion + 1) + ";")
+                           .c_str());
          return o.datei();
        },
        Zustand::NeuereVersion, "neueren Version"},

@@ -131,16 +131,17 @@ TEST(SchulserverTest, WarumDerServerNichtBenutztWird) {
   }
   // A newer schema is left untouched.
   {
-    server().sql("UPDATE zw_schema SET version = 5");
+    const std::string neuer = std::to_string(kServerSchemaVersion + 1);
+    server().sql("UPDATE zw_schema SET version = " + neuer);
     Schulserver s;
     EXPECT_FALSE(s.verbinden(server().kind()));
     EXPECT_EQ(s.fehler(), ServerFehler::NeueresSchema);
     // The script leaves it alone too.
     EXPECT_FALSE(server().schemaSkript());
-    EXPECT_EQ(server().sql("SELECT version FROM zw_schema"), "5");
-    server().sql("UPDATE zw_schema SET version = 4");
+    EXPECT_EQ(server().sql("SELECT version FROM zw_schema"), neuer);
+    server().sql("UPDATE zw_schema SET version = " + std::to_string(kServerSchemaVersion));
     EXPECT_TRUE(s.verbinden(server().kind())) << s.detail();
-    EXPECT_EQ(s.schemaVersion(), 4);
+    EXPECT_EQ(s.schemaVersion(), kServerSchemaVersion);
   }
   // A closed port.
   {
@@ -421,7 +422,7 @@ TEST(SchulserverTest, AlterServerWirdWeiterGelesenUndAufgefrischt) {
         " richtig, millisekunden) VALUES('ffffffffffffffffffffffffffffffff', 'pc',"
         " '2026-12-01 08:00:00', ' ALI', 100, 1, 'x', '1', '1', true, 1000)");
     ASSERT_TRUE(server().schemaSkript()) << alt;
-    EXPECT_EQ(server().sql("SELECT version FROM zw_schema"), "4");
+    EXPECT_EQ(server().sql("SELECT version FROM zw_schema"), std::to_string(kServerSchemaVersion));
     EXPECT_EQ(zaehlungAbweichung(), "") << alt;
     EXPECT_EQ(server().sql("SELECT count(*), count(DISTINCT schluessel),"
                            " to_char(min(wann), 'YYYY-MM-DD HH24:MI:SS') FROM antworten"),

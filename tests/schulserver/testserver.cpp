@@ -110,8 +110,8 @@ bool TestServer::skript(const std::string& pfad) const {
 void TestServer::starten() {
   int status = 0;
   const std::string log =
-      ausgabe("runuser -u postgres -- " + kBin + "pg_ctl -D " + ordner_ + "/data -l " + ordner_ +
-                  "/log -w -t 60 -o '-p " + std::to_string(port_) +
+      ausgabe("runuser -u postgres -- env " + umgebung_ + kBin + "pg_ctl -D " + ordner_ +
+                  "/data -l " + ordner_ + "/log -w -t 60 -o '-p " + std::to_string(port_) +
                   " -c listen_addresses=127.0.0.1 -k " + ordner_ + " -c fsync=off' start 2>&1",
               status);
   if (status != 0)
@@ -146,6 +146,37 @@ std::string TestServer::sql(const std::string& anweisungen) const {
 
 std::string TestServer::verbindung() const {
   return "host=127.0.0.1 port=" + std::to_string(port_) + " dbname=zahlenwabe";
+}
+
+void TestServer::kerberosEinschalten(const std::string& keytab, const std::string& krb5conf,
+                                     const std::string& realm) {
+  namespace fs = std::filesystem;
+  const std::string schluessel = ordner_ + "/postgres.keytab",
+                    einstellungen = ordner_ + "/krb5.conf";
+  fs::copy_file(keytab, schluessel, fs::copy_options::overwrite_existing);
+  fs::copy_file(krb5conf, einstellungen, fs::copy_options::overwrite_existing);
+  int status = 0;
+  ausgabe("chown postgres: " + schluessel + " " + einstellungen + " && chmod 0600 " + schluessel,
+          status);
+  if (status != 0) throw std::runtime_error("keytab for the test server");
+  std::string punkte;
+  for (char c : realm) punkte += c == '.' ? std::string("\\.") : std::string(1, c);
+  {
+    std::ofstream(ordner_ + "/data/pg_ident.conf")
+        << "schule /^[a-z0-9]+@" << punkte << "$ zw_kind\n"
+        << "schule /^([a-z0-9]+)@" << punkte << "$ zw_lehrkraft_\\1\n";
+  }
+  const std::string hba = ordner_ + "/data/pg_hba.conf";
+  const std::string alt = dateiText(hba);
+  std::ofstream(hba) << "local all postgres trust\n"
+                     << "hostgssenc zahlenwabe all 127.0.0.1/32 gss include_realm=1 krb_realm="
+                     << realm << " map=schule\n"
+                     << "hostnogssenc all all 127.0.0.1/32 scram-sha-256\n"
+                     << alt;
+  sql("ALTER SYSTEM SET krb_server_keyfile = 'FILE:" + schluessel + "'");
+  anhalten();
+  umgebung_ = "KRB5_CONFIG=" + einstellungen + " ";
+  starten();
 }
 
 Zugang TestServer::kind() const {

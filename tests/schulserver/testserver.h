@@ -46,11 +46,19 @@ class TestServer {
   Zugang lehrkraft(const std::string& passwort = kLehrkraftPasswort) const;
   // host=127.0.0.1 port=... dbname=zahlenwabe
   std::string verbindung() const;
+  // Lets the school's Kerberos in (the server restarted): connections over
+  // GSSAPI encryption log in with their ticket (realm `realm`, the server's
+  // key from `keytab`, the Kerberos settings from `krb5conf`), a child's
+  // principal as zw_kind, a teacher's as zw_lehrkraft_<login> where that role
+  // exists; every other connection logs in with its password as before.
+  void kerberosEinschalten(const std::string& keytab, const std::string& krb5conf,
+                           const std::string& realm);
 
  private:
   std::string ordner_;
   int port_ = 0;
   bool laeuft_ = false;
+  std::string umgebung_;  // the server's environment ("KRB5_CONFIG=... ")
 };
 
 // A free port on 127.0.0.1 (bound and released).

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -654,6 +655,368 @@ TEST(VersandTest, WartendeAntwortenFolgenDerUmbenennung) {
   server().sql(
       "DELETE FROM antworten WHERE name IN ('Ole', 'Olaf'); DELETE FROM zw_umbenannt;"
       " DELETE FROM klassenliste WHERE schluessel = 'olaf'");
+}
+
+// The answers of a child in a file, by name as written.
+int64_t inDerDatei(const std::string& datei, const std::string& name) {
+  Datenbank db;
+  if (db.oeffnen(datei, SQLITE_OPEN_READONLY) != SQLITE_OK) return -1;
+  Anweisung s(db, "SELECT count(*) FROM antworten WHERE name = ?1");
+  s.binde(1, name);
+  return s.schritt() == SQLITE_ROW ? s.zahl(0) : -1;
+}
+
+// Two machines of one class. Thomas answered 50 times on each, Anna 10 and
+// 20 times; machine A sent, machine B was off. The teacher renames Thomas
+// to Tom and deletes Anna with her answers; Tom answers 50 more times on A.
+// When B comes back, the server holds Tom 150 and no Anna, and neither file
+// holds an answer of Anna or one under the old name.
+TEST(VersandTest, GeloeschtesUndUmbenanntesKindAufJedemRechner) {
+  server().sql(
+      "DELETE FROM klassenliste WHERE schluessel IN ('thomas', 'tom', 'anna');"
+      " INSERT INTO klassenliste(schluessel, name) VALUES ('thomas', 'Thomas'), ('anna', 'Anna')");
+  Ordner o;
+  const std::string a = o.datei("a.sqlite"), b = o.datei("b.sqlite");
+  for (const auto& [name, anzahl] : {std::pair<std::string, int>{"Thomas", 50}, {"Anna", 10}}) {
+    Sender s(a, anzahl, name);
+    EXPECT_EQ(s.zeile(), "aufgezeichnet");
+    EXPECT_EQ(s.zeile(), "gesendet");
+    EXPECT_EQ(s.ende(), 0);
+  }
+  {
+    // B records without a server.
+    Aufzeichnung aufzeichnung(b, steadyMs);
+    for (int i = 0; i < 50; ++i) aufzeichnung.aufzeichnen(antwort("Thomas", i));
+    for (int i = 0; i < 20; ++i) aufzeichnung.aufzeichnen(antwort("Anna", i));
+  }
+  EXPECT_EQ(aufDemServer("Thomas"), 50);
+  EXPECT_EQ(aufDemServer("Anna"), 10);
+
+  Schulklassenliste lehrkraft(server().lehrkraft());
+  ASSERT_TRUE(lehrkraft.bereit());
+  ASSERT_EQ(lehrkraft.umbenennen("Thomas", "Tom"), Klassenliste::Ergebnis::Ok);
+  ASSERT_EQ(lehrkraft.entfernen("Anna", true), Klassenliste::Ergebnis::Ok);
+  {
+    Sender s(a, 50, "Tom");
+    EXPECT_EQ(s.zeile(), "aufgezeichnet");
+    EXPECT_EQ(s.zeile(), "gesendet");
+    EXPECT_EQ(s.ende(), 0);
+  }
+  EXPECT_EQ(aufDemServer("Tom"), 100);
+  {
+    // B is back: it reads the notes before it sends.
+    Sender s(b, 0, "B");
+    EXPECT_EQ(s.zeile(), "aufgezeichnet");
+    EXPECT_EQ(s.zeile(), "gesendet");
+    EXPECT_EQ(s.ende(), 0);
+  }
+  EXPECT_EQ(aufDemServer("Tom"), 150);
+  EXPECT_EQ(server().sql("SELECT count(*) FROM antworten WHERE schluessel IN ('anna', 'thomas')"),
+            "0");
+  EXPECT_EQ(server().sql("SELECT coalesce(sum(anzahl), 0) FROM antworten_je_kind"
+                         " WHERE schluessel = 'anna'"),
+            "0");
+  for (const std::string& datei : {a, b}) {
+    SCOPED_TRACE(datei);
+    EXPECT_EQ(inDerDatei(datei, "Anna"), 0);
+    EXPECT_EQ(inDerDatei(datei, "Thomas"), 0);
+    EXPECT_EQ(Auskunft(datei).ungesendet(), 0);
+  }
+  EXPECT_EQ(inDerDatei(a, "Tom"), 100);
+  EXPECT_EQ(inDerDatei(b, "Tom"), 50);
+  server().sql(
+      "DELETE FROM antworten WHERE schluessel = 'tom'; DELETE FROM zw_umbenannt;"
+      " DELETE FROM zw_geloescht; DELETE FROM klassenliste WHERE schluessel = 'tom'");
+}
+
+// What the sending function says to an answer of a deleted child: refused
+// when given before the deletion in the same class, stored when given after
+// it (a new child of that name) or in another class; a machine that meets
+// the refusal deletes the answer from its file.
+TEST(VersandTest, SendenVerweigertAntwortenGeloeschterKinder) {
+  server().sql(
+      "INSERT INTO klassen(name) VALUES ('7z') ON CONFLICT DO NOTHING;"
+      " INSERT INTO zw_geloescht(klasse, schluessel, bis) VALUES"
+      " (0, 'lina', '2026-12-14 10:00:00+00')");
+  Schulserver kind;
+  ASSERT_TRUE(kind.verbinden(server().kind()));
+  struct Fall {
+    const char* klasse;
+    const char* name;
+    const char* zeit;
+    const char* ergebnis;
+  };
+  for (const Fall& f : {Fall{"", "Lina", "2026-12-14 09:59:59+00", "geloescht"},
+                        Fall{"", " LINA", "2026-12-01 08:00:00+00", "geloescht"},
+                        Fall{"", "Lina", "2026-12-14 10:00:00+00", "neu"},
+                        Fall{"7z", "Lina", "2026-12-14 09:00:00+00", "neu"},
+                        Fall{"", "Linus", "2026-12-14 09:00:00+00", "neu"}}) {
+    SCOPED_TRACE(std::string(f.klasse) + "/" + f.name + "/" + f.zeit);
+    const Ergebnis e = kind.ausfuehren(
+        "SELECT ergebnis FROM zw_senden('pc-l', nullif($1, ''), '2026-12-20 00:00:00+00',"
+        " ARRAY[gen_random_uuid()], ARRAY[$3::timestamptz], ARRAY[$2], ARRAY[100], ARRAY[1],"
+        " ARRAY['1 + 1 ='], ARRAY['2'], ARRAY['2'], ARRAY[true], ARRAY[5::bigint])",
+        {f.klasse, f.name, f.zeit});
+    ASSERT_TRUE(e.ok()) << kind.detail();
+    EXPECT_EQ(e.text(0, 0), f.ergebnis);
+  }
+  // A note that reaches the server only after the machine read the notes:
+  // the machine's answers given before it are refused and leave its file.
+  Ordner o;
+  {
+    Aufzeichnung a(o.datei(), steadyMs);
+    for (int i = 0; i < 3; ++i) a.aufzeichnen(antwort("Lina", i));
+    a.aufzeichnen(antwort("Linus", 0));
+  }
+  server().sql(
+      "ALTER FUNCTION zw_vermerke(text) RENAME TO zw_vermerke_weg;"
+      " CREATE FUNCTION zw_vermerke(p_klasse text)"
+      " RETURNS TABLE(schluessel text, neu text, bis timestamptz)"
+      " LANGUAGE sql AS 'SELECT NULL::text, NULL::text, NULL::timestamptz WHERE false';"
+      " GRANT EXECUTE ON FUNCTION zw_vermerke(text) TO zw_kind");
+  {
+    Versand versand(o.datei(), server().kind(), "pc-l", uhr, 100ms);
+    ASSERT_TRUE(warten([&] { return Auskunft(o.datei()).ungesendet() == 0; }));
+  }
+  server().sql(
+      "DROP FUNCTION zw_vermerke(text);"
+      " ALTER FUNCTION zw_vermerke_weg(text) RENAME TO zw_vermerke");
+  EXPECT_EQ(inDerDatei(o.datei(), "Lina"), 0);
+  EXPECT_EQ(inDerDatei(o.datei(), "Linus"), 1);
+  EXPECT_EQ(aufDemServer("Lina"), 2);  // the two given after the deletion or in 7z
+  server().sql(
+      "DELETE FROM antworten WHERE schluessel IN ('lina', 'linus'); DELETE FROM zw_geloescht");
+}
+
+// A machine that reads the class list (at start, in the background) applies
+// the notes as well, before its sender runs.
+TEST(VersandTest, KlassenlisteBringtDieVermerkeMit) {
+  Ordner o;
+  {
+    Aufzeichnung a(o.datei(), steadyMs);
+    for (int i = 0; i < 4; ++i) a.aufzeichnen(antwort(i % 2 ? "Mia" : "Max", i));
+  }
+  server().sql(
+      "INSERT INTO zw_geloescht(klasse, schluessel, bis) VALUES (0, 'mia', now());"
+      " INSERT INTO zw_umbenannt(klasse, schluessel, name, bis) VALUES (0, 'max', 'Maximilian',"
+      " now())");
+  {
+    KlassenlisteAbruf abruf(server().kind(), o.datei("klassenliste.txt"), {}, o.datei());
+    abruf.warten();
+    EXPECT_EQ(abruf.fehler(), ServerFehler::Keiner);
+  }
+  EXPECT_EQ(inDerDatei(o.datei(), "Mia"), 0);
+  EXPECT_EQ(inDerDatei(o.datei(), "Max"), 0);
+  EXPECT_EQ(inDerDatei(o.datei(), "Maximilian"), 2);
+  EXPECT_EQ(Auskunft(o.datei()).ungesendet(), 2);
+  server().sql("DELETE FROM zw_geloescht; DELETE FROM zw_umbenannt");
+}
+
+}  // namespace
+}  // namespace zw::lernstand
+
+namespace zw::lernstand {
+namespace {
+
+// A full disk: while `voll` is set, every write of SQLite to a file fails as
+// it does on a disk without room (SQLITE_FULL), for every connection of the
+// process opened while the guard lives. The files stay readable.
+std::atomic<bool> voll{false};
+sqlite3_vfs* echtesVfs = nullptr;
+
+struct Huelle {
+  sqlite3_file datei;
+  sqlite3_file* echt;
+};
+sqlite3_file* echt(sqlite3_file* f) {
+  return reinterpret_cast<Huelle*>(f)->echt;
+}
+
+const sqlite3_io_methods kMethoden = {
+    3,
+    [](sqlite3_file* f) { return echt(f)->pMethods->xClose(echt(f)); },
+    [](sqlite3_file* f, void* p, int n, sqlite3_int64 o) {
+      return echt(f)->pMethods->xRead(echt(f), p, n, o);
+    },
+    [](sqlite3_file* f, const void* p, int n, sqlite3_int64 o) {
+      return voll ? SQLITE_FULL : echt(f)->pMethods->xWrite(echt(f), p, n, o);
+    },
+    [](sqlite3_file* f, sqlite3_int64 n) {
+      return voll ? SQLITE_FULL : echt(f)->pMethods->xTruncate(echt(f), n);
+    },
+    [](sqlite3_file* f, int flags) { return echt(f)->pMethods->xSync(echt(f), flags); },
+    [](sqlite3_file* f, sqlite3_int64* n) { return echt(f)->pMethods->xFileSize(echt(f), n); },
+    [](sqlite3_file* f, int l) { return echt(f)->pMethods->xLock(echt(f), l); },
+    [](sqlite3_file* f, int l) { return echt(f)->pMethods->xUnlock(echt(f), l); },
+    [](sqlite3_file* f, int* r) { return echt(f)->pMethods->xCheckReservedLock(echt(f), r); },
+    [](sqlite3_file* f, int op, void* a) {
+      return echt(f)->pMethods->xFileControl(echt(f), op, a);
+    },
+    [](sqlite3_file* f) { return echt(f)->pMethods->xSectorSize(echt(f)); },
+    [](sqlite3_file* f) { return echt(f)->pMethods->xDeviceCharacteristics(echt(f)); },
+    [](sqlite3_file* f, int i, int n, int b, void volatile** p) {
+      return echt(f)->pMethods->xShmMap(echt(f), i, n, b, p);
+    },
+    [](sqlite3_file* f, int o, int n, int flags) {
+      return echt(f)->pMethods->xShmLock(echt(f), o, n, flags);
+    },
+    [](sqlite3_file* f) { echt(f)->pMethods->xShmBarrier(echt(f)); },
+    [](sqlite3_file* f, int d) { return echt(f)->pMethods->xShmUnmap(echt(f), d); },
+    // No memory-mapped reads: every page goes through xRead.
+    [](sqlite3_file*, sqlite3_int64, int, void** p) {
+      *p = nullptr;
+      return SQLITE_OK;
+    },
+    [](sqlite3_file*, sqlite3_int64, void*) { return SQLITE_OK; },
+};
+
+int huelleOeffnen(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* aus) {
+  Huelle* h = reinterpret_cast<Huelle*>(f);
+  h->echt = reinterpret_cast<sqlite3_file*>(h + 1);
+  const int rc = echtesVfs->xOpen(echtesVfs, name, h->echt, flags, aus);
+  h->datei.pMethods = rc == SQLITE_OK && h->echt->pMethods ? &kMethoden : nullptr;
+  return rc;
+}
+
+struct VollerDatentraeger {
+  sqlite3_vfs vfs{};
+  VollerDatentraeger() {
+    echtesVfs = sqlite3_vfs_find(nullptr);
+    vfs = *echtesVfs;
+    vfs.iVersion = 1;  // no system-call overrides
+    vfs.szOsFile = static_cast<int>(sizeof(Huelle)) + echtesVfs->szOsFile;
+    vfs.zName = "voller_datentraeger";
+    vfs.pAppData = nullptr;
+    vfs.xOpen = huelleOeffnen;
+    EXPECT_EQ(sqlite3_vfs_register(&vfs, 1), SQLITE_OK);
+  }
+  ~VollerDatentraeger() {
+    voll = false;
+    sqlite3_vfs_unregister(&vfs);
+  }
+};
+
+std::vector<std::string> sortiert(std::vector<std::string> v) {
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+std::vector<std::string> idsAufDemServer(const std::string& name) {
+  const std::string t = serverIds(name);
+  std::vector<std::string> ids;
+  size_t von = 0;
+  while (!t.empty() && von <= t.size()) {
+    const size_t bis = std::min(t.find('\n', von), t.size());
+    ids.push_back(t.substr(von, bis - von));
+    von = bis + 1;
+  }
+  return ids;
+}
+
+std::vector<std::string> idsInDerDatei(const std::string& datei, const std::string& name) {
+  std::vector<std::string> ids;
+  for (const Antwort& a : Auskunft(datei).antworten(name)) ids.push_back(a.id);
+  return sortiert(ids);
+}
+
+// The disk fills up during a lesson with a school server: the six answers
+// of the spell wait in memory and reach the server from there. Each reaches
+// it once, whether the disk frees up later (the file then takes them as sent,
+// under the id the server has) or the program ends first (it says what the
+// server got and what is lost).
+TEST(VersandTest, VollerDatentraegerSendetAusDemSpeicher) {
+  struct Fall {
+    const char* name;
+    bool vorweg;         // a different answer took the id of one of the six first
+    bool frei;           // the disk frees up before the end
+    bool erreichbar;     // the server can be reached
+    const char* amEnde;  // what the end says
+  };
+  const Fall faelle[] = {
+      {"Vollfrei", false, true, true, ""},
+      {"Vollvorweg", true, true, true, ""},
+      {"Vollende", false, false, true, "Der Schulserver hat sie alle erhalten."},
+      {"Vollfern", false, false, false, "Der Schulserver hat 0 davon erhalten, 6 sind verloren."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Ordner o;
+    const VollerDatentraeger platte;
+    Zugang zugang = server().kind();
+    if (!f.erreichbar)
+      zugang.verbindung = "host=127.0.0.1 port=" + std::to_string(freierPort()) +
+                          " dbname=zahlenwabe connect_timeout=1";
+    const std::string vorweg = neueAntwortId();
+    if (f.vorweg) {
+      Schulserver kind;
+      ASSERT_TRUE(kind.verbinden(server().kind()));
+      const Ergebnis e = kind.ausfuehren(
+          "SELECT ergebnis FROM zw_senden('pc-x', now(), ARRAY[$1::uuid], ARRAY[now()],"
+          " ARRAY[$2], ARRAY[100], ARRAY[1], ARRAY['7 + 7 ='], ARRAY['14'], ARRAY['14'],"
+          " ARRAY[true], ARRAY[5::bigint])",
+          {vorweg, f.name});
+      ASSERT_EQ(e.text(0, 0), "neu") << kind.detail();
+    }
+    std::string amEnde;
+    std::vector<std::string> gegeben;
+    {
+      Versand versand(o.datei(), zugang, "pc-voll", uhr, 100ms);
+      Aufzeichnung a(o.datei(), steadyMs);
+      a.eingetragen = [&versand] { versand.anstossen(); };
+      a.festgehalten = [&versand](const Antwort& x) { versand.festgehaltenSenden(x); };
+      a.aufzeichnen(antwort(f.name, 0));
+      ASSERT_EQ(a.zustand(), Zustand::Bereit);
+      voll = true;
+      for (int i = 1; i <= 6; ++i) {
+        Antwort x = antwort(f.name, i);
+        if (f.vorweg && i == 3) x.id = vorweg;
+        a.aufzeichnen(x);
+        EXPECT_EQ(a.zustand(), Zustand::Voll);
+      }
+      ASSERT_EQ(a.wartend(), 6u);
+      for (const Antwort& x : a.wartende()) gegeben.push_back(x.id);
+      if (f.erreichbar) {
+        // On the server while the disk is still full.
+        EXPECT_TRUE(warten([&] { return aufDemServer(f.name) == (f.vorweg ? 8 : 7); }))
+            << aufDemServer(f.name);
+        EXPECT_FALSE(a.nachholen());
+      } else {
+        EXPECT_TRUE(warten([&] { return versand.stand().fehler != ServerFehler::Keiner; }));
+      }
+      if (f.frei) {
+        voll = false;
+        EXPECT_TRUE(a.nachholen());
+        EXPECT_TRUE(warten([&] { return Auskunft(o.datei()).ungesendet() == 0; }));
+        // A later round sends nothing twice.
+        versand.anstossen();
+        const uint64_t runden = versand.stand().runden;
+        EXPECT_TRUE(warten([&] { return versand.stand().runden > runden + 1; }));
+        EXPECT_EQ(versand.stand().neueIds, f.vorweg ? 1 : 0);
+      }
+      a.abschliessen();
+      amEnde = nichtEingetragenText(a.pfad(), a.wartend(), versand.vomServerBestaetigt(a.wartende()),
+                                    true);
+    }
+    EXPECT_NE(amEnde.find(f.amEnde), std::string::npos) << amEnde;
+    EXPECT_EQ(amEnde.empty(), f.frei) << amEnde;
+    std::vector<std::string> aufServer = idsAufDemServer(f.name);
+    if (f.vorweg) {
+      // The forged one stays under its id; the real answer came under a new one.
+      ASSERT_NE(std::find(aufServer.begin(), aufServer.end(), vorweg), aufServer.end());
+      aufServer.erase(std::find(aufServer.begin(), aufServer.end(), vorweg));
+    }
+    if (f.frei) {
+      // In the file once, on the server once, under the same ids.
+      EXPECT_EQ(idsInDerDatei(o.datei(), f.name).size(), 7u);
+      EXPECT_EQ(aufServer, idsInDerDatei(o.datei(), f.name));
+    } else if (f.erreichbar) {
+      EXPECT_EQ(idsInDerDatei(o.datei(), f.name).size(), 1u);
+      std::vector<std::string> erwartet = gegeben;
+      erwartet.push_back(idsInDerDatei(o.datei(), f.name)[0]);
+      EXPECT_EQ(aufServer, sortiert(erwartet));
+    }
+    server().sql(std::string("DELETE FROM antworten WHERE name = '") + f.name + "'");
+  }
 }
 
 }  // namespace

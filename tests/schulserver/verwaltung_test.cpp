@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "lernstand/aufbewahrung.h"
 #include "testserver.h"
 
 namespace zw::lernstand {
@@ -167,6 +169,9 @@ TEST_F(Verwaltung, LehrkraftErreichtNurIhreKlassen) {
       ") || '/' || (SELECT count(*) FROM antworten_je_kind WHERE klasse = " + a +
       ") || '/' || (SELECT count(*) FROM klassenliste WHERE klasse = " + a + ")";
   const std::string vorher = server().sql(stand);
+  // A deleted child's note in each class.
+  server().sql("INSERT INTO zw_geloescht(klasse, schluessel, bis) VALUES (" + a +
+               ", 'weg', now()), (" + b + ", 'weg', now())");
 
   // Every table and view of the schema with what the teacher may do there.
   const std::string relationen = server().sql(
@@ -244,7 +249,7 @@ TEST_F(Verwaltung, LehrkraftErreichtNurIhreKlassen) {
 
   // The children's role: the sending function and the class lists, nothing else.
   for (const std::string tabelle : {"antworten", "antworten_je_tag", "antworten_je_kind",
-                                    "zw_umbenannt", "lehrkraft_klassen"}) {
+                                    "zw_umbenannt", "zw_geloescht", "lehrkraft_klassen"}) {
     SCOPED_TRACE(tabelle);
     EXPECT_EQ(frage(kind.get(), "SELECT count(*) FROM " + tabelle).fehler, "42501");
     EXPECT_EQ(frage(kind.get(), "DELETE FROM " + tabelle).fehler, "42501");
@@ -320,11 +325,11 @@ TEST_F(Verwaltung, BefehleVonAnfangBisEnde) {
   EXPECT_NE(programm("befehle", "lehrkraft-entfernen postgres").rc, 0);
 }
 
-// Schema 1, 2 and 3 with answers and a class list in them, brought to the
+// Schema 1, 2, 3 and 4 with answers and a class list in them, brought to the
 // current one by the program: every answer kept, in "ohne Klasse", and the
 // counts equal a count over the answers.
 TEST_F(Verwaltung, AufstiegVonJedemAltenSchema) {
-  for (int alt = 1; alt <= 3; ++alt) {
+  for (int alt = 1; alt <= 4; ++alt) {
     SCOPED_TRACE(alt);
     const std::string db = "alt" + std::to_string(alt);
     server().sql("CREATE DATABASE " + db);
@@ -346,7 +351,7 @@ TEST_F(Verwaltung, AufstiegVonJedemAltenSchema) {
         sqlIn(db, "SELECT count(*), count(*) FILTER (WHERE richtig) FROM antworten");
     const Lauf l = programm(db, "einrichten");
     ASSERT_EQ(l.rc, 0) << l.ausgabe;
-    EXPECT_EQ(sqlIn(db, "SELECT version FROM zw_schema"), "4");
+    EXPECT_EQ(sqlIn(db, "SELECT version FROM zw_schema"), "5");
     EXPECT_EQ(sqlIn(db, "SELECT count(*), count(*) FILTER (WHERE richtig) FROM antworten"), vorher);
     EXPECT_EQ(sqlIn(db,
                     "SELECT count(*) FROM antworten a JOIN klassen k USING (klasse)"
@@ -419,6 +424,102 @@ TEST_F(Verwaltung, ZweiSchulenEinCluster) {
       }
     }
   }
+}
+
+// The server's deletion period, set by the program: the first day kept on
+// every day of five years equals the machines' rule for the same period;
+// what the command refuses changes nothing.
+TEST_F(Verwaltung, AufbewahrungWieAufDenRechnern) {
+  server().sql("CREATE DATABASE frist");
+  ASSERT_EQ(programm("frist", "einrichten").rc, 0);
+  EXPECT_NE(programm("frist", "aufbewahrung").ausgabe.find("unbegrenzt"), std::string::npos);
+  std::string tage;
+  std::vector<std::chrono::year_month_day> liste;
+  for (std::chrono::sys_days t = std::chrono::year{2023} / 1 / 1;
+       t <= std::chrono::sys_days{std::chrono::year{2027} / 12 / 31}; t += std::chrono::days{1})
+    liste.emplace_back(t);
+  const std::string abfrage =
+      "SELECT string_agg(coalesce(zw_aufbewahrt_ab(d::date)::text, '-'), ',' ORDER BY d)"
+      " FROM generate_series('2023-01-01'::date, '2027-12-31'::date, '1 day') d";
+  for (const std::string frist : {"1", "6", "12 Monate", "13", "24", "1200", "schuljahr",
+                                  "schuljahr+1", "Schuljahr + 2", "unbegrenzt"}) {
+    SCOPED_TRACE(frist);
+    const Lauf l = programm("frist", "aufbewahrung '" + frist + "'");
+    ASSERT_EQ(l.rc, 0) << l.ausgabe;
+    const auto a = frist == "unbegrenzt" ? Aufbewahrung{} : *aufbewahrungLesen(frist);
+    std::string erwartet;
+    for (const auto& t : liste) {
+      const std::string ab = aufbewahrtAb(a, t);
+      erwartet += (erwartet.empty() ? "" : ",") + (ab.empty() ? "-" : ab);
+    }
+    EXPECT_EQ(sqlIn("frist", abfrage), erwartet);
+    EXPECT_NE(programm("frist", "aufbewahrung")
+                  .ausgabe.find(a.art == Aufbewahrung::Art::Unbegrenzt ? "unbegrenzt"
+                                                                       : aufbewahrungText(a)),
+              std::string::npos);
+  }
+  ASSERT_EQ(programm("frist", "aufbewahrung schuljahr+1").rc, 0);
+  for (const std::string falsch : {"0", "1201", "drei", "schuljahr-1", "schuljahr+101",
+                                   "'12 Wochen'", "''", "'1;DROP TABLE antworten'"}) {
+    SCOPED_TRACE(falsch);
+    const Lauf l = programm("frist", "aufbewahrung " + falsch);
+    EXPECT_NE(l.rc, 0);
+    EXPECT_NE(l.ausgabe.find("keine Frist"), std::string::npos) << l.ausgabe;
+  }
+  EXPECT_EQ(sqlIn("frist",
+                  "SELECT coalesce(aufbewahrung_monate::text, '-') || '/' ||"
+                  " aufbewahrung_schuljahre FROM zw_grenzen"),
+            "-/1");
+}
+
+// Clean-up at the boundary of schuljahr+1 on 1 August 2025: an answer of
+// 31 July 2024, 23:59:59 (school year 2023/24) goes, one of 1 August 2024,
+// 00:00 stays, and so do the notes; the counts follow the answers.
+TEST_F(Verwaltung, AufraeumenAnDerGrenze) {
+  server().sql("CREATE DATABASE aufraeumen");
+  ASSERT_EQ(programm("aufraeumen", "einrichten").rc, 0);
+  const Lauf ohne = programm("aufraeumen", "aufraeumen");
+  EXPECT_EQ(ohne.rc, 0);
+  EXPECT_NE(ohne.ausgabe.find("nichts gelöscht"), std::string::npos) << ohne.ausgabe;
+  ASSERT_EQ(programm("aufraeumen", "aufbewahrung schuljahr+1").rc, 0);
+  sqlIn("aufraeumen",
+        "INSERT INTO antworten(id, rechner, zeit, name, art, bereich, aufgabe, loesung, antwort,"
+        " richtig, millisekunden) SELECT gen_random_uuid(), 'pc', z::timestamptz, n, 100, 1,"
+        " '1 + 1', '2', '2', true, 1000 FROM (VALUES ('2023-07-31 23:59:59', 'Alt'),"
+        " ('2024-07-31 23:59:59', 'Alt'), ('2024-08-01 00:00:00', 'Neu'),"
+        " ('2025-08-01 10:00:00', 'Neu')) v(z, n);"
+        " INSERT INTO zw_geloescht(klasse, schluessel, bis) VALUES"
+        " (0, 'weg', '2024-07-31 23:59:59'), (0, 'bleibt', '2024-08-01 00:00:00');"
+        " INSERT INTO zw_umbenannt(klasse, schluessel, name, bis) VALUES"
+        " (0, 'thomas', 'Tom', '2024-07-01 00:00:00'), (0, 'lena', 'Lea', '2025-01-01 00:00:00')");
+  EXPECT_EQ(sqlIn("aufraeumen", "SELECT * FROM zw_aufraeumen('2025-07-31')"), "1|0");
+  EXPECT_EQ(sqlIn("aufraeumen", "SELECT * FROM zw_aufraeumen('2025-08-01')"), "1|2");
+  EXPECT_EQ(sqlIn("aufraeumen", "SELECT * FROM zw_aufraeumen('2025-08-01')"), "0|0");
+  EXPECT_EQ(sqlIn("aufraeumen", "SELECT string_agg(zeit::text, ',' ORDER BY zeit) FROM antworten"),
+            sqlIn("aufraeumen",
+                  "SELECT '2024-08-01 00:00:00'::timestamptz || ',' ||"
+                  " '2025-08-01 10:00:00'::timestamptz"));
+  EXPECT_EQ(sqlIn("aufraeumen", "SELECT string_agg(schluessel, ',') FROM zw_geloescht"), "bleibt");
+  EXPECT_EQ(sqlIn("aufraeumen", "SELECT string_agg(schluessel, ',') FROM zw_umbenannt"), "lena");
+  EXPECT_EQ(sqlIn("aufraeumen",
+                  "SELECT string_agg(schluessel || ':' || anzahl, ',') FROM antworten_je_kind"),
+            "neu:2");
+  // The command as the timer runs it, today (after 31 July 2026): the
+  // answer of 2024-08-01 is past by then.
+  const Lauf heute = programm("aufraeumen", "aufraeumen");
+  EXPECT_EQ(heute.rc, 0) << heute.ausgabe;
+  EXPECT_NE(heute.ausgabe.find("Gelöscht: "), std::string::npos) << heute.ausgabe;
+  // A database of an older schema is named, not changed.
+  server().sql("CREATE DATABASE aufraeumen_alt");
+  ASSERT_EQ(std::system(("psql -X -q -v ON_ERROR_STOP=1 -h " + server().ordner() + " -p " +
+                         std::to_string(server().port()) +
+                         " -U postgres -d aufraeumen_alt -f " ZW_ALTE_SCHEMATA
+                         "/schulserver_4.sql >/dev/null 2>&1")
+                            .c_str()),
+            0);
+  const Lauf alt = programm("aufraeumen_alt", "aufraeumen");
+  EXPECT_NE(alt.rc, 0);
+  EXPECT_NE(alt.ausgabe.find("einrichten"), std::string::npos) << alt.ausgabe;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "app/programm.h"
 #include "app/start.h"
 #include "sockets/netzspiel.h"
+#include "tests/windows/festeadresse.h"
 #include "tests/windows/steuerelement.h"
 #include "tests/windows/testumgebung.h"
 #include "windows/computerzug.h"
@@ -44,6 +45,7 @@ inline uint16_t freierPort() {
 struct Kopie {
   // The game window's pointer and time; its client connection is the real one.
   testhilfe::Testumgebung umgebung;
+  testhilfe::FesteAdresse adresse{"schule", "127.0.0.1"};
   std::unique_ptr<Programm> p = std::make_unique<Programm>();
   QPoint zeiger{100, 100};
 
@@ -58,11 +60,7 @@ struct Kopie {
     fensterErzeugen(*p);
     p->Netz->port = port;
     p->Netz->verbindungsFrist = 3000;
-    p->Einstell->adresseLesen = [](std::string& h, std::string& a, std::string&) {
-      h = "schule";
-      a = "127.0.0.1";
-      return true;
-    };
+    p->Einstell->adressquelleSetzen(&adresse);
     if (!p->partie.testmodus()) {
       control<QLineEdit>(p->Einstell, "Name1Feld")->setText(name);
       p->einstellungen.spieler1Name = name.toStdString();

@@ -1,7 +1,8 @@
 #pragma once
 // The tests' throw-away school directory from Debian's packages: an MIT
 // Kerberos KDC (realm ZW.TEST, a principal and keytab for every child and
-// teacher, ldap/127.0.0.1 for the server) and an OpenLDAP slapd with SASL
+// teacher, ldap/127.0.0.1 for the directory, postgres/127.0.0.1 for a test
+// PostgreSQL in postgres.keytab) and an OpenLDAP slapd with SASL
 // GSSAPI, StartTLS on one port and ldaps on another, both on 127.0.0.1 at
 // ports the test picks, all in a temporary folder. The tree (testbaum.ldif)
 // holds classes 3a and 4b, the children anna, ben (3a), cem, dana (4b), emil

@@ -52,7 +52,7 @@ cat >kdc.conf <<KDC
 KDC
 mkdir -p krb5 && : >krb5/kadm5.acl
 kdb5_util create -s -r ZW.TEST -P "$(openssl rand -hex 16)" >/dev/null
-for p in anna ben cem dana emil berg kunz ldap/127.0.0.1; do
+for p in anna ben cem dana emil berg kunz ldap/127.0.0.1 postgres/127.0.0.1; do
   kadmin.local -q "addprinc -randkey $p" >/dev/null
   kadmin.local -q "ktadd -k $d/${p%%/*}.keytab $p" >/dev/null
 done

@@ -29,6 +29,7 @@
 #include "platform/modal.h"
 #include "platform/uebersetzung.h"
 #include "tests/game/partiestellung.h"
+#include "tests/windows/festeadresse.h"
 #include "tests/windows/lernstand_gelesen.h"
 #include "tests/windows/steuerelement.h"
 #include "windows/einstellungen.h"
@@ -87,6 +88,7 @@ constexpr QSize kKleinsterBildschirm{1024, 600};
 struct Fenster {
   Programm p;
   std::unique_ptr<TTitelbild> titel;
+  testhilfe::FesteAdresse adresse{"rechner", "192.168.1.5"};
   std::unique_ptr<TEinstell> einstell;
   std::unique_ptr<Spielfenster> spiel;
   std::unique_ptr<Korrekturfenster> korrektur;
@@ -99,11 +101,7 @@ struct Fenster {
     p.einstellungen.spieler2Name = "Ben";
     titel = std::make_unique<TTitelbild>(p);
     einstell = std::make_unique<TEinstell>(p);
-    einstell->adresseLesen = [](std::string& host, std::string& adresse, std::string&) {
-      host = "rechner";
-      adresse = "192.168.1.5";
-      return true;
-    };
+    einstell->adressquelleSetzen(&adresse);
     spiel = std::make_unique<Spielfenster>(p, QSize(1280, 800));
     korrektur = std::make_unique<Korrekturfenster>();
     regeln = std::make_unique<TSpielregeln>();

@@ -297,9 +297,9 @@ class KlassenlisteTest : public QObject {
   void lernstandFensterMitKlassenliste() {
     TLernstand f;
     f.datei = record();
-    f.klassenliste = [] { return std::vector<std::string>{"TOM", "Lena"}; };
-    size_t ohneName = 0;
-    f.ohneNameAnzahl = [&ohneName] { return ohneName; };
+    testhilfe::Lernstandwerte werte;
+    werte.klasse = {"TOM", "Lena"};
+    f.umgebungSetzen(&werte);
     f.lesen();
     QVERIFY(testhilfe::gelesen(&f));
     QCOMPARE(control<QComboBox>(f, "Kind")->count(), 2);
@@ -310,7 +310,7 @@ class KlassenlisteTest : public QObject {
     QVERIFY(testhilfe::gelesen(&f));
     QCOMPARE(f.auswertung().anzahl, 2);
     QVERIFY(!f.hinweisText().contains(QStringLiteral("ohne Namen")));
-    ohneName = 3;
+    werte.ohneName = 3;
     QCOMPARE(f.hinweisText(), QStringLiteral("In diesem Programmlauf wurden 3 Antworten ohne "
                                              "Namen nicht aufgezeichnet."));
     QSignalSpy gewaehlt(&f, &TLernstand::klassenlisteGewaehlt);

@@ -70,6 +70,7 @@ class LernstandTest : public QObject {
 
   QTemporaryDir ordner;
   QString datei;
+  testhilfe::Lernstandwerte werte;
   std::vector<modal::Request> fragen;
   modal::Answer antwortAufFrage = modal::Answer::No;
 
@@ -93,7 +94,9 @@ class LernstandTest : public QObject {
   std::unique_ptr<TLernstand> fenster() {
     auto f = std::make_unique<TLernstand>();
     f->datei = datei.toStdString();
-    f->heute = [] { return QDate(2026, 12, 3); };
+    werte = {};
+    werte.tag = QDate(2026, 12, 3);
+    f->umgebungSetzen(&werte);
     f->lesen();
     testhilfe::gelesen(f);
     return f;
@@ -149,7 +152,7 @@ class LernstandTest : public QObject {
     QCOMPARE(zelle(control<QTableWidget>(f, "Tabelle"), 0, 0), QStringLiteral("Addition bis 100"));
     QCOMPARE(control<QTableWidget>(f, "Fehler")->rowCount(), 0);
     // A period without answers: empty table, the chart says so.
-    f->heute = [] { return QDate(2027, 1, 20); };
+    werte.tag = QDate(2027, 1, 20);
     f->kindZeigen();
     QVERIFY(testhilfe::gelesen(f));
     QCOMPARE(control<QTableWidget>(f, "Tabelle")->rowCount(), 0);
@@ -203,7 +206,7 @@ class LernstandTest : public QObject {
     QCOMPARE(control<QLabel>(f, "FehlerStand")->text(),
              QStringLiteral("offene Fehler: 2   gelernt: 1"));
     control<QComboBox>(f, "Zeitraum")->setCurrentIndex(0);
-    f->heute = [] { return QDate(2027, 1, 20); };
+    werte.tag = QDate(2027, 1, 20);
     f->kindZeigen();
     QVERIFY(testhilfe::gelesen(f));
     QCOMPARE(control<QTableWidget>(f, "Tabelle")->rowCount(), 0);
@@ -229,7 +232,9 @@ class LernstandTest : public QObject {
     QTimer::singleShot(200, [&] { freigegeben = sperre.ausfuehren("COMMIT") == SQLITE_OK; });
     auto f = std::make_unique<TLernstand>();
     f->datei = datei.toStdString();
-    f->heute = [] { return QDate(2026, 12, 3); };
+    werte = {};
+    werte.tag = QDate(2026, 12, 3);
+    f->umgebungSetzen(&werte);
     f->show();
     f->lesen();
     QVERIFY2(control<QLabel>(f, "Hinweis")->text().contains(QStringLiteral("wird gelesen")),
@@ -344,7 +349,7 @@ class LernstandTest : public QObject {
   // The recording's own note shows too; the tick reports its changes.
   void aufzeichnungsHinweisUndHaken() {
     auto f = fenster();
-    f->aufzeichnungsHinweis = [] { return std::string("Die Lernstand-Datei ist gesperrt."); };
+    werte.hinweis = "Die Lernstand-Datei ist gesperrt.";
     f->lesen();
     QVERIFY(testhilfe::gelesen(f));
     QVERIFY(control<QLabel>(f, "Hinweis")->text().contains(QStringLiteral("gesperrt")));

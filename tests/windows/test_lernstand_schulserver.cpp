@@ -21,11 +21,12 @@
 
 #include "app/lernstandsitzung.h"
 #include "app/programm.h"
+#include "bildschirm.h"
 #include "lernstand/quelle.h"
-#include "schulserver/schulklassenliste.h"
-#include "schulserver/schulserver.h"
 #include "platform/anwendung.h"
 #include "platform/modal.h"
+#include "schulserver/schulklassenliste.h"
+#include "schulserver/schulserver.h"
 #include "tests/windows/lernstand_gelesen.h"
 #include "tests/windows/steuerelement.h"
 #include "testserver.h"
@@ -58,13 +59,16 @@ class SchulserverFensterTest : public QObject {
 
   std::unique_ptr<lernstand::TestServer> server;
   QTemporaryDir ordner;
+  testhilfe::Lernstandwerte werte;
   std::vector<modal::Request> fragen;
 
   std::unique_ptr<TLernstand> fenster() {
     auto f = std::make_unique<TLernstand>();
     f->datei = ordner.filePath(QStringLiteral("lernstand.sqlite")).toStdString();
     f->schulserver.verbindung = server->verbindung();
-    f->heute = [] { return QDate(2026, 12, 16); };
+    werte = {};
+    werte.tag = QDate(2026, 12, 16);
+    f->umgebungSetzen(&werte);
     f->lesen();
     testhilfe::gelesen(f);
     f->show();
@@ -113,6 +117,53 @@ class SchulserverFensterTest : public QObject {
   }
   void cleanupTestCase() { server.reset(); }
   void init() { fragen.clear(); }
+
+  // The period the server keeps answers for, as it reached the screen
+  // under the window's own; "unbegrenzt" before one is set.
+  void aufbewahrungDesServers() {
+    struct Fall {
+      const char* monate;
+      const char* schuljahre;
+      QString text;
+    };
+    const Fall faelle[] = {
+        {"NULL", "NULL",
+         QStringLiteral("Auf dem Schulserver – Aufbewahrung: unbegrenzt (eine Frist legt "
+                        "„zahlenwabe-schulserver aufbewahrung“ fest).")},
+        {"NULL", "1",
+         QStringLiteral("Auf dem Schulserver – Aufbewahrung: Jede Antwort wird am Ende des "
+                        "folgenden Schuljahres gelöscht (Schuljahre beginnen am 1. August).")},
+        {"18", "NULL",
+         QStringLiteral("Auf dem Schulserver – Aufbewahrung: Jede Antwort wird 18 Monate nach "
+                        "ihrem Tag gelöscht.")},
+    };
+    for (const Fall& fall : faelle) {
+      server->sql(std::string("UPDATE zw_grenzen SET aufbewahrung_monate = ") + fall.monate +
+                  ", aufbewahrung_schuljahre = " + fall.schuljahre);
+      auto f = fenster();
+      QLabel* datenschutz = control<QLabel>(*f, "Datenschutz");
+      QVERIFY(!datenschutz->text().contains(QStringLiteral("Schulserver")));
+      anmelden(*f, QString::fromLatin1(lernstand::TestServer::kLehrkraftPasswort));
+      QTRY_COMPARE(datenschutz->text(), fall.text);
+      QVERIFY(datenschutz->isVisible());
+      // Drawn where the label stands: more than its background there.
+      const QRect ort(datenschutz->mapTo(f.get(), QPoint(0, 0)), datenschutz->size());
+      QTRY_VERIFY_WITH_TIMEOUT(
+          [&] {
+            const QImage bild = testhilfe::bildschirmBild(f.get()).copy(ort);
+            int dunkel = 0;
+            for (int y = 0; y < bild.height(); ++y)
+              for (int x = 0; x < bild.width(); ++x) dunkel += qGray(bild.pixel(x, y)) < 128;
+            return dunkel > 100;
+          }(),
+          2000);
+      // Back to this machine's file: only its own period.
+      control<QComboBox>(*f, "Quelle")->setCurrentIndex(0);
+      QVERIFY(testhilfe::gelesen(f.get()));
+      QTRY_VERIFY(!datenschutz->text().contains(QStringLiteral("Schulserver")));
+    }
+    server->sql("UPDATE zw_grenzen SET aufbewahrung_monate = NULL, aufbewahrung_schuljahre = NULL");
+  }
 
   void falschesPasswortNurDerGrund() {
     auto f = fenster();
@@ -447,12 +498,10 @@ class SchulserverFensterTest : public QObject {
   void statusDesSendens() {
     auto f = fenster();
     QVERIFY(control<QLabel>(f, "ServerStatus")->isHidden());
-    f->versandStand = [] {
-      lernstand::Versand::Stand s;
-      s.fehler = lernstand::ServerFehler::Unerreichbar;
-      s.letzterErfolg = QDateTime(QDate(2026, 12, 15), QTime(14, 5)).toSecsSinceEpoch();
-      return s;
-    };
+    lernstand::Versand::Stand s;
+    s.fehler = lernstand::ServerFehler::Unerreichbar;
+    s.letzterErfolg = QDateTime(QDate(2026, 12, 15), QTime(14, 5)).toSecsSinceEpoch();
+    werte.versand = s;
     {
       lernstand::Aufzeichnung a(f->datei, [] { return int64_t{0}; });
       lernstand::Antwort x;

@@ -188,14 +188,14 @@ class RechenhilfeTest : public QObject {
   // without it the window as it always was; a tall picture made smaller so
   // that the window fits the screen's free area.
   void korrekturfenster() {
-    bool gewaehlt = false;
+    Einstellungen einstellungen;
     Korrekturfenster k;
-    k.rechenhilfeGewaehlt = [&gewaehlt] { return gewaehlt; };
+    k.einstellungenSetzen(&einstellungen);
     k.setzeText(QStringLiteral("36+7= 43"));
     const QSize ohne = k.size();
     QCOMPARE(k.findChild<QPushButton*>(QStringLiteral("SchliessenKnopf"))->y(), 78);
 
-    gewaehlt = true;
+    einstellungen.rechenhilfe = true;
     k.setzeText(QStringLiteral("36+7= 43"));
     QCOMPARE(k.findChild<QLabel*>(QStringLiteral("Ueberschrift"))->text(),
              QStringLiteral("   So wird die Aufgabe richtig gelöst:   "));
@@ -215,14 +215,14 @@ class RechenhilfeTest : public QObject {
     QCOMPARE(flecken(schirm, rechenhilfefarbe::kErste), 1);
 
     // Without the tick the picture goes, and the window is as before.
-    gewaehlt = false;
+    einstellungen.rechenhilfe = false;
     k.setzeText(QStringLiteral("36+7= 43"));
     QCOMPARE(k.size(), ohne);
     QTRY_COMPARE(flecken(testhilfe::bildschirmBild(&k), rechenhilfefarbe::kSprung), 0);
     k.hide();
 
     // 100 rows of dots are taller than the screen leaves.
-    gewaehlt = true;
+    einstellungen.rechenhilfe = true;
     k.setzeText(QStringLiteral("100 x 11= 1100"));
     k.show();
     QVERIFY(QTest::qWaitForWindowExposed(&k));
