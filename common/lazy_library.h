@@ -22,6 +22,12 @@ class LazyLibrary {
   // library or name ends the program with a message on stderr (the caller
   // checked load() first where a failure can be reported).
   void* symbol(const char* name);
+  // The function `name` of the type F (the declaration from the library's
+  // header: decltype(::PQexec)).
+  template <typename F>
+  F* function(const char* name) {
+    return reinterpret_cast<F*>(symbol(name));
+  }
   const char* soname() const { return soname_; }
 
  private:

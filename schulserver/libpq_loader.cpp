@@ -18,11 +18,6 @@ LazyLibrary& libpq() {
   return bibliothek;
 }
 
-template <typename F>
-F* libpqFunction(const char* name) {
-  return reinterpret_cast<F*>(libpq().symbol(name));
-}
-
 }  // namespace
 
 bool loadLibpq(std::string& error) {
@@ -32,10 +27,10 @@ bool loadLibpq(std::string& error) {
 }  // namespace zw::lernstand
 
 // The function's address, looked up once.
-#define ZW_LIBPQ(name)                                                            \
-  ([] {                                                                           \
-    static auto* const f = zw::lernstand::libpqFunction<decltype(::name)>(#name); \
-    return f;                                                                     \
+#define ZW_LIBPQ(name)                                                               \
+  ([] {                                                                              \
+    static auto* const f = zw::lernstand::libpq().function<decltype(::name)>(#name); \
+    return f;                                                                        \
   }())
 
 extern "C" {

@@ -19,11 +19,6 @@ LazyLibrary& libldap() {
   return bibliothek;
 }
 
-template <typename F>
-F* ldapFunction(const char* name) {
-  return reinterpret_cast<F*>(libldap().symbol(name));
-}
-
 }  // namespace
 
 bool loadLdap(std::string& error) {
@@ -39,10 +34,10 @@ const void* ldapOptionOn() {
 
 // The function's address, looked up once (liblber's through libldap, which
 // depends on it).
-#define ZW_LDAP(name)                                                              \
-  ([] {                                                                            \
-    static auto* const f = zw::verzeichnis::ldapFunction<decltype(::name)>(#name); \
-    return f;                                                                      \
+#define ZW_LDAP(name)                                                                    \
+  ([] {                                                                                  \
+    static auto* const f = zw::verzeichnis::libldap().function<decltype(::name)>(#name); \
+    return f;                                                                            \
   }())
 
 extern "C" {
