@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "lernstand/datenauskunft.h"
 #include "lernstand/quelle.h"
 #include "schulserver/schulserver.h"
 
@@ -35,6 +36,11 @@ class Schulauskunft : public Quelle {
   std::string hinweis() const override { return serverFehlerText(server_.fehler()); }
   // "Auf dem Schulserver: …" with the period set there (schema 5 on).
   std::string aufbewahrung() override;
+  // Everything the server holds of the child that this role may read, for
+  // a request of access: every answer with all its columns, the class list
+  // entries and the notes of renames and deletions. False when the server
+  // refused.
+  bool datenauskunft(const std::string& name, Tabelle& antworten, Tabelle& klassenlisten);
 
  private:
   // Connects once, for Spaeter; false when the server cannot be used.

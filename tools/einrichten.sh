@@ -10,6 +10,8 @@ pakete=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
         # school's server: libpq to build, and the PostgreSQL server the tests
         # start (openssl makes the certificates of its TLS test).
         libssl-dev libpq-dev postgresql
+        # The ZIP of a child's data on request (lernstand/datenauskunft).
+        libzip-dev pkg-config
         # The school's directory (verzeichnis/): OpenLDAP's client library,
         # SASL (its GSSAPI module binds with the user's Kerberos ticket); for
         # the tests a throw-away slapd (slapd: slapd, slapadd) and KDC

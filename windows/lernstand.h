@@ -59,6 +59,7 @@ class TLernstand : public QWidget {
   void ExportClick();
   void UebungsblattClick();
   void LoeschenClick();
+  void AuskunftClick();
   // Deletes the child's record, asked and answered "Ja".
   void loeschen(const std::string& name);
 
@@ -125,6 +126,8 @@ class TLernstand : public QWidget {
   void passwortGewaehlt();
   // A child's record was deleted.
   void geloescht(const QString& name);
+  // "Auskunft für dieses Kind…" was pressed (and changes are allowed).
+  void auskunftGewaehlt(const QString& name);
 
  private:
   const Aenderungsrecht* recht_ = nullptr;
@@ -145,6 +148,7 @@ class TLernstand : public QWidget {
   QPushButton* Export = nullptr;
   QPushButton* Uebungsblatt = nullptr;
   QPushButton* Loeschen = nullptr;
+  QPushButton* Auskunft = nullptr;
   QPushButton* KlassenlisteKnopf = nullptr;
   QPushButton* PasswortKnopf = nullptr;
   QPushButton* Schliessen = nullptr;
