@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 #include <fstream>
 #include <map>
@@ -280,6 +281,29 @@ class DatenauskunftTest : public QObject {
           pdfText(d.at("auskunft.pdf"), ordner.path())
               .contains(QStringLiteral("Der Schulserver wurde für diese Auskunft nicht gefragt")));
     }
+  }
+
+  // The window closed while the data are collected: nothing is asked,
+  // nothing written, nothing crashes.
+  void fensterZuWaehrendDesSammelns() {
+    const QString ziel = ordner.filePath(QStringLiteral("zu.zip"));
+    bool gefragt = false;
+    modal::setSaveFileHandler([&](const QString&, const QString&) {
+      gefragt = true;
+      return ziel;
+    });
+    bool gemeldet = false;
+    {
+      auto f = std::make_unique<QWidget>();
+      datenauskunftSpeichern(f.get(), auftrag(true),
+                             [&gemeldet](const QString&) { gemeldet = true; });
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    QTest::qWait(100);
+    QVERIFY(!gefragt);
+    QVERIFY(!gemeldet);
+    QVERIFY(!QFileInfo::exists(ziel));
+    modal::setSaveFileHandler({});
   }
 
   // The button asks for the teacher password first; once allowed, the
