@@ -36,6 +36,7 @@
 #include "settings/konfiguration.h"
 #include "settings/systemdatei.h"
 #include "tasks/stufen.h"
+#include "windows/datenauskunft.h"
 #include "windows/klassenliste.h"
 #include "windows/lehrerpasswort.h"
 #include "windows/lernstand.h"
@@ -819,6 +820,22 @@ void lernstandFensterVerbinden(Programm& p, TLernstand* fenster) {
               "des Programms.")
               .arg(QDir::toNativeSeparators(datei)));
   });
+  // A child's data on request: this machine's record and class lists, and
+  // the server's with the teacher logged in there.
+  QObject::connect(
+      fenster, &TLernstand::auskunftGewaehlt, fenster, [&p, fenster](const QString& name) {
+        DatenauskunftAuftrag auftrag;
+        auftrag.name = name.toStdString();
+        auftrag.datei = fenster->datei;
+        if (const KlassenlisteOrt ort = klassenlisteOrt(p); !ort.pfad.empty())
+          auftrag.klassenlisten.emplace_back(
+              ort.vomServer ? "zuletzt vom Schulserver gelesen" : "Klassenliste dieses Rechners",
+              ort.pfad);
+        auftrag.server = fenster->lehrkraftZugang();
+        auftrag.aufbewahrungHier = QString::fromStdString(p.aufbewahrung);
+        datenauskunftSpeichern(fenster, std::move(auftrag),
+                               [fenster](const QString& t) { fenster->meldungZeigen(t); });
+      });
   // A deleted record's mistakes do not come back.
   QObject::connect(fenster, &TLernstand::geloescht, fenster, [&p] {
     if (p.fehlerwiederholung) p.fehlerwiederholung->neuLesen();

@@ -38,6 +38,75 @@ std::string Schulauskunft::aufbewahrung() {
   return formatText(translate("Lernstand", "Auf dem Schulserver – %1"), {aufbewahrungText(a)});
 }
 
+bool Schulauskunft::datenauskunft(const std::string& name, Tabelle& antworten,
+                                  Tabelle& klassenlisten) {
+  using Art = Tabelle::Art;
+  if (!bereit()) return false;
+  const int v = server_.schemaVersion();
+  if (v < 3) {
+    antworten = antwortenTabelle(this->antworten(name, {}));
+  } else {
+    antworten = {};
+    antworten.spalten = {{"id", Art::Text},
+                         {"klasse", Art::Text},
+                         {"rechner", Art::Text},
+                         {"zeit", Art::Text},
+                         {"rechnerzeit", Art::Text},
+                         {"eingegangen", Art::Text},
+                         {"wann", Art::Text},
+                         {"name", Art::Text},
+                         {"art", Art::Zahl},
+                         {"bereich", Art::Zahl},
+                         {"aufgabe", Art::Text},
+                         {"loesung", Art::Text},
+                         {"antwort", Art::Text},
+                         {"richtig", Art::Wahrheit},
+                         {"millisekunden", Art::Zahl},
+                         {"bestritten", Art::Wahrheit}};
+    const Ergebnis e = server_.ausfuehren(
+        v >= 4 ? "SELECT replace(a.id::text, '-', ''), k.name, a.rechner, a.zeit::text,"
+                 " coalesce(a.rechnerzeit::text, ''), a.eingegangen::text, a.wann::text, a.name,"
+                 " a.art, a.bereich, a.aufgabe, a.loesung, a.antwort, a.richtig,"
+                 " a.millisekunden, a.bestritten FROM antworten a JOIN klassen k USING (klasse)"
+                 " WHERE a.schluessel = zw_schluessel($1) ORDER BY a.wann, a.eingegangen, a.id"
+               : "SELECT replace(a.id::text, '-', ''), '', a.rechner, a.zeit::text,"
+                 " coalesce(a.rechnerzeit::text, ''), a.eingegangen::text, a.wann::text, a.name,"
+                 " a.art, a.bereich, a.aufgabe, a.loesung, a.antwort, a.richtig,"
+                 " a.millisekunden, a.bestritten FROM antworten a"
+                 " WHERE a.schluessel = zw_schluessel($1) ORDER BY a.wann, a.eingegangen, a.id",
+        {name});
+    if (!e.ok()) return false;
+    for (int i = 0; i < e.zeilen(); ++i) {
+      std::vector<std::string> zeile;
+      for (int s = 0; s < 16; ++s) zeile.push_back(e.text(i, s));
+      antworten.zeilen.push_back(std::move(zeile));
+    }
+  }
+  if (v < 2) return true;
+  const Ergebnis l = server_.ausfuehren(
+      v >= 4 ? "SELECT k.name, l.name, '' FROM klassenliste l JOIN klassen k USING (klasse)"
+               " WHERE l.schluessel = zw_schluessel($1)"
+               " UNION ALL SELECT k.name, u.name, 'umbenannt am ' || u.bis::text"
+               " || ' (vorher: ' || u.schluessel || ')' FROM zw_umbenannt u"
+               " JOIN klassen k USING (klasse) WHERE zw_schluessel(u.name) = zw_schluessel($1)"
+               " ORDER BY 1, 2"
+             : "SELECT '', name, '' FROM klassenliste WHERE schluessel = zw_schluessel($1)",
+      {name});
+  if (!l.ok()) return false;
+  for (int i = 0; i < l.zeilen(); ++i)
+    klassenlisten.zeilen.push_back({"Schulserver", l.text(i, 0), l.text(i, 1), l.text(i, 2)});
+  if (v >= 5) {
+    const Ergebnis g = server_.ausfuehren(
+        "SELECT k.name, 'gelöscht am ' || g.bis::text FROM zw_geloescht g"
+        " JOIN klassen k USING (klasse) WHERE g.schluessel = zw_schluessel($1) ORDER BY 1",
+        {name});
+    if (!g.ok()) return false;
+    for (int i = 0; i < g.zeilen(); ++i)
+      klassenlisten.zeilen.push_back({"Schulserver", g.text(i, 0), name, g.text(i, 1)});
+  }
+  return true;
+}
+
 bool Schulauskunft::bereit() {
   if (!versucht_) {
     versucht_ = true;

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "lernstand/datenauskunft.h"
 #include "lernstand/quelle.h"
 #include "schulserver/schulserver.h"
 
@@ -42,6 +43,11 @@ class Schulauskunft : public Quelle {
   std::string hinweis() const override { return serverFehlerText(server_.fehler()); }
   // "Auf dem Schulserver: …" with the period set there (schema 5 on).
   std::string aufbewahrung() override;
+  // Everything the server holds of the child that this role may read, for
+  // a request of access: every answer with all its columns, the class list
+  // entries and the notes of renames and deletions. False when the server
+  // refused.
+  bool datenauskunft(const std::string& name, Tabelle& antworten, Tabelle& klassenlisten);
 
   // The classes this role may see (schema 4; none before), the newest
   // first and "ohne Klasse" last.

@@ -12,6 +12,8 @@ pakete=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
         libssl-dev libpq-dev postgresql
         # A throw-away PgBouncer in front of it (transaction pooling).
         pgbouncer
+        # The ZIP of a child's data on request (lernstand/datenauskunft).
+        libzip-dev pkg-config
         # The school's directory (verzeichnis/): OpenLDAP's client library,
         # SASL (its GSSAPI module binds with the user's Kerberos ticket); for
         # the tests a throw-away slapd (slapd: slapd, slapadd) and KDC

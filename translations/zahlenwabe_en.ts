@@ -1815,6 +1815,10 @@ Mit „Ja“ geht die eine aufgezeichnete Antwort dieses Kindes verloren, mit �
 <context>
     <name>zw::TLernstand</name>
     <message>
+        <source>Auskunft für dieses Kind…</source>
+        <translation>Data access for this child…</translation>
+    </message>
+    <message>
         <source>Der Lernstand von „%1“ wird auf dem Schulserver gelöscht …</source>
         <translation>The record of “%1” is being deleted on the school server …</translation>
     </message>
@@ -2702,6 +2706,33 @@ Here yellow has won: the yellow chain reaches from top to bottom, and pink canno
     <message>
         <source>Elternabend: Klasse %1</source>
         <translation>Parents' evening: class %1</translation>
+    </message>
+</context>
+<context>
+    <name>Datenauskunft</name>
+    <message>
+        <source>Auskunft %1.zip</source>
+        <translation>Data access %1.zip</translation>
+    </message>
+    <message>
+        <source>Auskunft speichern</source>
+        <translation>Save data access</translation>
+    </message>
+    <message>
+        <source>Der Schulserver war nicht zu lesen; die Auskunft enthält nur diesen Rechner. %1</source>
+        <translation>The school server could not be read; the data access holds this computer only. %1</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden (keine Schreibberechtigung oder Datenträger voll).</source>
+        <translation>The file %1 could not be written (no write permission or disk full).</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>ZIP-Dateien (*.zip)</source>
+        <translation>ZIP files (*.zip)</translation>
     </message>
 </context>
 </TS>

@@ -119,7 +119,14 @@ TLernstand::TLernstand(QWidget* parent)
   Datenschutz->setObjectName(QStringLiteral("Datenschutz"));
   Datenschutz->setWordWrap(true);
   Datenschutz->hide();
-  haupt->addWidget(Datenschutz);
+  // The child's data on request stands beside what the window says of
+  // keeping them (the row of buttons below has no room left).
+  auto* datenschutzZeile = new QHBoxLayout;
+  datenschutzZeile->addWidget(Datenschutz, 1);
+  Auskunft = new QPushButton(tr("Auskunft für dieses Kind…"), this);
+  Auskunft->setObjectName(QStringLiteral("Auskunft"));
+  datenschutzZeile->addWidget(Auskunft, 0, Qt::AlignTop);
+  haupt->addLayout(datenschutzZeile);
 
   Tabelle = tabelle(
       this,
@@ -207,6 +214,7 @@ TLernstand::TLernstand(QWidget* parent)
   connect(Uebungsblatt, &QPushButton::clicked, this, [this] { UebungsblattClick(); });
   connect(Loeschen, &QPushButton::clicked, this, [this] { LoeschenClick(); });
   connect(Verlauf, &QPushButton::clicked, this, [this] { VerlaufClick(); });
+  connect(Auskunft, &QPushButton::clicked, this, [this] { AuskunftClick(); });
   connect(KlassenlisteKnopf, &QPushButton::clicked, this, [this] { emit klassenlisteGewaehlt(); });
   connect(PasswortKnopf, &QPushButton::clicked, this, [this] {
     if (darfAendern()) emit passwortGewaehlt();
@@ -350,7 +358,7 @@ void TLernstand::kindZeigen() {
   }
   // The child's answers are read off the window thread; the buttons that
   // need them wait for them.
-  for (QPushButton* b : {Bericht, Export, Uebungsblatt, Loeschen}) b->setEnabled(false);
+  for (QPushButton* b : {Bericht, Export, Uebungsblatt, Loeschen, Auskunft}) b->setEnabled(false);
   struct Gelesen {
     std::vector<lernstand::Antwort> antworten;
     std::string hinweis;
@@ -419,7 +427,7 @@ void TLernstand::anzeigen() {
                 false);
   }
   const bool mitKind = !name.empty();
-  for (QPushButton* b : {Bericht, Export, Uebungsblatt, Loeschen}) b->setEnabled(mitKind);
+  for (QPushButton* b : {Bericht, Export, Uebungsblatt, Loeschen, Auskunft}) b->setEnabled(mitKind);
   diagrammZeichnen();
   hinweisZeigen();
 }
@@ -536,6 +544,14 @@ void TLernstand::LoeschenClick() {
         if (a == modal::Answer::Yes) loeschen(name);
       },
       modal::Answer::No);
+}
+
+void TLernstand::AuskunftClick() {
+  const std::string name = kind();
+  if (name.empty()) return;
+  // The teacher's or the school leader's: behind the teacher password.
+  if (!darfAendern()) return;
+  emit auskunftGewaehlt(q(name));
 }
 
 void TLernstand::loeschen(const std::string& name) {

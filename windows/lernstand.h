@@ -81,6 +81,7 @@ class TLernstand : public QWidget {
   void LoeschenClick();
   // The chosen child's last 12 weeks in a window of their own.
   void VerlaufClick();
+  void AuskunftClick();
   // Deletes the child's record, asked and answered "Ja".
   void loeschen(const std::string& name);
 
@@ -151,6 +152,8 @@ class TLernstand : public QWidget {
   // "Wochenplan…" was pressed, the teacher logged in at the server
   // (lehrkraftZugang() says how to reach it).
   void wochenplanGewaehlt();
+  // "Auskunft für dieses Kind…" was pressed (and changes are allowed).
+  void auskunftGewaehlt(const QString& name);
 
  private:
   const Aenderungsrecht* recht_ = nullptr;
@@ -173,6 +176,7 @@ class TLernstand : public QWidget {
   QPushButton* Export = nullptr;
   QPushButton* Uebungsblatt = nullptr;
   QPushButton* Loeschen = nullptr;
+  QPushButton* Auskunft = nullptr;
   QPushButton* KlassenlisteKnopf = nullptr;
   QPushButton* Verlauf = nullptr;
   QPushButton* PasswortKnopf = nullptr;
