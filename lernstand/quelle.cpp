@@ -174,10 +174,21 @@ std::string hilfeBeginn(std::chrono::year_month_day heute) {
   return puffer;
 }
 
-void hilfeErgaenzen(std::vector<KindZeile>& zeilen, const std::vector<Antwort>& antworten,
+void hilfeErgaenzen(std::vector<KindZeile>& zeilen, std::vector<Antwort> antworten,
                     std::chrono::year_month_day heute) {
+  // The answers come child by child: the key is made once per run of one
+  // spelling, and the answers are moved, not copied.
   std::map<std::string, std::vector<Antwort>> jeKind;
-  for (const Antwort& a : antworten) jeKind[kindSchluessel(a.name)].push_back(a);
+  std::string name, schluessel;
+  std::vector<Antwort>* kind = nullptr;
+  for (Antwort& a : antworten) {
+    if (!kind || a.name != name) {
+      name = a.name;
+      schluessel = kindSchluessel(name);
+      kind = &jeKind[schluessel];
+    }
+    kind->push_back(std::move(a));
+  }
   for (KindZeile& z : zeilen) {
     const auto it = jeKind.find(kindSchluessel(z.name));
     if (it == jeKind.end()) {

@@ -71,7 +71,7 @@ std::string hilfeBeginn(std::chrono::year_month_day heute);
 // Fills each row's reasons for help and levels from the class's answers
 // (any order of children, each child's oldest first), matched by the name's
 // key; a child without answers gets none.
-void hilfeErgaenzen(std::vector<KindZeile>& zeilen, const std::vector<Antwort>& antworten,
+void hilfeErgaenzen(std::vector<KindZeile>& zeilen, std::vector<Antwort> antworten,
                     std::chrono::year_month_day heute);
 // The overview as a CSV text like the answers' (UTF-8 with byte-order mark,
 // ";", decimal comma).

@@ -366,7 +366,8 @@ std::vector<Antwort> Schulauskunft::klassenAntworten(const std::string& vonTag) 
       server_.schemaVersion() >= 4
           ? server_.ausfuehren(
                 "SELECT to_char(a.wann, 'YYYY-MM-DD HH24:MI:SS'), a.name, a.art, a.bereich,"
-                " a.loesung, a.antwort, a.richtig, a.millisekunden"
+                " CASE WHEN a.art < 300 THEN a.loesung ELSE '' END,"
+                " CASE WHEN a.art < 300 THEN a.antwort ELSE '' END, a.richtig, a.millisekunden"
                 " FROM (SELECT DISTINCT klasse, schluessel FROM antworten_je_kind"
                 " WHERE klasse = (SELECT klasse FROM klassen WHERE name = $2)) k"
                 " CROSS JOIN LATERAL (SELECT * FROM antworten a WHERE a.klasse = k.klasse"

@@ -78,9 +78,10 @@ int main(int argc, char** argv) {
     const auto a = Uhr::now();
     std::vector<KindZeile> klasse = auskunft.klasse("");
     const auto b = Uhr::now();
-    const std::vector<Antwort> liste = auskunft.klassenAntworten(hilfeBeginn(heute));
+    std::vector<Antwort> liste = auskunft.klassenAntworten(hilfeBeginn(heute));
+    const size_t gelesen = liste.size();
     const auto c = Uhr::now();
-    hilfeErgaenzen(klasse, liste, heute);
+    hilfeErgaenzen(klasse, std::move(liste), heute);
     const auto d = Uhr::now();
     if (lauf == 0) continue;  // warm-up
     zaehlung.push_back(ms(b - a));
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
     rechnen.push_back(ms(d - c));
     gesamt.push_back(ms(d - a));
     kinder = klasse.size();
-    zeilen = liste.size();
+    zeilen = gelesen;
     mitHilfe = static_cast<size_t>(std::count_if(
         klasse.begin(), klasse.end(), [](const KindZeile& z) { return !z.hilfe.empty(); }));
   }
