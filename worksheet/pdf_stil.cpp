@@ -116,8 +116,11 @@ double Maler::tabelle(double y, const std::vector<Spalte>& spalten, const QStrin
                       const std::function<double()>& seitenwechsel) {
   const QFont f = schrift(11);
   const QFont fett = schrift(11, true);
+  // The head row's words are the program's own: one line, as they stand.
   const Tabellenzeile kopfZeile{kopf, true};
-  const std::vector<QStringList> kopfZellen = zeilenUmbrechen(spalten, kopfZeile, f, fett);
+  std::vector<QStringList> kopfZellen;
+  for (size_t i = 0; i < spalten.size(); ++i)
+    kopfZellen.push_back({i < static_cast<size_t>(kopf.size()) ? kopf[i] : QString()});
   // The extra height of a row of several lines.
   const auto mehr = [](const std::vector<QStringList>& zellen) {
     qsizetype n = 1;

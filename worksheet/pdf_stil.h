@@ -83,8 +83,8 @@ class Maler {
   // Ends the document; false when it could not be written.
   bool ende() { return p_.end(); }
 
-  // The table from the head row's baseline `y` on: the head row in bold with
-  // a line below it, then the rows, each kZeile apart (more for a row of
+  // The table from the head row's baseline `y` on: the head row in bold on
+  // one line with a line below it, then the rows, each kZeile apart (more for a row of
   // several lines). Before a row (or the head row with the first row) that
   // would reach below kInhaltUnten, `seitenwechsel` ends the page and starts
   // the next one, returning the baseline for the head row there. Returns the

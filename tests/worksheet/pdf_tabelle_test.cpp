@@ -21,7 +21,7 @@ using testhilfe::punkte;
 
 namespace {
 
-// A class of 40 whose 31st child, the last row of the first page, has a
+// A class of 40 whose 32nd child, the last row of the first page, has a
 // name far wider than its column.
 QByteArray klasse() {
   std::vector<lernstand::KindZeile> zeilen;
@@ -36,14 +36,14 @@ QByteArray klasse() {
     z.schwaechsteRichtig = 1;
     zeilen.push_back(z);
   }
-  zeilen[30].name = "Maximiliane-Charlotte Friederike Hohenzollern-Sigmaringen Weißenburg";
-  zeilen[30].anzahl = 4711;
-  zeilen[30].zuletzt = "2026-11-30 09:15:00";
+  zeilen[31].name = "Maximiliane-Charlotte Friederike Hohenzollern-Sigmaringen Weißenburg";
+  zeilen[31].anzahl = 4711;
+  zeilen[31].zuletzt = "2026-11-30 09:15:00";
   return klassenuebersichtPdf(zeilen, QStringLiteral("alles"), QStringLiteral("16. Dezember 2026"));
 }
 
 // Every task kind (the longest table above the chart) and ten tasks most
-// often wrong; the third, the last row that fits on the first page, with
+// often wrong; the fourth, the last row that fits on the first page, with
 // sixteen different wrong answers.
 QByteArray bericht() {
   lernstand::Auswertung a;
@@ -68,8 +68,8 @@ QByteArray bericht() {
     f.antworten = {"1", "2"};
     a.fehler.push_back(f);
   }
-  a.fehler[2] = {"4241 + 1=", "4242", 120, 0, 16, {}};
-  for (int i = 0; i < 16; ++i) a.fehler[2].antworten.push_back(std::to_string(801 + i));
+  a.fehler[3] = {"4241 + 1=", "4242", 120, 0, 16, {}};
+  for (int i = 0; i < 16; ++i) a.fehler[3].antworten.push_back(std::to_string(801 + i));
   return berichtPdf({{"Anna", QStringLiteral("alles"), a}}, QStringLiteral("16. Dezember 2026"));
 }
 
