@@ -2723,10 +2723,6 @@ Here yellow has won: the yellow chain reaches from top to bottom, and pink canno
         <translation>The school server could not be read; the data access holds this computer only. %1</translation>
     </message>
     <message>
-        <source>Die Datei %1 konnte nicht geschrieben werden (keine Schreibberechtigung oder Datenträger voll).</source>
-        <translation>The file %1 could not be written (no write permission or disk full).</translation>
-    </message>
-    <message>
         <source>Gespeichert: %1</source>
         <translation>Saved: %1</translation>
     </message>

@@ -13,6 +13,7 @@
 #include "lernstand/klassenliste.h"
 #include "platform/modal.h"
 #include "schulserver/schulauskunft.h"
+#include "windows/export_file.h"
 #include "worksheet/auskunft_pdf.h"
 
 namespace zw {
@@ -82,23 +83,13 @@ void datenauskunftSpeichern(QWidget* fenster, DatenauskunftAuftrag auftrag,
                          .arg(g->fehler));
           const QString vorschlag = QCoreApplication::translate("Datenauskunft", "Auskunft %1.zip")
                                         .arg(QString::fromStdString(name));
-          modal::saveFileName(
-              ziel, QCoreApplication::translate("Datenauskunft", "Auskunft speichern"), vorschlag,
-              QCoreApplication::translate("Datenauskunft", "ZIP-Dateien (*.zip)"),
-              [ziel, zip, gemeldet](const QString& pfad) {
-                if (pfad.isEmpty() || !ziel) return;
-                if (zip.empty() || !writeOwnerOnlyFile(QFile::encodeName(pfad).toStdString(), zip,
-                                                       Folders::Existing)) {
-                  modal::message(ziel, QCoreApplication::translate(
-                                           "Datenauskunft",
-                                           "Die Datei %1 konnte nicht geschrieben werden "
-                                           "(keine Schreibberechtigung oder Datenträger voll).")
-                                           .arg(QDir::toNativeSeparators(pfad)));
-                  return;
-                }
-                gemeldet(QCoreApplication::translate("Datenauskunft", "Gespeichert: %1")
-                             .arg(QDir::toNativeSeparators(pfad)));
-              });
+          saveExportAs(ziel, QCoreApplication::translate("Datenauskunft", "Auskunft speichern"),
+                       vorschlag,
+                       QCoreApplication::translate("Datenauskunft", "ZIP-Dateien (*.zip)"),
+                       QByteArray::fromStdString(zip), [gemeldet](const QString& pfad) {
+                         gemeldet(QCoreApplication::translate("Datenauskunft", "Gespeichert: %1")
+                                      .arg(QDir::toNativeSeparators(pfad)));
+                       });
         },
         Qt::QueuedConnection);
   });
