@@ -168,10 +168,16 @@ void TLernstand::KlasseClick() {
   };
   const std::optional<lernstand::Zugang> zugang = lehrkraftZugang();
   if (!zugang) {
-    std::vector<lernstand::KindZeile> zeilen = auskunft_->klasse(vonTag);
-    lernstand::hilfeErgaenzen(zeilen, auskunft_->klassenAntworten(lernstand::hilfeBeginn(ymd)),
-                              ymd);
-    zeigen(zeilen, {});
+    // This machine's record is read on the window's reading thread, as its
+    // other views are: a large record holds nothing up.
+    auto zeilen = std::make_shared<std::vector<lernstand::KindZeile>>();
+    imHintergrund(
+        [quelle = auskunft_, zeilen, vonTag, ymd] {
+          *zeilen = quelle->klasse(vonTag);
+          lernstand::hilfeErgaenzen(*zeilen, quelle->klassenAntworten(lernstand::hilfeBeginn(ymd)),
+                                    ymd);
+        },
+        [zeilen, zeigen] { zeigen(*zeilen, {}); });
     return;
   }
   // The server is read on a thread of its own; the window says it waits.

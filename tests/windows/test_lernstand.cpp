@@ -240,6 +240,11 @@ class LernstandTest : public QObject {
     verlauf->close();
 
     control<QPushButton>(f, "Klasse")->click();
+    // This machine's record is read off the window thread: the overview
+    // comes once the reading is done, and the window says it reads.
+    QVERIFY(!f->findChild<TKlassenuebersicht*>(QStringLiteral("Uebersicht")));
+    QVERIFY(f->laedt());
+    QVERIFY(testhilfe::gelesen(f));
     auto* uebersicht = f->findChild<TKlassenuebersicht*>(QStringLiteral("Uebersicht"));
     QVERIFY(uebersicht);
     auto* klasse = control<QTableWidget>(*uebersicht, "Tabelle");
