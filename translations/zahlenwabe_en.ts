@@ -2727,6 +2727,10 @@ Here yellow has won: the yellow chain reaches from top to bottom, and pink canno
         <translation>The file %1 could not be written (no write permission or disk full).</translation>
     </message>
     <message>
+        <source>Die Auskunft kann nicht erstellt werden: Die Bibliothek für ZIP-Dateien fehlt (%1).</source>
+        <translation>The data access cannot be made: the library for ZIP files is missing (%1).</translation>
+    </message>
+    <message>
         <source>Gespeichert: %1</source>
         <translation>Saved: %1</translation>
     </message>
