@@ -22,9 +22,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://example.org/zahlenwabe)
 # and Qt's German texts (context menus, dialog buttons) from qtbase_de.qm.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
-# libpq and libldap are loaded when first used (dlopen), which dpkg-shlibdeps
-# does not see: their packages as dpkg names the files.
-foreach(zw_bibliothek "${PostgreSQL_LIBRARY}" "${ZW_LIBLDAP_DATEI}")
+# libpq, libldap and libzip are loaded when first used (dlopen), which
+# dpkg-shlibdeps does not see: their packages as dpkg names the files.
+foreach(zw_bibliothek "${PostgreSQL_LIBRARY}" "${ZW_LIBLDAP_DATEI}" "${ZW_LIBZIP_DATEI}")
   zw_soname(zw_name "${zw_bibliothek}")
   execute_process(COMMAND dpkg-query -S "${zw_name_DATEI}" OUTPUT_VARIABLE zw_besitzer
                   RESULT_VARIABLE zw_rc ERROR_QUIET)

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "lernstand/csv.h"
+#include "lernstand/libzip_loader.h"
 #include "tasks/aufgabennamen.h"
 
 namespace zw::lernstand {
@@ -153,6 +154,7 @@ std::vector<std::pair<std::string, std::string>> datenauskunftDateien(const Date
 }
 
 std::string zipPacken(const std::vector<std::pair<std::string, std::string>>& dateien) {
+  if (std::string grund; !loadLibzip(grund)) return {};
   zip_error_t fehler;
   zip_error_init(&fehler);
   zip_source_t* puffer = zip_source_buffer_create(nullptr, 0, 0, &fehler);
@@ -202,6 +204,7 @@ std::string zipPacken(const std::vector<std::pair<std::string, std::string>>& da
 
 std::optional<std::vector<std::pair<std::string, std::string>>> zipEntpacken(
     const std::string& zip) {
+  if (std::string grund; !loadLibzip(grund)) return std::nullopt;
   zip_error_t fehler;
   zip_error_init(&fehler);
   zip_source_t* puffer = zip_source_buffer_create(zip.data(), zip.size(), 0, &fehler);

@@ -46,9 +46,11 @@ struct Datenauskunft {
 // The files of the ZIP, in their order: name and content.
 std::vector<std::pair<std::string, std::string>> datenauskunftDateien(const Datenauskunft& a);
 
-// A ZIP (deflated) of the files, in memory; empty when libzip failed.
+// A ZIP (deflated) of the files, in memory; empty when libzip failed or is
+// missing (loadLibzip says why).
 std::string zipPacken(const std::vector<std::pair<std::string, std::string>>& dateien);
-// The files of a ZIP in memory; std::nullopt for one that is none.
+// The files of a ZIP in memory; std::nullopt for one that is none, or
+// without libzip.
 std::optional<std::vector<std::pair<std::string, std::string>>> zipEntpacken(
     const std::string& zip);
 

@@ -2723,6 +2723,10 @@ Here yellow has won: the yellow chain reaches from top to bottom, and pink canno
         <translation>The school server could not be read; the data access holds this computer only. %1</translation>
     </message>
     <message>
+        <source>Die Auskunft kann nicht erstellt werden: Die Bibliothek für ZIP-Dateien fehlt (%1).</source>
+        <translation>The data access cannot be made: the library for ZIP files is missing (%1).</translation>
+    </message>
+    <message>
         <source>Gespeichert: %1</source>
         <translation>Saved: %1</translation>
     </message>

@@ -11,6 +11,7 @@
 
 #include "common/datei.h"
 #include "lernstand/klassenliste.h"
+#include "lernstand/libzip_loader.h"
 #include "platform/modal.h"
 #include "schulserver/schulauskunft.h"
 #include "windows/export_file.h"
@@ -65,6 +66,23 @@ void datenauskunftSpeichern(QWidget* fenster, DatenauskunftAuftrag auftrag,
   const QPointer<QWidget> ziel(fenster);
   auto geteilt = std::make_shared<DatenauskunftAuftrag>(std::move(auftrag));
   QThreadPool::globalInstance()->start([ziel, geteilt, gemeldet] {
+    // libzip is loaded here, off the window thread; without it nothing is
+    // collected and nothing asked, the window tells why.
+    if (std::string grund; !lernstand::loadLibzip(grund)) {
+      geteilt->server.reset();
+      QMetaObject::invokeMethod(
+          qApp,
+          [ziel, grund] {
+            if (!ziel) return;
+            modal::message(ziel, QCoreApplication::translate(
+                                     "Datenauskunft",
+                                     "Die Auskunft kann nicht erstellt werden: Die Bibliothek "
+                                     "für ZIP-Dateien fehlt (%1).")
+                                     .arg(QString::fromStdString(grund)));
+          },
+          Qt::QueuedConnection);
+      return;
+    }
     auto g = std::make_shared<DatenauskunftGesammelt>(datenauskunftSammeln(*geteilt));
     geteilt->server.reset();  // the password goes
     QMetaObject::invokeMethod(

@@ -24,7 +24,7 @@ feld() { dpkg-deb --field "$deb" "$1"; }
 abh=$(feld Depends)
 namen=$(sed 's/ ([^)]*)//g; s/, /\n/g' <<<"$abh")
 for paket in fonts-liberation2 fonts-dejavu-core qt6-translations-l10n libc6 libstdc++6 \
-             libqt6core6 libqt6gui6 libqt6widgets6 libpq5 libldap-2.5-0; do
+             libqt6core6 libqt6gui6 libqt6widgets6 libpq5 libldap-2.5-0 libzip4; do
   grep -qxF "$paket" <<<"$namen" || fehler "Depends ohne $paket: $abh"
 done
 
