@@ -380,8 +380,7 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
     for (int i = 1; i <= 2; ++i) {
       if (p->fehlerwiederholung) p->fehlerwiederholung->abwarten();
       const TPunkt m = ZellMitte(p->partie.brett().Zellen[i][i]);
-      QTest::mouseClick(control<PaintBox>(f, "BrettFlaeche"), Qt::LeftButton, {},
-                        QPoint(m.x, m.y));
+      QTest::mouseClick(control<PaintBox>(f, "BrettFlaeche"), Qt::LeftButton, {}, QPoint(m.x, m.y));
       QVERIFY(p->partie.aufgabeOffen());
       if (i == 2) QCOMPARE(QString::fromStdString(p->partie.aufgabe().AufgabeText), mit[1]);
       tippen("0");
