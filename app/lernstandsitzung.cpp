@@ -91,16 +91,19 @@ void aufzeichnungZeigen(Programm& p) {
 
 std::optional<std::vector<lernstand::Antwort>> fehlerLesen(const std::string& pfad,
                                                            const std::string& name,
-                                                           const std::string& anmeldung) {
+                                                           const std::string& anmeldung,
+                                                           const std::string& klasse) {
   // Another program's lock is waited for briefly: the next game tries again.
   lernstand::Auskunft auskunft(pfad, 200);
   if (auskunft.zustand() == lernstand::Zustand::KeineDatei)
     return std::vector<lernstand::Antwort>{};
   if (auskunft.zustand() != lernstand::Zustand::Bereit) return std::nullopt;
-  // A child the directory named: the answers of its login, under any name.
+  // A child the directory named: the answers of its login, under any name;
+  // else the child of that name in the class at this screen.
   std::vector<lernstand::Antwort> antworten =
-      anmeldung.empty() ? auskunft.antworten(name)
-                        : auskunft.antworten(lernstand::Kind{name, anmeldung});
+      !anmeldung.empty() ? auskunft.antworten(lernstand::Kind{name, anmeldung})
+      : !klasse.empty()  ? auskunft.antworten(lernstand::Kind{name, {}, klasse})
+                         : auskunft.antworten(name);
   if (auskunft.zustand() != lernstand::Zustand::Bereit) return std::nullopt;
   return antworten;
 }
@@ -566,9 +569,9 @@ void aufzeichnungOeffnen(Programm& p, const QString& datenordner) {
   // Answers past their period do not come back, also while the start still
   // deletes them.
   p.fehlerwiederholung = std::make_unique<lernstand::Fehlerwiederholung>(
-      [pfad = datei.toStdString(), ab = p.aufbewahrtAb,
-       anmeldungen = p.verzeichnisAnmeldungen](const std::string& name) {
-        auto antworten = fehlerLesen(pfad, name, anmeldungen->von(name));
+      [pfad = datei.toStdString(), ab = p.aufbewahrtAb, anmeldungen = p.verzeichnisAnmeldungen](
+          const std::string& name, const std::string& klasse) {
+        auto antworten = fehlerLesen(pfad, name, anmeldungen->von(name), klasse);
         if (antworten && !ab.empty())
           std::erase_if(*antworten, [&](const lernstand::Antwort& a) { return a.zeit < ab; });
         return antworten;
@@ -652,8 +655,10 @@ void antwortenAufzeichnen(Programm& p) {
       const lernstand::Zustand z = p.aufzeichnung->zustand();
       if ((p.einstellungen.fehlerWiederholen || p.einstellungen.aufgabenPassend) &&
           p.fehlerwiederholung && p.aufzeichnung->ein &&
-          (z == lernstand::Zustand::Bereit || z == lernstand::Zustand::Gesperrt))
+          (z == lernstand::Zustand::Bereit || z == lernstand::Zustand::Gesperrt)) {
+        p.fehlerwiederholung->klasseSetzen(p.klasse);
         p.fehlerwiederholung->beantwortet(a);
+      }
     } catch (...) {
     }
     aufzeichnungZeigen(p);
@@ -670,6 +675,8 @@ void antwortenAufzeichnen(Programm& p) {
             !p.fehlerwiederholung || !p.aufzeichnung || !p.aufzeichnung->ein)
           return std::nullopt;
         try {
+          // The children at this screen are those of its class.
+          p.fehlerwiederholung->klasseSetzen(p.klasse);
           const int64_t partie = p.fehlerwiederholung->partie(frage.partie);
           if (p.einstellungen.fehlerWiederholen) {
             const auto f = p.fehlerwiederholung->ziehen(frage.name, frage.art, frage.bereich,

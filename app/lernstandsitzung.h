@@ -23,12 +23,14 @@ class TKlassenliste;
 lernstand::Zugang schulserverZugang(const Programm& p);
 // A child's answers for the mistakes that come back, read on the
 // repetition's own thread: with the directory's login every answer of that
-// login, under any name, else those of the name; nothing when the record is
+// login, under any name, else those of the name in `klasse` (empty: those of
+// the name, in any class, as before classes); nothing when the record is
 // locked, damaged or newer (the game then draws new tasks); no file yet, no
 // answers.
 std::optional<std::vector<lernstand::Antwort>> fehlerLesen(const std::string& pfad,
                                                            const std::string& name,
-                                                           const std::string& anmeldung);
+                                                           const std::string& anmeldung,
+                                                           const std::string& klasse = {});
 // The record in the folder Lernstand= names (made when missing; none when it
 // cannot be used), else in `datenordner` (the user's data folder), switched
 // on or off as the user left it unless Aufzeichnen=nein switches it off for

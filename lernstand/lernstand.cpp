@@ -729,22 +729,25 @@ std::vector<Kind> Auskunft::kinder() {
     for (std::string& name : namen()) kinder.push_back({std::move(name), {}});
     return kinder;
   }
-  // A login's newest name, and one name per key of the answers without one.
+  // A login's newest name, and one name per class and key of the answers
+  // without a login.
   Anweisung s(db_,
-              "SELECT name, anmeldung FROM antworten a WHERE anmeldung IS NOT NULL"
+              "SELECT name, anmeldung, '' FROM antworten a WHERE anmeldung IS NOT NULL"
               " AND id = (SELECT max(id) FROM antworten b WHERE b.anmeldung = a.anmeldung)"
               " UNION ALL"
-              " SELECT name, NULL FROM (SELECT name, min(id) FROM antworten"
-              " WHERE anmeldung IS NULL GROUP BY kind_schluessel(name))");
+              " SELECT name, NULL, coalesce(klasse, '') FROM (SELECT name, klasse, min(id)"
+              " FROM antworten WHERE anmeldung IS NULL GROUP BY klasse, kind_schluessel(name))");
   int rc = s.status();
-  while (s.ok() && (rc = s.schritt()) == SQLITE_ROW) kinder.push_back({s.text(0), s.text(1)});
+  while (s.ok() && (rc = s.schritt()) == SQLITE_ROW)
+    kinder.push_back({s.text(0), s.text(1), s.text(2)});
   if (rc != SQLITE_DONE) {
     fehler(rc);
     return {};
   }
   std::sort(kinder.begin(), kinder.end(), [](const Kind& a, const Kind& b) {
     const std::string ka = kindSchluessel(a.name), kb = kindSchluessel(b.name);
-    return ka != kb ? ka < kb : a.anmeldung < b.anmeldung;
+    if (ka != kb) return ka < kb;
+    return a.anmeldung != b.anmeldung ? a.anmeldung < b.anmeldung : a.klasse < b.klasse;
   });
   return kinder;
 }
@@ -754,11 +757,13 @@ std::vector<Antwort> Auskunft::antworten(const Kind& kind, const std::string& vo
     Anweisung s(db_,
                 "SELECT zeit, name, art, bereich, aufgabe, loesung, antwort, richtig,"
                 " millisekunden, uid, partie, coalesce(klasse, ''), '' FROM antworten"
-                " WHERE anmeldung IS NULL"
-                " AND kind_schluessel(name) = ?1 AND zeit >= ?2 ORDER BY zeit, id");
-    s.binde(1, kindSchluessel(kind.name)).binde(2, vonTag);
+                " WHERE anmeldung IS NULL AND kind_schluessel(name) = ?1"
+                " AND klasse IS nullif(?3, '') AND zeit >= ?2 ORDER BY zeit, id");
+    s.binde(1, kindSchluessel(kind.name)).binde(2, vonTag).binde(3, kind.klasse);
     return antwortenLesen(s);
   }
+  // A file older than classes has no answer of a class.
+  if (kind.anmeldung.empty() && !kind.klasse.empty()) return {};
   if (kind.anmeldung.empty()) return antworten(kind.name, vonTag);
   if (!lesbar() || version_ < 4) return {};
   Anweisung s(db_,
@@ -772,15 +777,16 @@ std::vector<Antwort> Auskunft::antworten(const Kind& kind, const std::string& vo
 
 int Auskunft::loeschen(const Kind& kind) {
   if (version_ < 4 || !lesbar()) {
-    if (kind.anmeldung.empty()) return loeschen(kind.name);
+    if (kind.anmeldung.empty() && kind.klasse.empty()) return loeschen(kind.name);
     return lesbar() || zustand_ == Zustand::KeineDatei ? 0 : -1;
   }
-  Anweisung s(db_,
-              kind.anmeldung.empty()
-                  ? "DELETE FROM antworten WHERE anmeldung IS NULL AND kind_schluessel(name) = ?1"
-                  : "DELETE FROM antworten WHERE anmeldung = ?1");
+  Anweisung s(db_, kind.anmeldung.empty()
+                       ? "DELETE FROM antworten WHERE anmeldung IS NULL AND"
+                         " kind_schluessel(name) = ?1 AND klasse IS nullif(?2, '')"
+                       : "DELETE FROM antworten WHERE anmeldung = ?1");
   s.binde(1,
           kind.anmeldung.empty() ? kindSchluessel(kind.name) : anmeldungBereinigt(kind.anmeldung));
+  if (kind.anmeldung.empty()) s.binde(2, kind.klasse);
   const int rc = s.ok() ? s.schritt() : s.status();
   if (rc != SQLITE_DONE) {
     fehler(rc);

@@ -34,10 +34,14 @@ struct Antwort : BeantworteteAufgabe {
 };
 
 // A child in the record: by its login where the directory named it (the
-// name is then the one recorded last), else by its name's key.
+// name is then the one recorded last), else by its class and its name's key
+// (two Annas of two classes are two children; answers without a class, and
+// those of a file older than classes, are the child of their name).
 struct Kind {
   std::string name;
   std::string anmeldung;
+  // Without a login: the class of the child's answers; empty for none.
+  std::string klasse = {};
 };
 
 // The file's name in the user's data folder.
@@ -191,10 +195,11 @@ class Auskunft {
   int loeschen(const std::string& name);
   // The children, each once: one per login (two children of one name are
   // two, a renamed one is one, shown under its newest name), and one per
-  // name's key for answers without a login; sorted by name.
+  // class and name's key for answers without a login; sorted by name.
   std::vector<Kind> kinder();
   // The child's answers: with a login every answer of that login, whatever
-  // its name; without, as antworten(name) for the answers without a login.
+  // its name; without, as antworten(name) for the answers without a login
+  // of the child's class (with no class: those without one).
   std::vector<Antwort> antworten(const Kind& kind, const std::string& vonTag = {});
   // Deletes what `antworten(kind)` would read; the count, or -1 on failure.
   int loeschen(const Kind& kind);

@@ -97,9 +97,11 @@ std::vector<std::pair<std::string, Kind>> kinderZeigen(const std::vector<Kind>& 
   for (const Kind& k : kinder) ++jeSchluessel[kindSchluessel(k.name)];
   std::vector<std::pair<std::string, Kind>> gezeigt;
   for (const Kind& k : kinder) {
+    // Told apart by the login, else by the class; a child without either
+    // keeps its plain name.
     const bool doppelt = jeSchluessel[kindSchluessel(k.name)] > 1;
-    gezeigt.emplace_back(
-        doppelt && !k.anmeldung.empty() ? k.name + " (" + k.anmeldung + ")" : k.name, k);
+    const std::string& zusatz = k.anmeldung.empty() ? k.klasse : k.anmeldung;
+    gezeigt.emplace_back(doppelt && !zusatz.empty() ? k.name + " (" + zusatz + ")" : k.name, k);
   }
   return gezeigt;
 }

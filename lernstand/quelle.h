@@ -84,7 +84,8 @@ namespace zw::lernstand {
 // The names the children of the record are shown under, each with its
 // child: the recorded name, and where two children share it (two logins, or
 // a login and answers without one) a login's child with the login added:
-// "Anna S. (anna2)". Sorted as the children.
+// "Anna S. (anna2)", a child without a login with its class: "Anna (2a)".
+// Sorted as the children.
 std::vector<std::pair<std::string, Kind>> kinderZeigen(const std::vector<Kind>& kinder);
 
 // This machine's file as a Quelle. The file is opened on the first read

@@ -171,19 +171,19 @@ void Fehlerwiederholung::laufen() {
   for (;;) {
     wecker_.wait(sperre, [this] { return ende_ || !auftraege_.empty(); });
     if (ende_) return;
-    const auto [schluessel, name] = auftraege_.front();
+    const Auftrag auftrag = auftraege_.front();
     auftraege_.pop_front();
     laeuft_ = true;
     sperre.unlock();
     std::optional<std::vector<Antwort>> antworten;
     try {
-      antworten = lesen_(name);
+      antworten = lesen_(auftrag.name, auftrag.klasse);
     } catch (...) {
       antworten.reset();
     }
     sperre.lock();
     laeuft_ = false;
-    fertig_.emplace_back(schluessel, std::move(antworten));
+    fertig_.push_back({auftrag.schluessel, auftrag.nummer, std::move(antworten)});
     fertigWecker_.notify_all();
   }
 }
@@ -193,24 +193,29 @@ void Fehlerwiederholung::abwarten() {
   fertigWecker_.wait(sperre, [this] { return ende_ || (auftraege_.empty() && !laeuft_); });
 }
 
-void Fehlerwiederholung::lesenLassen(const std::string& schluessel, const std::string& name) {
+void Fehlerwiederholung::lesenLassen(Kind& k, const std::string& schluessel,
+                                     const std::string& name) {
+  // Only the newest read of a child counts: one started before the child
+  // was forgotten, or before another class, finds it waiting for another.
+  k.auftrag = ++auftraegeBisher_;
   {
     std::lock_guard<std::mutex> sperre(mutex_);
-    auftraege_.emplace_back(schluessel, name);
+    auftraege_.push_back({schluessel, name, klasse_, k.auftrag});
   }
   wecker_.notify_all();
 }
 
 void Fehlerwiederholung::uebernehmen() {
-  std::vector<std::pair<std::string, std::optional<std::vector<Antwort>>>> fertig;
+  std::vector<Ergebnis> fertig;
   {
     std::lock_guard<std::mutex> sperre(mutex_);
     fertig.swap(fertig_);
   }
-  for (auto& [schluessel, antworten] : fertig) {
+  for (auto& [schluessel, nummer, antworten] : fertig) {
     auto it = kinder_.find(schluessel);
-    // Forgotten meanwhile.
-    if (it == kinder_.end() || it->second.stand != Stand::Liest) continue;
+    // Forgotten meanwhile, or read again since.
+    if (it == kinder_.end() || it->second.stand != Stand::Liest || it->second.auftrag != nummer)
+      continue;
     Kind& k = it->second;
     if (!antworten) {
       k.stand = Stand::Unlesbar;
@@ -252,7 +257,7 @@ void Fehlerwiederholung::vorbereiten(const std::string& name) {
   Kind& k = kinder_[schluessel];
   k.stand = Stand::Liest;
   k.name = name;
-  lesenLassen(schluessel, name);
+  lesenLassen(k, schluessel, name);
 }
 
 void Fehlerwiederholung::vergessen() {
@@ -265,6 +270,12 @@ void Fehlerwiederholung::neuLesen() {
   for (const auto& [schluessel, k] : kinder_) namen.push_back(k.name);
   vergessen();
   for (const std::string& name : namen) vorbereiten(name);
+}
+
+void Fehlerwiederholung::klasseSetzen(const std::string& klasse) {
+  if (klasse == klasse_) return;
+  klasse_ = klasse;
+  neuLesen();
 }
 
 std::optional<Fehleraufgabe> Fehlerwiederholung::ziehen(const std::string& name, int32_t art,
@@ -292,7 +303,7 @@ std::optional<Fehleraufgabe> Fehlerwiederholung::ziehen(const std::string& name,
         k.stand = Stand::Liest;
         k.fehler = Fehlerstand();
         k.stufen = Stufenstand();
-        lesenLassen(schluessel, name);
+        lesenLassen(k, schluessel, name);
       }
       return std::nullopt;
     case Stand::Bereit:

@@ -115,9 +115,11 @@ class Wiederholung {
 // in the next game.
 class Fehlerwiederholung {
  public:
-  // Reads the child's answers, oldest first; nothing when the record cannot
-  // be read. Runs on the thread.
-  using Leser = std::function<std::optional<std::vector<Antwort>>(const std::string& name)>;
+  // Reads the answers of the child of that name in that class (empty: none
+  // chosen), oldest first; nothing when the record cannot be read. Runs on
+  // the thread.
+  using Leser = std::function<std::optional<std::vector<Antwort>>(const std::string& name,
+                                                                  const std::string& klasse)>;
 
   // `uhrMs`: the wall clock in milliseconds since 1970, for the games' numbers.
   // `heute`: today as tagVon counts; without it, heuteVon(uhrMs()).
@@ -147,6 +149,10 @@ class Fehlerwiederholung {
   // Reads the record again for every child read so far (it was changed
   // outside the game: a record deleted or renamed).
   void neuLesen();
+  // The class of the children at this screen: a child without a login is
+  // the child of its name in this class. Another class than before reads
+  // every child again, as neuLesen.
+  void klasseSetzen(const std::string& klasse);
 
   // Blocks until no read is waiting or running: for tests and the benchmark.
   void abwarten();
@@ -161,11 +167,23 @@ class Fehlerwiederholung {
     Wiederholung regel;
     std::vector<Antwort> spaeter;  // answers given while reading
     std::string name;              // as first given
+    uint64_t auftrag = 0;          // the read whose result counts
+  };
+  struct Auftrag {
+    std::string schluessel;
+    std::string name;
+    std::string klasse;
+    uint64_t nummer = 0;
+  };
+  struct Ergebnis {
+    std::string schluessel;
+    uint64_t nummer = 0;
+    std::optional<std::vector<Antwort>> antworten;
   };
 
   void laufen();
   void uebernehmen();
-  void lesenLassen(const std::string& schluessel, const std::string& name);
+  void lesenLassen(Kind& k, const std::string& schluessel, const std::string& name);
 
   const Leser lesen_;
   const std::function<int64_t()> uhrMs_;
@@ -174,12 +192,14 @@ class Fehlerwiederholung {
   uint64_t letzteNummer_ = 0;
   int64_t letztePartie_ = 0;
   bool partieBekannt_ = false;
+  std::string klasse_;
+  uint64_t auftraegeBisher_ = 0;
 
   std::mutex mutex_;
   std::condition_variable wecker_;
   std::condition_variable fertigWecker_;
-  std::deque<std::pair<std::string, std::string>> auftraege_;  // key and name
-  std::vector<std::pair<std::string, std::optional<std::vector<Antwort>>>> fertig_;
+  std::deque<Auftrag> auftraege_;
+  std::vector<Ergebnis> fertig_;
   bool laeuft_ = false;
   bool ende_ = false;
   std::thread faden_;

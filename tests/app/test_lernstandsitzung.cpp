@@ -360,6 +360,34 @@ class LernstandsitzungTest : public QObject, testhilfe::Spielaufbau {
     QCOMPARE(QString::fromStdString(anna[2].aufgabe), mit[0]);
   }
 
+  // Without a login a child is the child of its name in the class at this
+  // screen: after a game of 2a the Annas and Bens of 4c get new tasks, and
+  // back in 2a the mistakes of 2a's Anna come back.
+  void fehlerDerKlasse() {
+    QTemporaryDir anderer;
+    neu(anderer.path());
+    const QStringList ohne = zweiSpieleFalsch();
+    neu(ordner->path());
+    p->einstellungen.fehlerWiederholen = true;
+    p->klasse = "2a";
+    const QStringList mit = zweiSpieleFalsch([&] { p->klasse = "4c"; });
+    QCOMPARE(mit, ohne);
+    QCOMPARE(lernstand::Auskunft(datei().toStdString()).kinder().size(), size_t{4});
+    // The first draw in 2a starts the read (as for a child read the first
+    // time); Ben's draw after it asks his oldest mistake of 2a.
+    p->klasse = "2a";
+    f->aktivieren();
+    for (int i = 1; i <= 2; ++i) {
+      if (p->fehlerwiederholung) p->fehlerwiederholung->abwarten();
+      const TPunkt m = ZellMitte(p->partie.brett().Zellen[i][i]);
+      QTest::mouseClick(control<PaintBox>(f, "BrettFlaeche"), Qt::LeftButton, {}, QPoint(m.x, m.y));
+      QVERIFY(p->partie.aufgabeOffen());
+      if (i == 2) QCOMPARE(QString::fromStdString(p->partie.aufgabe().AufgabeText), mit[1]);
+      tippen("0");
+      QTRY_VERIFY(p->partie.phase() != Phase::Korrektur);
+    }
+  }
+
   // "Aufgaben passend wählen" off, the picture on: the tasks of the game's
   // seed are the generator's as always. On: once a child's record is read,
   // its tasks are of its step (the lowest, for a child who gets every task

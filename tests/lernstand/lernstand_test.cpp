@@ -388,6 +388,103 @@ TEST(LernstandTest, FensterZeigtJedesKindEinmal) {
   EXPECT_EQ(q.antworten("Anna S.", "").size(), 2u);
 }
 
+// Without a login the class is part of the child: two Annas of two classes
+// are two children, each with its own answers, shown with the class where
+// one name occurs in two; answers without a class (and those of a file older
+// than classes) are the child of their name as before, and deleting one
+// child leaves the others.
+TEST(LernstandTest, KlasseIstTeilDesKindesOhneAnmeldung) {
+  Ordner o;
+  {
+    Aufzeichnung a(o.datei(), uhrNull);
+    a.aufzeichnen(antwort("Anna", "1"));
+  }
+  {
+    Datenbank db;
+    ASSERT_EQ(db.oeffnen(o.datei(), SQLITE_OPEN_READWRITE), SQLITE_OK);
+    // A file older than classes.
+    ASSERT_EQ(db.ausfuehren("DROP INDEX antworten_anmeldung;"
+                            " ALTER TABLE antworten DROP COLUMN anmeldung;"
+                            " ALTER TABLE antworten DROP COLUMN klasse;"
+                            " PRAGMA user_version = 3;"),
+              SQLITE_OK);
+  }
+  {
+    Auskunft alt(o.datei());
+    ASSERT_EQ(alt.kinder().size(), 1u);
+    EXPECT_EQ(alt.kinder()[0].klasse, "");
+    EXPECT_EQ(alt.antworten(Kind{"Anna", {}}).size(), 1u);
+    EXPECT_EQ(alt.antworten(Kind{"Anna", {}, "2a"}).size(), 0u);
+    EXPECT_EQ(alt.loeschen(Kind{"Anna", {}, "2a"}), 0);
+    EXPECT_EQ(alt.antworten(Kind{"Anna", {}}).size(), 1u);
+    EXPECT_EQ(DateiQuelle(o.datei()).namen(), std::vector<std::string>{"Anna"});
+  }
+  struct Eintrag {
+    const char* name;
+    const char* klasse;
+    const char* anmeldung;
+  };
+  const Eintrag eintraege[] = {
+      {"Anna", "2a", ""}, {"anna ", "4c", ""}, {"Anna", "2a", ""},      {"ANNA", "4c", ""},
+      {"anna", "4c", ""}, {"Anna", "", ""},    {"Anna", "2a", "anna1"}, {"Ben", "2a", ""},
+  };
+  {
+    Aufzeichnung a(o.datei(), uhrNull);
+    for (const Eintrag& e : eintraege) {
+      Antwort x = antwort(e.name, "2");
+      x.klasse = e.klasse;
+      x.anmeldung = e.anmeldung;
+      a.aufzeichnen(x);
+      ASSERT_EQ(a.zustand(), Zustand::Bereit) << a.hinweis();
+    }
+  }
+  Auskunft k(o.datei());
+  std::vector<std::string> kinder;
+  for (const Kind& kind : k.kinder())
+    kinder.push_back(kind.name + "/" + kind.klasse + "/" + kind.anmeldung);
+  EXPECT_EQ(kinder,
+            (std::vector<std::string>{"Anna//", "Anna/2a/", "anna/4c/", "Anna//anna1", "Ben/2a/"}));
+  const struct {
+    Kind kind;
+    size_t antworten;
+  } faelle[] = {
+      {{"Anna", {}}, 2},       {{"anna", {}, "2a"}, 2}, {{"Anna", {}, "4c"}, 3},
+      {{"Anna", {}, "3b"}, 0}, {{"Anna", "anna1"}, 1},  {{"Ben", {}, "2a"}, 1},
+      {{"Ben", {}}, 0},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.kind.name + "/" + f.kind.klasse + "/" + f.kind.anmeldung);
+    const std::vector<Antwort> antworten = k.antworten(f.kind);
+    EXPECT_EQ(antworten.size(), f.antworten);
+    for (const Antwort& a : antworten) {
+      if (f.kind.anmeldung.empty()) {
+        EXPECT_EQ(a.klasse, f.kind.klasse);
+      }
+    }
+  }
+  // Every spelling of the name, in every class, as before.
+  EXPECT_EQ(k.antworten("Anna").size(), 8u);
+  // One name in two classes shows the class; a child alone in its name does not.
+  DateiQuelle q(o.datei());
+  EXPECT_EQ(q.namen(),
+            (std::vector<std::string>{"Anna", "Anna (2a)", "anna (4c)", "Anna (anna1)", "Ben"}));
+  EXPECT_EQ(q.antworten("Anna (2a)", "").size(), 2u);
+  EXPECT_EQ(q.antworten("anna (4c)", "").size(), 3u);
+  EXPECT_EQ(q.antworten("Anna", "").size(), 2u);
+  // Deleting one Anna leaves the others.
+  EXPECT_EQ(k.loeschen(Kind{"Anna", {}, "2a"}), 2);
+  EXPECT_EQ(k.antworten(Kind{"Anna", {}}).size(), 2u);
+  EXPECT_EQ(k.antworten(Kind{"Anna", {}, "4c"}).size(), 3u);
+  EXPECT_EQ(k.antworten(Kind{"Anna", "anna1"}).size(), 1u);
+  EXPECT_EQ(q.loeschen("Anna"), 2);
+  EXPECT_EQ(k.antworten(Kind{"Anna", {}, "4c"}).size(), 3u);
+  EXPECT_EQ(k.antworten(Kind{"Anna", "anna1"}).size(), 1u);
+  EXPECT_EQ(q.namen(), (std::vector<std::string>{"anna (4c)", "Anna (anna1)", "Ben"}));
+  EXPECT_EQ(q.loeschen("anna (4c)"), 3);
+  EXPECT_EQ(q.namen(), (std::vector<std::string>{"Anna", "Ben"}));
+  EXPECT_EQ(k.antworten(Kind{"Anna", "anna1"}).size(), 1u);
+}
+
 TEST(LernstandTest, AntwortIdsSindZufaelligUndVerschieden) {
   std::set<std::string> ids;
   for (int i = 0; i < 10000; ++i) ids.insert(neueAntwortId());

@@ -100,8 +100,9 @@ TEST(StufenstandTest, BereicheUndDoppelteAntworten) {
 TEST(StufenstandTest, StufeNebenDemSpiel) {
   std::vector<Antwort> imLernstand = mal(7, 0, true);
   for (size_t i = 0; i < imLernstand.size(); ++i) imLernstand[i].id = "alt" + std::to_string(i);
-  Fehlerwiederholung w([&](const std::string&) { return std::optional(imLernstand); },
-                       [] { return int64_t{1000}; });
+  Fehlerwiederholung w(
+      [&](const std::string&, const std::string&) { return std::optional(imLernstand); },
+      [] { return int64_t{1000}; });
   EXPECT_FALSE(w.stufe("Anna", 300, 0));
   w.abwarten();
   EXPECT_EQ(w.stufe("Anna", 300, 0), 0);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
+#include <mutex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -226,8 +228,9 @@ TEST(WiederholungTest, RueckkehrMitUhrImSpiel) {
     antworten.push_back(x);
   }
   int64_t heute = tagVon("2026-12-01");
-  Fehlerwiederholung w([&](const std::string&) { return std::optional(antworten); },
-                       [] { return int64_t{1000}; }, [&heute] { return heute; });
+  Fehlerwiederholung w(
+      [&](const std::string&, const std::string&) { return std::optional(antworten); },
+      [] { return int64_t{1000}; }, [&heute] { return heute; });
   const int64_t p = w.partie(10);
   EXPECT_FALSE(w.ziehen("Anna", 300, 0, p, 32, breite));
   w.abwarten();
@@ -317,7 +320,7 @@ TEST(WiederholungTest, LesenNebenDemSpiel) {
   Antwort imLernstand = a("7 x 8=", false, 1);
   imLernstand.id = "alt";
   Fehlerwiederholung w(
-      [&](const std::string& name) -> std::optional<std::vector<Antwort>> {
+      [&](const std::string& name, const std::string&) -> std::optional<std::vector<Antwort>> {
         ++gelesen;
         if (!lesbar || name != "anna ") return std::nullopt;
         return std::vector<Antwort>{imLernstand};
@@ -357,6 +360,58 @@ TEST(WiederholungTest, LesenNebenDemSpiel) {
   EXPECT_FALSE(w.ziehen("Mensch", 300, 0, p3, 32, breite));
   w.abwarten();
   EXPECT_EQ(gelesen, 3);
+}
+
+// Without a login a child is the child of its name in the class at this
+// screen: the mistakes of Anna of 2a come back for Anna of 2a, those of
+// Anna of 4c once the class is 4c, and a read of the class before that ends
+// after the change does not count.
+TEST(WiederholungTest, KlasseAmBildschirm) {
+  std::mutex mutex;
+  std::vector<std::string> gelesen;
+  std::promise<void> freigabe;
+  const std::shared_future<void> frei = freigabe.get_future().share();
+  Fehlerwiederholung w(
+      [&](const std::string& name,
+          const std::string& klasse) -> std::optional<std::vector<Antwort>> {
+        {
+          std::lock_guard<std::mutex> sperre(mutex);
+          gelesen.push_back(name + "/" + klasse);
+        }
+        // The first read of 2a ends only after the class changed.
+        if (klasse == "2a") frei.wait();
+        Antwort x = a(klasse == "2a" ? "7 x 8=" : klasse == "4c" ? "6 x 7=" : "3 x 4=", false, 1);
+        x.id = klasse;
+        x.klasse = klasse;
+        return std::vector<Antwort>{x};
+      },
+      [] { return int64_t{1000}; });
+  const int64_t p = w.partie(10);
+  w.klasseSetzen("2a");
+  EXPECT_FALSE(w.ziehen("Anna", 300, 0, p, 32, breite));
+  w.klasseSetzen("4c");
+  freigabe.set_value();
+  w.abwarten();
+  const auto vierC = w.ziehen("Anna", 300, 0, p, 32, breite);
+  ASSERT_TRUE(vierC);
+  EXPECT_EQ(vierC->aufgabe, "6 x 7=");
+  // The same class again reads nothing.
+  w.klasseSetzen("4c");
+  w.abwarten();
+  {
+    std::lock_guard<std::mutex> sperre(mutex);
+    EXPECT_EQ(gelesen, (std::vector<std::string>{"Anna/2a", "Anna/4c"}));
+  }
+  w.klasseSetzen("2a");
+  w.abwarten();
+  const auto zweiA = w.ziehen("Anna", 300, 0, p, 32, breite);
+  ASSERT_TRUE(zweiA);
+  EXPECT_EQ(zweiA->aufgabe, "7 x 8=");
+  w.klasseSetzen("");
+  w.abwarten();
+  const auto ohne = w.ziehen("Anna", 300, 0, p, 32, breite);
+  ASSERT_TRUE(ohne);
+  EXPECT_EQ(ohne->aufgabe, "3 x 4=");
 }
 
 }  // namespace

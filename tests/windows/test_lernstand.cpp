@@ -18,6 +18,7 @@
 #include "platform/anwendung.h"
 #include "platform/modal.h"
 #include "platform/uebersetzung.h"
+#include "tests/windows/bildschirm.h"
 #include "tests/windows/lernstand_gelesen.h"
 #include "tests/windows/steuerelement.h"
 #include "windows/klassenuebersicht.h"
@@ -65,6 +66,17 @@ QString pdfText(const QString& pfad) {
   p.start(QStringLiteral("pdftotext"), {pfad, QStringLiteral("-")});
   p.waitForFinished();
   return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+// Whether the screen shows the control as it is now: the pixels last
+// flushed to its window equal the control drawn afresh.
+bool aufDemBildschirmWieJetzt(QWidget* w) {
+  const QImage bild = testhilfe::bildschirmBild(w);
+  if (bild.isNull()) return false;
+  const qreal f = static_cast<qreal>(bild.width()) / w->window()->width();
+  const QRect r(w->mapTo(w->window(), QPoint(0, 0)) * f, w->size() * f);
+  return bild.copy(r).convertToFormat(QImage::Format_RGB32) ==
+         w->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -474,6 +486,81 @@ class LernstandTest : public QObject {
   }
 
   // The real question boxes: Enter deletes nothing and switches nothing off.
+  // Two Annas of two classes on this machine beside the Anna without a
+  // class: three children, shown with their classes, each with her own
+  // answers in the window and the class overview, and deleted alone.
+  void zweiAnnasInZweiKlassen() {
+    {
+      lernstand::Aufzeichnung a(datei.toStdString(), [] { return int64_t{0}; });
+      for (const auto& [klasse, art, anzahl] : {std::tuple{"2a", 100, 2}, std::tuple{"4c", 200, 3}})
+        for (int i = 0; i < anzahl; ++i) {
+          lernstand::Antwort x =
+              antwort("Anna", "2026-12-02 10:00:00", art, "3 + 4=", "7", "7", 1000);
+          x.klasse = klasse;
+          a.aufzeichnen(x);
+        }
+    }
+    auto f = fenster();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    QComboBox* kind = control<QComboBox>(f, "Kind");
+    QStringList namen;
+    for (int i = 0; i < kind->count(); ++i) namen << kind->itemText(i);
+    QCOMPARE(namen, (QStringList{QStringLiteral("Anna"), QStringLiteral("Anna (2a)"),
+                                 QStringLiteral("Anna (4c)"), QString::fromStdString(kBoese)}));
+    const struct {
+      const char* name;
+      const char* art;
+      const char* anzahl;
+    } faelle[] = {{"Anna (2a)", "Addition bis 100", "2"},
+                  {"Anna (4c)", "Subtraktion bis 100", "3"}};
+    for (const auto& fall : faelle) {
+      kind->setCurrentIndex(kind->findText(QString::fromUtf8(fall.name)));
+      f->kindZeigen();
+      QVERIFY(testhilfe::gelesen(f));
+      QTableWidget* tabelle = control<QTableWidget>(f, "Tabelle");
+      QCOMPARE(tabelle->rowCount(), 1);
+      QCOMPARE(tabelle->item(0, 0)->text(), QString::fromUtf8(fall.art));
+      QCOMPARE(tabelle->item(0, 1)->text(), QString::fromUtf8(fall.anzahl));
+      // The screen shows the child's name and her table.
+      QCOMPARE(kind->currentText(), QString::fromUtf8(fall.name));
+      QTRY_VERIFY(aufDemBildschirmWieJetzt(kind));
+      QTRY_VERIFY(aufDemBildschirmWieJetzt(tabelle));
+    }
+
+    control<QPushButton>(f, "Klasse")->click();
+    auto* uebersicht = f->findChild<TKlassenuebersicht*>(QStringLiteral("Uebersicht"));
+    QVERIFY(uebersicht);
+    QVERIFY(QTest::qWaitForWindowExposed(uebersicht));
+    auto* klasse = control<QTableWidget>(*uebersicht, "Tabelle");
+    QMap<QString, QString> anzahl;
+    for (int r = 0; r < klasse->rowCount(); ++r)
+      anzahl[klasse->item(r, 0)->text()] = klasse->item(r, 1)->text();
+    QCOMPARE(anzahl.value(QStringLiteral("Anna")), QStringLiteral("6"));
+    QCOMPARE(anzahl.value(QStringLiteral("Anna (2a)")), QStringLiteral("2"));
+    QCOMPARE(anzahl.value(QStringLiteral("Anna (4c)")), QStringLiteral("3"));
+    QTRY_VERIFY(aufDemBildschirmWieJetzt(klasse));
+    uebersicht->close();
+
+    antwortAufFrage = modal::Answer::Yes;
+    kind->setCurrentIndex(kind->findText(QStringLiteral("Anna (2a)")));
+    f->kindZeigen();
+    QVERIFY(testhilfe::gelesen(f));
+    control<QPushButton>(f, "Loeschen")->click();
+    QVERIFY(testhilfe::gelesen(f));
+    QVERIFY(!fragen.empty());
+    QVERIFY2(fragen.back().text.contains(QStringLiteral("„Anna (2a)“")),
+             qPrintable(fragen.back().text));
+    namen.clear();
+    for (int i = 0; i < kind->count(); ++i) namen << kind->itemText(i);
+    QCOMPARE(namen, (QStringList{QStringLiteral("Anna"), QStringLiteral("Anna (4c)"),
+                                 QString::fromStdString(kBoese)}));
+    lernstand::Auskunft auskunft(datei.toStdString());
+    QCOMPARE(auskunft.antworten(lernstand::Kind{"Anna", {}, "4c"}).size(), size_t{3});
+    QCOMPARE(auskunft.antworten(lernstand::Kind{"Anna", {}}).size(), size_t{6});
+    QCOMPARE(auskunft.antworten(lernstand::Kind{"Anna", {}, "2a"}).size(), size_t{0});
+  }
+
   void enterSagtNein() {
     auto f = fenster();
     f->show();
