@@ -529,6 +529,7 @@ class LernstandTest : public QObject {
     }
 
     control<QPushButton>(f, "Klasse")->click();
+    QVERIFY(testhilfe::gelesen(f));
     auto* uebersicht = f->findChild<TKlassenuebersicht*>(QStringLiteral("Uebersicht"));
     QVERIFY(uebersicht);
     QVERIFY(QTest::qWaitForWindowExposed(uebersicht));
