@@ -1510,6 +1510,13 @@ $$;
 REVOKE ALL ON FUNCTION zw_wochenplan(text, text), zw_wochenplan_setzen(text, text, date, date,
   integer[], integer[], text[], integer[], real[], integer[], text[]) FROM PUBLIC;
 
+-- The levels and the reasons for help in the class overview look at a
+-- child's last answers of each kind and range: read from the index alone,
+-- newest first, not the child's weeks of answers.
+CREATE INDEX IF NOT EXISTS antworten_kind_art_wann
+  ON antworten(klasse, schluessel, art, bereich, wann, eingegangen, id)
+  INCLUDE (name, loesung, antwort, richtig, millisekunden);
+
 UPDATE zw_schema SET version = 5 WHERE version < 5;
 
 

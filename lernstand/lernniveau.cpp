@@ -59,10 +59,6 @@ std::optional<long long> ganzeZahl(const std::string& text) {
   return text[0] == '-' ? -wert : wert;
 }
 
-bool plusOderMinus(int32_t art) {
-  return art >= 100 && art < 300;
-}
-
 Niveau niveauDerLetzten(const std::vector<const Antwort*>& letzte, int32_t art, int32_t bereich,
                         const NiveauRegel& regel) {
   if (letzte.size() < regel.mindestens) return Niveau::UebtNoch;
@@ -94,6 +90,10 @@ std::map<ArtBereich, Niveau> niveausBis(const std::vector<Antwort>& antworten, s
 }
 
 }  // namespace
+
+bool plusOderMinus(int32_t art) {
+  return art >= 100 && art < 300;
+}
 
 std::string niveauText(Niveau niveau) {
   switch (niveau) {
@@ -171,34 +171,43 @@ std::vector<Woche> wochenVerlauf(const std::vector<Antwort>& antworten, year_mon
   return verlauf;
 }
 
-std::vector<std::string> hilfeGruende(const std::vector<Antwort>& antworten, year_month_day heute) {
-  std::vector<std::string> gruende;
-  if (!heute.ok()) return gruende;
-  // Per kind and calendar week: answers and right ones, the last 12 weeks.
-  constexpr int kWochen = 12;
-  constexpr int kMindestensJeWoche = 5;
+WochenZahlen hilfeWochen(const std::vector<Antwort>& antworten, year_month_day heute) {
+  WochenZahlen jeArt;
+  if (!heute.ok()) return jeArt;
   const sys_days dieserMontag = montagVon(sys_days{heute});
-  std::map<int32_t, std::map<int, std::pair<int, int>>> jeArt;  // art -> weeks back -> n, right
   for (const Antwort& a : antworten) {
     const std::optional<sys_days> tag = tagVon(a.zeit);
     if (!tag || *tag > sys_days{heute}) continue;
     const int zurueck = int((dieserMontag - montagVon(*tag)).count() / 7);
-    if (zurueck >= kWochen) continue;
-    auto& w = jeArt[a.art][zurueck];
-    ++w.first;
-    w.second += a.richtig;
+    if (zurueck >= kHilfeWochen) continue;
+    WochenZahl& w = jeArt[a.art][zurueck];
+    ++w.anzahl;
+    w.richtig += a.richtig;
   }
+  return jeArt;
+}
+
+std::vector<std::string> hilfeGruende(const std::vector<Antwort>& antworten, year_month_day heute) {
+  if (!heute.ok()) return {};
+  return hilfeGruende(hilfeWochen(antworten, heute), antworten);
+}
+
+std::vector<std::string> hilfeGruende(const WochenZahlen& jeArt,
+                                      const std::vector<Antwort>& antworten) {
+  std::vector<std::string> gruende;
+  // A kind under 60 % right in the weeks one after the other.
+  constexpr int kMindestensJeWoche = 5;
   for (const auto& eintrag : jeArt) {
     const int32_t art = eintrag.first;
     const auto& wochen = eintrag.second;
     auto woche = [&](int zurueck) {
       const auto it = wochen.find(zurueck);
-      return it == wochen.end() ? std::pair<int, int>{0, 0} : it->second;
+      return it == wochen.end() ? WochenZahl{} : it->second;
     };
     // This week may not have been practised yet.
-    int zurueck = woche(0).first >= kMindestensJeWoche ? 0 : 1;
+    int zurueck = woche(0).anzahl >= kMindestensJeWoche ? 0 : 1;
     int schwach = 0;
-    for (; zurueck < kWochen; ++zurueck) {
+    for (; zurueck < kHilfeWochen; ++zurueck) {
       const auto [n, richtig] = woche(zurueck);
       if (n < kMindestensJeWoche || richtig * 10 >= n * 6) break;
       ++schwach;
@@ -211,7 +220,7 @@ std::vector<std::string> hilfeGruende(const std::vector<Antwort>& antworten, yea
   // Counting instead of calculating: in the last 40 answers of addition and
   // subtraction, many wrong answers one off the solution, and slow answers.
   std::vector<const Antwort*> letzte;
-  for (auto a = antworten.rbegin(); a != antworten.rend() && letzte.size() < 40; ++a)
+  for (auto a = antworten.rbegin(); a != antworten.rend() && letzte.size() < kZaehltLetzte; ++a)
     if (plusOderMinus(a->art)) letzte.push_back(&*a);
   int falsch = 0, umEins = 0;
   std::vector<double> zeitAnteil;

@@ -69,4 +69,30 @@ std::vector<Woche> wochenVerlauf(const std::vector<Antwort>& antworten,
 std::vector<std::string> hilfeGruende(const std::vector<Antwort>& antworten,
                                       std::chrono::year_month_day heute);
 
+// The same from what the reasons look at, for a source that keeps counts:
+// the answers and right ones per kind and week, and the newest answers.
+//
+// The weeks: those of the last kHilfeWochen up to the one that holds `heute`
+// (its Monday hilfeBeginn(heute)), the days up to `heute`.
+constexpr int kHilfeWochen = 12;
+// Counting instead of calculating is judged on the last kZaehltLetzte answers
+// of addition and subtraction (plusOderMinus).
+constexpr size_t kZaehltLetzte = 40;
+bool plusOderMinus(int32_t art);
+
+struct WochenZahl {
+  int anzahl = 0;
+  int richtig = 0;
+  bool operator==(const WochenZahl&) const = default;
+};
+// Per kind, per week back from the week of `heute` (0: that week).
+using WochenZahlen = std::map<int32_t, std::map<int, WochenZahl>>;
+WochenZahlen hilfeWochen(const std::vector<Antwort>& antworten, std::chrono::year_month_day heute);
+// `letzte`: the child's newest answers, oldest first; the reasons are those of
+// all its answers when they hold at least its last kZaehltLetzte answers of
+// addition and subtraction (the levels, niveaus(), need the last
+// NiveauRegel::letzte of each kind and range).
+std::vector<std::string> hilfeGruende(const WochenZahlen& wochen,
+                                      const std::vector<Antwort>& letzte);
+
 }  // namespace zw::lernstand

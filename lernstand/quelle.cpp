@@ -165,6 +165,10 @@ std::vector<Antwort> Quelle::klassenAntworten(const std::string& vonTag) {
   return alle;
 }
 
+HilfeGrundlage Quelle::hilfeGrundlage(std::chrono::year_month_day heute) {
+  return hilfeGrundlageAus(klassenAntworten(hilfeBeginn(heute)), heute);
+}
+
 std::string hilfeBeginn(std::chrono::year_month_day heute) {
   using namespace std::chrono;
   const sys_days tag{heute};
@@ -176,30 +180,45 @@ std::string hilfeBeginn(std::chrono::year_month_day heute) {
   return puffer;
 }
 
-void hilfeErgaenzen(std::vector<KindZeile>& zeilen, std::vector<Antwort> antworten,
-                    std::chrono::year_month_day heute) {
+HilfeGrundlage hilfeGrundlageAus(std::vector<Antwort> antworten,
+                                 std::chrono::year_month_day heute) {
   // The answers come child by child: the key is made once per run of one
   // spelling, and the answers are moved, not copied.
-  std::map<std::string, std::vector<Antwort>> jeKind;
+  HilfeGrundlage grundlage;
   std::string name, schluessel;
   std::vector<Antwort>* kind = nullptr;
   for (Antwort& a : antworten) {
     if (!kind || a.name != name) {
       name = a.name;
       schluessel = kindSchluessel(name);
-      kind = &jeKind[schluessel];
+      kind = &grundlage.letzte[schluessel];
     }
     kind->push_back(std::move(a));
   }
+  for (const auto& [schluessel, je] : grundlage.letzte)
+    grundlage.wochen[schluessel] = hilfeWochen(je, heute);
+  return grundlage;
+}
+
+void hilfeErgaenzen(std::vector<KindZeile>& zeilen, std::vector<Antwort> antworten,
+                    std::chrono::year_month_day heute) {
+  hilfeErgaenzen(zeilen, hilfeGrundlageAus(std::move(antworten), heute), heute);
+}
+
+void hilfeErgaenzen(std::vector<KindZeile>& zeilen, const HilfeGrundlage& grundlage,
+                    std::chrono::year_month_day heute) {
+  static const std::vector<Antwort> keine;
+  static const WochenZahlen keineWochen;
   for (KindZeile& z : zeilen) {
-    const auto it = jeKind.find(kindSchluessel(z.name));
-    if (it == jeKind.end()) {
-      z.hilfe.clear();
-      z.niveaus.clear();
-      continue;
-    }
-    z.hilfe = hilfeGruende(it->second, heute);
-    z.niveaus = niveaus(it->second);
+    const std::string schluessel = kindSchluessel(z.name);
+    const auto l = grundlage.letzte.find(schluessel);
+    const auto w = grundlage.wochen.find(schluessel);
+    const std::vector<Antwort>& letzte = l == grundlage.letzte.end() ? keine : l->second;
+    // A child without answers gets nothing.
+    z.hilfe = heute.ok()
+                  ? hilfeGruende(w == grundlage.wochen.end() ? keineWochen : w->second, letzte)
+                  : std::vector<std::string>{};
+    z.niveaus = niveaus(letzte);
   }
 }
 

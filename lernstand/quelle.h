@@ -36,6 +36,16 @@ struct KindZeile {
   }
 };
 
+// What the reasons for help and the levels of a class are made from, per
+// child (its name's key): the answers and right ones per kind and week
+// (hilfeWochen), and the newest answers, oldest first: at least the last
+// NiveauRegel::letzte of each kind and range and the last kZaehltLetzte of
+// addition and subtraction since hilfeBeginn(heute).
+struct HilfeGrundlage {
+  std::map<std::string, WochenZahlen> wochen;
+  std::map<std::string, std::vector<Antwort>> letzte;
+};
+
 class Quelle {
  public:
   virtual ~Quelle() = default;
@@ -53,6 +63,9 @@ class Quelle {
   // Every child's answers from `vonTag` on (each child's oldest first); by
   // default one child after the other.
   virtual std::vector<Antwort> klassenAntworten(const std::string& vonTag);
+  // What hilfeErgaenzen needs of the class on `heute`; by default made from
+  // klassenAntworten(hilfeBeginn(heute)).
+  virtual HilfeGrundlage hilfeGrundlage(std::chrono::year_month_day heute);
   // What is wrong, in German; empty when reading works.
   virtual std::string hinweis() const = 0;
   // How long this source keeps an answer, a German sentence, where it has a
@@ -72,6 +85,12 @@ std::string hilfeBeginn(std::chrono::year_month_day heute);
 // (any order of children, each child's oldest first), matched by the name's
 // key; a child without answers gets none.
 void hilfeErgaenzen(std::vector<KindZeile>& zeilen, std::vector<Antwort> antworten,
+                    std::chrono::year_month_day heute);
+// The same from the class's answers made into what the reasons and levels
+// look at (every answer kept as one of the newest).
+HilfeGrundlage hilfeGrundlageAus(std::vector<Antwort> antworten, std::chrono::year_month_day heute);
+// The same from what a source kept for it (Quelle::hilfeGrundlage).
+void hilfeErgaenzen(std::vector<KindZeile>& zeilen, const HilfeGrundlage& grundlage,
                     std::chrono::year_month_day heute);
 // The overview as a CSV text like the answers' (UTF-8 with byte-order mark,
 // ";", decimal comma).

@@ -1,9 +1,11 @@
 #include "schulserver/schulauskunft.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "common/uebersetzbar.h"
 #include "lernstand/aufbewahrung.h"
+#include "lernstand/klassenliste.h"
 
 namespace zw::lernstand {
 
@@ -148,7 +150,7 @@ KlassenAbruf::KlassenAbruf(Zugang zugang, std::string vonTag, std::string klasse
         auskunft.klasseWaehlen(klassen.gelesen);
         if (auskunft.fehler() == ServerFehler::Keiner) zeilen = auskunft.klasse(vonTag);
         if (heute && auskunft.fehler() == ServerFehler::Keiner && !abbruch_)
-          hilfeErgaenzen(zeilen, auskunft.klassenAntworten(hilfeBeginn(*heute)), *heute);
+          hilfeErgaenzen(zeilen, auskunft.hilfeGrundlage(*heute), *heute);
       }
       if (auskunft.fehler() != ServerFehler::Keiner) hinweis = auskunft.hinweis();
     }
@@ -394,6 +396,87 @@ std::vector<Antwort> Schulauskunft::klassenAntworten(const std::string& vonTag) 
     liste.push_back(std::move(a));
   }
   return liste;
+}
+
+HilfeGrundlage Schulauskunft::hilfeGrundlage(std::chrono::year_month_day heute) {
+  bereit();
+  if (server_.schemaVersion() < 5 || !heute.ok()) return Quelle::hilfeGrundlage(heute);
+  HilfeGrundlage grundlage;
+  const std::string beginn = hilfeBeginn(heute);
+  char tag[16];
+  std::snprintf(tag, sizeof tag, "%04d-%02u-%02u", int(heute.year()), unsigned(heute.month()),
+                unsigned(heute.day()));
+  // The weeks: the counts per day of the class chosen, from the Monday of
+  // the first week up to today, summed per child, kind and week.
+  const Ergebnis w = server_.ausfuehren(
+      "SELECT max(j.name), j.art, (j.tag - $1::date) / 7, sum(j.anzahl)::bigint,"
+      " sum(j.richtig)::bigint FROM antworten_je_tag j"
+      " WHERE j.klasse = (SELECT kl.klasse FROM klassen kl WHERE kl.name = $2)"
+      " AND j.tag >= $1::date AND j.tag <= $3::date GROUP BY j.schluessel, j.art, 3",
+      {beginn, klasse_, tag});
+  for (int i = 0; i < w.zeilen(); ++i) {
+    const int zurueck = kHilfeWochen - 1 - static_cast<int>(w.zahl(i, 2));
+    if (zurueck < 0 || zurueck >= kHilfeWochen) continue;
+    WochenZahl& z =
+        grundlage.wochen[kindSchluessel(w.text(i, 0))][static_cast<int32_t>(w.zahl(i, 1))][zurueck];
+    z.anzahl += static_cast<int>(w.zahl(i, 3));
+    z.richtig += static_cast<int>(w.zahl(i, 4));
+  }
+  // The newest answers since the first week: of each child, kind and range
+  // the last NiveauRegel::letzte (the ranges a child answered found one step
+  // along the index each), and the last kZaehltLetzte of addition and
+  // subtraction (art 100 to 299, plusOderMinus); newest first along the
+  // index, in the order the child's answers are read in (antworten()).
+  const std::string spalten =
+      "SELECT a.schluessel, a.wann, a.eingegangen, a.id, a.name, a.art, a.bereich, a.loesung,"
+      " a.antwort, a.richtig, a.millisekunden FROM antworten a";
+  const std::string sql =
+      "WITH RECURSIVE kind AS (SELECT j.klasse, j.schluessel, j.art FROM antworten_je_kind j"
+      " WHERE j.klasse = (SELECT kl.klasse FROM klassen kl WHERE kl.name = $2)),"
+      " bereiche(klasse, schluessel, art, bereich) AS ("
+      " SELECT k.klasse, k.schluessel, k.art, (SELECT min(a.bereich) FROM antworten a"
+      " WHERE a.klasse = k.klasse AND a.schluessel = k.schluessel AND a.art = k.art) FROM kind k"
+      " UNION ALL SELECT b.klasse, b.schluessel, b.art, (SELECT min(a.bereich) FROM antworten a"
+      " WHERE a.klasse = b.klasse AND a.schluessel = b.schluessel AND a.art = b.art"
+      " AND a.bereich > b.bereich) FROM bereiche b WHERE b.bereich IS NOT NULL),"
+      " neueste AS (SELECT a.* FROM bereiche b CROSS JOIN LATERAL (" +
+      spalten +
+      " WHERE a.klasse = b.klasse AND a.schluessel = b.schluessel AND a.art = b.art"
+      " AND a.bereich = b.bereich AND a.wann >= $1::timestamptz"
+      " ORDER BY a.wann DESC, a.eingegangen DESC, a.id DESC LIMIT $3::integer) a"
+      " UNION SELECT a.* FROM (SELECT DISTINCT klasse, schluessel FROM kind) k"
+      " CROSS JOIN LATERAL (" +
+      spalten +
+      " WHERE a.klasse = k.klasse AND a.schluessel = k.schluessel AND a.art >= 100"
+      " AND a.art < 300 AND a.wann >= $1::timestamptz"
+      " ORDER BY a.wann DESC, a.eingegangen DESC, a.id DESC LIMIT $4::integer) a)"
+      " SELECT to_char(wann, 'YYYY-MM-DD HH24:MI:SS'), name, art, bereich,"
+      " CASE WHEN art < 300 THEN loesung ELSE '' END,"
+      " CASE WHEN art < 300 THEN antwort ELSE '' END, richtig, millisekunden FROM neueste"
+      " ORDER BY schluessel, wann, eingegangen, id";
+  const Ergebnis e = server_.ausfuehren(
+      sql.c_str(),
+      {beginn, klasse_, std::to_string(NiveauRegel{}.letzte), std::to_string(kZaehltLetzte)});
+  std::string name, schluessel;
+  std::vector<Antwort>* kind = nullptr;
+  for (int i = 0; i < e.zeilen(); ++i) {
+    Antwort a;
+    a.zeit = e.text(i, 0);
+    a.name = e.text(i, 1);
+    a.art = static_cast<int32_t>(e.zahl(i, 2));
+    a.bereich = static_cast<int32_t>(e.zahl(i, 3));
+    a.loesung = e.text(i, 4);
+    a.antwort = e.text(i, 5);
+    a.richtig = e.text(i, 6) == "t";
+    a.millisekunden = e.zahl(i, 7);
+    if (!kind || a.name != name) {
+      name = a.name;
+      schluessel = kindSchluessel(name);
+      kind = &grundlage.letzte[schluessel];
+    }
+    kind->push_back(std::move(a));
+  }
+  return grundlage;
 }
 
 }  // namespace zw::lernstand

@@ -40,6 +40,10 @@ class Schulauskunft : public Quelle {
   std::vector<KindZeile> klasse(const std::string& vonTag) override;
   // One statement for the class (what the role may read), not one a child.
   std::vector<Antwort> klassenAntworten(const std::string& vonTag) override;
+  // From schema 5 on: the weeks from the server's counts per day, and of the
+  // answers only the newest the levels and reasons look at (two statements
+  // for the class chosen, a few hundred answers a child).
+  HilfeGrundlage hilfeGrundlage(std::chrono::year_month_day heute) override;
   std::string hinweis() const override { return serverFehlerText(server_.fehler()); }
   // "Auf dem Schulserver: …" with the period set there (schema 5 on).
   std::string aufbewahrung() override;

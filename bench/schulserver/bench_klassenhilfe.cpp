@@ -3,9 +3,11 @@
 // school server holding 5,000,000 answers of 600 children in 24 classes over
 // 40 weeks (made with generate_series in a throw-away PostgreSQL on
 // 127.0.0.1, then vacuumed). A teacher of one class of 28 under row-level
-// security: the overview's counts, the answers of the last 12 weeks, and the
-// levels and reasons counted from them; median and slowest of 15 runs after
-// one warm-up.
+// security: the overview's counts, what the levels and reasons look at (the
+// weekly counts and each child's newest answers, Schulauskunft::
+// hilfeGrundlage), and the levels and reasons made of it; beside it, for
+// comparison, the same from every answer of the last 12 weeks. Median and
+// slowest of 15 runs after one warm-up.
 //   bench_klassenhilfe [ANZAHL]   (answers on the server, default 5,000,000)
 #include <algorithm>
 #include <chrono>
@@ -72,26 +74,40 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "not connected: %s\n", auskunft.hinweis().c_str());
     return 1;
   }
-  std::vector<double> gesamt, zaehlung, antworten, rechnen;
-  size_t kinder = 0, zeilen = 0, mitHilfe = 0;
+  std::vector<double> gesamt, zaehlung, grundlage, rechnen, alleLesen, alleRechnen;
+  size_t kinder = 0, zeilen = 0, gelesen = 0, mitHilfe = 0;
   for (int lauf = 0; lauf < 16; ++lauf) {
     const auto a = Uhr::now();
     std::vector<KindZeile> klasse = auskunft.klasse("");
     const auto b = Uhr::now();
-    std::vector<Antwort> liste = auskunft.klassenAntworten(hilfeBeginn(heute));
-    const size_t gelesen = liste.size();
+    const HilfeGrundlage g = auskunft.hilfeGrundlage(heute);
     const auto c = Uhr::now();
-    hilfeErgaenzen(klasse, std::move(liste), heute);
+    std::vector<KindZeile> ergaenzt = klasse;
+    hilfeErgaenzen(ergaenzt, g, heute);
     const auto d = Uhr::now();
+    std::vector<Antwort> liste = auskunft.klassenAntworten(hilfeBeginn(heute));
+    const size_t alle = liste.size();
+    const auto e = Uhr::now();
+    hilfeErgaenzen(klasse, std::move(liste), heute);
+    const auto f = Uhr::now();
     if (lauf == 0) continue;  // warm-up
     zaehlung.push_back(ms(b - a));
-    antworten.push_back(ms(c - b));
+    grundlage.push_back(ms(c - b));
     rechnen.push_back(ms(d - c));
     gesamt.push_back(ms(d - a));
-    kinder = klasse.size();
-    zeilen = gelesen;
+    alleLesen.push_back(ms(e - d));
+    alleRechnen.push_back(ms(f - e));
+    kinder = ergaenzt.size();
+    zeilen = alle;
+    gelesen = 0;
+    for (const auto& [schluessel, je] : g.letzte) gelesen += je.size();
     mitHilfe = static_cast<size_t>(std::count_if(
-        klasse.begin(), klasse.end(), [](const KindZeile& z) { return !z.hilfe.empty(); }));
+        ergaenzt.begin(), ergaenzt.end(), [](const KindZeile& z) { return !z.hilfe.empty(); }));
+    for (size_t i = 0; i < klasse.size(); ++i)
+      if (klasse[i].hilfe != ergaenzt[i].hilfe || klasse[i].niveaus != ergaenzt[i].niveaus) {
+        std::fprintf(stderr, "%s: not the same as from every answer\n", klasse[i].name.c_str());
+        return 1;
+      }
   }
   const auto median = [](std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -100,16 +116,18 @@ int main(int argc, char** argv) {
   const auto hoechstens = [](const std::vector<double>& v) {
     return *std::max_element(v.begin(), v.end());
   };
-  std::printf("children %zu, answers of the last 12 weeks %zu, needing help %zu\n", kinder, zeilen,
-              mitHilfe);
-  std::printf("%-34s %10s %10s\n", "", "median", "slowest");
-  std::printf("%-34s %7.1f ms %7.1f ms\n", "counts (overview)", median(zaehlung),
-              hoechstens(zaehlung));
-  std::printf("%-34s %7.1f ms %7.1f ms\n", "answers of the last 12 weeks", median(antworten),
-              hoechstens(antworten));
-  std::printf("%-34s %7.1f ms %7.1f ms\n", "levels and reasons", median(rechnen),
-              hoechstens(rechnen));
-  std::printf("%-34s %7.1f ms %7.1f ms\n", "class overview in all", median(gesamt),
-              hoechstens(gesamt));
+  std::printf(
+      "children %zu, newest answers read %zu (of %zu in the last 12 weeks), needing help %zu\n",
+      kinder, gelesen, zeilen, mitHilfe);
+  std::printf("%-44s %10s %10s\n", "", "median", "slowest");
+  const auto zeile = [&](const char* was, const std::vector<double>& v) {
+    std::printf("%-44s %7.1f ms %7.1f ms\n", was, median(v), hoechstens(v));
+  };
+  zeile("counts (overview)", zaehlung);
+  zeile("weekly counts and newest answers", grundlage);
+  zeile("levels and reasons", rechnen);
+  zeile("class overview in all", gesamt);
+  zeile("for comparison: answers of the last 12 weeks", alleLesen);
+  zeile("for comparison: levels and reasons from them", alleRechnen);
   return 0;
 }
