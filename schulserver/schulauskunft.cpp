@@ -423,13 +423,11 @@ HilfeGrundlage Schulauskunft::hilfeGrundlage(std::chrono::year_month_day heute) 
     z.richtig += static_cast<int>(w.zahl(i, 4));
   }
   // The newest answers since the first week: of each child, kind and range
-  // the last NiveauRegel::letzte (the ranges a child answered found one step
-  // along the index each), and the last kZaehltLetzte of addition and
-  // subtraction (art 100 to 299, plusOderMinus); newest first along the
-  // index, in the order the child's answers are read in (antworten()).
-  const std::string spalten =
-      "SELECT a.schluessel, a.wann, a.eingegangen, a.id, a.name, a.art, a.bereich, a.loesung,"
-      " a.antwort, a.richtig, a.millisekunden FROM antworten a";
+  // the last NiveauRegel::letzte, of addition and subtraction (art 100 to
+  // 299, plusOderMinus) the last kZaehltLetzte (of them all, the last
+  // kZaehltLetzte are among these); the ranges a child answered found one
+  // step along the index each, the answers newest first along it, in the
+  // order the child's answers are read in (antworten()).
   const std::string sql =
       "WITH RECURSIVE kind AS (SELECT j.klasse, j.schluessel, j.art FROM antworten_je_kind j"
       " WHERE j.klasse = (SELECT kl.klasse FROM klassen kl WHERE kl.name = $2)),"
@@ -438,22 +436,18 @@ HilfeGrundlage Schulauskunft::hilfeGrundlage(std::chrono::year_month_day heute) 
       " WHERE a.klasse = k.klasse AND a.schluessel = k.schluessel AND a.art = k.art) FROM kind k"
       " UNION ALL SELECT b.klasse, b.schluessel, b.art, (SELECT min(a.bereich) FROM antworten a"
       " WHERE a.klasse = b.klasse AND a.schluessel = b.schluessel AND a.art = b.art"
-      " AND a.bereich > b.bereich) FROM bereiche b WHERE b.bereich IS NOT NULL),"
-      " neueste AS (SELECT a.* FROM bereiche b CROSS JOIN LATERAL (" +
-      spalten +
-      " WHERE a.klasse = b.klasse AND a.schluessel = b.schluessel AND a.art = b.art"
-      " AND a.bereich = b.bereich AND a.wann >= $1::timestamptz"
-      " ORDER BY a.wann DESC, a.eingegangen DESC, a.id DESC LIMIT $3::integer) a"
-      " UNION SELECT a.* FROM (SELECT DISTINCT klasse, schluessel FROM kind) k"
-      " CROSS JOIN LATERAL (" +
-      spalten +
-      " WHERE a.klasse = k.klasse AND a.schluessel = k.schluessel AND a.art >= 100"
-      " AND a.art < 300 AND a.wann >= $1::timestamptz"
-      " ORDER BY a.wann DESC, a.eingegangen DESC, a.id DESC LIMIT $4::integer) a)"
-      " SELECT to_char(wann, 'YYYY-MM-DD HH24:MI:SS'), name, art, bereich,"
-      " CASE WHEN art < 300 THEN loesung ELSE '' END,"
-      " CASE WHEN art < 300 THEN antwort ELSE '' END, richtig, millisekunden FROM neueste"
-      " ORDER BY schluessel, wann, eingegangen, id";
+      " AND a.bereich > b.bereich) FROM bereiche b WHERE b.bereich IS NOT NULL)"
+      " SELECT to_char(a.wann, 'YYYY-MM-DD HH24:MI:SS'), a.name, a.art, a.bereich,"
+      " CASE WHEN a.art < 300 THEN a.loesung ELSE '' END,"
+      " CASE WHEN a.art < 300 THEN a.antwort ELSE '' END, a.richtig, a.millisekunden"
+      " FROM bereiche b CROSS JOIN LATERAL (SELECT a.schluessel, a.wann, a.eingegangen, a.id,"
+      " a.name, a.art, a.bereich, a.loesung, a.antwort, a.richtig, a.millisekunden"
+      " FROM antworten a WHERE a.klasse = b.klasse AND a.schluessel = b.schluessel"
+      " AND a.art = b.art AND a.bereich = b.bereich AND a.wann >= $1::timestamptz"
+      " ORDER BY a.wann DESC, a.eingegangen DESC, a.id DESC"
+      " LIMIT CASE WHEN b.art >= 100 AND b.art < 300 THEN greatest($3::integer, $4::integer)"
+      " ELSE $3::integer END) a"
+      " ORDER BY a.schluessel, a.wann, a.eingegangen, a.id";
   const Ergebnis e = server_.ausfuehren(
       sql.c_str(),
       {beginn, klasse_, std::to_string(NiveauRegel{}.letzte), std::to_string(kZaehltLetzte)});
