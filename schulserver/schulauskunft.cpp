@@ -187,6 +187,21 @@ std::string inKlasse(const char* spalte, int n) {
   return text;
 }
 
+// Row i of a query for the rules (time, name, kind, range, solution, answer,
+// right, duration): no task text, no id.
+Antwort regelAntwort(const Ergebnis& e, int i) {
+  Antwort a;
+  a.zeit = e.text(i, 0);
+  a.name = e.text(i, 1);
+  a.art = static_cast<int32_t>(e.zahl(i, 2));
+  a.bereich = static_cast<int32_t>(e.zahl(i, 3));
+  a.loesung = e.text(i, 4);
+  a.antwort = e.text(i, 5);
+  a.richtig = e.text(i, 6) == "t";
+  a.millisekunden = e.zahl(i, 7);
+  return a;
+}
+
 }  // namespace
 
 std::vector<std::string> Schulauskunft::namen() {
@@ -384,15 +399,7 @@ std::vector<Antwort> Schulauskunft::klassenAntworten(const std::string& vonTag) 
   std::vector<Antwort> liste;
   liste.reserve(static_cast<size_t>(e.zeilen()));
   for (int i = 0; i < e.zeilen(); ++i) {
-    Antwort a;
-    a.zeit = e.text(i, 0);
-    a.name = e.text(i, 1);
-    a.art = static_cast<int32_t>(e.zahl(i, 2));
-    a.bereich = static_cast<int32_t>(e.zahl(i, 3));
-    a.loesung = e.text(i, 4);
-    a.antwort = e.text(i, 5);
-    a.richtig = e.text(i, 6) == "t";
-    a.millisekunden = e.zahl(i, 7);
+    Antwort a = regelAntwort(e, i);
     liste.push_back(std::move(a));
   }
   return liste;
@@ -454,15 +461,7 @@ HilfeGrundlage Schulauskunft::hilfeGrundlage(std::chrono::year_month_day heute) 
   std::string name, schluessel;
   std::vector<Antwort>* kind = nullptr;
   for (int i = 0; i < e.zeilen(); ++i) {
-    Antwort a;
-    a.zeit = e.text(i, 0);
-    a.name = e.text(i, 1);
-    a.art = static_cast<int32_t>(e.zahl(i, 2));
-    a.bereich = static_cast<int32_t>(e.zahl(i, 3));
-    a.loesung = e.text(i, 4);
-    a.antwort = e.text(i, 5);
-    a.richtig = e.text(i, 6) == "t";
-    a.millisekunden = e.zahl(i, 7);
+    Antwort a = regelAntwort(e, i);
     if (!kind || a.name != name) {
       name = a.name;
       schluessel = kindSchluessel(name);
