@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "schulserver/schulserver.h"
+#include "tests/common/freier_port.h"
 
 namespace zw::lernstand {
 
@@ -62,7 +63,7 @@ class TestServer {
 };
 
 // A free port on 127.0.0.1 (bound and released).
-int freierPort();
+using testhilfe::freierPort;
 
 }  // namespace zw::lernstand
 

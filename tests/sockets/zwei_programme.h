@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
-#include <QTcpServer>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -21,6 +20,7 @@
 #include "app/programm.h"
 #include "app/start.h"
 #include "sockets/netzspiel.h"
+#include "tests/common/freier_port.h"
 #include "tests/windows/festeadresse.h"
 #include "tests/windows/steuerelement.h"
 #include "tests/windows/testumgebung.h"
@@ -35,12 +35,6 @@
 #include "windows/werspielt.h"
 
 namespace zw::testhilfe {
-
-inline uint16_t freierPort() {
-  QTcpServer s;
-  s.listen(QHostAddress::LocalHost, 0);
-  return s.serverPort();
-}
 
 struct Kopie {
   // The game window's pointer and time; its client connection is the real one.

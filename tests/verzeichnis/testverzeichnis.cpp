@@ -57,19 +57,6 @@ void beenden(const std::string& pidDatei) {
 
 }  // namespace
 
-int freierPort() {
-  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t laenge = sizeof a;
-  if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-      ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &laenge) != 0)
-    throw std::runtime_error("no free port on 127.0.0.1");
-  ::close(s);
-  return ntohs(a.sin_port);
-}
-
 TestVerzeichnis::TestVerzeichnis() {
   char muster[] = "/tmp/zw_ldap_XXXXXX";
   if (!::mkdtemp(muster)) throw std::runtime_error("mkdtemp failed");

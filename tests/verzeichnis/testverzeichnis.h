@@ -11,6 +11,8 @@
 // A machine without the packages fails here: the tests do not skip.
 #include <string>
 
+#include "tests/common/freier_port.h"
+
 namespace zw::verzeichnis {
 
 class TestVerzeichnis {
@@ -44,6 +46,6 @@ class TestVerzeichnis {
 };
 
 // A free port on 127.0.0.1 (bound and released).
-int freierPort();
+using testhilfe::freierPort;
 
 }  // namespace zw::verzeichnis
